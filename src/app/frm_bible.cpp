@@ -1,0 +1,236 @@
+#include "app/frm_bible.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "app/load_passage.h"
+#include "app/pictures.h"
+#include "app/program_version.h"
+#include "app/version_list.h"
+#include "common/file_error.h"
+#include "common/vbstring.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+namespace kestrin {
+namespace {
+
+Label* makeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
+    auto* lbl = new Label(parent, caption);
+    setGeometryTwips(lbl, l, t, w, h);
+    return lbl;
+}
+
+// Keys the chapter and verse boxes accept: Backspace, "/" and the digits.
+void filterPassageKey(int& keyAscii) {
+    if (keyAscii == 8 || keyAscii == 47 || (keyAscii >= 48 && keyAscii <= 57)) return;
+    if (keyAscii == 13 || keyAscii == 27) return;
+    keyAscii = 0;
+    Beep();
+}
+
+}  // namespace
+
+FrmBible::FrmBible() {
+    setCaption(QStringLiteral("Bible Kestrin 2006"));
+    setWindowIcon(QIcon(loadPicture(kPictureIcon)));
+    setBackgroundPicture(loadPicture(kPictureBackground));
+    setClientSizeTwips(7140, 5145);
+    QWidget* c = client();
+    c->setAutoFillBackground(true);
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    c->setPalette(pal);
+
+    Label1 = makeLabel(c, QStringLiteral("Bible Kestrin 2006"), 1320, 120, 3615, 495);
+    setFontName(Label1, QStringLiteral("Georgia"));
+    setFontSize(Label1, 20.25);
+    setFontItalic(Label1, true);
+    Label1->setAlignment(Alignment::Center);
+    Label4 = makeLabel(c, {}, 2640, 600, 1335, 375);
+
+    Picture1 = new PictureBox(c);
+    setGeometryTwips(Picture1, 5160, 120, 1695, 1335);
+    Picture1->LoadPicture(picturePath(kPictureLogo));
+
+    cboversion = new ComboBox(c);
+    setGeometryTwips(cboversion, 240, 1080, 2295, 315);
+    cboversion->setText(QStringLiteral("Version"));
+    cbolivre = new ComboBox(c);
+    setGeometryTwips(cbolivre, 240, 1560, 2295, 315);
+    cbolivre->setText(QStringLiteral("Livre"));
+
+    txtChapitre = new TextBox(c);
+    setGeometryTwips(txtChapitre, 2880, 1560, 975, 285);
+    txtChapitre->setAlignment(Alignment::Center);
+    txtVerset = new TextBox(c);
+    setGeometryTwips(txtVerset, 3960, 1560, 975, 285);
+    txtVerset->setAlignment(Alignment::Center);
+    Label2 = makeLabel(c, QStringLiteral("chapitre"), 2880, 1920, 975, 255);
+    Label3 = makeLabel(c, QStringLiteral("verset"), 3960, 1920, 975, 255);
+
+    btnGo = new CommandButton(c, QStringLiteral("&Rechercher"));
+    setGeometryTwips(btnGo, 5160, 1680, 1215, 375);
+    btnQuitter = new CommandButton(c, QStringLiteral("&Fermer"));
+    setGeometryTwips(btnQuitter, 6240, 4680, 855, 375);
+
+    lblprecedent = makeLabel(c, QStringLiteral("<"), 360, 2280, 375, 375);
+    lblsuivant = makeLabel(c, QStringLiteral(">"), 6240, 2280, 375, 375);
+    for (Label* arrow : {lblprecedent, lblsuivant}) {
+        setFontName(arrow, QStringLiteral("MS Sans Serif"));
+        setFontSize(arrow, 18);
+        setFontBold(arrow, true);
+        arrow->setCursor(Qt::PointingHandCursor);
+    }
+    lblprecedent->setToolTip(QStringLiteral("Verset précedent"));
+    lblsuivant->setToolTip(QStringLiteral("Verset suivant"));
+
+    lblchapitre = makeLabel(c, {}, 240, 2400, 6135, 375);
+    setFontName(lblchapitre, QStringLiteral("Palatino Linotype"));
+    setFontSize(lblchapitre, 9.75);
+    lblchapitre->setAlignment(Alignment::Center);
+
+    txtPassage = new RichTextBox(c);
+    setGeometryTwips(txtPassage, 360, 2760, 6135, 1815);
+
+    Label5 = makeLabel(c, QStringLiteral("+"), 6480, 2760, 255, 255);
+    Label6 = makeLabel(c, QStringLiteral("-"), 6480, 3000, 255, 255);
+    for (Label* l : {Label5, Label6}) {
+        setFontName(l, QStringLiteral("MS Sans Serif"));
+        setFontSize(l, 12);
+        setFontBold(l, true);
+        l->setAlignment(Alignment::Center);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    Label5->setToolTip(QStringLiteral("Agrandir le texte d'une taille"));
+    Label6->setToolTip(QStringLiteral("Réduire  le texte d'une taille"));
+
+    Label10 = makeLabel(c, {}, 6360, 4560, 735, 615);
+    Label10->setToolTip(QStringLiteral("Quitter Bible Kestrin"));
+    Label10->lower();
+
+    chkstrong = new OptionButton(c, QString());
+    chkstrong->setValue(true);
+    chkstrong->hide();
+    sortievocale = new PictureBox(c);
+    sortievocale->LoadPicture(picturePath(kPictureVoice));
+    sortievocale->setToolTip(QStringLiteral("Lire le passage"));
+    sortievocale->hide();
+
+    setDefaultButton(btnGo);
+    setCancelButton(btnQuitter);
+
+    // Keyboard order.
+    setTabOrder(cboversion, cbolivre);
+    setTabOrder(cbolivre, txtChapitre);
+    setTabOrder(txtChapitre, txtVerset);
+    setTabOrder(txtVerset, btnGo);
+    setTabOrder(btnGo, btnQuitter);
+    setTabOrder(btnQuitter, txtPassage);
+    txtPassage->setTabChangesFocus(true);
+
+    btnGo->Click = [this] { btnGo_Click(); };
+    btnQuitter->Click = [this] { btnQuitter_Click(); };
+    cboversion->LostFocus = [this] { cboversion_LostFocus(); };
+    txtChapitre->GotFocus = [this] { txtChapitre_GotFocus(); };
+    txtVerset->GotFocus = [this] { txtVerset_GotFocus(); };
+    txtChapitre->KeyPress = [this](int& k) { txtChapitre_KeyPress(k); };
+    txtVerset->KeyPress = [this](int& k) { txtVerset_KeyPress(k); };
+    txtVerset->Change = [this] { txtVerset_Change(); };
+    lblprecedent->Click = [this] { lblprecedent_Click(); };
+    lblsuivant->Click = [this] { lblsuivant_Click(); };
+    Label5->Click = [this] { Label5_Click(); };
+    Label6->Click = [this] { Label6_Click(); };
+
+    buildMenus();
+    cboversion->setFocus();
+}
+
+void FrmBible::buildMenus() {
+    mnuFichier = new MenuItem(QStringLiteral("mnuFichier"), QStringLiteral("Fichier"), true, this);
+    mnuQuit = new MenuItem(QStringLiteral("mnuQuit"), QStringLiteral("Quitter"), false, this);
+    mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    mnuQuit->Click = [this] { mnuQuit_Click(); };
+    mnuFichier->add(mnuQuit);
+    menuBar()->addMenu(mnuFichier->menu());
+    addAction(mnuQuit->action());
+
+    mnuTamoG = new MenuItem(QStringLiteral("mnuTamoG"), QStringLiteral("Concordance"), false, this);
+    mnuTamoG->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuTamoG->setChecked(true);
+}
+
+void FrmBible::Form_Load() {
+    // Each step may fail; the start-up carries on with the next one.
+    runStep([this] { Label4->setCaption(QStringLiteral("version ") + programVersionNumber()); });
+    runStep([this] {
+        for (const QString& v : versionList()) cboversion->AddItem(v);
+    });
+    runStep([this] {
+        cboversion->setText(QStringLiteral("BHS"));
+        cbolivre->setText(QStringLiteral("Genèse"));
+        txtChapitre->setText(QStringLiteral("1"));
+        txtVerset->setText(QStringLiteral("1"));
+    });
+    runStep([this] { btnGo_Click(); });
+    runStep([this] { mnuTamoG->setChecked(false); });
+}
+
+void FrmBible::Form_Resize() {
+    // The window keeps its size: a maximise is undone and a drag snaps back.
+    if (isMaximized() || isFullScreen()) {
+        showNormal();
+        return;
+    }
+    if (isMinimized()) return;
+}
+
+void FrmBible::btnGo_Click() { loadPassage(*this); }
+
+void FrmBible::btnQuitter_Click() { EndProgram(); }
+
+void FrmBible::mnuQuit_Click() { EndProgram(); }
+
+void FrmBible::closeEvent(QCloseEvent* e) {
+    e->accept();
+    EndProgram();
+}
+
+void FrmBible::cboversion_LostFocus() {
+    setCaption(QStringLiteral("Menu Général - ") + cboversion->Text());
+}
+
+void FrmBible::txtChapitre_GotFocus() { txtChapitre->setText(QString()); }
+
+void FrmBible::txtVerset_GotFocus() { txtVerset->setText(QString()); }
+
+void FrmBible::txtChapitre_KeyPress(int& keyAscii) { filterPassageKey(keyAscii); }
+
+void FrmBible::txtVerset_KeyPress(int& keyAscii) { filterPassageKey(keyAscii); }
+
+void FrmBible::txtVerset_Change() { btnGo_Click(); }
+
+void FrmBible::stepVerse(int delta) {
+    const qint64 v = vb::LeadingInteger(txtVerset->Text());
+    qint64 next = v;
+    if (delta > 0 && v < std::numeric_limits<qint64>::max()) next = v + 1;
+    if (delta < 0 && v > std::numeric_limits<qint64>::min()) next = v - 1;
+    txtVerset->setText(QString::number(next));
+    btnGo_Click();
+}
+
+void FrmBible::lblprecedent_Click() { stepVerse(-1); }
+
+void FrmBible::lblsuivant_Click() { stepVerse(+1); }
+
+void FrmBible::Label5_Click() {
+    const double size = txtPassage->FontSize() + 2;
+    if (size <= kLargestTextSize) txtPassage->setFontSize(size);
+}
+
+void FrmBible::Label6_Click() {
+    const double size = txtPassage->FontSize() - 2;
+    if (size >= kSmallestTextSize) txtPassage->setFontSize(size);
+}
+
+}  // namespace kestrin

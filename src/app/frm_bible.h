@@ -1,0 +1,86 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+
+namespace kestrin {
+
+// The main window: the current passage (version, book, chapter, verse), the passage shown, and
+// the menu bar through which every other window is reached. Other windows use its members directly.
+class FrmBible : public Form {
+public:
+    FrmBible();
+
+    // Current passage
+    ComboBox* cboversion;
+    ComboBox* cbolivre;
+    TextBox* txtChapitre;
+    TextBox* txtVerset;
+    // Passage shown
+    RichTextBox* txtPassage;
+    Label* lblchapitre;
+
+    CommandButton* btnGo;
+    CommandButton* btnQuitter;
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    Label* Label10;
+    Label* lblprecedent;
+    Label* lblsuivant;
+    PictureBox* Picture1;
+    // Hidden controls other windows use
+    OptionButton* chkstrong;
+    PictureBox* sortievocale;
+
+    // Set by the audio item of the context menus, read by the context menus.
+    bool lectureEnCours = false;
+
+    // Menu bar
+    MenuItem* mnuFichier;
+    MenuItem* mnuQuit;
+    MenuItem* mnuTamoG;
+
+    void Form_Load() override;
+    void Form_Resize() override;
+
+    // The load-passage operation.
+    void btnGo_Click();
+    void btnQuitter_Click();
+    void mnuQuit_Click();
+    void cboversion_LostFocus();
+    void txtChapitre_GotFocus();
+    void txtVerset_GotFocus();
+    void txtChapitre_KeyPress(int& keyAscii);
+    void txtVerset_KeyPress(int& keyAscii);
+    void txtVerset_Change();
+    void lblprecedent_Click();
+    void lblsuivant_Click();
+    void Label5_Click();
+    void Label6_Click();
+
+    // Bounds of the text-size labels, in points.
+    static constexpr double kSmallestTextSize = 4;
+    static constexpr double kLargestTextSize = 72;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void stepVerse(int delta);
+    void buildMenus();
+};
+
+inline FormHandle<FrmBible> frmBible;
+
+// The outer size the window keeps, in twips.
+constexpr int kBibleOuterWidth = 7260;
+constexpr int kBibleOuterHeight = 5955;
+
+}  // namespace kestrin

@@ -1,0 +1,99 @@
+#include "app/frm_splash.h"
+
+#include <QKeyEvent>
+
+#include "app/frm_bible.h"
+#include "app/pictures.h"
+#include "app/program_version.h"
+
+namespace kestrin {
+
+FrmSplash::FrmSplash() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setCaption(QString());
+    setBackgroundPicture(loadPicture(kPictureBackground));
+    setClientSizeTwips(7395, 4245);
+    QWidget* c = client();
+
+    lblProductName = new Label(c, QStringLiteral("Bible Kestrin 2006"));
+    setGeometryTwips(lblProductName, 960, 480, 5205, 645);
+    setFontName(lblProductName, QStringLiteral("Georgia"));
+    setFontSize(lblProductName, 27.75);
+    setFontBold(lblProductName, true);
+    setFontItalic(lblProductName, true);
+    lblProductName->setAutoSize(true);
+
+    lblVersion = new Label(c, QStringLiteral("Version"));
+    setGeometryTwips(lblVersion, 5400, 1200, 720, 240);
+    setFontName(lblVersion, QStringLiteral("Arial"));
+    setFontSize(lblVersion, 9.75);
+    setFontBold(lblVersion, true);
+    lblVersion->setAlignment(Alignment::Right);
+    lblVersion->setAutoSize(true);
+
+    Label2 = new Label(c, QStringLiteral("pa,nta de. dokima,zete( to. kalo.n kate,cete"));
+    setGeometryTwips(Label2, 360, 2040, 4695, 495);
+    setFontName(Label2, QStringLiteral("Bwgrkn"));
+    setFontSize(Label2, 12);
+    setFontBold(Label2, true);
+
+    Label3 = new Label(c, QStringLiteral("Examinez toutes choses, retenez ce qui est bon"));
+    setGeometryTwips(Label3, 360, 2400, 4575, 375);
+    setFontName(Label3, QStringLiteral("Georgia"));
+    setFontSize(Label3, 9);
+    setFontBold(Label3, true);
+    setFontItalic(Label3, true);
+
+    Label4 = new Label(c, QStringLiteral("1 Th 5:21"));
+    setGeometryTwips(Label4, 3960, 2760, 840, 195);
+    setFontName(Label4, QStringLiteral("MS Sans Serif"));
+    setFontSize(Label4, 8.25);
+    setFontBold(Label4, true);
+    Label4->setAutoSize(true);
+
+    Image1 = new PictureBox(c);
+    setGeometryTwips(Image1, 5520, 1920, 1665, 1290);
+    Image1->LoadPicture(picturePath(kPictureSplash));
+
+    Image1->Click = [this] { Image1_Click(); };
+    Label2->Click = [this] { Label2_Click(); };
+    lblProductName->Click = [this] { lblProductName_Click(); };
+
+    Timer2 = new Timer(this, 1000, true, [this] { Timer2_Timer(); });
+    Timer1 = new Timer(this, 2000, true, [this] { Timer1_Timer(); });
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FrmSplash::Form_Load() {
+    lblVersion->setCaption(QStringLiteral("Version ") + programVersionNumber());
+}
+
+void FrmSplash::Form_Unload() {
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+}
+
+void FrmSplash::Timer2_Timer() {
+    frmBible.get();  // creating it runs its start-up; it stays hidden
+    Timer2->setEnabled(false);
+}
+
+void FrmSplash::closeAndShowMain() {
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    frmSplash.Unload();
+    frmBible->Show();
+}
+
+void FrmSplash::Timer1_Timer() { closeAndShowMain(); }
+void FrmSplash::Image1_Click() { closeAndShowMain(); }
+void FrmSplash::Label2_Click() { closeAndShowMain(); }
+void FrmSplash::lblProductName_Click() { closeAndShowMain(); }
+void FrmSplash::Form_KeyPress(int&) { closeAndShowMain(); }
+
+void FrmSplash::keyPressEvent(QKeyEvent* e) {
+    int k = e->key();
+    Form_KeyPress(k);
+}
+
+}  // namespace kestrin

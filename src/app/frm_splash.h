@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace kestrin {
+
+// The start-up window: product name, version and a verse; creates the main window after one
+// second and hands over to it after two, or at once on a click or a key.
+class FrmSplash : public Form {
+public:
+    FrmSplash();
+
+    Label* lblProductName;
+    Label* lblVersion;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    PictureBox* Image1;
+    Timer* Timer1;  // 2000 ms: hand over
+    Timer* Timer2;  // 1000 ms: create the main window
+
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Image1_Click();
+    void Label2_Click();
+    void lblProductName_Click();
+    void Form_KeyPress(int& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void closeAndShowMain();
+};
+
+inline FormHandle<FrmSplash> frmSplash;
+
+}  // namespace kestrin

@@ -1,0 +1,53 @@
+#include "common/cp1252.h"
+
+#include <array>
+
+namespace kestrin::cp1252 {
+namespace {
+
+// 0x80..0x9F; the other bytes are their own code points.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int byteOf(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u) return 0x80 + i;
+    return -1;
+}
+
+}  // namespace
+
+QChar toChar(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return QChar(kHigh[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+char toByte(QChar c) {
+    int b = byteOf(c.unicode());
+    return b < 0 ? '?' : char(b);
+}
+
+bool hasByte(QChar c) { return byteOf(c.unicode()) >= 0; }
+
+QString decode(QByteArrayView bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        unsigned char b = s[i];
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray encode(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = toByte(text[i]);
+    return out;
+}
+
+}  // namespace kestrin::cp1252

@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace kestrin::cp1252 {
+
+// Windows-1252, lossless: every byte maps to one QChar and back. The five bytes the code page
+// leaves undefined map to the C1 control characters of the same value.
+QChar toChar(unsigned char byte);
+// The byte of a character, or '?' when the character has none.
+char toByte(QChar c);
+bool hasByte(QChar c);
+
+QString decode(QByteArrayView bytes);
+QByteArray encode(const QString& text);
+
+}  // namespace kestrin::cp1252

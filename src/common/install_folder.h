@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+namespace kestrin {
+
+// The folder every data path is relative to: the folder of the program, unless a test has set it.
+QString installFolder();
+void setInstallFolder(const QString& folder);
+
+// The install folder in the form the stored paths use, followed by a relative path written with
+// backslashes ("\modules\lsg\lsgfr.txt"). Windows procedures build such strings; resolvePath turns
+// them back into real paths.
+QString installPath(const QString& relative);
+
+// Turns a path below the install folder into a real path. `path` is either relative
+// ("\modules\lsg\lsgfr.txt", backslashes or slashes) or the install folder followed by such a part.
+// Each component matches a file or folder exactly or else without regard to case; an accented
+// name also matches its Windows-1252 spelling on disk. Components that do not exist keep their
+// spelling (so a file can be created). Returns an empty string for a path that would leave the
+// install folder ("..", an absolute path elsewhere).
+QString resolvePath(const QString& path);
+
+}  // namespace kestrin

@@ -1,0 +1,506 @@
+#include "platform/controls.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "platform/twips.h"
+
+namespace kestrin {
+namespace {
+
+void fire(const Handler& h) {
+    if (h) runStep(h);
+}
+
+void fireMouse(const MouseHandler& h, QMouseEvent* e) {
+    if (!h) return;
+    int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : e->button() == Qt::MiddleButton ? 4 : 0;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    QPoint p = e->position().toPoint();
+    runStep([&] { h(button, shift, toTwips(p.x()), toTwips(p.y())); });
+}
+
+// The KeyAscii of a key press, or -1 when the key produces no character (arrows, Delete...).
+int keyAsciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Tab: return -1;
+        default: break;
+    }
+    const QString t = e->text();
+    if (t.size() != 1) return -1;
+    if (!cp1252::hasByte(t[0])) return -1;
+    return static_cast<unsigned char>(cp1252::toByte(t[0]));
+}
+
+// Runs the KeyPress handler; returns false when the key is discarded. A changed KeyAscii replaces
+// the key by that character.
+bool filterKey(const KeyPressHandler& h, QKeyEvent* e, QKeyEvent** replacement) {
+    *replacement = nullptr;
+    if (!h) return true;
+    const int ascii = keyAsciiOf(e);
+    if (ascii < 0) return true;
+    int k = ascii;
+    runStep([&] { h(k); });
+    if (k == 0) return false;
+    if (k != ascii && k > 0 && k < 256) {
+        QString text(cp1252::toChar(static_cast<unsigned char>(k)));
+        *replacement = new QKeyEvent(QEvent::KeyPress, k == 8 ? int(Qt::Key_Backspace) : 0, e->modifiers(), text);
+    }
+    return true;
+}
+
+Qt::Alignment qtAlign(Alignment a) {
+    switch (a) {
+        case Alignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+        case Alignment::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft | Qt::AlignAbsolute;
+    }
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator; }
+
+}  // namespace
+
+void setFontName(QWidget* w, const QString& name) {
+    QFont f = w->font();
+    f.setFamilies({name});
+    w->setFont(f);
+}
+
+void setFontSize(QWidget* w, double points) {
+    if (points <= 0) return;
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+void setFontBold(QWidget* w, bool bold) {
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void setFontItalic(QWidget* w, bool italic) {
+    QFont f = w->font();
+    f.setItalic(italic);
+    w->setFont(f);
+}
+
+void setGeometryTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twRect(left, top, width, height));
+}
+
+// ---- Label
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setTextFormat(Qt::PlainText);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString& c) {
+    setText(c);
+    if (autoSize_) setAutoSize(true);
+}
+
+void Label::setAlignment(Alignment a) {
+    align_ = a;
+    QLabel::setAlignment(qtAlign(a) | Qt::AlignTop);
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (!on) return;
+    QRect g = geometry();
+    QSize s = sizeHint();
+    if (align_ == Alignment::Right)
+        setGeometry(g.right() + 1 - s.width(), g.top(), s.width(), s.height());
+    else
+        setGeometry(g.left(), g.top(), s.width(), s.height());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(Click);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    fire(DblClick);
+}
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool PictureBox::LoadPicture(const QString& path) {
+    QPixmap p;
+    if (!path.isEmpty() && QFile::exists(path) && p.load(path)) {
+        setPixmap(p);
+        return true;
+    }
+    clear();
+    return false;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(Click);
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
+}
+
+void TextBox::setText(const QString& t) {
+    if (t == text()) return;
+    QLineEdit::setText(t);
+}
+
+void TextBox::setAlignment(Alignment a) { QLineEdit::setAlignment(qtAlign(a)); }
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    fire(GotFocus);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason) fire(LostFocus);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    QKeyEvent* repl = nullptr;
+    if (!filterKey(KeyPress, e, &repl)) {
+        e->accept();
+        return;
+    }
+    if (repl) {
+        QLineEdit::keyPressEvent(repl);
+        delete repl;
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    fire(DblClick);
+}
+
+// ---- RichTextBox
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!settingText_) fire(Change);
+    });
+    applyFormat();
+}
+
+void RichTextBox::setText(const QString& t) {
+    if (t == toPlainText()) return;
+    settingText_ = true;
+    setPlainText(t);
+    settingText_ = false;
+    applyFormat();
+    fire(Change);
+}
+
+void RichTextBox::setFontName(const QString& name) {
+    kestrin::setFontName(this, name);
+    applyFormat();
+}
+
+void RichTextBox::setFontSize(double points) {
+    kestrin::setFontSize(this, points);
+    applyFormat();
+}
+
+void RichTextBox::setAlignment(Alignment a) {
+    align_ = a;
+    applyFormat();
+}
+
+void RichTextBox::applyFormat() {
+    const bool was = settingText_;
+    settingText_ = true;
+    QTextDocument* d = document();
+    d->setDefaultFont(font());
+    QTextOption opt = d->defaultTextOption();
+    opt.setAlignment(qtAlign(align_));
+    // Stored text is shown in its stored order; the right-to-left flag never reorders it.
+    opt.setTextDirection(Qt::LeftToRight);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    d->setDefaultTextOption(opt);
+    // Blocks keep explicit formats from typing; make the whole text follow the box's settings.
+    QTextCursor c(d);
+    c.select(QTextCursor::Document);
+    QTextBlockFormat bf;
+    bf.setAlignment(qtAlign(align_));
+    bf.setLayoutDirection(Qt::LeftToRight);
+    c.mergeBlockFormat(bf);
+    QTextCharFormat cf;
+    cf.setFont(font(), QTextCharFormat::FontPropertiesAll);
+    c.mergeCharFormat(cf);
+    QTextCharFormat cur = currentCharFormat();
+    cur.setFont(font(), QTextCharFormat::FontPropertiesAll);
+    setCurrentCharFormat(cur);
+    d->clearUndoRedoStacks();
+    settingText_ = was;
+}
+
+QString RichTextBox::SelText() const {
+    QString s = textCursor().selectedText();
+    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return s;
+}
+
+void RichTextBox::setSelText(const QString& t) { textCursor().insertText(t); }
+
+int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+
+void RichTextBox::setSelStart(int pos) {
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, pos, int(toPlainText().size())));
+    setTextCursor(c);
+}
+
+int RichTextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+
+void RichTextBox::setSelLength(int len) {
+    QTextCursor c = textCursor();
+    int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(qBound(start, start + len, int(toPlainText().size())), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void RichTextBox::selectRunAt(int pos) {
+    const QString t = toPlainText();
+    if (pos < 0 || pos > t.size()) return;
+    int start = pos, end = pos;
+    if ((pos == t.size() || isBlank(t[pos])) && pos > 0 && !isBlank(t[pos - 1])) start = end = pos - 1;
+    if (start >= t.size() || isBlank(t[start])) return;
+    while (start > 0 && !isBlank(t[start - 1])) --start;
+    while (end < t.size() && !isBlank(t[end])) ++end;
+    QTextCursor c = textCursor();
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* e) {
+    QTextEdit::focusInEvent(e);
+    fire(GotFocus);
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* e) {
+    QTextEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason) fire(LostFocus);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    QKeyEvent* repl = nullptr;
+    if (!filterKey(KeyPress, e, &repl)) {
+        e->accept();
+        return;
+    }
+    if (repl) {
+        QTextEdit::keyPressEvent(repl);
+        delete repl;
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* e) {
+    // A right press keeps the selection: the context menus act on it.
+    if (e->button() != Qt::RightButton) QTextEdit::mousePressEvent(e);
+    fireMouse(MouseDown, e);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::RightButton) QTextEdit::mouseReleaseEvent(e);
+    fireMouse(MouseUp, e);
+    if (e->button() == Qt::LeftButton) fire(Click);
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTextEdit::mouseDoubleClickEvent(e);
+    // The word is the run of characters between blanks, and only when the pointer is on it.
+    const QPoint p = e->position().toPoint();
+    QTextCursor c = cursorForPosition(p);
+    int pos = c.position();
+    QRect r = cursorRect(c);
+    QTextCursor next(c);
+    next.movePosition(QTextCursor::NextCharacter);
+    QRect rn = cursorRect(next);
+    const bool onLine = p.y() >= r.top() && p.y() <= r.bottom() + 1;
+    const int left = std::min(r.left(), rn.left()) - 8, right = std::max(r.right(), rn.right()) + 8;
+    if (onLine && p.x() >= left && p.x() <= right) {
+        selectRunAt(pos);
+    } else {
+        QTextCursor none = textCursor();
+        none.clearSelection();
+        setTextCursor(none);
+    }
+    fire(DblClick);
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent* e) {
+    // The windows show their own menus from MouseDown.
+    e->accept();
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(16);
+    lineEdit()->installEventFilter(this);
+    installEventFilter(this);
+    connect(this, &QComboBox::editTextChanged, this, [this] { fire(Change); });
+    connect(this, &QComboBox::activated, this, [this] { fire(Click); });
+}
+
+void ComboBox::setText(const QString& t) {
+    if (t == currentText()) return;
+    setEditText(t);
+}
+
+void ComboBox::Clear() {
+    clear();
+    clearEditText();
+}
+
+void ComboBox::setListIndex(int i) {
+    if (i < -1 || i >= count()) return;
+    setCurrentIndex(i);
+    if (i >= 0) setEditText(itemText(i));
+    fire(Click);
+}
+
+void ComboBox::showPopup() {
+    fire(DropDown);
+    QComboBox::showPopup();
+}
+
+bool ComboBox::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (!hasFocus_) {
+            hasFocus_ = true;
+            fire(GotFocus);
+        }
+    } else if (e->type() == QEvent::FocusOut) {
+        auto* fe = static_cast<QFocusEvent*>(e);
+        QWidget* next = QApplication::focusWidget();
+        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit()) {
+            hasFocus_ = false;
+            fire(LostFocus);
+        }
+    } else if (e->type() == QEvent::KeyPress && o == lineEdit()) {
+        QKeyEvent* repl = nullptr;
+        if (!filterKey(KeyPress, static_cast<QKeyEvent*>(e), &repl)) return true;
+        if (repl) {
+            QApplication::sendEvent(lineEdit(), repl);
+            delete repl;
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+// ---- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) fire(Click);
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { fire(DblClick); });
+}
+
+void ListBox::setListIndex(int i) {
+    if (i < -1 || i >= count()) return;
+    if (i == currentRow()) {
+        if (i >= 0) fire(Click);
+        return;
+    }
+    setCurrentRow(i);
+}
+
+QString ListBox::List(int i) const {
+    QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+QString ListBox::Text() const {
+    QListWidgetItem* it = currentItem();
+    return it ? it->text() : QString();
+}
+
+// ---- CheckBox, OptionButton
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
+    connect(this, &QCheckBox::clicked, this, [this] { fire(Click); });
+}
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
+    connect(this, &QRadioButton::clicked, this, [this] { fire(Click); });
+}
+
+// ---- Timer
+
+Timer::Timer(QObject* parent, int intervalMs, bool enabled, Handler onTimer)
+    : QObject(parent), onTimer_(std::move(onTimer)) {
+    timer_.setInterval(intervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { fire(onTimer_); });
+    setEnabled(enabled);
+}
+
+void Timer::setInterval(int ms) {
+    timer_.setInterval(ms);
+    if (enabled_ && ms > 0) timer_.start();
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    if (on && timer_.interval() > 0)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+}  // namespace kestrin

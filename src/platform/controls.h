@@ -1,0 +1,200 @@
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+// Controls with the behaviour the windows rely on: writing Text from code runs the Change handler
+// at once, only when the text differs; selecting a list row from code runs Click; focus, key and
+// mouse events reach named handlers.
+namespace kestrin {
+
+enum class Alignment { Left, Right, Center };
+
+using Handler = std::function<void()>;
+// KeyAscii in/out: set it to 0 to discard the key.
+using KeyPressHandler = std::function<void(int& keyAscii)>;
+// Button: 1 left, 2 right, 4 middle; shift state as a bit set; position in twips.
+using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+
+// Helpers shared by the controls.
+void setFontName(QWidget* w, const QString& name);
+void setFontSize(QWidget* w, double points);
+void setFontBold(QWidget* w, bool bold);
+void setFontItalic(QWidget* w, bool italic);
+void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
+
+// Common handler slots of every control.
+struct ControlEvents {
+    Handler Click, DblClick, GotFocus, LostFocus, Change;
+    KeyPressHandler KeyPress;
+    MouseHandler MouseDown, MouseUp;
+};
+
+class Label : public QLabel, public ControlEvents {
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c);
+    void setAlignment(Alignment a);
+    // Sizes the label to its caption, keeping its top-left corner (and its right edge when
+    // right-aligned).
+    void setAutoSize(bool on);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool autoSize_ = false;
+    Alignment align_ = Alignment::Left;
+};
+
+class PictureBox : public QLabel, public ControlEvents {
+public:
+    explicit PictureBox(QWidget* parent);
+    // Loads a picture from a file; a missing or unreadable file leaves the box empty.
+    bool LoadPicture(const QString& path);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class CommandButton : public QPushButton, public ControlEvents {
+public:
+    CommandButton(QWidget* parent, const QString& caption);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+};
+
+// One-line text box.
+class TextBox : public QLineEdit, public ControlEvents {
+public:
+    explicit TextBox(QWidget* parent);
+    QString Text() const { return text(); }
+    void setText(const QString& t);  // runs Change when the text differs
+    void setAlignment(Alignment a);
+    QString SelText() const { return selectedText(); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Multi-line text box (the original rich-text control and multi-line edit): plain text, one
+// font for the whole text, an alignment, a right-to-left flag that never reorders characters.
+class RichTextBox : public QTextEdit, public ControlEvents {
+public:
+    explicit RichTextBox(QWidget* parent);
+    QString Text() const { return toPlainText(); }
+    void setText(const QString& t);  // runs Change when the text differs
+    QString FontName() const { return font().family(); }
+    void setFontName(const QString& name);
+    double FontSize() const { return font().pointSizeF(); }
+    void setFontSize(double points);
+    Alignment alignment() const { return align_; }
+    void setAlignment(Alignment a);
+    bool RightToLeft() const { return rightToLeft_; }
+    void setRightToLeft(bool on) { rightToLeft_ = on; }
+    QString ToolTipText() const { return toolTip(); }
+    void setToolTipText(const QString& t) { setToolTip(t); }
+    QString SelText() const;
+    void setSelText(const QString& t);
+    int SelStart() const;  // 0-based
+    void setSelStart(int pos);
+    int SelLength() const;
+    void setSelLength(int len);
+    // Selects the run of characters between blanks around a 0-based position, as a double-click
+    // does.
+    void selectRunAt(int pos);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void applyFormat();
+    Alignment align_ = Alignment::Left;
+    bool rightToLeft_ = false;
+    bool settingText_ = false;
+};
+
+// Editable combo box: an edit text that can differ from every item of its list.
+class ComboBox : public QComboBox, public ControlEvents {
+public:
+    explicit ComboBox(QWidget* parent);
+    QString Text() const { return currentText(); }
+    void setText(const QString& t);  // runs Change when the text differs
+    void AddItem(const QString& item) { addItem(item); }
+    void Clear();  // every item and the edit text
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i);  // selects a row and runs Click
+    QString List(int i) const { return itemText(i); }
+    Handler DropDown;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showPopup() override;
+
+private:
+    bool hasFocus_ = false;
+};
+
+class ListBox : public QListWidget, public ControlEvents {
+public:
+    explicit ListBox(QWidget* parent);
+    void AddItem(const QString& item) { addItem(item); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i);  // selects a row and runs Click
+    QString List(int i) const;
+    QString Text() const;  // the selected row's text
+};
+
+class CheckBox : public QCheckBox, public ControlEvents {
+public:
+    CheckBox(QWidget* parent, const QString& caption);
+    bool Value() const { return isChecked(); }
+    void setValue(bool v) { setChecked(v); }
+};
+
+class OptionButton : public QRadioButton, public ControlEvents {
+public:
+    OptionButton(QWidget* parent, const QString& caption);
+    bool Value() const { return isChecked(); }
+    void setValue(bool v) { setChecked(v); }
+};
+
+// A window timer: Interval in ms, Enabled starts and stops it; the handler is a named method of
+// its window, which tests call directly.
+class Timer : public QObject {
+public:
+    Timer(QObject* parent, int intervalMs, bool enabled, Handler onTimer);
+    int Interval() const { return timer_.interval(); }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+
+private:
+    QTimer timer_;
+    bool enabled_ = false;
+    Handler onTimer_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,152 @@
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "common/file_error.h"
+#include "platform/twips.h"
+
+namespace kestrin {
+namespace {
+
+std::vector<FormHandleBase*>& handles() {
+    static std::vector<FormHandleBase*> list;
+    return list;
+}
+
+class Client : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPixmap background;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (background.isNull()) return;
+        QPainter p(this);
+        p.drawPixmap(0, 0, background);
+    }
+};
+
+}  // namespace
+
+Form::Form(QWidget* parent) : QMainWindow(parent), client_(new Client(this)) {
+    setCentralWidget(client_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    qApp->removeEventFilter(this);
+    if (handle_) handle_->form_ = nullptr;
+}
+
+void Form::setClientSizeTwips(int width, int height) { client_->setFixedSize(tw(width), tw(height)); }
+
+void Form::setBackgroundPicture(const QPixmap& picture) {
+    static_cast<Client*>(client_)->background = picture;
+    client_->update();
+}
+
+void Form::Show() {
+    if (!isVisible()) {
+        adjustSize();
+        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Unload() {
+    if (handle_)
+        handle_->Unload();
+    else
+        close();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return false;
+    // Only the widget that has the focus (or the window itself) decides, not its ancestors.
+    if (QWidget* f = QApplication::focusWidget(); f && f != w) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const int key = k->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ && k->modifiers() == Qt::NoModifier) {
+        if (qobject_cast<QAbstractButton*>(w)) return false;
+        if (defaultButton_->isEnabled()) defaultButton_->click();
+        return true;
+    }
+    if (key == Qt::Key_Escape && cancelButton_) {
+        if (cancelButton_->isEnabled()) cancelButton_->click();
+        return true;
+    }
+    return false;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (unloading_ || !handle_) {
+        QMainWindow::closeEvent(e);
+        return;
+    }
+    // Closing a window by its frame unloads it; the window goes away after this event.
+    e->ignore();
+    hide();
+    FormHandleBase* h = handle_;
+    QMetaObject::invokeMethod(qApp, [h] { h->Unload(); }, Qt::QueuedConnection);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    runStep([this] { Form_Resize(); });
+}
+
+void Form::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) runStep([this] { Form_Resize(); });
+}
+
+FormHandleBase::FormHandleBase() { handles().push_back(this); }
+
+FormHandleBase::~FormHandleBase() {
+    auto& list = handles();
+    std::erase(list, this);
+}
+
+void FormHandleBase::create() {
+    form_ = make();
+    form_->handle_ = this;
+    Form* f = form_;
+    runStep([f] { f->Form_Load(); });
+}
+
+void FormHandleBase::Unload() {
+    if (!form_) return;
+    Form* f = form_;
+    form_ = nullptr;
+    f->handle_ = nullptr;
+    f->unloading_ = true;
+    runStep([f] { f->Form_Unload(); });
+    f->hide();
+    f->deleteLater();
+}
+
+void FormHandleBase::reset() {
+    if (!form_) return;
+    Form* f = form_;
+    form_ = nullptr;
+    f->handle_ = nullptr;
+    delete f;
+}
+
+void FormHandleBase::resetAll() {
+    for (FormHandleBase* h : std::vector<FormHandleBase*>(handles())) h->reset();
+}
+
+}  // namespace kestrin

@@ -1,0 +1,73 @@
+#include "platform/menu.h"
+
+#include "common/file_error.h"
+
+namespace kestrin {
+
+MenuItem::MenuItem(const QString& name, const QString& caption, bool submenu, QObject* owner)
+    : QObject(owner), caption_(caption) {
+    setObjectName(name);
+    if (submenu) {
+        menu_ = new QMenu(caption);
+        menu_->setObjectName(name);
+        action_ = menu_->menuAction();
+        connect(this, &QObject::destroyed, menu_, [m = menu_] { delete m; });
+    } else {
+        action_ = new QAction(caption, this);
+        action_->setObjectName(name);
+        // Shortcuts work from every control of the window, line edits included.
+        action_->setShortcutContext(Qt::WindowShortcut);
+        connect(action_, &QAction::triggered, this, [this] {
+            // The check mark changes only when the command sets it.
+            action_->setChecked(checked_);
+            click();
+        });
+    }
+}
+
+void MenuItem::setCaption(const QString& caption) {
+    caption_ = caption;
+    action_->setText(caption);
+}
+
+void MenuItem::setVisible(bool on) {
+    visible_ = on;
+    action_->setVisible(on);
+}
+
+void MenuItem::setEnabled(bool on) {
+    enabled_ = on;
+    action_->setEnabled(on);
+}
+
+void MenuItem::setChecked(bool on) {
+    checked_ = on;
+    action_->setCheckable(on || action_->isCheckable());
+    action_->setChecked(on);
+}
+
+void MenuItem::setShortcut(const QKeySequence& k) {
+    shortcut_ = k;
+    action_->setShortcut(k);
+}
+
+void MenuItem::add(MenuItem* child) {
+    children_.push_back(child);
+    if (menu_) menu_->addAction(child->action());
+}
+
+void MenuItem::addSeparator() {
+    if (menu_) menu_->addSeparator();
+}
+
+void MenuItem::click() {
+    if (Click) runStep(Click);
+}
+
+void MenuItem::popup(const QPoint& globalPos) {
+    if (!menu_) return;
+    // The hidden submenu is shown as a context menu; exec returns after the chosen command ran.
+    menu_->exec(globalPos);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,93 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QWidget>
+
+namespace kestrin {
+namespace {
+
+class RealDialogs : public Dialogs {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        switch (style & 0x70) {
+            case vbCritical: box.setIcon(QMessageBox::Critical); break;
+            case vbQuestion: box.setIcon(QMessageBox::Question); break;
+            case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+            case vbInformation: box.setIcon(QMessageBox::Information); break;
+            default: break;
+        }
+        struct B { QMessageBox::StandardButton b; int r; };
+        std::vector<B> buttons;
+        switch (style & 0x7) {
+            case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+            case vbAbortRetryIgnore:
+                buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+                break;
+            case vbYesNoCancel:
+                buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+                break;
+            case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+            case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+            default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+        }
+        QMessageBox::StandardButtons set;
+        for (const B& b : buttons) set |= b.b;
+        box.setStandardButtons(set);
+        if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Oui"));
+        if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Non"));
+        if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annuler"));
+        int clicked = box.exec();
+        for (const B& b : buttons)
+            if (b.b == clicked) return b.r;
+        return (style & 0x7) == vbYesNo ? vbNo : vbCancel;
+    }
+
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+        bool ok = false;
+        QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                             defaultText, &ok);
+        return ok ? text : QString();
+    }
+};
+
+class RealServices : public Services {
+public:
+    void beep() override { QApplication::beep(); }
+    void endProgram() override {
+        if (ending_) return;
+        ending_ = true;
+        // Every window goes at once; the event loop then returns.
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        QCoreApplication::exit(0);
+    }
+    void clipboardClear() override { QGuiApplication::clipboard()->clear(); }
+    void clipboardSetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
+    void openInSystemBrowser(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
+
+private:
+    bool ending_ = false;
+};
+
+RealDialogs gRealDialogs;
+RealServices gRealServices;
+Dialogs* gDialogs = nullptr;
+Services* gServices = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() { return gDialogs ? *gDialogs : gRealDialogs; }
+Services& services() { return gServices ? *gServices : gRealServices; }
+void setDialogs(Dialogs* d) { gDialogs = d; }
+void setServices(Services* s) { gServices = s; }
+
+}  // namespace kestrin

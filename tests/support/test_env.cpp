@@ -1,0 +1,133 @@
+#include "support/test_env.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/cp1252.h"
+#include "common/install_folder.h"
+#include "platform/form.h"
+
+namespace kestrin::test {
+
+void ScriptedDialogs::clear() {
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) were not used";
+    EXPECT_TRUE(inputs_.empty()) << inputs_.size() << " scripted input(s) were not used";
+    answers_.clear();
+    inputs_.clear();
+    shown_.clear();
+}
+
+int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
+    shown_.push_back({prompt, style, title});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unscripted message box: " << prompt.toStdString();
+        return vbCancel;
+    }
+    int r = answers_.front();
+    answers_.pop_front();
+    return r;
+}
+
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString&) {
+    shown_.push_back({prompt, -1, title});
+    if (inputs_.empty()) {
+        ADD_FAILURE() << "unscripted input box: " << prompt.toStdString();
+        return {};
+    }
+    QString r = inputs_.front();
+    inputs_.pop_front();
+    return r;
+}
+
+ScriptedDialogs& scriptedDialogs() {
+    static ScriptedDialogs d;
+    return d;
+}
+
+RecordingServices& recordingServices() {
+    static RecordingServices s;
+    return s;
+}
+
+void Environment::SetUp() {
+    setDialogs(&scriptedDialogs());
+    setServices(&recordingServices());
+}
+
+InstallTree::InstallTree() : previous_(installFolder()) {
+    if (!dir_.isValid()) ADD_FAILURE() << "cannot create a temporary install folder";
+    setInstallFolder(dir_.path());
+}
+
+InstallTree::~InstallTree() { setInstallFolder(previous_); }
+
+void InstallTree::write(const QString& relative, const QByteArray& bytes) {
+    QString rel = relative;
+    rel.replace(u'\\', u'/');
+    const QString path = dir_.path() + u'/' + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+namespace {
+void copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).path());
+        QFile::remove(dst);
+        QFile::copy(src, dst);
+        QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+}
+}  // namespace
+
+void InstallTree::copyFixture(const QString& fixture) {
+    copyTree(QStringLiteral(KESTRIN_FIXTURES_DIR) + u'/' + fixture, dir_.path());
+}
+
+void InstallTree::copySample(const QString& relativeInSample) {
+    QString rel = relativeInSample;
+    rel.replace(u'\\', u'/');
+    const QString from = QStringLiteral(KESTRIN_SAMPLE_DIR) + u'/' + rel;
+    if (QFileInfo(from).isDir()) {
+        copyTree(from, dir_.path() + u'/' + rel);
+    } else {
+        const QString dst = dir_.path() + u'/' + rel;
+        QDir().mkpath(QFileInfo(dst).path());
+        QFile::copy(from, dst);
+    }
+}
+
+QByteArray InstallTree::read(const QString& relative) const {
+    QString rel = relative;
+    rel.replace(u'\\', u'/');
+    QFile f(dir_.path() + u'/' + rel);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+bool InstallTree::exists(const QString& relative) const {
+    QString rel = relative;
+    rel.replace(u'\\', u'/');
+    return QFileInfo::exists(dir_.path() + u'/' + rel);
+}
+
+QByteArray ansi(const QString& text) { return cp1252::encode(text); }
+
+void WindowTest::SetUp() {
+    FormHandleBase::resetAll();
+    dialogs.clear();
+    services = RecordingServices();
+}
+
+void WindowTest::TearDown() {
+    FormHandleBase::resetAll();
+    dialogs.clear();
+}
+
+}  // namespace kestrin::test

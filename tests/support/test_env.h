@@ -1,0 +1,92 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+#include "platform/services.h"
+
+namespace kestrin::test {
+
+// Message boxes and input boxes answered from a script. A box nobody scripted fails the test.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    // Queue the answer of the next message box (vbYes, vbNo, vbOK...).
+    void answer(int result) { answers_.push_back(result); }
+    void answerInput(const QString& text) { inputs_.push_back(text); }
+    const std::vector<Shown>& shown() const { return shown_; }
+    void clear();
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+private:
+    std::deque<int> answers_;
+    std::deque<QString> inputs_;
+    std::vector<Shown> shown_;
+};
+
+// Records beeps, the end of the program, the clipboard and the system browser.
+class RecordingServices : public Services {
+public:
+    int beeps = 0;
+    int programEnds = 0;
+    QString clipboard;
+    QStringList opened;
+    void beep() override { ++beeps; }
+    void endProgram() override { ++programEnds; }
+    void clipboardClear() override { clipboard.clear(); }
+    void clipboardSetText(const QString& t) override { clipboard = t; }
+    QString clipboardText() override { return clipboard; }
+    void openInSystemBrowser(const QString& a) override { opened << a; }
+};
+
+ScriptedDialogs& scriptedDialogs();
+RecordingServices& recordingServices();
+
+// Installs the scripted services and resets every window before and after each test.
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override;
+};
+
+// A temporary install folder for one test; the install folder points at it while it lives.
+class InstallTree {
+public:
+    InstallTree();
+    ~InstallTree();
+    QString root() const { return dir_.path(); }
+    // Writes a file below the tree (relative path with "/" or "\"), creating its folders.
+    void write(const QString& relative, const QByteArray& bytes);
+    // Copies a folder of tests/fixtures (or the sample tree with `fromSample`) into the tree.
+    void copyFixture(const QString& fixture);
+    void copySample(const QString& relativeInSample);
+    QByteArray read(const QString& relative) const;
+    bool exists(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// Windows-1252 bytes of a text (test sources are UTF-8).
+QByteArray ansi(const QString& text);
+
+// A base fixture: scripted dialogs cleared, services recorded, every window reset.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ScriptedDialogs& dialogs = scriptedDialogs();
+    RecordingServices& services = recordingServices();
+};
+
+}  // namespace kestrin::test
