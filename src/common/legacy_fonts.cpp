@@ -1,0 +1,64 @@
+#include "common/legacy_fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "common/install_folder.h"
+
+namespace kestrin {
+
+namespace {
+
+const char* const kFamilies[] = {"Bwgrkn", "Bwhebb", "OLBHEB", "OLBGRK", "Grenet", "SPIonic", "Symbol"};
+
+QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+}  // namespace
+
+bool registerLegacyFonts(const QString& fontsDir) {
+    const QDir dir(fontsDir);
+    const QStringList files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) return false;
+    bool ok = true;
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(dir.absoluteFilePath(file)) < 0) ok = false;
+    }
+    return ok;
+}
+
+QString legacyFontsDir() { return QDir(installFolder()).filePath(QStringLiteral("fonts")); }
+
+QString writeWebFontConfig(const QString& fontsDir) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
+    const QString path = QDir(folder).filePath(QStringLiteral("kestrin-fonts.conf"));
+
+    QString xml;
+    xml += QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
+    // The system configuration first, so that every other family resolves as usual.
+    xml += QStringLiteral("  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n");
+    xml += QStringLiteral("  <dir>%1</dir>\n").arg(xmlEscaped(QDir(fontsDir).absolutePath()));
+    // Aliases of the system configuration (a "Symbol" alias is common) may have put other
+    // families in front of a requested legacy name; these rules run after them and put the
+    // name itself back in front, where only our font carries it.
+    for (const char* family : kFamilies) {
+        xml += QStringLiteral(
+                   "  <match target=\"pattern\">\n"
+                   "    <test name=\"family\" compare=\"eq\"><string>%1</string></test>\n"
+                   "    <edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>%1</string></edit>\n"
+                   "  </match>\n")
+                   .arg(QString::fromLatin1(family));
+    }
+    xml += QStringLiteral("</fontconfig>\n");
+
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    const QByteArray bytes = xml.toUtf8();
+    if (out.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+}  // namespace kestrin
