@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -22,24 +24,37 @@ QString normalizedFolder() {
     return f;
 }
 
-// The name of a directory entry as the stored data spells it: names written on disk in
-// Windows-1252 bytes are read back as that text.
-QString entryName(const QString& diskName) {
-    QByteArray raw = QFile::encodeName(diskName);
+// A directory entry's name as the stored data spells it: names written in UTF-8 read as such,
+// other names as Windows-1252 bytes.
+QString entryName(const QByteArray& raw) {
     QString utf8 = QString::fromUtf8(raw);
-    if (!utf8.contains(QChar::ReplacementCharacter)) return utf8;
+    if (!utf8.contains(QChar::ReplacementCharacter) && utf8.toUtf8() == raw) return utf8;
     return cp1252::decode(raw);
 }
 
-QString matchComponent(const QString& dir, const QString& name) {
-    if (QFileInfo::exists(dir + u'/' + name)) return name;
-    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                    QDir::NoDotAndDotDot);
-    for (const QString& e : entries)
+bool existsRaw(const QByteArray& path) {
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0;
+}
+
+// The on-disk bytes of one component: exact first, then the same text in either spelling, then
+// without regard to case. A component that does not exist keeps its UTF-8 spelling.
+QByteArray matchComponent(const QByteArray& dir, const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    if (existsRaw(dir + '/' + utf8)) return utf8;
+    std::vector<QByteArray> entries;
+    if (DIR* d = ::opendir(dir.constData())) {
+        while (dirent* e = ::readdir(d)) {
+            QByteArray n(e->d_name);
+            if (n != "." && n != "..") entries.push_back(n);
+        }
+        ::closedir(d);
+    }
+    for (const QByteArray& e : entries)
         if (entryName(e) == name) return e;
-    for (const QString& e : entries)
+    for (const QByteArray& e : entries)
         if (vb::equalsNoCase(entryName(e), name)) return e;
-    return name;
+    return utf8;
 }
 
 }  // namespace
@@ -53,7 +68,7 @@ void setInstallFolder(const QString& folder) { folderSetting() = QDir::cleanPath
 
 QString installPath(const QString& relative) { return normalizedFolder() + relative; }
 
-QString resolvePath(const QString& path) {
+QByteArray resolveNativePath(const QString& path) {
     const QString base = normalizedFolder();
     QString rel = path;
     rel.replace(u'\\', u'/');
@@ -63,14 +78,20 @@ QString resolvePath(const QString& path) {
         return {};  // a drive letter: some other place
     // Anything else is taken as relative to the install folder, a leading "/" included, as the
     // stored paths write it ("\modules\...").
-    QString current = base;
+    QByteArray current = QFile::encodeName(base);
     const QStringList parts = rel.split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts) {
-        if (part == u"." ) continue;
+        if (part == u".") continue;
         if (part == u"..") return {};
-        current += u'/' + matchComponent(current, part);
+        current += '/' + matchComponent(current, part);
     }
     return current;
+}
+
+QString resolvePath(const QString& path) {
+    const QByteArray raw = resolveNativePath(path);
+    if (raw.isEmpty()) return {};
+    return QFile::decodeName(raw);
 }
 
 }  // namespace kestrin

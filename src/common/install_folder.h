@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace kestrin {
@@ -19,5 +20,9 @@ QString installPath(const QString& relative);
 // spelling (so a file can be created). Returns an empty string for a path that would leave the
 // install folder ("..", an absolute path elsewhere).
 QString resolvePath(const QString& path);
+
+// The same path as the bytes the file system holds, for names stored on disk in Windows-1252
+// (which have no QString form Qt can open). Empty when the path is refused.
+QByteArray resolveNativePath(const QString& path);
 
 }  // namespace kestrin

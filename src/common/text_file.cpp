@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
@@ -11,16 +14,27 @@
 namespace kestrin {
 namespace {
 
-QString resolvedOrThrow(const QString& path) {
-    QString real = resolvePath(path);
+QByteArray resolvedOrThrow(const QString& path) {
+    QByteArray real = resolveNativePath(path);
     if (real.isEmpty()) throw FileError(path, QStringLiteral("path outside the install folder"));
     return real;
 }
 
+// Opens a file by its on-disk bytes (names in Windows-1252 have no QString form Qt can open).
+void openNative(QFile& f, const QByteArray& native, int flags, QIODevice::OpenMode mode, const QString& path) {
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    if (!f.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw FileError(path, QStringLiteral("cannot open"));
+    }
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    const QString real = resolvedOrThrow(path);
-    QFile f(real);
-    if (!f.open(mode)) throw FileError(path, QStringLiteral("cannot write"));
+    const QByteArray native = resolvedOrThrow(path);
+    QFile f;
+    const int flags = O_WRONLY | O_CREAT | ((mode & QIODevice::Append) ? O_APPEND : O_TRUNC);
+    openNative(f, native, flags, mode, path);
     if (f.write(bytes) != bytes.size()) throw FileError(path, QStringLiteral("cannot write"));
     if (!f.flush()) throw FileError(path, QStringLiteral("cannot write"));
 }
@@ -28,10 +42,12 @@ void writeBytes(const QString& path, const QByteArray& bytes, QIODevice::OpenMod
 }  // namespace
 
 TextFile::TextFile(const QString& path) {
-    realPath_ = resolvedOrThrow(path);
-    QFile f(realPath_);
-    if (QFileInfo(realPath_).isDir() || !f.open(QIODevice::ReadOnly))
-        throw FileError(path, QStringLiteral("cannot open"));
+    const QByteArray native = resolvedOrThrow(path);
+    realPath_ = QFile::decodeName(native);
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode)) throw FileError(path, QStringLiteral("cannot open"));
+    QFile f;
+    openNative(f, native, O_RDONLY, QIODevice::ReadOnly, path);
     bytes_ = f.readAll();
     if (f.error() != QFileDevice::NoError) throw FileError(path, QStringLiteral("cannot read"));
 }
@@ -65,8 +81,9 @@ void appendText(const QString& path, const QString& text) {
 }
 
 bool fileExists(const QString& path) {
-    QString real = resolvePath(path);
-    return !real.isEmpty() && QFileInfo(real).isFile();
+    const QByteArray native = resolveNativePath(path);
+    struct stat st;
+    return !native.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace kestrin

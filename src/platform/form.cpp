@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -46,7 +47,11 @@ Form::~Form() {
     if (handle_) handle_->form_ = nullptr;
 }
 
-void Form::setClientSizeTwips(int width, int height) { client_->setFixedSize(tw(width), tw(height)); }
+void Form::setClientSizeTwips(int width, int height) {
+    client_->setFixedSize(tw(width), tw(height));
+    // The window keeps the size of its client area and menu bar: a drag of the frame snaps back.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 void Form::setBackgroundPicture(const QPixmap& picture) {
     static_cast<Client*>(client_)->background = picture;
@@ -59,8 +64,11 @@ void Form::Show() {
         if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     }
     show();
-    raise();
-    activateWindow();
+    // The headless platform used by the tests cannot raise windows.
+    if (QGuiApplication::platformName() != u"offscreen") {
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::Unload() {
@@ -74,8 +82,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
-    // Only the widget that has the focus (or the window itself) decides, not its ancestors.
-    if (QWidget* f = QApplication::focusWidget(); f && f != w) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = k->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ && k->modifiers() == Qt::NoModifier) {

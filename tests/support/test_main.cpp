@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <unistd.h>
 
+#include "common/legacy_fonts.h"
 #include "platform/font_substitutes.h"
 #include "support/test_env.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     kestrin::installFontSubstitutes();
+    kestrin::registerLegacyFonts(QStringLiteral(KESTRIN_FONTS_DIR));
+    const QString fontConfig = kestrin::writeWebFontConfig(QStringLiteral(KESTRIN_FONTS_DIR));
+    if (!fontConfig.isEmpty()) qputenv("FONTCONFIG_FILE", fontConfig.toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new kestrin::test::Environment);
     return RUN_ALL_TESTS();

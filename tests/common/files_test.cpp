@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "support/test_env.h"
+
+using namespace kestrin;
+using kestrin::test::ansi;
+using kestrin::test::InstallTree;
+
+TEST(PathResolver, MatchesComponentsWithoutRegardToCase) {
+    InstallTree tree;
+    tree.write("modules/lsg/lsgfr.txt", "x");
+    tree.write("modules/Darby/darby.txt", "x");
+    tree.write("modules/BHSv/wtt.txt", "x");
+    struct Case {
+        QString path;
+        QString expected;  // relative to the tree, or empty for refused
+    } cases[] = {
+        {"\\modules\\lsg\\lsgfr.txt", "/modules/lsg/lsgfr.txt"},
+        {"\\modules\\LSG\\LSGFR.TXT", "/modules/lsg/lsgfr.txt"},
+        {"\\MODULES\\darby\\Darby.txt", "/modules/Darby/darby.txt"},
+        {"modules/bhsv/WTT.txt", "/modules/BHSv/wtt.txt"},
+        {"\\modules\\new\\file.txt", "/modules/new/file.txt"},
+        {"\\modules\\..\\..\\etc\\passwd", ""},
+        {"..\\..\\etc", ""},
+        {"C:\\Windows\\win.ini", ""},
+        {"\\modules\\.\\lsg\\lsgfr.txt", "/modules/lsg/lsgfr.txt"},
+    };
+    for (const Case& c : cases) {
+        const QString got = resolvePath(c.path);
+        if (c.expected.isEmpty())
+            EXPECT_TRUE(got.isEmpty()) << c.path.toStdString() << " -> " << got.toStdString();
+        else
+            EXPECT_EQ(got, tree.root() + c.expected) << c.path.toStdString();
+    }
+    // The install folder followed by a stored path resolves the same way.
+    EXPECT_EQ(resolvePath(installPath("\\modules\\LSG\\lsgfr.txt")), tree.root() + "/modules/lsg/lsgfr.txt");
+}
+
+TEST(PathResolver, MatchesAccentedNamesInUtf8AndWindows1252) {
+    InstallTree tree;
+    tree.write(QStringLiteral("modules/Genèse.txt"), "utf8");
+    // A file whose name is stored on disk as Windows-1252 bytes.
+    const QByteArray rawName = tree.root().toUtf8() + "/modules/Exode\xe9.txt";
+    {
+        FILE* f = std::fopen(rawName.constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("ansi", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(TextFile(QStringLiteral("\\modules\\genèse.txt")).bytes(), QByteArray("utf8"));
+    EXPECT_EQ(TextFile(QStringLiteral("\\modules\\Exodeé.txt")).bytes(), QByteArray("ansi"));
+}
+
+TEST(TextFileTest, SplitsLinesAtCrLfCrAndLf) {
+    InstallTree tree;
+    tree.write("a.txt", QByteArray("one\r\ntwo\nthree\rfour\r\n\r\nlast"));
+    EXPECT_EQ(readLines("\\a.txt"),
+              (QStringList{"one", "two", "three", "four", "", "last"}));
+    tree.write("b.txt", QByteArray());
+    EXPECT_TRUE(readLines("\\b.txt").isEmpty());
+    tree.write("c.txt", QByteArray("a\0b\r\n", 5));
+    EXPECT_EQ(readLines("\\c.txt").first(), QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+}
+
+TEST(TextFileTest, DecodesWindows1252) {
+    InstallTree tree;
+    tree.write("a.txt", ansi(QStringLiteral("Genèse 1:1 Au commencement~ Dieu\r\n")));
+    EXPECT_EQ(readLines("\\a.txt"), QStringList{QStringLiteral("Genèse 1:1 Au commencement~ Dieu")});
+}
+
+TEST(TextFileTest, FailuresThrowFileError) {
+    InstallTree tree;
+    EXPECT_THROW(TextFile("\\missing.txt"), FileError);
+    QDir(tree.root()).mkpath("adir");
+    EXPECT_THROW(TextFile("\\adir"), FileError);
+    EXPECT_THROW(TextFile("\\..\\outside.txt"), FileError);
+    EXPECT_THROW(writeText("\\nofolder\\x.txt", "x"), FileError);
+    EXPECT_FALSE(runStep([] { TextFile("\\missing.txt"); }));
+    EXPECT_TRUE(runStep([] {}));
+}
+
+TEST(TextFileTest, WritesWholeFilesAndAppends) {
+    InstallTree tree;
+    QDir(tree.root()).mkpath("tools");
+    writeLines("\\tools\\temp.txt", {QStringLiteral("été"), QStringLiteral("b")});
+    EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("\xe9t\xe9\r\nb\r\n"));
+    writeLines("\\tools\\temp.txt", {QStringLiteral("c")});
+    EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("c\r\n"));
+    appendText("\\tools\\TEMP.txt", QStringLiteral("d\r\n"));
+    EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("c\r\nd\r\n"));
+    EXPECT_TRUE(fileExists("\\tools\\temp.txt"));
+    EXPECT_FALSE(fileExists("\\tools"));
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "support/test_env.h"
+
+using namespace kestrin;
+
+namespace {
+
+// A small window with a default and a cancel button, for the control semantics.
+class FrmProbe : public Form {
+public:
+    FrmProbe() {
+        setClientSizeTwips(3000, 2000);
+        box = new TextBox(client());
+        combo = new ComboBox(client());
+        rich = new RichTextBox(client());
+        ok = new CommandButton(client(), "OK");
+        cancel = new CommandButton(client(), "Annuler");
+        setDefaultButton(ok);
+        setCancelButton(cancel);
+        ok->Click = [this] { ++okClicks; };
+        cancel->Click = [this] { ++cancelClicks; };
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++*unloads; }
+    TextBox* box;
+    ComboBox* combo;
+    RichTextBox* rich;
+    CommandButton* ok;
+    CommandButton* cancel;
+    int loads = 0, okClicks = 0, cancelClicks = 0;
+    int* unloads = &ignoredUnloads;
+    static inline int ignoredUnloads = 0;
+};
+
+FormHandle<FrmProbe> frmProbe;
+
+class ControlsTest : public test::WindowTest {};
+
+}  // namespace
+
+TEST_F(ControlsTest, WritingTextRunsChangeOnlyWhenItDiffers) {
+    int boxChanges = 0, comboChanges = 0, richChanges = 0;
+    frmProbe->box->Change = [&] { ++boxChanges; };
+    frmProbe->combo->Change = [&] { ++comboChanges; };
+    frmProbe->rich->Change = [&] { ++richChanges; };
+    frmProbe->box->setText("3");
+    frmProbe->box->setText("3");
+    frmProbe->combo->setText("LSG");
+    frmProbe->combo->setText("LSG");
+    frmProbe->rich->setText("texte");
+    frmProbe->rich->setText("texte");
+    EXPECT_EQ(boxChanges, 1);
+    EXPECT_EQ(comboChanges, 1);
+    EXPECT_EQ(richChanges, 1);
+    // The handler runs inside the write, before the writer's next statement.
+    QString seen;
+    frmProbe->box->Change = [&] { seen = frmProbe->box->Text(); };
+    frmProbe->box->setText("4");
+    EXPECT_EQ(seen, "4");
+}
+
+TEST_F(ControlsTest, FormattingTheRichTextBoxIsNoChange) {
+    int changes = 0;
+    frmProbe->rich->setText("abc");
+    frmProbe->rich->Change = [&] { ++changes; };
+    frmProbe->rich->setFontName("Times");
+    frmProbe->rich->setFontSize(18);
+    frmProbe->rich->setAlignment(Alignment::Right);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(frmProbe->rich->Text(), "abc");
+    EXPECT_DOUBLE_EQ(frmProbe->rich->FontSize(), 18);
+    EXPECT_EQ(frmProbe->rich->FontName(), "Times");
+}
+
+TEST_F(ControlsTest, TypingRunsKeyPressThenChange) {
+    std::vector<int> keys;
+    int changes = 0;
+    frmProbe->box->KeyPress = [&](int& k) {
+        keys.push_back(k);
+        if (k == 'x') k = 0;
+    };
+    frmProbe->box->Change = [&] { ++changes; };
+    QTest::keyClicks(frmProbe->box, "1x2");
+    EXPECT_EQ(keys, (std::vector<int>{'1', 'x', '2'}));
+    EXPECT_EQ(frmProbe->box->Text(), "12");
+    EXPECT_EQ(changes, 2);
+    QTest::keyClick(frmProbe->box, Qt::Key_Backspace);
+    EXPECT_EQ(keys.back(), 8);
+    EXPECT_EQ(frmProbe->box->Text(), "1");
+}
+
+TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+    frmProbe->Show();
+    frmProbe->box->setFocus();
+    QTest::keyClick(frmProbe->box, Qt::Key_Return);
+    QTest::keyClick(frmProbe->combo->lineEdit(), Qt::Key_Enter);
+    EXPECT_EQ(frmProbe->okClicks, 2);
+    QTest::keyClick(frmProbe->box, Qt::Key_Escape);
+    EXPECT_EQ(frmProbe->cancelClicks, 1);
+    EXPECT_EQ(frmProbe->box->Text(), "");
+}
+
+TEST_F(ControlsTest, ComboBoxKeepsAnEditTextOutsideItsListAndClearEmptiesBoth) {
+    ComboBox* c = frmProbe->combo;
+    c->AddItem("Genèse");
+    c->AddItem("Exode");
+    c->setText("Livre");
+    EXPECT_EQ(c->Text(), "Livre");
+    EXPECT_EQ(c->ListCount(), 2);
+    int clicks = 0;
+    c->Click = [&] { ++clicks; };
+    c->setListIndex(1);
+    EXPECT_EQ(c->Text(), "Exode");
+    EXPECT_EQ(clicks, 1);
+    c->Clear();
+    EXPECT_EQ(c->ListCount(), 0);
+    EXPECT_EQ(c->Text(), "");
+    // Enter never inserts the typed text into the list.
+    frmProbe->Show();
+    c->setFocus();
+    QTest::keyClicks(c->lineEdit(), "Levitique");
+    QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(c->ListCount(), 0);
+}
+
+TEST_F(ControlsTest, DoubleClickSelectsTheRunBetweenBlanks) {
+    RichTextBox* r = frmProbe->rich;
+    r->setText("pa,nta de. dokima,zete( to. kalo.n");
+    struct Case {
+        int pos;
+        const char* expected;
+    } cases[] = {{0, "pa,nta"}, {3, "pa,nta"}, {6, "pa,nta"}, {12, "dokima,zete("}, {33, "kalo.n"}};
+    for (const Case& c : cases) {
+        r->selectRunAt(c.pos);
+        EXPECT_EQ(r->SelText(), QString::fromLatin1(c.expected)) << c.pos;
+    }
+    // A real double-click on the first word.
+    frmProbe->Show();
+    r->setFocus();
+    QTextCursor at(r->document());
+    at.setPosition(2);
+    int dbl = 0;
+    r->DblClick = [&] { ++dbl; };
+    QTest::mouseDClick(r->viewport(), Qt::LeftButton, {}, r->cursorRect(at).center() + QPoint(2, 0));
+    EXPECT_EQ(r->SelText(), "pa,nta");
+    EXPECT_EQ(dbl, 1);
+}
+
+TEST_F(ControlsTest, RightToLeftNeverReordersTheText) {
+    RichTextBox* r = frmProbe->rich;
+    r->setRightToLeft(true);
+    r->setAlignment(Alignment::Right);
+    r->setText("tyviar>B");
+    EXPECT_EQ(r->Text(), "tyviar>B");
+    EXPECT_EQ(r->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(r->RightToLeft());
+}
+
+TEST_F(ControlsTest, HandleCreatesOnceAndUnloadDestroys) {
+    EXPECT_FALSE(frmProbe.exists());
+    FrmProbe* first = frmProbe.get();
+    EXPECT_TRUE(frmProbe.exists());
+    EXPECT_EQ(frmProbe->loads, 1);
+    EXPECT_EQ(frmProbe.get(), first);
+    EXPECT_EQ(first->loads, 1);
+    int unloads = 0;
+    first->unloads = &unloads;
+    frmProbe.Unload();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(frmProbe.exists());
+    EXPECT_EQ(frmProbe->loads, 1);  // a new window, loaded anew
+}
+
+TEST_F(ControlsTest, AFailingHandlerDoesNotLeaveTheEvent) {
+    frmProbe->box->Change = [] { throw std::runtime_error("boom"); };
+    EXPECT_NO_THROW(frmProbe->box->setText("x"));
+    EXPECT_EQ(frmProbe->box->Text(), "x");
+}
+
+TEST_F(ControlsTest, TimerRunsItsHandlerWhileEnabled) {
+    int ticks = 0;
+    Timer t(nullptr, 5, true, [&] { ++ticks; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+    t.setEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
+}
