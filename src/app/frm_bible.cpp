@@ -132,6 +132,7 @@ FrmBible::FrmBible() {
     btnGo->Click = [this] { btnGo_Click(); };
     btnQuitter->Click = [this] { btnQuitter_Click(); };
     cboversion->LostFocus = [this] { cboversion_LostFocus(); };
+    cbolivre->GotFocus = [this] { cboLivre_GotFocus(); };
     txtChapitre->GotFocus = [this] { txtChapitre_GotFocus(); };
     txtVerset->GotFocus = [this] { txtVerset_GotFocus(); };
     txtChapitre->KeyPress = [this](int& k) { txtChapitre_KeyPress(k); };

@@ -55,6 +55,8 @@ public:
     void btnQuitter_Click();
     void mnuQuit_Click();
     void cboversion_LostFocus();
+    // Rebuilds the book list for the version name (book_lists.cpp).
+    void cboLivre_GotFocus();
     void txtChapitre_GotFocus();
     void txtVerset_GotFocus();
     void txtChapitre_KeyPress(int& keyAscii);

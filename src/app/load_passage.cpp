@@ -2,11 +2,55 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
+#include "readers/readers.h"
 
 namespace kestrin {
+namespace {
+
+using Reader = void (*)(QString& livre, QString& chapitre, QString& verset);
+
+// A row that calls a reader with the request.
+DispatchRow::Action reader(Reader f) {
+    return [f](FrmBible&, PassageRequest& r) { f(r.livre, r.chapitre, r.verset); };
+}
+
+// The Greek New Testament rows show Matthieu in the book box where it held "Genèse".
+bool bookBoxGenesisToMatthew(FrmBible& w) {
+    if (w.cbolivre->Text() != u"Genèse") return false;
+    w.cbolivre->setText(QStringLiteral("Matthieu"));
+    return true;
+}
+
+// The request keeps "Genèse": the reader turns a book outside the New Testament into Matthieu.
+void readStephanus(FrmBible& w, PassageRequest& r) {
+    bookBoxGenesisToMatthew(w);
+    fctLireStephanos(r.livre, r.chapitre, r.verset);
+}
+
+void readScrivener(FrmBible& w, PassageRequest& r) {
+    bookBoxGenesisToMatthew(w);
+    fctLireScrivener(r.livre, r.chapitre, r.verset);
+}
+
+void readNA26(FrmBible& w, PassageRequest& r) {
+    if (bookBoxGenesisToMatthew(w)) r.livre = QStringLiteral("Matthieu");
+    fctLireNA26(r.livre, r.chapitre, r.verset);
+}
+
+}  // namespace
 
 const std::vector<DispatchRow>& loadPassageChain() {
-    static const std::vector<DispatchRow> chain = {};
+    // One row per version name, in the order the names are tested.
+    static const std::vector<DispatchRow> chain = {
+        {{u"Stephanus"_qs}, readStephanus},
+        {{u"Scrivener"_qs}, readScrivener},
+        {{u"NA26+"_qs}, readNA26},
+        {{u"LSG"_qs}, reader(fctLireLSG)},
+        {{u"Darby"_qs}, reader(fctLireDarby)},
+        {{u"Vulgate"_qs}, reader(fctLireVulgate)},
+        {{u"ASV"_qs}, reader(fctLireASV)},
+        {{u"KJV"_qs}, reader(fctLireKJV)},
+    };
     return chain;
 }
 

@@ -18,8 +18,9 @@ struct PassageRequest {
 
 // One row of the dispatch chain: the version names it serves and what it does.
 struct DispatchRow {
+    using Action = std::function<void(FrmBible&, PassageRequest&)>;
     QStringList versions;
-    std::function<void(FrmBible&, PassageRequest&)> action;
+    Action action;
 };
 
 // The chain, in order; the first row whose names include the version name runs.

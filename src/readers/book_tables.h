@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The book table set: the French master list of the 66 book names and the naming styles that map a
+// book name to the code under which a module, a search or a web address knows it. Every reader and
+// window looks a style up by its name here, so each style is defined once.
+//
+// Styles held here:
+//   "FR"   the 66 French names themselves (code = name)
+//   "E3"   three-character English codes of the reference verse line ("Gen", "1Co", "Phm")
+//   "E3b"  the reverse of E3: code to book name ("Phi" gives "Philippiens")
+//   "F3"   codes of the coded verse record ("Gen", "Samun", "UnCo", "Php" for Philippiens,
+//          "Phi" for Philémon)
+// Later styles are added as further columns of the table in book_tables.cpp.
+namespace kestrin {
+
+// Names of the styles, so that callers do not repeat the literals.
+inline constexpr const char16_t* kStyleFR = u"FR";
+inline constexpr const char16_t* kStyleE3 = u"E3";
+inline constexpr const char16_t* kStyleE3b = u"E3b";
+inline constexpr const char16_t* kStyleF3 = u"F3";
+
+// The 66 French book names in canonical order: 39 Old Testament books, then 27 New Testament books.
+const QStringList& frenchMasterList();
+constexpr int kOldTestamentBooks = 39;
+constexpr int kNewTestamentBooks = 27;
+
+// Which rows of a style a look-up may use. Most callers use every row; the Greek New Testament
+// readers use only the rows of the 27 New Testament books.
+enum class BookRows { All, NewTestament };
+
+// The code of `name` in `style`, compared exactly (case, blanks and accents count); an empty text
+// when the style has no row for the name, or when the style itself is unknown. For a reverse style
+// ("E3b") `name` is a code and the result is a book name.
+QString bookCode(const QString& style, const QString& name, BookRows rows = BookRows::All);
+
+// The E3b look-up under its own name: the book name of an E3 code, empty when no book has it.
+inline QString bookNameOfE3(const QString& code) { return bookCode(QString::fromUtf16(kStyleE3b), code); }
+
+// Whether a style of that name exists (for the tests of the later styles).
+bool hasBookStyle(const QString& style);
+
+}  // namespace kestrin

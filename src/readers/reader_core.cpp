@@ -1,0 +1,190 @@
+#include "readers/reader_core.h"
+
+#include <cstring>
+
+#include "app/frm_bible.h"
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
+
+namespace kestrin {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Where the value of a record lies: [begin, end) in the file's bytes.
+struct Value {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// Walks the records of a file forward, so that the places where the key occurs, taken in rising
+// order, can be checked for being the start of a record. The walk only moves forward, so checking
+// every occurrence costs one pass over the file whatever the length of its lines.
+class RecordWalker {
+public:
+    RecordWalker(QByteArrayView bytes, RecordRead read) : b_(bytes), read_(read) {}
+
+    // The record whose value begins exactly at `pos`, if there is one.
+    std::optional<Value> recordAt(qsizetype pos) {
+        moveToLineOf(pos);
+        if (read_ == RecordRead::Line) {
+            if (pos != lineStart_) return std::nullopt;
+            return Value{pos, lineEnd(pos)};
+        }
+        // Fields of the line, parsed up to the first whose value does not begin before `pos`.
+        while (true) {
+            if (!hasField_) {
+                field_ = parseField(nextField_);
+                hasField_ = true;
+            }
+            if (field_.value.begin > pos) return std::nullopt;
+            if (field_.value.begin == pos) return field_.value;
+            if (field_.next < 0) return std::nullopt;  // the line has no further field
+            nextField_ = field_.next;
+            hasField_ = false;
+        }
+    }
+
+private:
+    struct Field {
+        Value value;
+        qsizetype next = -1;  // where the following field starts, -1 at the end of the line
+    };
+
+    qsizetype lineEnd(qsizetype from) {
+        if (lineEnd_ < 0) {
+            const char* p = b_.data();
+            qsizetype e = from;
+            while (e < b_.size() && !isLineEnd(p[e])) ++e;
+            lineEnd_ = e;
+        }
+        return lineEnd_;
+    }
+
+    // Finds the start of the line that holds `pos`, looking back no further than the part of the
+    // file already known to hold no line end.
+    void moveToLineOf(qsizetype pos) {
+        const char* p = b_.data();
+        for (qsizetype i = pos - 1; i >= knownUntil_; --i) {
+            if (isLineEnd(p[i])) {
+                lineStart_ = i + 1;
+                nextField_ = lineStart_;
+                lineEnd_ = -1;
+                hasField_ = false;
+                break;
+            }
+        }
+        if (pos > knownUntil_) knownUntil_ = pos;
+    }
+
+    Field parseField(qsizetype from) {
+        const char* p = b_.data();
+        const qsizetype n = b_.size();
+        qsizetype i = from;
+        while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
+        Field f{};
+        if (i < n && p[i] == '"') {
+            f.value.begin = i + 1;
+            qsizetype e = i + 1;
+            while (e < n && p[e] != '"' && !isLineEnd(p[e])) ++e;
+            f.value.end = e;
+            // What follows the closing quote up to the next comma is not part of the value.
+            while (e < n && p[e] != ',' && !isLineEnd(p[e])) ++e;
+            f.next = (e < n && p[e] == ',') ? e + 1 : -1;
+        } else {
+            f.value.begin = i;
+            qsizetype e = i;
+            while (e < n && p[e] != ',' && !isLineEnd(p[e])) ++e;
+            f.value.end = e;
+            f.next = (e < n && p[e] == ',') ? e + 1 : -1;
+        }
+        return f;
+    }
+
+    QByteArrayView b_;
+    RecordRead read_;
+    qsizetype lineStart_ = 0;
+    qsizetype lineEnd_ = -1;
+    qsizetype knownUntil_ = 0;
+    qsizetype nextField_ = 0;
+    Field field_;
+    bool hasField_ = false;
+};
+
+bool encodable(const QString& s) {
+    for (QChar c : s)
+        if (!cp1252::hasByte(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<QString> findVerse(const QString& path, const QString& key, RecordRead read, Match match) {
+    const TextFile file(path);
+    const QByteArray& bytes = file.bytes();
+    if (bytes.isEmpty()) throw FileError(path, QStringLiteral("no record"));
+    if (key.isEmpty() || !encodable(key)) return std::nullopt;
+    const QByteArray k = cp1252::encode(key);
+
+    RecordWalker walker(bytes, read);
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    std::optional<Value> found;
+    qsizetype from = 0;
+    while (from + k.size() <= n) {
+        const void* hit = memmem(data + from, size_t(n - from), k.constData(), size_t(k.size()));
+        if (!hit) break;
+        const qsizetype pos = static_cast<const char*>(hit) - data;
+        const std::optional<Value> record = walker.recordAt(pos);
+        if (record && pos + k.size() <= record->end) {
+            found = Value{pos + k.size(), record->end};
+            if (match == Match::First) break;
+        }
+        from = pos + 1;
+    }
+    if (!found) return std::nullopt;
+    return cp1252::decode(QByteArrayView(data + found->begin, found->end - found->begin));
+}
+
+QString verseLineKey(const QString& code, const QString& chapitre, const QString& verset) {
+    return code + u' ' + chapitre + u':' + verset + u' ';
+}
+
+QString codedRecordKey(const QString& code, const QString& chapitre, const QString& verset) {
+    return code + u'-' + chapitre + u'-' + verset + u'-';
+}
+
+QString na26Key(const QString& code, const QString& chapitre, const QString& verset) {
+    return code + u'-' + chapitre + u'-' + verset + u' ';
+}
+
+QString twoDigitNumber(const QString& text) {
+    const double v = vb::Val(text);
+    // Whole numbers are written with their digits only; anything else as the shortest decimal.
+    const bool whole = v > -1e15 && v < 1e15 && v == double(qint64(v));
+    const QString digits = whole ? QString::number(qint64(v)) : QString::number(v, 'g', 15);
+    return v < 10 ? u'0' + digits : digits;
+}
+
+QString tildesToCommas(const QString& text) { return vb::Replace(text, QStringLiteral("~"), QStringLiteral(",")); }
+
+QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules) {
+    QString out = text;
+    for (const ReplacementRule& r : rules) out = vb::Replace(out, r.first, r.second);
+    return out;
+}
+
+void showVerse(const QString& text) { frmBible->txtPassage->setText(text); }
+
+void setPassageFont(const QString& fontName, double fontSize) {
+    frmBible->txtPassage->setFontSize(fontSize);
+    frmBible->txtPassage->setFontName(fontName);
+}
+
+void showReference(const QString& livre, const QString& chapitre, const QString& verset) {
+    frmBible->lblchapitre->setCaption(livre + u' ' + chapitre + u':' + verset);
+}
+
+}  // namespace kestrin
