@@ -58,10 +58,18 @@ void Form::setBackgroundPicture(const QPixmap& picture) {
     client_->update();
 }
 
+void Form::setStartPositionTwips(int left, int top) {
+    hasStartPosition_ = true;
+    startPosition_ = QPoint(tw(left), tw(top));
+}
+
 void Form::Show() {
     if (!isVisible()) {
         adjustSize();
-        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+        if (hasStartPosition_)
+            setGeometry(QRect(startPosition_, size()));
+        else if (QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
     }
     show();
     // The headless platform used by the tests cannot raise windows.

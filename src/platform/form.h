@@ -32,6 +32,9 @@ public:
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
     void setCancelButton(QPushButton* b) { cancelButton_ = b; }
 
+    // Show places a window that is not visible at this place (its inner area's top-left corner,
+    // in twips from the screen's) instead of centring it.
+    void setStartPositionTwips(int left, int top);
     void Show();
     void Hide() { hide(); }
     bool Visible() const { return isVisible(); }
@@ -56,6 +59,8 @@ private:
     QPushButton* cancelButton_ = nullptr;
     FormHandleBase* handle_ = nullptr;
     bool unloading_ = false;
+    bool hasStartPosition_ = false;
+    QPoint startPosition_;
 };
 
 // The global handle of a window: one instance for the whole run, created with its load step on

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/form.h"
+#include "platform/pdf_view.h"
+
+namespace kestrin {
+
+// The PDF viewer window: callers hand `pdfmain` a file and a page, set the title and show it.
+class FrmPDF : public Form {
+public:
+    FrmPDF();
+
+    PdfView* pdfmain;
+
+    void Form_Load() override;
+    void Form_Resize() override;
+};
+
+inline FormHandle<FrmPDF> frmPDF;
+
+}  // namespace kestrin

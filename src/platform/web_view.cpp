@@ -1,0 +1,123 @@
+#include "platform/web_view.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace kestrin {
+namespace {
+
+WebViewFactory& factory() {
+    static WebViewFactory f;
+    return f;
+}
+
+bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Qt::CaseInsensitive); }
+
+}  // namespace
+
+WebView* createWebView(QWidget* parent) {
+    if (factory()) return factory()(parent);
+    return new QtWebView(parent);
+}
+
+void setWebViewFactory(WebViewFactory f) { factory() = std::move(f); }
+
+QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    QWebEngineSettings* s = view_->settings();
+    // The pages the program writes are Windows-1252 and do not say so.
+    s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        // From its start on, the engine reports the load itself.
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            pending_ = false;
+            return;
+        }
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete) NavigateComplete();
+        if (DownloadComplete) DownloadComplete();
+    });
+}
+
+QtWebView::~QtWebView() { stopSound(); }
+
+QUrl QtWebView::urlFor(const QString& address) const {
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]+):"));
+    const QRegularExpressionMatch m = scheme.match(address);
+    QString local = address;
+    if (m.hasMatch()) {
+        const QString name = m.captured(1).toLower();
+        if (name == u"http" || name == u"https" || name == u"ftp" || name == u"about")
+            return QUrl(address, QUrl::TolerantMode);
+        if (name == u"file") {
+            local = address.mid(5);
+            if (local.startsWith(u"//")) local = local.mid(2);
+        }
+        // Any other scheme is not followed: the text is taken as a file name below the folder.
+    }
+    const QString path = resolveLocalPath ? resolveLocalPath(local) : local;
+    if (path.isEmpty()) return {};
+    return QUrl::fromLocalFile(path);
+}
+
+void QtWebView::Navigate(const QString& address) {
+    stopSound();
+    QUrl url = urlFor(address);
+    if (isSoundAddress(address) && url.isValid() && !url.isEmpty()) {
+        if (!player_) {
+            player_ = new QMediaPlayer(this);
+            audio_ = new QAudioOutput(this);
+            player_->setAudioOutput(audio_);
+        }
+        soundAddress_ = address;
+        player_->setSource(url);
+        player_->play();
+        return;
+    }
+    if (url.isEmpty() || !url.isValid()) url = QUrl(QStringLiteral("about:blank"));
+    pending_ = true;
+    view_->load(url);
+}
+
+void QtWebView::GoBack() {
+    stopSound();
+    view_->back();
+}
+
+void QtWebView::Stop() {
+    stopSound();
+    pending_ = false;
+    view_->stop();
+}
+
+bool QtWebView::Busy() const { return pending_ || view_->page()->isLoading(); }
+
+QString QtWebView::LocationName() const {
+    if (!soundAddress_.isEmpty()) return soundAddress_;
+    const QString t = view_->title();
+    return t.isEmpty() ? LocationURL() : t;
+}
+
+QString QtWebView::LocationURL() const {
+    if (!soundAddress_.isEmpty()) return soundAddress_;
+    return view_->url().toString();
+}
+
+QUrl QtWebView::soundSource() const { return player_ ? player_->source() : QUrl(); }
+
+void QtWebView::stopSound() {
+    soundAddress_.clear();
+    if (!player_) return;
+    player_->stop();
+    player_->setSource(QUrl());
+}
+
+}  // namespace kestrin
