@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/load_passage.h"
+#include "app/main_menu.h"
 #include "app/pictures.h"
 #include "app/program_version.h"
 #include "app/version_list.h"
@@ -142,24 +143,14 @@ FrmBible::FrmBible() {
     lblsuivant->Click = [this] { lblsuivant_Click(); };
     Label5->Click = [this] { Label5_Click(); };
     Label6->Click = [this] { Label6_Click(); };
+    txtPassage->MouseDown = [this](int b, int s, int x, int y) { txtPassage_MouseDown(b, s, x, y); };
+    sortievocale->Click = [this] { sortievocale_Click(); };
 
     buildMenus();
     cboversion->setFocus();
 }
 
-void FrmBible::buildMenus() {
-    mnuFichier = new MenuItem(QStringLiteral("mnuFichier"), QStringLiteral("Fichier"), true, this);
-    mnuQuit = new MenuItem(QStringLiteral("mnuQuit"), QStringLiteral("Quitter"), false, this);
-    mnuQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    mnuQuit->Click = [this] { mnuQuit_Click(); };
-    mnuFichier->add(mnuQuit);
-    menuBar()->addMenu(mnuFichier->menu());
-    addAction(mnuQuit->action());
-
-    mnuTamoG = new MenuItem(QStringLiteral("mnuTamoG"), QStringLiteral("Concordance"), false, this);
-    mnuTamoG->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuTamoG->setChecked(true);
-}
+void FrmBible::buildMenus() { buildMainMenu(*this); }
 
 void FrmBible::Form_Load() {
     // Each step may fail; the start-up carries on with the next one.

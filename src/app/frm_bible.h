@@ -1,5 +1,8 @@
 #pragma once
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/controls.h"
@@ -42,10 +45,34 @@ public:
     // Set by the audio item of the context menus, read by the context menus.
     bool lectureEnCours = false;
 
-    // Menu bar
+    // Menu bar (main_menu.cpp builds it from its table; every item is reachable by name).
     MenuItem* mnuFichier;
     MenuItem* mnuQuit;
     MenuItem* mnuTamoG;
+    MenuItem* mnuBHSLXX;
+    MenuItem* mnuKT;
+    // The hidden submenus shown as the passage box's context menus, and the chapter-audio item.
+    MenuItem* mnuRecherche;
+    MenuItem* mnuLexiquesC;
+    MenuItem* mnuDicoC;
+    MenuItem* mnuVulgate;
+    MenuItem* mnuAudioH;
+    MenuItem* mnuContextuelFr;
+    MenuItem* mnuAudioHebrew;
+    // The item of that name, or nullptr.
+    MenuItem* menuItem(const QString& name) const { return menuItems_.value(name); }
+    // Items whose command is not built yet: they stay disabled whatever the context menus set.
+    QSet<QString> itemsAwaitingCommand;
+    // Shows a context menu at the pointer and returns once the chosen item's command has run
+    // (tests replace it).
+    std::function<void(MenuItem&)> showContextMenu;
+
+    // Window commands of the menu bar (main_menu.cpp) and the context menus (context_menus.cpp).
+    void mnuKT_Click();
+    void mnuRecherche_Click();
+    void MnuSortieVocale_Click();
+    void sortievocale_Click();
+    void txtPassage_MouseDown(int Button, int Shift, float X, float Y);
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -77,6 +104,8 @@ protected:
 private:
     void stepVerse(int delta);
     void buildMenus();
+    friend void buildMainMenu(FrmBible& w);
+    QHash<QString, MenuItem*> menuItems_;
 };
 
 inline FormHandle<FrmBible> frmBible;

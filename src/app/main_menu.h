@@ -1,0 +1,43 @@
+#pragma once
+#include <QKeySequence>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kestrin {
+
+class FrmBible;
+
+// States of a menu entry other than the default (visible, enabled, unchecked).
+enum MenuFlag : unsigned { kMenuHidden = 1, kMenuDisabled = 2, kMenuChecked = 4 };
+
+// One entry of the main window's menu bar: a command, a separator (caption "-") or a submenu
+// (an entry with children).
+struct MenuEntry {
+    QString name;
+    QString caption;
+    QKeySequence shortcut = {};
+    unsigned flags = 0;
+    std::vector<MenuEntry> children = {};
+
+    bool isSubmenu() const { return !children.empty(); }
+    bool isSeparator() const { return caption == u"-"; }
+};
+
+// The whole menu bar, top-level menus first, each with its entries in order.
+const std::vector<MenuEntry>& mainMenuTree();
+
+// Entries whose command opens a window or runs a procedure that is not built yet. They are shown
+// with their caption and shortcut but disabled; each entry leaves this list when its command
+// comes.
+const QStringList& menuItemsAwaitingTheirCommand();
+
+// The six hidden submenus that the passage box shows as its context menus.
+const QStringList& contextMenuNames();
+
+// Builds the menu bar of the main window from the table: every item by name, the members that
+// name items, the commands of the items, the items awaiting their command disabled, and the
+// shortcut rule (a menu shortcut wins over the editing keys of the window's text boxes).
+void buildMainMenu(FrmBible& w);
+
+}  // namespace kestrin
