@@ -105,6 +105,39 @@ constexpr StyleColumn kStyles[] = {
     {u"F3", &BookRow::fr, &BookRow::f3},
 };
 
+// Styles that are another column with a few rows renamed; an Old Testament style has only the
+// first 39 rows.
+struct VariantStyle {
+    const char16_t* name;
+    const char16_t* BookRow::*base;
+    bool oldTestamentOnly;
+};
+
+constexpr VariantStyle kVariants[] = {
+    {u"F3-BHS", &BookRow::f3, true},
+    {u"F-FILE", &BookRow::fr, false},
+    {u"RWP", &BookRow::fr, false},
+};
+
+struct RenamedRow {
+    const char16_t* style;
+    const char16_t* fr;
+    const char16_t* code;
+};
+
+constexpr RenamedRow kRenamedRows[] = {
+    {u"F3-BHS", u"2 Samuel", u"Samede"},
+    {u"F3-BHS", u"1 Chroniques", u"UnCh"},
+    {u"F3-BHS", u"2 Chroniques", u"DeCh"},
+    {u"F-FILE", u"Lamentations", u"Lamentations de Jérémie"},
+    {u"F-FILE", u"Nahoum", u"Nahum"},
+    {u"F-FILE", u"Habaquq", u"Habakuk"},
+    {u"F-FILE", u"Révélation", u"Apocalypse"},
+    {u"RWP", u"1 Thessaloniciens", u"1 Thessalonic"},
+    {u"RWP", u"2 Thessaloniciens", u"2 Thessalonic"},
+    {u"RWP", u"Révélation", u"Apocalypse"},
+};
+
 const QHash<QString, Style>& styles() {
     static const QHash<QString, Style> all = [] {
         QHash<QString, Style> out;
@@ -117,6 +150,21 @@ const QHash<QString, Style>& styles() {
                 if (!s.codes.contains(key)) s.codes.insert(key, code);
                 if (i >= kOldTestamentBooks && !s.newTestamentCodes.contains(key))
                     s.newTestamentCodes.insert(key, code);
+            }
+        }
+        for (const VariantStyle& v : kVariants) {
+            Style& s = out[QString::fromUtf16(v.name)];
+            const int rows = v.oldTestamentOnly ? kOldTestamentBooks : int(std::size(kBooks));
+            for (int i = 0; i < rows; ++i) {
+                QString code = QString::fromUtf16(kBooks[i].*v.base);
+                for (const RenamedRow& r : kRenamedRows) {
+                    const bool sameRow = QStringView(r.fr) == QStringView(kBooks[i].fr);
+                    const bool sameStyle = QStringView(r.style) == QStringView(v.name);
+                    if (sameRow && sameStyle) code = QString::fromUtf16(r.code);
+                }
+                const QString key = QString::fromUtf16(kBooks[i].fr);
+                s.codes.insert(key, code);
+                if (i >= kOldTestamentBooks) s.newTestamentCodes.insert(key, code);
             }
         }
         return out;

@@ -12,6 +12,7 @@
 //   "E3b"  the reverse of E3: code to book name ("Phi" gives "Philippiens")
 //   "F3"   codes of the coded verse record ("Gen", "Samun", "UnCo", "Php" for Philippiens,
 //          "Phi" for Philémon)
+//   "F3-BHS", "F-FILE", "RWP"  F3 or the French names with a few rows renamed
 // Later styles are added as further columns of the table in book_tables.cpp.
 namespace kestrin {
 
@@ -20,6 +21,13 @@ inline constexpr const char16_t* kStyleFR = u"FR";
 inline constexpr const char16_t* kStyleE3 = u"E3";
 inline constexpr const char16_t* kStyleE3b = u"E3b";
 inline constexpr const char16_t* kStyleF3 = u"F3";
+// F3 for the 39 Old Testament books of the BHS coded module ("Samede", "UnCh", "DeCh" differ).
+inline constexpr const char16_t* kStyleF3BHS = u"F3-BHS";
+// French names as the per-book module files are named ("Apocalypse", "Nahum", "Habakuk",
+// "Lamentations de Jérémie").
+inline constexpr const char16_t* kStyleFFile = u"F-FILE";
+// French names as the word-pictures headings write them ("1 Thessalonic", "Apocalypse").
+inline constexpr const char16_t* kStyleRWP = u"RWP";
 
 // The 66 French book names in canonical order: 39 Old Testament books, then 27 New Testament books.
 const QStringList& frenchMasterList();
