@@ -1,6 +1,7 @@
 #include "readers/book_tables.h"
 
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace kestrin {
@@ -117,6 +118,7 @@ constexpr VariantStyle kVariants[] = {
     {u"F3-BHS", &BookRow::f3, true},
     {u"F-FILE", &BookRow::fr, false},
     {u"RWP", &BookRow::fr, false},
+    {u"E3-OT", &BookRow::e3, true},
 };
 
 struct RenamedRow {
@@ -137,6 +139,102 @@ constexpr RenamedRow kRenamedRows[] = {
     {u"RWP", u"2 Thessaloniciens", u"2 Thessalonic"},
     {u"RWP", u"Révélation", u"Apocalypse"},
 };
+
+// Styles with rows of their own, in their order. A style may start from the rows of another style
+// of the set (its base): an own row of the same name then replaces the base row, the others are
+// added; among its own rows the first row of a name decides.
+struct OwnStyle {
+    const char16_t* name;
+    const char16_t* base;
+};
+
+constexpr OwnStyle kOwnStyles[] = {
+    {u"E3-LXX", u"E3-OT"}, {u"EN-OT", nullptr}, {u"EN-LXXM", u"EN-OT"}, {u"EN-NT", nullptr}, {u"BJ", nullptr},
+};
+
+constexpr RenamedRow kOwnRows[] = {
+    // The Septuagint's own books after the 39 Old Testament rows of E3.
+    {u"E3-LXX", u"Judith", u"Jdt"}, {u"E3-LXX", u"Tobie", u"Tob"},
+    {u"E3-LXX", u"1 Maccabées", u"1Ma"}, {u"E3-LXX", u"2 Maccabées", u"2Ma"},
+    {u"E3-LXX", u"3 Maccabées", u"3Ma"}, {u"E3-LXX", u"4 Maccabées", u"4Ma"},
+    {u"E3-LXX", u"Odes", u"Ode"}, {u"E3-LXX", u"Chant de Salomon", u"Sol"},
+    {u"E3-LXX", u"Sagesse", u"Wis"}, {u"E3-LXX", u"Siracide", u"Sir"},
+    {u"E3-LXX", u"Psaume de Salomon", u"Pss"}, {u"E3-LXX", u"Micah", u"Mic"},
+    {u"E3-LXX", u"Nahum", u"Nah"}, {u"E3-LXX", u"Habbacuc", u"Hab"},
+    {u"E3-LXX", u"Isaïe", u"Isa"}, {u"E3-LXX", u"Baruch", u"Bar"},
+    {u"E3-LXX", u"Epître de Jérémie", u"Epj"}, {u"E3-LXX", u"Susanna", u"Sus"},
+    {u"E3-LXX", u"Bel et Draco", u"Bel"},
+    // English Old Testament names of the Strong-tagged Hebrew module.
+    {u"EN-OT", u"Genèse", u"Genesis"}, {u"EN-OT", u"Exode", u"Exodus"},
+    {u"EN-OT", u"Lévitique", u"Leviticus"}, {u"EN-OT", u"Nombres", u"Numbers"},
+    {u"EN-OT", u"Deutéronome", u"Deuteronomy"}, {u"EN-OT", u"Josué", u"Joshua"},
+    {u"EN-OT", u"Juges", u"Judges"}, {u"EN-OT", u"Ruth", u"Ruth"},
+    {u"EN-OT", u"1 Samuel", u"1 Samuel"}, {u"EN-OT", u"2 Samuel", u"2 Samuel"},
+    {u"EN-OT", u"1 Rois", u"1 Kings"}, {u"EN-OT", u"2 Rois", u"2 Kings"},
+    {u"EN-OT", u"1 Chroniques", u"1 Chronicles"}, {u"EN-OT", u"2 Chroniques", u"2 Chronicles"},
+    {u"EN-OT", u"Esdras", u"Ezra"}, {u"EN-OT", u"Néhémie", u"Nehemiah"},
+    {u"EN-OT", u"Esther", u"Esther"}, {u"EN-OT", u"Job", u"Job"},
+    {u"EN-OT", u"Psaumes", u"Psalms"}, {u"EN-OT", u"Proverbes", u"Proverbs"},
+    {u"EN-OT", u"Ecclésiaste", u"Ecclesiastes"}, {u"EN-OT", u"Cantique des cantiques", u"Song of Salomon"},
+    {u"EN-OT", u"Esaïe", u"Isaiah"}, {u"EN-OT", u"Jérémie", u"Jeremiah"},
+    {u"EN-OT", u"Lamentations", u"Lamentations"}, {u"EN-OT", u"Ezéchiel", u"Ezekiel"},
+    {u"EN-OT", u"Daniel", u"Daniel"}, {u"EN-OT", u"Osée", u"Hosea"},
+    {u"EN-OT", u"Joël", u"Joel"}, {u"EN-OT", u"Amos", u"Amos"},
+    {u"EN-OT", u"Abdias", u"Obadiah"}, {u"EN-OT", u"Jonas", u"Jonah"},
+    {u"EN-OT", u"Michée", u"Micah"}, {u"EN-OT", u"Nahoum", u"Nahum"},
+    {u"EN-OT", u"Habaquq", u"Habakkuk"}, {u"EN-OT", u"Sophonie", u"Zephaniah"},
+    {u"EN-OT", u"Aggée", u"Haggai"}, {u"EN-OT", u"Zacharie", u"Zechariah"},
+    {u"EN-OT", u"Malachie", u"Malachi"},
+    // The analytic Septuagint's chapter headers differ from EN-OT in two rows ("Isaiah" with a
+    // trailing blank).
+    {u"EN-LXXM", u"Néhémie", u"Nehemia"}, {u"EN-LXXM", u"Esaïe", u"Isaiah "},
+    // English New Testament names of the Diaglott keys ("Phillippians" as the module spells it).
+    {u"EN-NT", u"Matthieu", u"Matthew"}, {u"EN-NT", u"Marc", u"Mark"},
+    {u"EN-NT", u"Luc", u"Luke"}, {u"EN-NT", u"Jean", u"John"},
+    {u"EN-NT", u"Actes", u"Acts"}, {u"EN-NT", u"Romains", u"Romans"},
+    {u"EN-NT", u"1 Corinthiens", u"1 Corinthians"}, {u"EN-NT", u"2 Corinthiens", u"2 Corinthians"},
+    {u"EN-NT", u"Galates", u"Galatians"}, {u"EN-NT", u"Ephésiens", u"Ephesians"},
+    {u"EN-NT", u"Philippiens", u"Phillippians"}, {u"EN-NT", u"Colossiens", u"Colossians"},
+    {u"EN-NT", u"1 Thessaloniciens", u"1 Thessalonians"}, {u"EN-NT", u"2 Thessaloniciens", u"2 Thessalonians"},
+    {u"EN-NT", u"1 Timothée", u"1 Timothy"}, {u"EN-NT", u"2 Timothée", u"2 Timothy"},
+    {u"EN-NT", u"Tite", u"Titus"}, {u"EN-NT", u"Philémon", u"Philemon"},
+    {u"EN-NT", u"Hébreux", u"Hebrews"}, {u"EN-NT", u"Jacques", u"James"},
+    {u"EN-NT", u"1 Pierre", u"1 Peter"}, {u"EN-NT", u"2 Pierre", u"2 Peter"},
+    {u"EN-NT", u"1 Jean", u"1 John"}, {u"EN-NT", u"2 Jean", u"2 John"},
+    {u"EN-NT", u"3 Jean", u"3 John"}, {u"EN-NT", u"Jude", u"Jude"},
+    {u"EN-NT", u"Révélation", u"Revelation"},
+    // Fillion codes (73 books, the deuterocanonical ones included, under the names of that list).
+    {u"BJ", u"Genèse", u"Gn"}, {u"BJ", u"Exode", u"Ex"}, {u"BJ", u"Lévitique", u"Lv"},
+    {u"BJ", u"Nombres", u"Nb"}, {u"BJ", u"Deutéronome", u"Dt"}, {u"BJ", u"Josué", u"Jos"},
+    {u"BJ", u"Juges", u"Jg"}, {u"BJ", u"Ruth", u"Rt"}, {u"BJ", u"1 Samuel", u"I S"},
+    {u"BJ", u"2 Samuel", u"II S"}, {u"BJ", u"1 Rois", u"I R"}, {u"BJ", u"2 Rois", u"II R"},
+    {u"BJ", u"1 Chroniques", u"I Ch"}, {u"BJ", u"2 Chroniques", u"II Ch"}, {u"BJ", u"Esdras", u"Esd"},
+    {u"BJ", u"Néhémie", u"Ne"}, {u"BJ", u"Tobie", u"Tb"}, {u"BJ", u"Judith", u"Jdt"},
+    {u"BJ", u"Esther", u"Est"}, {u"BJ", u"1 Maccabées", u"I M"}, {u"BJ", u"2 Maccabées", u"II M"},
+    {u"BJ", u"Job", u"Jb"}, {u"BJ", u"Psaumes", u"Ps"}, {u"BJ", u"Proverbes", u"Pr"},
+    {u"BJ", u"Ecclésiaste", u"Qo"}, {u"BJ", u"Cantique des cantiques", u"Ct"}, {u"BJ", u"Sagesse", u"Sg"},
+    {u"BJ", u"Ecclésiastique", u"Si"}, {u"BJ", u"Isaïe", u"Is"}, {u"BJ", u"Jérémie", u"Jr"},
+    {u"BJ", u"Lamentations", u"Lm"}, {u"BJ", u"Baruch", u"Ba"}, {u"BJ", u"Ezékiel", u"Ez"},
+    {u"BJ", u"Daniel", u"Dn"}, {u"BJ", u"Osée", u"Os"}, {u"BJ", u"Joël", u"Jl"}, {u"BJ", u"Amos", u"Am"},
+    {u"BJ", u"Abdias", u"Ab"}, {u"BJ", u"Jonas", u"Jon"}, {u"BJ", u"Michée", u"Mi"}, {u"BJ", u"Nahum", u"Na"},
+    {u"BJ", u"Habbacuc", u"Ha"}, {u"BJ", u"Sophonie", u"So"}, {u"BJ", u"Aggée", u"Ag"},
+    {u"BJ", u"Zacharie", u"Za"}, {u"BJ", u"Malachie", u"Ml"}, {u"BJ", u"Matthieu", u"Mt"},
+    {u"BJ", u"Marc", u"Mc"}, {u"BJ", u"Luc", u"Lc"}, {u"BJ", u"Jean", u"Jn"}, {u"BJ", u"Actes", u"Act"},
+    {u"BJ", u"Romains", u"Rom"}, {u"BJ", u"1 Corinthiens", u"I Cor"}, {u"BJ", u"2 Corinthiens", u"II Cor"},
+    {u"BJ", u"Galates", u"Gal"}, {u"BJ", u"Ephésiens", u"Eph"}, {u"BJ", u"Philippiens", u"Phil"},
+    {u"BJ", u"Colossiens", u"Col"}, {u"BJ", u"1 Thessaloniciens", u"I Thes"},
+    {u"BJ", u"2 Thessaloniciens", u"II Thes"}, {u"BJ", u"1 Timothée", u"I Tim"},
+    {u"BJ", u"2 Timothée", u"II Tim"}, {u"BJ", u"Tite", u"Tite"}, {u"BJ", u"Philémon", u"Philem"},
+    {u"BJ", u"Hébreux", u"Hébr"}, {u"BJ", u"Jacques", u"Jac"}, {u"BJ", u"1 Pierre", u"I Pet"},
+    {u"BJ", u"2 Pierre", u"II Pet"}, {u"BJ", u"1 Jean", u"I Jn"}, {u"BJ", u"2 Jean", u"II Jn"},
+    {u"BJ", u"3 Jean", u"III Jn"}, {u"BJ", u"Jude", u"Jud"}, {u"BJ", u"Révélation", u"Apoc"},
+};
+
+bool isNewTestamentName(QStringView name) {
+    for (int i = kOldTestamentBooks; i < int(std::size(kBooks)); ++i)
+        if (name == QStringView(kBooks[i].fr)) return true;
+    return false;
+}
 
 const QHash<QString, Style>& styles() {
     static const QHash<QString, Style> all = [] {
@@ -166,6 +264,18 @@ const QHash<QString, Style>& styles() {
                 s.codes.insert(key, code);
                 if (i >= kOldTestamentBooks) s.newTestamentCodes.insert(key, code);
             }
+        }
+        for (const OwnStyle& o : kOwnStyles) {
+            Style s = o.base ? out.value(QString::fromUtf16(o.base)) : Style{};
+            QSet<QString> own;
+            for (const RenamedRow& r : kOwnRows) {
+                const QString key = QString::fromUtf16(r.fr);
+                if (QStringView(r.style) != QStringView(o.name) || own.contains(key)) continue;
+                own.insert(key);
+                s.codes.insert(key, QString::fromUtf16(r.code));
+                if (isNewTestamentName(r.fr)) s.newTestamentCodes.insert(key, QString::fromUtf16(r.code));
+            }
+            out.insert(QString::fromUtf16(o.name), s);
         }
         return out;
     }();

@@ -13,6 +13,7 @@
 //   "F3"   codes of the coded verse record ("Gen", "Samun", "UnCo", "Php" for Philippiens,
 //          "Phi" for Philémon)
 //   "F3-BHS", "F-FILE", "RWP"  F3 or the French names with a few rows renamed
+//   "E3-OT", "E3-LXX", "EN-OT", "EN-LXXM", "EN-NT", "BJ"  see below
 // Later styles are added as further columns of the table in book_tables.cpp.
 namespace kestrin {
 
@@ -28,6 +29,18 @@ inline constexpr const char16_t* kStyleF3BHS = u"F3-BHS";
 inline constexpr const char16_t* kStyleFFile = u"F-FILE";
 // French names as the word-pictures headings write them ("1 Thessalonic", "Apocalypse").
 inline constexpr const char16_t* kStyleRWP = u"RWP";
+// E3 for the 39 Old Testament books only.
+inline constexpr const char16_t* kStyleE3OT = u"E3-OT";
+// The Septuagint: E3-OT, then the Septuagint's own books ("Judith" "Jdt", "Isaïe" "Isa").
+inline constexpr const char16_t* kStyleE3LXX = u"E3-LXX";
+// English Old Testament names ("Genèse" "Genesis"), and those of the analytic Septuagint, which
+// differ in two rows ("Néhémie" "Nehemia", "Esaïe" "Isaiah " with a trailing blank).
+inline constexpr const char16_t* kStyleENOT = u"EN-OT";
+inline constexpr const char16_t* kStyleENLXXM = u"EN-LXXM";
+// English New Testament names ("Philippiens" "Phillippians").
+inline constexpr const char16_t* kStyleENNT = u"EN-NT";
+// Fillion codes of 73 books ("1 Samuel" "I S", "Tobie" "Tb").
+inline constexpr const char16_t* kStyleBJ = u"BJ";
 
 // The 66 French book names in canonical order: 39 Old Testament books, then 27 New Testament books.
 const QStringList& frenchMasterList();
