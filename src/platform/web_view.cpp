@@ -73,6 +73,9 @@ void QtWebView::Navigate(const QString& address) {
     QUrl url = urlFor(address);
     if (isSoundAddress(address) && url.isValid() && !url.isEmpty()) {
         if (!player_) {
+            // Qt 6.4's GStreamer back end crashes when the GStreamer base plug-ins are missing;
+            // the FFmpeg back end needs nothing beyond the libraries Qt Multimedia brings.
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
             player_ = new QMediaPlayer(this);
             audio_ = new QAudioOutput(this);
             player_->setAudioOutput(audio_);

@@ -1,0 +1,85 @@
+// The PDF and DjVu viewer windows driven by their callers, with recording viewer controls.
+#include <QTest>
+
+#include "common/install_folder.h"
+#include "library/frm_djvu.h"
+#include "library/frm_pdf.h"
+#include "platform/twips.h"
+#include "viewers/recorders.h"
+
+namespace kestrin::test {
+namespace {
+
+class BookWindowTest : public RecorderTest {
+protected:
+    InstallTree tree;
+};
+
+void openPdf(const QString& file, int page, const QString& title) {
+    frmPDF.get();
+    frmPDF->pdfmain->LoadFile(installPath(file));
+    if (page > 0) frmPDF->pdfmain->setCurrentPage(page);
+    frmPDF->setCaption(title);
+    frmPDF->Show();
+}
+
+TEST_F(BookWindowTest, PdfLoadSizesTheControlAndDoesNotShow) {
+    frmPDF.get();
+    EXPECT_FALSE(frmPDF->Visible());
+    EXPECT_EQ(frmPDF->Caption(), QString());
+    EXPECT_EQ(frmPDF->pdfmain->geometry(), QRect(0, 0, tw(9900), tw(8850)));
+    EXPECT_EQ(frmPDF->client()->size(), QSize(tw(9900), tw(8850)));
+}
+
+TEST_F(BookWindowTest, PdfOpeningsReplaceTheBookInTheSameWindow) {
+    openPdf(QStringLiteral("\\ref\\burton\\burton.pdf"), 6, QStringLiteral("Burton - Moods and Tenses"));
+    FrmPDF* first = frmPDF.get();
+    EXPECT_TRUE(frmPDF->Visible());
+    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("Burton - Moods and Tenses"));
+
+    openPdf(QStringLiteral("\\ref\\Dicogr\\Souter.pdf"), 0, QStringLiteral("A. Souter"));
+    EXPECT_EQ(frmPDF.get(), first);
+    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("A. Souter"));
+
+    // A caller without a title step keeps the previous book's title.
+    frmPDF->pdfmain->LoadFile(installPath(QStringLiteral("\\ref\\auv\\auvray.pdf")));
+    frmPDF->Show();
+    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("A. Souter"));
+
+    const QString root = installFolder();
+    EXPECT_EQ(viewerCalls(), (QStringList{
+                                 "LoadFile " + root + "\\ref\\burton\\burton.pdf [hidden]",
+                                 "setCurrentPage 6 [hidden]",
+                                 "LoadFile " + root + "\\ref\\Dicogr\\Souter.pdf",
+                                 "LoadFile " + root + "\\ref\\auv\\auvray.pdf",
+                             }));
+}
+
+TEST_F(BookWindowTest, PdfWithoutTitleStepInANewWindowHasAnEmptyTitleAndUnloadStartsAfresh) {
+    openPdf(QStringLiteral("\\ref\\grk\\Apparat.pdf"), 0, QStringLiteral("Apparat"));
+    frmPDF.Unload();
+    EXPECT_FALSE(frmPDF.exists());
+    frmPDF->pdfmain->LoadFile(installPath(QStringLiteral("\\ref\\auv\\auvray.pdf")));
+    frmPDF->Show();
+    EXPECT_TRUE(frmPDF->Visible());
+    EXPECT_EQ(frmPDF->Caption(), QString());
+}
+
+TEST_F(BookWindowTest, DjVuSequenceWritesTheThreePropertiesThenShows) {
+    frmDJVU.get();
+    EXPECT_FALSE(frmDJVU->Visible());
+    const QString address = QStringLiteral("file://") + installFolder() + QStringLiteral("\\ref\\djvu\\Merk.djvu");
+    frmDJVU->ctldjvu->setDocumentAddress(address);
+    frmDJVU->ctldjvu->setPageMode(QStringLiteral("Page"));
+    frmDJVU->ctldjvu->setStartPage(QStringLiteral("29"));
+    frmDJVU->Show();
+    EXPECT_TRUE(frmDJVU->Visible());
+    EXPECT_EQ(frmDJVU->Caption(), QString());
+    EXPECT_EQ(viewerCalls(),
+              (QStringList{"address " + address + " [hidden]", "mode Page [hidden]", "page 29 [hidden]"}));
+    EXPECT_EQ(frmDJVU->ctldjvu->geometry(), QRect(0, 0, tw(12495), tw(8415)));
+    EXPECT_EQ(frmDJVU->ctldjvu->toolTip(), QStringLiteral("Entrée > Page Suivante; Clic droit > Menu de Navigation"));
+}
+
+}  // namespace
+}  // namespace kestrin::test

@@ -1,0 +1,142 @@
+// The real DjVu viewer control on a book made at test time with djvulibre's tools.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTest>
+
+#include "common/install_folder.h"
+#include "platform/djvu_view.h"
+#include "support/test_env.h"
+
+namespace kestrin::test {
+namespace {
+
+constexpr int kPages = 3;
+
+// Page n (from 1) is white with a black band across its n-th third.
+QImage bandPage(int n) {
+    QImage img(300, 450, QImage::Format_Mono);
+    img.setColor(0, qRgb(255, 255, 255));
+    img.setColor(1, qRgb(0, 0, 0));
+    img.fill(0);
+    for (int y = (n - 1) * 150 + 30; y < n * 150 - 30; ++y)
+        for (int x = 20; x < 280; ++x) img.setPixel(x, y, 1);
+    return img;
+}
+
+bool run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Builds a bundled DjVu document of kPages band pages at `path`.
+bool makeBook(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QStringList pages;
+    for (int n = 1; n <= kPages; ++n) {
+        const QString pbm = path + QStringLiteral(".p%1.pbm").arg(n);
+        const QString djvu = path + QStringLiteral(".p%1.djvu").arg(n);
+        if (!bandPage(n).save(pbm, "PBM")) return false;
+        if (!run(QStringLiteral("cjb2"), {pbm, djvu})) return false;
+        pages << djvu;
+    }
+    return run(QStringLiteral("djvm"), QStringList{QStringLiteral("-c"), path} + pages);
+}
+
+// Which third of the shown picture holds the black band (1 to 3), 0 when none.
+int bandShown(const QImage& img) {
+    if (img.isNull()) return 0;
+    for (int third = 1; third <= 3; ++third) {
+        const QColor c = img.pixelColor(img.width() / 2, (2 * third - 1) * img.height() / 6);
+        if (c.lightness() < 80) return third;
+    }
+    return 0;
+}
+
+class DjVuViewTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(makeBook(tree.root() + QStringLiteral("/ref/djvu/Bands.djvu")));
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.resize(400, 300);
+    }
+    // The address as callers write it: "file://", the install folder, the Windows-style path.
+    static QString address(const QString& relative) { return QStringLiteral("file://") + installFolder() + relative; }
+    InstallTree tree;
+    DjVuLibreView view{nullptr};
+};
+
+TEST_F(DjVuViewTest, StartPageTextChoosesThePageShown) {
+    view.setDocumentAddress(address(QStringLiteral("\\ref\\djvu\\Bands.djvu")));
+    ASSERT_EQ(view.pageCount(), kPages);
+    EXPECT_EQ(view.currentPage(), 1);
+    view.setPageMode(QStringLiteral("Page"));
+    struct Case {
+        const char* text;
+        int shown;
+    };
+    const Case cases[] = {{"2", 2}, {"3", 3}, {"1", 1}, {"29", 3}, {"0", 1}, {"-1", 1}, {"", 1}, {"abc", 1}};
+    for (const Case& c : cases) {
+        view.setStartPage(QString::fromLatin1(c.text));
+        EXPECT_EQ(view.currentPage(), c.shown) << c.text;
+        EXPECT_EQ(bandShown(view.shownImage()), c.shown) << c.text;
+        EXPECT_EQ(view.StartPage(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(DjVuViewTest, PageModeFitsTheWholePageAndEnterPagesOn) {
+    view.setDocumentAddress(address(QStringLiteral("\\REF\\DJVU\\bands.djvu")));
+    view.setPageMode(QStringLiteral("Page"));
+    view.setStartPage(QStringLiteral("1"));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setPageMode(QStringLiteral("Page"));
+    const QSize area = view.scrollArea()->viewport()->size();
+    const QImage img = view.shownImage();
+    EXPECT_EQ(view.PageMode(), QStringLiteral("Page"));
+    EXPECT_LE(img.height(), area.height());
+    EXPECT_LE(img.width(), area.width());
+    EXPECT_TRUE(img.height() == area.height() || img.width() == area.width());
+
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.currentPage(), 2);
+    EXPECT_EQ(bandShown(view.shownImage()), 2);
+    QTest::keyClick(&view, Qt::Key_Enter);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(view.currentPage(), 3);
+}
+
+TEST_F(DjVuViewTest, DocumentsThatCannotBeShownLeaveAnEmptyViewer) {
+    tree.write(QStringLiteral("\\ref\\djvu\\empty.djvu"), QByteArray());
+    tree.write(QStringLiteral("\\ref\\djvu\\corrupt.djvu"), QByteArray("AT&TFORM\x00\x00\x00\x10" "DJVUgarbage!", 24));
+    const QString outsideName = QFileInfo(tree.root()).fileName() + QStringLiteral("-outside.djvu");
+    const QString outside = QFileInfo(tree.root()).path() + u'/' + outsideName;
+    ASSERT_TRUE(QFile::copy(tree.root() + QStringLiteral("/ref/djvu/Bands.djvu"), outside));
+    const QString addresses[] = {
+        address(QStringLiteral("\\ref\\djvu\\missing.djvu")),
+        address(QStringLiteral("\\ref\\djvu\\empty.djvu")),
+        address(QStringLiteral("\\ref\\djvu\\corrupt.djvu")),
+        address(QStringLiteral("\\..\\") + outsideName),
+        QStringLiteral("http://example.org/Bands.djvu"),
+    };
+    for (const QString& a : addresses) {
+        view.setDocumentAddress(address(QStringLiteral("\\ref\\djvu\\Bands.djvu")));
+        ASSERT_EQ(view.pageCount(), kPages);
+        view.setDocumentAddress(a);
+        view.setPageMode(QStringLiteral("Page"));
+        view.setStartPage(QStringLiteral("2"));
+        EXPECT_EQ(view.pageCount(), 0) << a.toStdString();
+        EXPECT_EQ(view.currentPage(), 0) << a.toStdString();
+        EXPECT_TRUE(view.shownImage().isNull()) << a.toStdString();
+        EXPECT_EQ(view.DocumentAddress(), a);
+    }
+    QFile::remove(outside);
+}
+
+}  // namespace
+}  // namespace kestrin::test

@@ -1,0 +1,102 @@
+// The two versions of the main window that open a book in a viewer instead of a passage.
+#include "app/frm_bible.h"
+#include "common/install_folder.h"
+#include "library/frm_browser.h"
+#include "library/frm_pdf.h"
+#include "viewers/recorders.h"
+
+namespace kestrin::test {
+namespace {
+
+const QString kApfQuestion = QStringLiteral(
+    "Souhaitez-vous consulter la version locale [PDF] : cliquez 'Oui',\n"
+    "ou celle des éd. du Cerf (en ligne) : cliquez 'Non' ?");
+
+class PassageDocumentsTest : public RecorderTest {
+protected:
+    // Loads the passage of a version; the main window's own start-up runs first.
+    void loadPassage(const QString& version, const QString& book) {
+        frmBible.get();
+        frmBible->lblchapitre->setCaption(QStringLiteral("Genèse 1:1"));
+        frmBible->txtPassage->setText(QStringLiteral("Au commencement"));
+        frmBible->cboversion->setText(version);
+        frmBible->cbolivre->setText(book);
+        viewerCalls().clear();
+        dialogs.clear();
+        for (int a : answers) dialogs.answer(a);
+        frmBible->btnGo_Click();
+    }
+    void expectMainWindowUntouched() {
+        EXPECT_EQ(frmBible->txtPassage->Text(), QString());
+        EXPECT_EQ(frmBible->lblchapitre->Caption(), QStringLiteral("Genèse 1:1"));
+    }
+    std::vector<int> answers;
+    InstallTree tree;
+};
+
+TEST_F(PassageDocumentsTest, ApostolicFathersYesOpensTheLocalPdfWithoutTitle) {
+    answers = {vbYes};
+    loadPassage(QStringLiteral("APF-F"), QStringLiteral("Genèse"));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].prompt, kApfQuestion);
+    EXPECT_EQ(dialogs.shown()[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(dialogs.shown()[0].title, kProgramTitle);
+    EXPECT_EQ(viewerCalls(),
+              QStringList{"LoadFile " + installFolder() + "\\modules\\APF\\PeresAposto.pdf [hidden]"});
+    EXPECT_TRUE(frmPDF->Visible());
+    EXPECT_EQ(frmPDF->Caption(), QString());
+    EXPECT_FALSE(frmBrowser.exists());
+    expectMainWindowUntouched();
+}
+
+TEST_F(PassageDocumentsTest, ApostolicFathersNoOpensTheOnlineEdition) {
+    answers = {vbNo};
+    loadPassage(QStringLiteral("APF-F"), QStringLiteral("Genèse"));
+    EXPECT_EQ(viewerCalls(), QStringList{"Navigate http://www.editionsducerf.fr/par%20page/5524/TM.htm"});
+    EXPECT_TRUE(frmBrowser->Visible());
+    EXPECT_FALSE(frmPDF.exists());
+    expectMainWindowUntouched();
+}
+
+TEST_F(PassageDocumentsTest, JosephusOpensThePdfAtTheFirstPageOfTheWork) {
+    struct Case {
+        const char* book;
+        QStringList pageCalls;
+    };
+    const Case cases[] = {
+        {"Antiquités judaïques", {"setCurrentPage 603 [hidden]"}},
+        {"Guerre des Juifs", {"setCurrentPage 22 [hidden]"}},
+        {"Contre Apion", {"setCurrentPage 1318 [hidden]"}},
+        {"Vie de Josèphe", {}},
+        {"contre apion", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.book);
+        FormHandleBase::resetAll();
+        loadPassage(QStringLiteral("Flavius Josèphe - Fr"), QString::fromUtf8(c.book));
+        EXPECT_EQ(viewerCalls(),
+                  QStringList{"LoadFile " + installFolder() + "\\modules\\JOS\\jof.pdf [hidden]"} + c.pageCalls);
+        EXPECT_TRUE(frmPDF->Visible());
+        EXPECT_EQ(frmPDF->Caption(), QStringLiteral("Oeuvres complètes de Flavius Josèphe"));
+        EXPECT_TRUE(dialogs.shown().empty());
+        expectMainWindowUntouched();
+    }
+}
+
+// With the real viewer, the sample edition reaches the last work's page.
+TEST(PassageDocumentsSample, JosephusSampleReachesEveryWork) {
+    InstallTree tree;
+    tree.copySample(QStringLiteral("modules/JOS/jof.pdf"));
+    frmBible.get();
+    frmBible->cboversion->setText(QStringLiteral("Flavius Josèphe - Fr"));
+    for (const auto& [book, page] : {std::pair{"Antiquités judaïques", 603}, {"Guerre des Juifs", 22},
+                                     {"Contre Apion", 1318}}) {
+        frmBible->cbolivre->setText(QString::fromUtf8(book));
+        frmBible->btnGo_Click();
+        EXPECT_EQ(frmPDF->pdfmain->currentPage(), page) << book;
+    }
+    FormHandleBase::resetAll();
+}
+
+}  // namespace
+}  // namespace kestrin::test

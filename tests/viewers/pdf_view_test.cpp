@@ -1,0 +1,114 @@
+// The real PDF viewer control on PDF files drawn at test time.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QTest>
+
+#include "common/install_folder.h"
+#include "library/frm_pdf.h"
+#include "platform/pdf_view.h"
+#include "support/test_env.h"
+
+namespace kestrin::test {
+namespace {
+
+const QColor kPageColors[] = {Qt::red, Qt::green, Qt::blue};
+
+// A 3-page PDF, each page filled with its own colour.
+void writeThreePages(const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    QPainter p(&writer);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) writer.newPage();
+        p.fillRect(QRect(QPoint(0, 0), QSize(writer.width(), writer.height())), kPageColors[i]);
+    }
+}
+
+// The colour at the middle of the view as it is drawn on screen.
+QColor shownColour(QtPdfView& v) {
+    const QImage img = v.grab().toImage();
+    return img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+}
+
+class PdfViewTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        QDir().mkpath(tree.root() + QStringLiteral("/ref"));
+        writeThreePages(tree.root() + QStringLiteral("/ref/three.pdf"));
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.resize(300, 400);
+    }
+    InstallTree tree;
+    QtPdfView view{nullptr};
+};
+
+TEST_F(PdfViewTest, PagesCountFromOneAndStayWithinTheDocument) {
+    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+    EXPECT_EQ(view.pageCount(), 3);
+    EXPECT_EQ(view.currentPage(), 1);
+    struct Case {
+        int asked, shown;
+    };
+    const Case cases[] = {{2, 2}, {3, 3}, {1, 1}, {0, 1}, {-4, 1}, {4, 3}, {1318, 3}};
+    for (const Case& c : cases) {
+        view.setCurrentPage(c.asked);
+        EXPECT_EQ(view.currentPage(), c.shown) << "asked " << c.asked;
+    }
+}
+
+TEST_F(PdfViewTest, ThePageSetBeforeShowingIsTheOneDrawn) {
+    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\REF\\Three.pdf"))));
+    view.setCurrentPage(2);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, 5000));
+    view.setCurrentPage(3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[2]); }, 5000));
+    // A fitted single page keeps its scroll bars off (with them on, the view never settles).
+    EXPECT_EQ(view.view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view.view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(PdfViewTest, FilesThatCannotBeShownLeaveAnEmptyViewer) {
+    tree.write(QStringLiteral("\\ref\\empty.pdf"), QByteArray());
+    tree.write(QStringLiteral("\\ref\\corrupt.pdf"), QByteArray("%PDF-1.4\nthis is not a PDF body\n"));
+    // A readable PDF next to the install folder, reached by "..".
+    const QString outsideName = QFileInfo(tree.root()).fileName() + QStringLiteral("-outside.pdf");
+    const QString outside = QFileInfo(tree.root()).path() + u'/' + outsideName;
+    ASSERT_TRUE(QFile::copy(tree.root() + QStringLiteral("/ref/three.pdf"), outside));
+    const QString files[] = {
+        QStringLiteral("\\ref\\missing.pdf"),
+        QStringLiteral("\\ref\\empty.pdf"),
+        QStringLiteral("\\ref\\corrupt.pdf"),
+        QStringLiteral("\\..\\") + outsideName,
+    };
+    for (const QString& f : files) {
+        ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+        EXPECT_FALSE(view.LoadFile(installPath(f))) << f.toStdString();
+        EXPECT_EQ(view.pageCount(), 0);
+        view.setCurrentPage(2);
+        EXPECT_EQ(view.currentPage(), 0);
+    }
+    QFile::remove(outside);
+}
+
+TEST_F(PdfViewTest, ANewBookOpensAtItsFirstPage) {
+    tree.copySample(QStringLiteral("modules/APF/PeresAposto.pdf"));
+    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+    view.setCurrentPage(3);
+    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\modules\\APF\\PeresAposto.pdf"))));
+    EXPECT_EQ(view.currentPage(), 1);
+    EXPECT_GT(view.pageCount(), 1);
+}
+
+}  // namespace
+}  // namespace kestrin::test
