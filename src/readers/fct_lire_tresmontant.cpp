@@ -1,0 +1,69 @@
+#include "app/frm_bible.h"
+#include "common/install_folder.h"
+#include "common/vbstring.h"
+#include "platform/services.h"
+#include "readers/module_scan.h"
+#include "readers/reader_core.h"
+#include "readers/readers_chapters.h"
+
+namespace kestrin {
+namespace {
+
+// The four gospels, in the order they are tested: book name, module code, evangelist's name.
+struct Gospel {
+    const char16_t* book;
+    const char16_t* code;
+    const char16_t* evangelist;
+};
+
+constexpr Gospel kGospels[] = {
+    {u"Jean", u"Jn", u"Iôhanan"},
+    {u"Matthieu", u"Mt", u"Mattatiah"},
+    {u"Marc", u"Mc", u"Iôhanan, surnommé Maqqabah (Marcus)"},
+    {u"Luc", u"Lc", u"Loukas Iaïros Iaïr"},
+};
+
+// A line that holds a digit followed by "-" holds a verse key and ends the verse before it.
+bool holdsVerseKey(const QString& line) {
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+        if (line[i] >= u'0' && line[i] <= u'9' && line[i + 1] == u'-') return true;
+    return false;
+}
+
+}  // namespace
+
+void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
+    frmBible->txtPassage->setText(QString());
+    const Gospel* gospel = nullptr;
+    for (const Gospel& g : kGospels)
+        if (livre == QStringView(g.book)) {
+            gospel = &g;
+            break;
+        }
+    if (!gospel) {
+        MsgBox(QStringLiteral("Cette version ne contient que les Evangiles !"), vbOKOnly + vbInformation);
+        gospel = &kGospels[0];
+        frmBible->cbolivre->setText(QString::fromUtf16(gospel->book));
+    }
+    livre = QString::fromUtf16(gospel->code);
+    const QString key = livre + u' ' + chapitre + u'-' + verset + u'-';
+
+    // Each line that holds the key adds its text, then its continuation lines after a line break
+    // each (empty lines carry nothing) up to the next line that holds a verse key.
+    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\TRES\\Tresmontant.txt")));
+    QString passage;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains(key)) continue;
+        passage += vb::Trim(lines[i].mid(key.size()));
+        for (++i; i < lines.size() && !holdsVerseKey(lines[i]); ++i)
+            if (!lines[i].isEmpty()) passage += QStringLiteral("\r\n") + lines[i];
+    }
+    showVerse(vb::Replace(passage, QStringLiteral("~"), QStringLiteral(",")));
+    frmBible->txtPassage->setFontName(QStringLiteral("Times New Roman"));
+    frmBible->txtPassage->setFontSize(12);
+    frmBible->txtPassage->setAlignment(Alignment::Left);
+    livre = QString::fromUtf16(gospel->evangelist);
+    showReference(livre, chapitre, verset);
+}
+
+}  // namespace kestrin
