@@ -2,7 +2,11 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
+#include "app/passage_row_actions.h"
 #include "readers/readers.h"
+#include "readers/readers_ancient.h"
+#include "readers/readers_keyed.h"
+#include "readers/readers_per_book.h"
 
 namespace kestrin {
 namespace {
@@ -42,14 +46,37 @@ void readNA26(FrmBible& w, PassageRequest& r) {
 const std::vector<DispatchRow>& loadPassageChain() {
     // One row per version name, in the order the names are tested.
     static const std::vector<DispatchRow> chain = {
+        {{u"TM"_qs}, readTMRow},
+        {{u"BHS"_qs}, readBHSRow},
+        {{u"NET"_qs, u"JPS"_qs}, reader(fctLireNET)},
+        {{u"APF-G"_qs}, reader(fctLirePereGrecs)},
+        {{u"Lightfoot"_qs}, reader(fctLirePeresEn)},
+        {{u"Homère"_qs}, reader(fctLireHomere)},
+        {{u"ANF"_qs}, reader(fctLireANF)},
+        {{u"APF-E"_qs}, reader(fctLirePeresEn)},
+        {{u"SG"_qs}, readSGRow},
+        {{u"Tischendorf+"_qs}, reader(fctLireTIS)},
         {{u"Stephanus"_qs}, readStephanus},
         {{u"Scrivener"_qs}, readScrivener},
         {{u"NA26+"_qs}, readNA26},
         {{u"LSG"_qs}, reader(fctLireLSG)},
+        {{u"NEG+"_qs}, reader(fctLireNEG)},
+        {{u"LSG+"_qs}, reader(fctLireLSGStrong)},
+        {{u"JER"_qs}, reader(fctLireJerusalem)},
+        {{u"BFC"_qs}, reader(fctLireBFC)},
         {{u"Darby"_qs}, reader(fctLireDarby)},
+        {{u"NBS"_qs}, referenceThenReader(fctVersetNBS)},
+        {{u"TOB"_qs}, referenceThenReader(fctLireTOB)},
+        {{u"NT Annoté"_qs}, referenceThenReader(fctLireNTDF)},
         {{u"Vulgate"_qs}, reader(fctLireVulgate)},
         {{u"ASV"_qs}, reader(fctLireASV)},
         {{u"KJV"_qs}, reader(fctLireKJV)},
+        {{u"YLT"_qs}, reader(fctLireYLT)},
+        {{u"WEB"_qs}, reader(fctLireWEB)},
+        {{u"Flavius Josèphe"_qs, u"Flavius Josèphe - En"_qs}, reader(fctLireFlaviusJosephe)},
+        {{u"BBE"_qs}, reader(fctLireBBE)},
+        {{u"DR"_qs}, reader(fctLireDR)},
+        {{u"WBST"_qs}, reader(fctLireWebster)},
     };
     return chain;
 }

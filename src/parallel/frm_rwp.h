@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace kestrin {
+
+// The word-pictures window: the commentary on the New Testament verse of its boxes. Every change
+// of the verse box runs the look-up; the book and chapter boxes run nothing.
+class FrmRWP : public Form {
+public:
+    FrmRWP();
+
+    ComboBox* cbolivre;
+    TextBox* txtChapitre;
+    TextBox* txtVerset;
+    RichTextBox* txtResultat;
+    Label* btnFermer;
+
+    void Form_Load() override;
+    void txtVerset_Change();
+    void btnFermer_Click();
+};
+
+inline FormHandle<FrmRWP> frmRWP;
+
+}  // namespace kestrin

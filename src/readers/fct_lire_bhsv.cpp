@@ -1,0 +1,33 @@
+#include "app/frm_bible.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
+#include "readers/book_tables.h"
+#include "readers/reader_core.h"
+#include "readers/readers_hebrew.h"
+
+namespace kestrin {
+
+void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
+    const QString path = installPath(QStringLiteral("\\modules\\BHSv\\wtt.txt"));
+    const QString wordList = installPath(QStringLiteral("\\tools\\temp.txt"));
+    frmBible->txtPassage->setRightToLeft(true);
+
+    // Only the 39 Old Testament rows of E3 are known here.
+    const qsizetype row = frenchMasterList().indexOf(livre);
+    const QString code =
+        row >= 0 && row < kOldTestamentBooks ? bookCode(QString::fromUtf16(kStyleE3), livre) : QString();
+    const QString key = verseLineKey(code, chapitre, verset);
+
+    const std::optional<QString> text = findVerse(path, key, RecordRead::Line, Match::Last);
+    if (text) {
+        showVerse(*text);
+        // The word list keeps the stored bytes ("ƒ" included): one word per line.
+        writeText(wordList, vb::Replace(*text, QStringLiteral(" "), QStringLiteral("\r\n")) + u"\r\n"_qs);
+    }
+    showVerse(vb::Replace(frmBible->txtPassage->Text(), QStringLiteral("ƒ"), QStringLiteral("-")));
+    setPassageFont(QStringLiteral("Bwhebb"), 18);
+    showReference(livre, chapitre, verset);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,20 @@
+#include "app/frm_bible.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "readers/readers_keyed.h"
+
+namespace kestrin {
+
+void fctLireNET(QString& livre, QString& chapitre, QString& verset) {
+    const QString version = frmBible->cboversion->Text();
+    QString module;
+    if (version == u"NET")
+        module = QStringLiteral("\\modules\\NET\\net.txt");
+    else if (version == u"JPS")
+        module = QStringLiteral("\\modules\\JPS\\jps.txt");
+    // Under any other version name there is no module: the opening fails.
+    if (module.isEmpty()) throw FileError(version, QStringLiteral("no module for this version"));
+    readReferenceVerseLine(installPath(module), livre, chapitre, verset, QStringLiteral("Times"), 12);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,13 @@
+#include "app/frm_bible.h"
+#include "common/install_folder.h"
+#include "readers/readers_ancient.h"
+
+namespace kestrin {
+
+void fctLirePeresEn(QString& livre, QString& chapitre, QString& verset) {
+    const QString module = frmBible->cboversion->Text() == u"Lightfoot" ? u"\\modules\\APF\\Lightfoot.txt"_qs
+                                                                         : u"\\modules\\APF\\ape.txt"_qs;
+    readApostolicFathers(installPath(module), livre, chapitre, verset, u"Times"_qs, 12);
+}
+
+}  // namespace kestrin
