@@ -3,10 +3,13 @@
 #include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "app/passage_row_actions.h"
+#include "app/passage_rows_tagged.h"
 #include "readers/readers.h"
 #include "readers/readers_ancient.h"
+#include "readers/readers_chapters.h"
 #include "readers/readers_keyed.h"
 #include "readers/readers_per_book.h"
+#include "readers/readers_tagged.h"
 
 namespace kestrin {
 namespace {
@@ -49,13 +52,26 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"TM"_qs}, readTMRow},
         {{u"BHS"_qs}, readBHSRow},
         {{u"NET"_qs, u"JPS"_qs}, reader(fctLireNET)},
+        {{u"LSG & Strong"_qs}, reader(fctLireLSGStrong2)},
+        {{u"Chouraqui"_qs}, reader(fctLireChouraqui)},
+        {{u"Tresmontant"_qs}, reader(fctLireTresmontant)},
+        {{u"W/H & Strong"_qs}, reader(fctLireWestcottHortParsed)},
+        {{u"BHS+"_qs}, reader(fctLireBHSStrongs)},
+        {{u"Fillion"_qs}, reader(fctLireFillion)},
         {{u"APF-G"_qs}, reader(fctLirePereGrecs)},
         {{u"Lightfoot"_qs}, reader(fctLirePeresEn)},
         {{u"Homère"_qs}, reader(fctLireHomere)},
         {{u"ANF"_qs}, reader(fctLireANF)},
         {{u"APF-E"_qs}, reader(fctLirePeresEn)},
+        {{u"TMN"_qs}, reader(fctLireTMN)},
         {{u"SG"_qs}, readSGRow},
+        {{u"Martin"_qs}, reader(fctLireMRT)},
+        {{u"Ostervald"_qs}, reader(fctLireOST)},
         {{u"Tischendorf+"_qs}, reader(fctLireTIS)},
+        {{u"WTM"_qs}, readWTMRow},
+        {{u"NA27"_qs}, readNA27Row},
+        {{u"WH+"_qs}, readWHPlusRow},
+        {{u"LXX"_qs}, readLXXRow},
         {{u"Stephanus"_qs}, readStephanus},
         {{u"Scrivener"_qs}, readScrivener},
         {{u"NA26+"_qs}, readNA26},
@@ -67,8 +83,10 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"Darby"_qs}, reader(fctLireDarby)},
         {{u"NBS"_qs}, referenceThenReader(fctVersetNBS)},
         {{u"TOB"_qs}, referenceThenReader(fctLireTOB)},
+        {{u"DIAGLOTT"_qs}, readDiaglottRow},
         {{u"NT Annoté"_qs}, referenceThenReader(fctLireNTDF)},
         {{u"Vulgate"_qs}, reader(fctLireVulgate)},
+        {{u"Crampon"_qs}, reader(fctLireCRP)},
         {{u"ASV"_qs}, reader(fctLireASV)},
         {{u"KJV"_qs}, reader(fctLireKJV)},
         {{u"YLT"_qs}, reader(fctLireYLT)},
