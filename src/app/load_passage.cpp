@@ -2,6 +2,7 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
+#include "library/passage_documents.h"
 #include "app/passage_row_actions.h"
 #include "app/passage_rows_tagged.h"
 #include "readers/readers.h"
@@ -62,6 +63,7 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"Lightfoot"_qs}, reader(fctLirePeresEn)},
         {{u"Homère"_qs}, reader(fctLireHomere)},
         {{u"ANF"_qs}, reader(fctLireANF)},
+        {{u"APF-F"_qs}, openApostolicFathersEdition},
         {{u"APF-E"_qs}, reader(fctLirePeresEn)},
         {{u"TMN"_qs}, reader(fctLireTMN)},
         {{u"SG"_qs}, readSGRow},
@@ -92,6 +94,7 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"YLT"_qs}, reader(fctLireYLT)},
         {{u"WEB"_qs}, reader(fctLireWEB)},
         {{u"Flavius Josèphe"_qs, u"Flavius Josèphe - En"_qs}, reader(fctLireFlaviusJosephe)},
+        {{u"Flavius Josèphe - Fr"_qs}, openJosephusEdition},
         {{u"BBE"_qs}, reader(fctLireBBE)},
         {{u"DR"_qs}, reader(fctLireDR)},
         {{u"WBST"_qs}, reader(fctLireWebster)},
