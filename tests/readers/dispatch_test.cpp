@@ -161,3 +161,41 @@ TEST_F(WindowTest, BadRecordsAroundTheVerseStillFindIt) {
 
 }  // namespace
 }  // namespace kestrin::test
+
+namespace kestrin::test {
+namespace {
+
+// The sample install folder serves each version of these readers.
+TEST_F(WindowTest, SampleModulesServeTheirVersions) {
+    InstallTree tree;
+    tree.copySample(u"modules"_qs);
+    struct Case {
+        const char16_t* version;
+        const char16_t* book;
+        const char16_t* chapter;
+        const char16_t* verse;
+        const char16_t* starts;
+    };
+    const Case cases[] = {
+        {u"LSG", u"Genèse", u"1", u"1", u"Au commencement, Dieu créa"},
+        {u"LSG", u"Psaumes", u"23", u"1", u"Cantique de David. L'Éternel"},
+        {u"LSG", u"Jean", u"3", u"16", u"Car Dieu a tant aimé le monde"},
+        {u"Darby", u"Jean", u"1", u"1", u"Au commencement était la Parole;"},
+        {u"Vulgate", u"Genèse", u"1", u"1", u"In principio creavit Deus cælum"},
+        {u"ASV", u"Jean", u"1", u"51", u"And he saith unto him, Verily"},
+        {u"KJV", u"Psaumes", u"23", u"1", u"The LORD is my shepherd;"},
+        {u"NA26+", u"Jean", u"1", u"1", u"en arxh hn o logoj, kai"},
+        {u"NA26+", u"Genèse", u"1", u"1", u"bibloj genesewj ihsou xristou,"},
+        {u"Stephanus", u"Jean", u"1", u"1", u"en arxh hn o logoj, kai"},
+        {u"Scrivener", u"Jean", u"3", u"16", u"outw gar hgaphsen"},
+    };
+    for (const Case& c : cases) {
+        loadPassageOf(QString::fromUtf16(c.version), QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+                      QString::fromUtf16(c.verse));
+        EXPECT_TRUE(passageText().startsWith(QString::fromUtf16(c.starts)))
+            << QString::fromUtf16(c.version).toStdString() << ": " << passageText().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kestrin::test
