@@ -320,6 +320,7 @@ const std::vector<MemberRow>& memberTable() {
 class MenuShortcutRule : public QObject {
 public:
     explicit MenuShortcutRule(FrmBible& w) : QObject(&w), w_(w) { qApp->installEventFilter(this); }
+    ~MenuShortcutRule() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
