@@ -1,0 +1,149 @@
+// The ancient-corpus readers: work titles, continuation lines, first or last match, fonts.
+#include <gtest/gtest.h>
+
+#include "readers/readers_ancient.h"
+#include "readers/readers_test_util.h"
+
+namespace kestrin::test {
+namespace {
+
+struct Title {
+    WorkTitles table;
+    const char16_t* title;
+    const char16_t* code;
+};
+
+class WorkTitleTable : public ::testing::TestWithParam<Title> {};
+
+TEST_P(WorkTitleTable, GivesTheWorkCode) {
+    EXPECT_EQ(workCode(GetParam().table, QString::fromUtf16(GetParam().title)), QString::fromUtf16(GetParam().code))
+        << QString::fromUtf16(GetParam().title).toStdString();
+}
+
+using W = WorkTitles;
+INSTANTIATE_TEST_SUITE_P(
+    Ancient, WorkTitleTable,
+    ::testing::Values(Title{W::ApostolicFathers, u"1ère de Clément", u"1Cl"},
+                      Title{W::ApostolicFathers, u"Lettre à Diognète", u"Dio"},
+                      Title{W::ApostolicFathers, u"Ignace - 2ème Ephésiens", u"IIEp"},
+                      Title{W::ApostolicFathers, u"Hermas - Vision 5", u"HV5"},
+                      Title{W::ApostolicFathers, u"Hermas - Précepte 1", u"HMA"},
+                      Title{W::ApostolicFathers, u"Hermas - Précepte 10", u"HMJ"},
+                      Title{W::ApostolicFathers, u"Hermas - Précepte 12", u"HML"},
+                      Title{W::ApostolicFathers, u"Hermas - Similitudes 10", u"HSJ"},
+                      Title{W::ApostolicFathers, u"Hermas - Vision 6", u""},
+                      Title{W::AnteNiceneFathers, u"Justin - Fragments sur la Résurrection", u"FJR"},
+                      Title{W::AnteNiceneFathers, u"Irénée - Contre les Hérésies Livre 5", u"IH5"},
+                      Title{W::AnteNiceneFathers, u"Clément d'Alexandrie - Pédagogue Livre 8", u"CI8"},
+                      Title{W::AnteNiceneFathers, u"Clément d'Alexandrie - Stromates Livre 7", u"CS7"},
+                      Title{W::AnteNiceneFathers, u"Tertullien - Contre Marcion Livre 2", u"TM2"},
+                      Title{W::AnteNiceneFathers, u"Tertullien - Sur le Pallium", u"TPl"},
+                      Title{W::AnteNiceneFathers, u"Origène - De Principiis Livre 4", u"OP4"},
+                      Title{W::AnteNiceneFathers, u"Origène - Réfutation de toutes les hérésies", u"HRH"},
+                      Title{W::AnteNiceneFathers, u"Hippolyte - Réfutation de toutes les hérésies", u"HRH"},
+                      Title{W::AnteNiceneFathers, u"Anonyme - Canon de Muratori", u"TMC"},
+                      Title{W::AnteNiceneFathers, u"Iliade", u""},
+                      Title{W::Josephus, u"Vie de FJ", u"Lif"},
+                      Title{W::Josephus, u"Contre Apion", u"Apn"},
+                      Title{W::Homer, u"Odyssée", u"ODY"},
+                      Title{W::Homer, u"odyssée", u""}));
+
+class AncientReaders : public WindowTest {
+protected:
+    InstallTree tree;
+};
+
+TEST_F(AncientReaders, ApostolicFathersJoinContinuationLinesAndKeepTheLastMatch) {
+    tree.write(u"\\modules\\APF\\ape.txt"_qs,
+               "IIEp 1:1 first\r\nIIEp 1:2 two\r\nIIEp 1:1 one\r\ngoes on\r\nand on\r\nIIEp 1:2 two\r\nIIEp 1:3 three\r\ntail");
+    loadPassageOf(u"APF-E"_qs, u"Ignace - 2ème Ephésiens"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"one goes on and on"_qs);
+    EXPECT_EQ(passageFont(), u"Times"_qs);
+    EXPECT_EQ(passageSize(), 12);
+    EXPECT_EQ(reference(), u"Ignace - 2ème Ephésiens 1:1"_qs);
+    // The last line of the file ends its continuation.
+    loadPassageOf(u"APF-E"_qs, u"Ignace - 2ème Ephésiens"_qs, u"1"_qs, u"3"_qs);
+    EXPECT_EQ(passageText(), u"three tail"_qs);
+}
+
+TEST_F(AncientReaders, TheLineThatEndsAContinuationIsNotTestedAgainstTheKey) {
+    tree.write(u"\\modules\\APF\\apfg.txt"_qs, "1Cl 1:1 a\r\n1Cl 1:1 b\r\n");
+    loadPassageOf(u"APF-G"_qs, u"1ère de Clément"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"a"_qs);
+    EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
+    EXPECT_EQ(passageSize(), 14);
+}
+
+TEST_F(AncientReaders, LightfootReadsItsOwnModule) {
+    tree.write(u"\\modules\\APF\\ape.txt"_qs, "Did 1:1 ape\r\n");
+    tree.write(u"\\modules\\APF\\Lightfoot.txt"_qs, "Did 1:1 lightfoot\r\n");
+    loadPassageOf(u"Lightfoot"_qs, u"La Didachè"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"lightfoot"_qs);
+    loadPassageOf(u"APF-E"_qs, u"La Didachè"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"ape"_qs);
+}
+
+TEST_F(AncientReaders, HomerAndAnfKeepTheLastMatchAsStored) {
+    tree.write(u"\\modules\\HHG\\hhg.txt"_qs, "ILI 1:1 mh=nin~\r\nILI 1:1 a)/eide\r\n");
+    tree.write(u"\\modules\\ANF\\anf.txt"_qs, "HRH 1:1 one~\r\nHRH 1:1 two~\r\n");
+    loadPassageOf(u"Homère"_qs, u"Iliade"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"a)/eide"_qs);
+    EXPECT_EQ(passageFont(), u"SPIonic"_qs);
+    EXPECT_EQ(passageSize(), 12);
+    for (const char16_t* title :
+         {u"Origène - Réfutation de toutes les hérésies", u"Hippolyte - Réfutation de toutes les hérésies"}) {
+        loadPassageOf(u"ANF"_qs, QString::fromUtf16(title), u"1"_qs, u"1"_qs);
+        EXPECT_EQ(passageText(), u"two~"_qs);
+        EXPECT_EQ(passageFont(), u"Times"_qs);
+    }
+    loadPassageOf(u"ANF"_qs, u"Iliade"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(reference(), u"Iliade 1:1"_qs);
+}
+
+TEST_F(AncientReaders, TischendorfKeepsTheFirstMatchOfTheNewTestament) {
+    tree.write(u"\\modules\\TIS\\tis.txt"_qs, "Gen 1:1 no\r\nMat 1:1 bi/bloj~ a\r\nMat 1:1 second\r\n");
+    loadPassageOf(u"Tischendorf+"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"bi/bloj, a"_qs);
+    EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
+    EXPECT_EQ(passageSize(), 14);
+    loadPassageOf(u"Tischendorf+"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+}
+
+TEST_F(AncientReaders, JosephusJoinsWithNothingAndStopsAtTheFirstMatch) {
+    tree.write(u"\\modules\\JOS\\jos.txt"_qs, "Ant 1:1 a~\r\nb\r\nc\r\nAnt 1:1 second\r\nAnt 1:10 ten\r\n");
+    tree.write(u"\\modules\\JOS\\joe.txt"_qs, "Ant 1:10 ten\r\n");
+    loadPassageOf(u"Flavius Josèphe"_qs, u"Antiquités judaïques"_qs, u"1"_qs, u"1"_qs);
+    // The trimmed key keeps the blank after the verse number in the text.
+    EXPECT_EQ(passageText(), u" a,bc"_qs);
+    EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
+    EXPECT_EQ(passageSize(), 14);
+    // Without verse 1, the trimmed key finds the line of verse 10.
+    loadPassageOf(u"Flavius Josèphe - En"_qs, u"Antiquités judaïques"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"0 ten"_qs);
+    EXPECT_EQ(passageFont(), u"Times"_qs);
+    EXPECT_EQ(passageSize(), 12);
+}
+
+TEST_F(AncientReaders, AMissingModuleStopsBeforeTheLabelExceptForJosephus) {
+    struct Case {
+        const char16_t* version;
+        const char16_t* title;
+        bool labelWritten;
+    };
+    for (const Case& c : {Case{u"APF-E", u"La Didachè", false}, Case{u"APF-G", u"La Didachè", false},
+                          Case{u"ANF", u"Justin - Apologie", false}, Case{u"Homère", u"Iliade", false},
+                          Case{u"Tischendorf+", u"Matthieu", false},
+                          Case{u"Flavius Josèphe", u"Vie de FJ", true}}) {
+        frmBible->lblchapitre->setCaption(u"before"_qs);
+        loadPassageOf(QString::fromUtf16(c.version), QString::fromUtf16(c.title), u"2"_qs, u"3"_qs);
+        EXPECT_EQ(passageText(), QString());
+        EXPECT_EQ(reference(), c.labelWritten ? QString::fromUtf16(c.title) + u" 2:3"_qs : u"before"_qs)
+            << QString::fromUtf16(c.version).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kestrin::test

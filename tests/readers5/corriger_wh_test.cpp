@@ -1,0 +1,92 @@
+// The Westcott-Hort correction: the channel file \tools\corrwh.txt, the rebuilt passage box and the
+// returned text.
+#include <gtest/gtest.h>
+
+#include "common/file_error.h"
+#include "readers/fct_corriger_wh.h"
+#include "readers/readers_test_util.h"
+
+namespace kestrin::test {
+namespace {
+
+const QString kChannel = u"\\tools\\corrwh.txt"_qs;
+
+class CorrigerWH : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        tree.write(u"\\tools\\keep.txt"_qs, "");
+        frmBible->txtChapitre->setText(u"3"_qs);
+        frmBible->txtVerset->setText(u"16"_qs);
+        frmBible->txtPassage->setText(u"before"_qs);
+        frmBible->txtPassage->setFontName(u"Times"_qs);
+    }
+    QString correct(const QString& verse) {
+        QString passage = verse;
+        fctCorrigerWH(passage);
+        return passage;
+    }
+    InstallTree tree;
+};
+
+TEST_F(CorrigerWH, WritesOneEntryPerLineAndKeepsTheWords) {
+    const QString returned = correct(u"3:16  ou%tw 3779 {ADV} ga\\r 1063 5620 {CONJ} "_qs);
+    EXPECT_EQ(tree.read(kChannel), QByteArray("ou%tw 3779 {ADV}\r\n ga\\r 1063 5620 {CONJ}\r\n\r\n"));
+    EXPECT_EQ(passageText(), u"ou%tw ga\\r "_qs);
+    EXPECT_EQ(passageFont(), u"Symbol"_qs);
+    EXPECT_EQ(returned, u"ou%tw ga\\r "_qs);
+}
+
+TEST_F(CorrigerWH, CutsTheKeyLengthWithoutComparingIt) {
+    correct(u"XXXXa 1 {N}"_qs);  // "3:16" is four characters
+    EXPECT_EQ(tree.read(kChannel), QByteArray("a 1 {N}\r\n\r\n"));
+    EXPECT_EQ(passageText(), u"a "_qs);
+}
+
+TEST_F(CorrigerWH, DigitsStayInTheBoxButLeaveTheReturnedText) {
+    const QString returned = correct(u"3:16 a2b 1 {N}"_qs);
+    EXPECT_EQ(passageText(), u"a2b "_qs);
+    EXPECT_EQ(returned, u"ab "_qs);
+}
+
+TEST_F(CorrigerWH, AnEmptyVerseLeavesOneEmptyLineAndTheFont) {
+    const QString returned = correct(u"3:16"_qs);
+    EXPECT_EQ(tree.read(kChannel), QByteArray("\r\n"));
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(passageFont(), u"Times"_qs);
+    EXPECT_EQ(returned, QString());
+}
+
+TEST_F(CorrigerWH, LinesWithoutABlankAddNothingButSetTheFont) {
+    // "abc}", "}" and "  x" have no blank once trimmed: no word, but the font is set.
+    correct(u"3:16 abc}}  x"_qs);
+    EXPECT_EQ(tree.read(kChannel), QByteArray("abc}\r\n}\r\n  x\r\n"));
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(passageFont(), u"Symbol"_qs);
+}
+
+TEST_F(CorrigerWH, AStarredLineAddsItsTextUpToTheBracket) {
+    const QString returned = correct(u"3:16 a 1 {N} * [b2] c {X} * d e {Y}"_qs);
+    // Lines: "a 1 {N}", " * [b2] c {X}", " * d e {Y}".
+    // The second copy starts after the "* ": up to the "]", or to the first blank from the third
+    // character on.
+    EXPECT_EQ(passageText(), u"a * [b2]* d "_qs);
+    EXPECT_EQ(returned, u"a * [b]* d "_qs);
+}
+
+TEST_F(CorrigerWH, TheSecondVerseReplacesTheFirst) {
+    correct(u"3:16 a 1 {N}"_qs);
+    correct(u"3:16 b 2 {V}"_qs);
+    EXPECT_EQ(tree.read(kChannel), QByteArray("b 2 {V}\r\n\r\n"));
+}
+
+TEST_F(CorrigerWH, AChannelThatCannotBeWrittenStopsWithTheBoxUntouched) {
+    QDir(tree.root() + u"/tools"_qs).removeRecursively();
+    QString passage = u"3:16 a 1 {N}"_qs;
+    EXPECT_THROW(fctCorrigerWH(passage), FileError);
+    EXPECT_EQ(passageText(), u"before"_qs);
+    EXPECT_EQ(passageFont(), u"Times"_qs);
+}
+
+}  // namespace
+}  // namespace kestrin::test

@@ -1,0 +1,192 @@
+// The Hebrew readers: "BHS" (wtt.txt, Bwhebb, BHS word list) and "TM" (bhs.txt reversed into OLBHEB).
+#include <gtest/gtest.h>
+
+#include "readers/readers_hebrew.h"
+#include "readers/readers_test_util.h"
+
+namespace kestrin::test {
+namespace {
+
+const QString kWtt = u"\\modules\\BHSv\\wtt.txt"_qs;
+const QString kBhs = u"\\modules\\bhs\\bhs.txt"_qs;
+const QString kWordList = u"\\tools\\temp.txt"_qs;
+
+class BhsvTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        tree.write(u"\\tools\\keep.txt"_qs, "");
+        // Verse 1 twice (the later line wins), verse 10 next to it, "ƒ" (0x83), "~" and ",".
+        tree.write(kWtt, "Gen 1:10 ten\r\n"
+                         "Gen 1:1 old\r\n"
+                         "Gen 1:1 ab\x83" "cd ef~, gh \r\n"
+                         "Gen 2:3 \r\n");
+        frmBible.get();  // the start-up loads its own passage first
+        tree.write(kWordList, "previous\r\n");
+    }
+    InstallTree tree;
+};
+
+TEST_F(BhsvTest, ShowsTheLastMatchingLineAndWritesItsWordList) {
+    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"ab-cd ef~, gh "_qs);
+    EXPECT_EQ(passageFont(), u"Bwhebb"_qs);
+    EXPECT_EQ(passageSize(), 18);
+    EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
+    EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    // One word per line as stored ("ƒ" kept), the trailing blank giving an empty last line.
+    EXPECT_EQ(tree.read(kWordList), QByteArray("ab\x83" "cd\r\nef~,\r\ngh\r\n\r\n"));
+}
+
+TEST_F(BhsvTest, RequestsThatFindNoLineKeepTheWordList) {
+    struct Case {
+        const char16_t* book;
+        const char16_t* chapter;
+        const char16_t* verse;
+    };
+    for (const Case& c : {Case{u"Genèse", u"01", u"1"}, Case{u"Matthieu", u"1", u"1"}, Case{u"genèse", u"1", u"1"},
+                          Case{u"Genèse", u"1", u"2"}}) {
+        loadPassageOf(u"BHS"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+                      QString::fromUtf16(c.verse));
+        EXPECT_EQ(passageText(), QString());
+        EXPECT_EQ(passageFont(), u"Bwhebb"_qs);
+        EXPECT_EQ(passageSize(), 18);
+        EXPECT_EQ(reference(), QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
+                                   QString::fromUtf16(c.verse));
+        EXPECT_EQ(tree.read(kWordList), QByteArray("previous\r\n"));
+    }
+}
+
+TEST_F(BhsvTest, AnEmptyVerseTextWritesOneEmptyLine) {
+    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"2"_qs, u"3"_qs);
+    EXPECT_EQ(tree.read(kWordList), QByteArray("\r\n"));
+}
+
+TEST_F(BhsvTest, AWordListThatCannotBeWrittenStopsTheReader) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Gen 9:9 x\r\n");
+    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"9"_qs, u"9"_qs);  // another reference and size first
+    QDir(tree.root()).rename(u"tools"_qs, u"tools_gone"_qs);
+    QFile(tree.root() + u"/tools"_qs).open(QIODevice::WriteOnly);  // a file where the folder was
+    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString::fromUtf8("ab\xc6\x92" "cd ef~, gh "));  // "ƒ" not yet shown as "-"
+    EXPECT_EQ(passageSize(), 12);
+    EXPECT_EQ(reference(), u"Genèse 9:9"_qs);
+}
+
+TEST_F(BhsvTest, AMissingModuleLeavesTheBoxEmptyAndTheLabel) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Gen 9:9 x\r\n");
+    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"9"_qs, u"9"_qs);
+    QFile::remove(tree.root() + u"/modules/BHSv/wtt.txt"_qs);
+    frmBible->txtPassage->setRightToLeft(false);
+    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
+    EXPECT_EQ(passageSize(), 12);
+    EXPECT_EQ(reference(), u"Genèse 9:9"_qs);
+    EXPECT_EQ(tree.read(kWordList), QByteArray("previous\r\n"));
+}
+
+// The sample install folder's Hebrew modules are in the readers' formats.
+class HebrewSample : public WindowTest {};
+
+TEST_F(HebrewSample, SampleModulesReadAtTheStartPassage) {
+    InstallTree tree;
+    tree.copySample(u"modules"_qs);
+    tree.write(u"\\tools\\keep.txt"_qs, "");
+    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_FALSE(passageText().isEmpty());
+    EXPECT_TRUE(tree.exists(kWordList));
+    loadPassageOf(u"TM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_TRUE(passageText().startsWith(u':'));
+    EXPECT_GT(passageText().size(), 10);
+}
+
+class TmTest : public WindowTest {
+protected:
+    InstallTree tree;
+};
+
+struct TmKey {
+    const char16_t* book;
+    const char* record;
+};
+
+class TmKeyTest : public TmTest, public ::testing::WithParamInterface<TmKey> {};
+
+TEST_P(TmKeyTest, BookNameGivesTheF3BhsKey) {
+    tree.write(kBhs, QByteArray("Gen-1-10-wrong\r\n") + GetParam().record + "-1-1-xyz\r\n");
+    loadPassageOf(u"TM"_qs, QString::fromUtf16(GetParam().book), u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u":zyx"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tm, TmKeyTest,
+                         ::testing::Values(TmKey{u"Genèse", "Gen"}, TmKey{u"Josué", "Jos"}, TmKey{u"1 Samuel", "Samun"},
+                                           TmKey{u"2 Samuel", "Samede"}, TmKey{u"1 Chroniques", "UnCh"},
+                                           TmKey{u"2 Chroniques", "DeCh"}, TmKey{u"Malachie", "Mal"}));
+
+TEST_F(TmTest, ReversesTheFirstMatchAndPutsTheVerseEnd) {
+    tree.write(kBhs, "Gen-1-1-A B C\r\nGen-1-1-second\r\n");
+    loadPassageOf(u"TM"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u":C B A"_qs);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_qs);
+    EXPECT_EQ(passageFont(), u"OLBHEB"_qs);
+    EXPECT_EQ(passageSize(), 14);
+    EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(frmBible->txtPassage->ToolTipText(), u"Double-cliquez sur un mot pour l'analyser ou le définir"_qs);
+}
+
+TEST_F(TmTest, AVerseNotFoundShowsTheVerseEndAlone) {
+    tree.write(kBhs, "Gen-1-10-x\r\n");
+    loadPassageOf(u"TM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u":"_qs);
+}
+
+TEST_F(TmTest, ABookOutsideTheOldTestamentShowsTheMessage) {
+    tree.write(kBhs, "Rom-1-1-x\r\n");
+    dialogs.answer(vbOK);
+    loadPassageOf(u"TM"_qs, u"Romains"_qs, u"1"_qs, u"1"_qs);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Vous n'avez pas sélectionné de livre !"_qs);
+    EXPECT_EQ(dialogs.shown()[0].title, u"Quel verset désirez-vous ?"_qs);
+    EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly | vbExclamation);
+    EXPECT_EQ(passageText(), QString());
+}
+
+TEST_F(TmTest, AMissingModuleLeavesTheBoxEmptyInOlbheb) {
+    loadPassageOf(u"TM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(passageFont(), u"OLBHEB"_qs);
+    EXPECT_EQ(passageSize(), 14);
+    // The row carries on after the reader.
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+}
+
+struct Letters {
+    const char* what;
+    const char16_t* reversed;
+    const char16_t* olbheb;
+};
+
+class BhsLetterTable : public ::testing::TestWithParam<Letters> {};
+
+TEST_P(BhsLetterTable, ConvertsTheReversedVerse) {
+    EXPECT_EQ(bhsToOlbheb(QString::fromUtf16(GetParam().reversed)), QString::fromUtf16(GetParam().olbheb))
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tm, BhsLetterTable,
+    ::testing::Values(Letters{"a point becomes a blank", u"a.b", u"a b"},
+                      Letters{"word-final letters before a blank", u" mx kx px nx &x", u" Mx Kx Px Nx Ux"},
+                      Letters{"a final letter after a point", u".m", u" M"},
+                      Letters{"& elsewhere", u"x&x", u"xux"},
+                      Letters{"j and J become e, then + becomes j", u"jJ+", u"eej"},
+                      Letters{"v and V become w", u"vV v ", u"ww w "},
+                      Letters{"alef at a word end, a start and inside", u"` x` x`x", u"a xa xax"},
+                      Letters{"upper case letters match", u" M K", u" M K"},
+                      Letters{"$ becomes o", u"$", u"o"}));
+
+}  // namespace
+}  // namespace kestrin::test

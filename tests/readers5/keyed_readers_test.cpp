@@ -1,0 +1,207 @@
+// The readers of one verse per record: coded records (YLT, WEB, BBE, DR, WBST), spaced records
+// (TOB, JER, NEG+, BFC, LSG+) with the Strong-tag purge, and reference verse lines (NET, JPS, SG).
+#include <gtest/gtest.h>
+
+#include "readers/readers_keyed.h"
+#include "readers/readers_test_util.h"
+
+namespace kestrin::test {
+namespace {
+
+enum class Format { Coded, Spaced, Line };
+
+struct Member {
+    const char16_t* version;
+    const char16_t* file;
+    Format format;
+    const char16_t* font;
+    double size;
+};
+
+// A module whose verse Gen 1:1 stands twice (the later wins), next to verse 10 and chapter 11.
+QByteArray fixture(Format f) {
+    switch (f) {
+        case Format::Coded:
+            return "Gen-1-10-ten\r\nGen-11-1-eleven\r\nGen-1-1-first\r\nGen-1-1-In the beginning~ God\r\n";
+        case Format::Spaced:
+            return "Gen 1-10 ten\r\nGen 11-1 eleven\r\nGen 1-1 first\r\nGen 1-1 In the beginning~ God\r\n";
+        case Format::Line:
+            return "Gen 1:10 ten\r\nGen 11:1 eleven\r\nGen 1:1 first\r\nGen 1:1 In the beginning~ God\r\n";
+    }
+    return {};
+}
+
+class KeyedReader : public WindowTest, public ::testing::WithParamInterface<Member> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        tree.write(u"\\tools\\keep.txt"_qs, "");
+    }
+    QString version() const { return QString::fromUtf16(GetParam().version); }
+    InstallTree tree;
+};
+
+TEST_P(KeyedReader, ShowsTheLastRecordOfTheKeyInItsFont) {
+    tree.write(QString::fromUtf16(GetParam().file), fixture(GetParam().format));
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"In the beginning, God"_qs);
+    EXPECT_EQ(passageFont(), QString::fromUtf16(GetParam().font));
+    EXPECT_EQ(passageSize(), GetParam().size);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+}
+
+TEST_P(KeyedReader, KeysAreExact) {
+    tree.write(QString::fromUtf16(GetParam().file), fixture(GetParam().format));
+    for (const char16_t* book : {u"genèse", u"Genese"}) {
+        loadPassageOf(version(), QString::fromUtf16(book), u"1"_qs, u"1"_qs);
+        EXPECT_EQ(passageText(), QString());
+        EXPECT_EQ(reference(), QString::fromUtf16(book) + u" 1:1"_qs);
+        EXPECT_EQ(passageFont(), QString::fromUtf16(GetParam().font));
+    }
+    loadPassageOf(version(), u"Genèse"_qs, u"01"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(reference(), u"Genèse 01:1"_qs);
+}
+
+TEST_P(KeyedReader, AMissingOrEmptyModuleKeepsThePreviousLabelAndFont) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Exo 2:2 x\r\n");
+    loadPassageOf(u"LSG"_qs, u"Exode"_qs, u"2"_qs, u"2"_qs);
+    frmBible->txtPassage->setFontName(u"Arial"_qs);
+    frmBible->txtPassage->setFontSize(9);
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("-")}) {
+        if (bytes == "-")
+            tree.write(QString::fromUtf16(GetParam().file), "");
+        loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+        EXPECT_EQ(passageText(), QString());
+        // The "TOB" row writes the reference before its reader.
+        EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_qs : u"Exode 2:2"_qs);
+        EXPECT_EQ(passageFont(), u"Arial"_qs);
+        EXPECT_EQ(passageSize(), 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyed, KeyedReader,
+    ::testing::Values(Member{u"YLT", u"\\modules\\YLT\\ylt.txt", Format::Coded, u"Times", 12},
+                      Member{u"WEB", u"\\modules\\WEB\\web.txt", Format::Coded, u"Times", 12},
+                      Member{u"BBE", u"\\modules\\BBE\\bbe.txt", Format::Coded, u"Times", 12},
+                      Member{u"DR", u"\\modules\\DR\\dr.txt", Format::Coded, u"Times", 12},
+                      Member{u"WBST", u"\\modules\\Webster\\webster.txt", Format::Coded, u"Times", 12},
+                      Member{u"TOB", u"\\modules\\TOB\\tob.txt", Format::Spaced, u"Times", 12},
+                      Member{u"JER", u"\\modules\\JER\\jer.txt", Format::Spaced, u"Times", 12},
+                      Member{u"BFC", u"\\modules\\BFC\\bfc.txt", Format::Spaced, u"Times", 12},
+                      Member{u"NET", u"\\modules\\NET\\net.txt", Format::Line, u"Times", 12},
+                      Member{u"JPS", u"\\modules\\JPS\\jps.txt", Format::Line, u"Times", 12},
+                      Member{u"SG", u"\\modules\\HNT\\hnt.txt", Format::Line, u"Bwhebb", 18}));
+
+class KeyedReaders : public WindowTest {
+protected:
+    InstallTree tree;
+};
+
+TEST_F(KeyedReaders, SpacedRecordsAreFieldsAndLinesKeepTheirCommas) {
+    tree.write(u"\\modules\\TOB\\tob.txt"_qs, "Gen 1-1 a, b\r\n\"Gen 1-2 c, d\"\r\n");
+    tree.write(u"\\modules\\NET\\net.txt"_qs, "Gen 1:1 a, b\r\n");
+    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"a"_qs);
+    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
+    EXPECT_EQ(passageText(), u"c, d"_qs);
+    loadPassageOf(u"NET"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"a, b"_qs);
+}
+
+TEST_F(KeyedReaders, TobWritesTheReferenceBeforeItsReader) {
+    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);  // no module: the reader stops
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+}
+
+TEST_F(KeyedReaders, NetUnderAnotherVersionNameHasNoModule) {
+    tree.write(u"\\modules\\NET\\net.txt"_qs, "Gen 1:1 net\r\n");
+    frmBible->lblchapitre->setCaption(u"before"_qs);
+    frmBible->cboversion->setText(u"LSG"_qs);
+    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
+    EXPECT_ANY_THROW(fctLireNET(livre, chapitre, verset));
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(reference(), u"before"_qs);
+}
+
+TEST_F(KeyedReaders, TheHebrewNewTestamentIsRightToLeftAndUnreversed) {
+    tree.write(u"\\modules\\HNT\\hnt.txt"_qs, "Mat 1:1 abc~\r\n");
+    frmBible->txtPassage->setRightToLeft(false);
+    loadPassageOf(u"SG"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"abc,"_qs);
+    EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
+    EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
+}
+
+// The Strong-tag purge behind "NEG+" and "LSG+".
+const QString kPurgeChannel = u"\\tools\\corrigerneg.txt"_qs;
+
+struct PurgeMember {
+    const char16_t* version;
+    const char16_t* file;
+};
+
+class StrongTagPurge : public WindowTest, public ::testing::WithParamInterface<PurgeMember> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        tree.write(u"\\tools\\keep.txt"_qs, "");
+    }
+    void load(const QByteArray& record) {
+        tree.write(QString::fromUtf16(GetParam().file), record);
+        loadPassageOf(QString::fromUtf16(GetParam().version), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    }
+    InstallTree tree;
+};
+
+TEST_P(StrongTagPurge, CutsTheVerseIntoTaggedPiecesAndShowsTheWordsBeforeEachTag) {
+    load("Gen 1-1 a <1> b <2>~ c (x) d <3>.\r\n");
+    EXPECT_EQ(tree.read(kPurgeChannel), QByteArray("a <1>\r\nb <2>,\r\nc  \r\nx \r\n d <3>.\r\n"));
+    EXPECT_EQ(passageText(), u"a b  d "_qs);
+    EXPECT_EQ(passageFont(), u"Times"_qs);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+}
+
+TEST_P(StrongTagPurge, EdgeVerses) {
+    struct Case {
+        const char* what;
+        QByteArray record;
+        QByteArray channel;
+        const char16_t* shown;
+    };
+    for (const Case& c : {
+             Case{"no verse found", "Gen 1-2 a <1>\r\n", "\r\n", u""},
+             Case{"no tag at all", "Gen 1-1 a~ b\r\n", "a,\r\nb\r\n", u""},
+             Case{"a point after a tag keeps the words on its line", "Gen 1-1 a <1>. b <2> c <3>\r\n",
+                  "a <1>. b <2>\r\nc <3>\r\n", u"a c "},
+             Case{"a Hebrew number", "Gen 1-1 lumi\xe8re <0216>\r\n", "lumi\xe8re <0216>\r\n", u"lumière "},
+         }) {
+        load(c.record);
+        EXPECT_EQ(tree.read(kPurgeChannel), c.channel) << c.what;
+        EXPECT_EQ(passageText(), QString::fromUtf16(c.shown)) << c.what;
+    }
+}
+
+TEST_P(StrongTagPurge, AChannelThatCannotBeWrittenKeepsTheTaggedVerse) {
+    QDir(tree.root() + u"/tools"_qs).removeRecursively();
+    load("Gen 1-1 a <1>\r\n");
+    EXPECT_EQ(passageText(), u"a <1>"_qs);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_FALSE(tree.exists(kPurgeChannel));
+}
+
+TEST_P(StrongTagPurge, OtherVersionsLeaveTheChannelAndTheirTags) {
+    load("Gen 1-1 a <1>\r\n");
+    tree.write(u"\\modules\\TOB\\tob.txt"_qs, "Gen 1-1 t <9>\r\n");
+    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"t <9>"_qs);
+    EXPECT_EQ(tree.read(kPurgeChannel), QByteArray("a <1>\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyed, StrongTagPurge,
+                         ::testing::Values(PurgeMember{u"NEG+", u"\\modules\\NEG\\neg.txt"},
+                                           PurgeMember{u"LSG+", u"\\modules\\LSG\\lsg.txt"}));
+
+}  // namespace
+}  // namespace kestrin::test
