@@ -33,6 +33,8 @@ TEST_P(BookListGroups, FocusRebuildsTheListOfTheVersion) {
     for (const QString& version : g.versions) {
         SCOPED_TRACE(version.toStdString());
         FormHandleBase::resetAll();
+        // The start-up may load a Hebrew passage, which turns right-to-left on.
+        frmBible->txtPassage->setRightToLeft(false);
         frmBible->sortievocale->show();
         frmBible->cbolivre->AddItem(u"old item"_qs);
         frmBible->cbolivre->setText(u"Exode"_qs);
@@ -126,6 +128,10 @@ TEST_F(WindowTest, VersionsInNoGroupLeaveTheBookBoxAlone) {
 }
 
 TEST_F(WindowTest, RightToLeftStaysOnAfterLeavingTheHebrewVersions) {
+    frmBible->txtPassage->setRightToLeft(false);
+    frmBible->cboversion->setText(u"LSG"_qs);
+    frmBible->cboLivre_GotFocus();
+    EXPECT_FALSE(frmBible->txtPassage->RightToLeft());
     frmBible->cboversion->setText(u"BHS"_qs);
     frmBible->cboLivre_GotFocus();
     EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
