@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "readers/book_tables.h"
@@ -8,30 +10,11 @@
 namespace kestrin {
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The digits at `at` and where they end; `at` itself when there are none.
-qsizetype skipDigits(const QString& s, qsizetype at) {
-    while (at < s.size() && isDigit(s[at])) ++at;
-    return at;
-}
-
-// Whether `line` starts a verse: an English book name, a blank, chapter ":" verse and a blank, or
-// "Jude", a blank, the verse and a blank.
+// Whether `line` starts a verse: a book name (with its number, "1 John"), a blank, chapter ":"
+// verse and a blank, or "Jude", a blank, the verse and a blank.
 bool beginsVerse(const QString& line) {
-    for (const QString& name : frenchMasterList().mid(kOldTestamentBooks)) {
-        const QString english = bookCode(QString::fromUtf16(kStyleENNT), name);
-        if (!line.startsWith(english + u' ')) continue;
-        qsizetype p = english.size() + 1;
-        qsizetype e = skipDigits(line, p);
-        if (e == p) continue;
-        if (english == u"Jude" && e < line.size() && line[e] == u' ') return true;
-        if (e >= line.size() || line[e] != u':') continue;
-        p = e + 1;
-        e = skipDigits(line, p);
-        if (e > p && e < line.size() && line[e] == u' ') return true;
-    }
-    return false;
+    static const QRegularExpression key(QStringLiteral("^(?:[1-3] )?[A-Za-z]+ [0-9]+:[0-9]+ |^Jude [0-9]+ "));
+    return key.match(line).hasMatch();
 }
 
 }  // namespace
