@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -26,9 +26,9 @@ constexpr int kVerses = 31102;
 constexpr int kVersesPerChapter = 30;
 
 struct Format {
-    const char* name;      // also the version name of the request
-    const char* file;      // below the install folder
-    const char16_t* style; // book codes of the module
+    const char* name;       // also the version name of the request
+    const char* file;       // below the install folder
+    const char16_t* style;  // book codes of the module
     // The record of one verse, and the key the reader looks for.
     QString (*record)(const QString& code, int chapter, int verse, const QString& text);
     QString (*key)(const QString& code, int chapter, int verse);
@@ -47,7 +47,9 @@ QString paddedKey(const QString& code, int c, int v) {
 }
 QString lineRecord(const QString& code, int c, int v, const QString& t) { return lineKey(code, c, v) + t; }
 QString codedRecord(const QString& code, int c, int v, const QString& t) { return codedKey(code, c, v) + t; }
-QString paddedRecord(const QString& code, int c, int v, const QString& t) { return paddedKey(code, c, v) + t; }
+QString paddedRecord(const QString& code, int c, int v, const QString& t) {
+    return paddedKey(code, c, v) + t;
+}
 
 const Format kFormats[] = {
     {"LSG", "modules/lsg/lsgfr.txt", u"E3", lineRecord, lineKey, u"Révélation"},
@@ -119,8 +121,8 @@ void BM_Floor(benchmark::State& state, const Format* f) {
         QFile in(g.path);
         if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
         const QByteArray bytes = in.readAll();
-        benchmark::DoNotOptimize(memmem(bytes.constData(), size_t(bytes.size()), g.lastKey.constData(),
-                                        size_t(g.lastKey.size())));
+        benchmark::DoNotOptimize(
+            memmem(bytes.constData(), size_t(bytes.size()), g.lastKey.constData(), size_t(g.lastKey.size())));
     }
 }
 
@@ -134,7 +136,8 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-12s %10s %14s %14s %8s\n", "format", "file (MB)", "load (ms)", "floor (ms)", "ratio");
+        std::printf("\n%-12s %10s %14s %14s %8s\n", "format", "file (MB)", "load (ms)", "floor (ms)",
+                    "ratio");
         for (const Format& f : kFormats) {
             const double load = times_["load/" + std::string(f.name)];
             const double floor = times_["floor/" + std::string(f.name)];

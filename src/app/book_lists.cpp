@@ -39,15 +39,59 @@ const QStringList& newTestamentList() {
 
 const QStringList& septuagintList() {
     static const QStringList l = expand({
-        {u"Genèse"}, {u"Exode"}, {u"Lévitique"}, {u"Nombres"}, {u"Deutéronome"}, {u"Josué"}, {u"Juges"},
-        {u"Ruth"}, {u"1 Samuel"}, {u"2 Samuel"}, {u"1 Rois"}, {u"2 Rois"}, {u"1 Chroniques"},
-        {u"2 Chroniques"}, {u"Esdras"}, {u"Néhémie"}, {u"Esther"}, {u"Judith"}, {u"Tobie"},
-        {u"1 Maccabées"}, {u"2 Maccabées"}, {u"3 Maccabées"}, {u"4 Maccabées"}, {u"Psaumes"}, {u"Odes"},
-        {u"Proverbes"}, {u"Ecclésiaste"}, {u"Cantique des cantiques"}, {u"Job"}, {u"Sagesse"},
-        {u"Siracide"}, {u"Psaume de Salomon"}, {u"Osée"}, {u"Amos"}, {u"Micah"}, {u"Joël"}, {u"Abdias"},
-        {u"Jonas"}, {u"Nahum"}, {u"Habbacuc"}, {u"Sophonie"}, {u"Aggée"}, {u"Zacharie"}, {u"Malachie"},
-        {u"Isaïe"}, {u"Jérémie"}, {u"Baruch"}, {u"Lamentations"}, {u"Epître de Jérémie"}, {u"Ezéchiel"},
-        {u"Susanna"}, {u"Daniel"}, {u"Bel et Draco"},
+        {u"Genèse"},
+        {u"Exode"},
+        {u"Lévitique"},
+        {u"Nombres"},
+        {u"Deutéronome"},
+        {u"Josué"},
+        {u"Juges"},
+        {u"Ruth"},
+        {u"1 Samuel"},
+        {u"2 Samuel"},
+        {u"1 Rois"},
+        {u"2 Rois"},
+        {u"1 Chroniques"},
+        {u"2 Chroniques"},
+        {u"Esdras"},
+        {u"Néhémie"},
+        {u"Esther"},
+        {u"Judith"},
+        {u"Tobie"},
+        {u"1 Maccabées"},
+        {u"2 Maccabées"},
+        {u"3 Maccabées"},
+        {u"4 Maccabées"},
+        {u"Psaumes"},
+        {u"Odes"},
+        {u"Proverbes"},
+        {u"Ecclésiaste"},
+        {u"Cantique des cantiques"},
+        {u"Job"},
+        {u"Sagesse"},
+        {u"Siracide"},
+        {u"Psaume de Salomon"},
+        {u"Osée"},
+        {u"Amos"},
+        {u"Micah"},
+        {u"Joël"},
+        {u"Abdias"},
+        {u"Jonas"},
+        {u"Nahum"},
+        {u"Habbacuc"},
+        {u"Sophonie"},
+        {u"Aggée"},
+        {u"Zacharie"},
+        {u"Malachie"},
+        {u"Isaïe"},
+        {u"Jérémie"},
+        {u"Baruch"},
+        {u"Lamentations"},
+        {u"Epître de Jérémie"},
+        {u"Ezéchiel"},
+        {u"Susanna"},
+        {u"Daniel"},
+        {u"Bel et Draco"},
     });
     return l;
 }
@@ -70,16 +114,29 @@ const QStringList& josephusList() {
 
 const QStringList& apostolicFathersList() {
     static const QStringList l = expand({
-        {u"1ère de Clément"}, {u"2ème de Clément"}, {u"Epître de Barnabé"}, {u"Ignace - 1ère Ephésiens"},
-        {u"Ignace - 2ème Ephésiens"}, {u"Ignace - aux Magnésiens"}, {u"Ignace - aux Tralliens"},
-        {u"Ignace - aux Romains"}, {u"Ignace - aux Philadelphiens"}, {u"Ignace - aux Smyrniotes"},
-        {u"Ignace - à Polycarpe"}, {u"Polycarpe - aux Philippiens"}, {u"Martyr de Polycarpe"},
-        {u"La Didachè"}, {u"Hermas - Vision", 5}, {u"Hermas - Précepte", 12}, {u"Hermas - Similitudes", 10},
+        {u"1ère de Clément"},
+        {u"2ème de Clément"},
+        {u"Epître de Barnabé"},
+        {u"Ignace - 1ère Ephésiens"},
+        {u"Ignace - 2ème Ephésiens"},
+        {u"Ignace - aux Magnésiens"},
+        {u"Ignace - aux Tralliens"},
+        {u"Ignace - aux Romains"},
+        {u"Ignace - aux Philadelphiens"},
+        {u"Ignace - aux Smyrniotes"},
+        {u"Ignace - à Polycarpe"},
+        {u"Polycarpe - aux Philippiens"},
+        {u"Martyr de Polycarpe"},
+        {u"La Didachè"},
+        {u"Hermas - Vision", 5},
+        {u"Hermas - Précepte", 12},
+        {u"Hermas - Similitudes", 10},
     });
     return l;
 }
 
 const QStringList& anteNiceneFathersList() {
+    // clang-format off
     static const QStringList l = expand({
         {u"Justin - Apologie"},
         {u"Justin - Dialogue avec Tryphon"},
@@ -136,19 +193,24 @@ const QStringList& anteNiceneFathersList() {
         {u"Hippolyte - Réfutation de toutes les hérésies"},
         {u"Anonyme - Canon de Muratori"},
     });
+    // clang-format on
     return l;
 }
 
 const QStringList& deuterocanonicalList() {
-    static const QStringList l = expand({
-        {u"Genèse"}, {u"Exode"}, {u"Lévitique"}, {u"Nombres"}, {u"Deutéronome"}, {u"Josué"}, {u"Juges"},
-        {u"Ruth"}, {u"1 Samuel"}, {u"2 Samuel"}, {u"1 Rois"}, {u"2 Rois"}, {u"1 Chroniques"},
-        {u"2 Chroniques"}, {u"Esdras"}, {u"Néhémie"}, {u"Esther"}, {u"Judith"}, {u"Tobie"},
-        {u"1 Maccabées"}, {u"2 Maccabées"}, {u"Psaumes"}, {u"Proverbes"}, {u"Ecclésiaste"},
-        {u"Cantique des cantiques"}, {u"Job"}, {u"Sagesse"}, {u"Osée"}, {u"Amos"}, {u"Michée"}, {u"Joël"},
-        {u"Abdias"}, {u"Jonas"}, {u"Nahum"}, {u"Habbacuc"}, {u"Sophonie"}, {u"Aggée"}, {u"Zacharie"},
-        {u"Malachie"}, {u"Isaïe"}, {u"Jérémie"}, {u"Baruch"}, {u"Lamentations"}, {u"Ezékiel"}, {u"Daniel"},
-    }) + newTestamentList();
+    static const QStringList l =
+        expand({
+            {u"Genèse"},      {u"Exode"},   {u"Lévitique"},    {u"Nombres"},      {u"Deutéronome"},
+            {u"Josué"},       {u"Juges"},   {u"Ruth"},         {u"1 Samuel"},     {u"2 Samuel"},
+            {u"1 Rois"},      {u"2 Rois"},  {u"1 Chroniques"}, {u"2 Chroniques"}, {u"Esdras"},
+            {u"Néhémie"},     {u"Esther"},  {u"Judith"},       {u"Tobie"},        {u"1 Maccabées"},
+            {u"2 Maccabées"}, {u"Psaumes"}, {u"Proverbes"},    {u"Ecclésiaste"},  {u"Cantique des cantiques"},
+            {u"Job"},         {u"Sagesse"}, {u"Osée"},         {u"Amos"},         {u"Michée"},
+            {u"Joël"},        {u"Abdias"},  {u"Jonas"},        {u"Nahum"},        {u"Habbacuc"},
+            {u"Sophonie"},    {u"Aggée"},   {u"Zacharie"},     {u"Malachie"},     {u"Isaïe"},
+            {u"Jérémie"},     {u"Baruch"},  {u"Lamentations"}, {u"Ezékiel"},      {u"Daniel"},
+        }) +
+        newTestamentList();
     return l;
 }
 
@@ -160,11 +222,33 @@ const QStringList& annotatedNewTestamentList() {
 
 const QStringList& englishNewTestamentList() {
     static const QStringList l = expand({
-        {u"Matthew"}, {u"Mark"}, {u"Luke"}, {u"John"}, {u"Acts"}, {u"Romans"}, {u"1 Corinthians"},
-        {u"2 Corinthians"}, {u"Galatians"}, {u"Ephesians"}, {u"Philippians"}, {u"Colossians"},
-        {u"1 Thessalonians"}, {u"2 Thessalonians"}, {u"1 Timothy"}, {u"2 Timothy"}, {u"Titus"},
-        {u"Philemon"}, {u"Hebrews"}, {u"James"}, {u"1 Peter"}, {u"2 Peter"}, {u"1 John"}, {u"2 John"},
-        {u"3 John"}, {u"Jude"}, {u"Revelation"},
+        {u"Matthew"},
+        {u"Mark"},
+        {u"Luke"},
+        {u"John"},
+        {u"Acts"},
+        {u"Romans"},
+        {u"1 Corinthians"},
+        {u"2 Corinthians"},
+        {u"Galatians"},
+        {u"Ephesians"},
+        {u"Philippians"},
+        {u"Colossians"},
+        {u"1 Thessalonians"},
+        {u"2 Thessalonians"},
+        {u"1 Timothy"},
+        {u"2 Timothy"},
+        {u"Titus"},
+        {u"Philemon"},
+        {u"Hebrews"},
+        {u"James"},
+        {u"1 Peter"},
+        {u"2 Peter"},
+        {u"1 John"},
+        {u"2 John"},
+        {u"3 John"},
+        {u"Jude"},
+        {u"Revelation"},
     });
     return l;
 }
@@ -182,6 +266,7 @@ struct BookListGroup {
 
 // Tested from the top; the first group that holds the version name is taken.
 const std::vector<BookListGroup>& bookListGroups() {
+    // clang-format off
     static const std::vector<BookListGroup> groups = {
         {{u"LXX", u"BHS/LXX"}, septuagintList, u"", true, false},
         {{u"Homère"}, homerList, u"", false, false},
@@ -204,6 +289,7 @@ const std::vector<BookListGroup>& bookListGroups() {
         {{u"LSG", u"NBS", u"TOB", u"JER", u"Darby", u"BFC", u"Martin", u"Ostervald", u"Crampon"}, masterList,
          u"", true, false},
     };
+    // clang-format on
     return groups;
 }
 

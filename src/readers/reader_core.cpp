@@ -168,7 +168,9 @@ QString twoDigitNumber(const QString& text) {
     return v < 10 ? u'0' + digits : digits;
 }
 
-QString tildesToCommas(const QString& text) { return vb::Replace(text, QStringLiteral("~"), QStringLiteral(",")); }
+QString tildesToCommas(const QString& text) {
+    return vb::Replace(text, QStringLiteral("~"), QStringLiteral(","));
+}
 
 QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules) {
     QString out = text;

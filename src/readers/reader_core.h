@@ -65,8 +65,8 @@ using ReplacementRule = std::pair<QString, QString>;
 QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules);
 
 // Writes into the main window `frmBible`.
-void showVerse(const QString& text);                             // text of txtPassage
-void setPassageFont(const QString& fontName, double fontSize);   // size, then name, of txtPassage
+void showVerse(const QString& text);                            // text of txtPassage
+void setPassageFont(const QString& fontName, double fontSize);  // size, then name, of txtPassage
 // Caption of lblchapitre: livre, a blank, chapitre, ":" and verset.
 void showReference(const QString& livre, const QString& chapitre, const QString& verset);
 

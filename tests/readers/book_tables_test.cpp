@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "readers/book_tables.h"
+
+#include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {

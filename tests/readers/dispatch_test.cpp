@@ -10,13 +10,56 @@ namespace {
 
 // The version names of the chain, in the order they are tested.
 const QStringList kChainOrder = {
-    u"TM"_qs, u"BHS"_qs, u"NET|JPS"_qs, u"LSG & Strong"_qs, u"BHS/LXX"_qs, u"WLC"_qs, u"Chouraqui"_qs,
-    u"Tresmontant"_qs, u"WHM"_qs, u"W/H & Strong"_qs, u"BHS+"_qs, u"Fillion"_qs, u"APF-G"_qs, u"Lightfoot"_qs,
-    u"Homère"_qs, u"ANF"_qs, u"APF-F"_qs, u"APF-E"_qs, u"TMN"_qs, u"SG"_qs, u"Martin"_qs, u"Ostervald"_qs,
-    u"Tischendorf+"_qs, u"WTM"_qs, u"NA27"_qs, u"WH+"_qs, u"LXX"_qs, u"Stephanus"_qs, u"Scrivener"_qs,
-    u"NA26+"_qs, u"LSG"_qs, u"NEG+"_qs, u"LSG+"_qs, u"JER"_qs, u"BFC"_qs, u"Darby"_qs, u"NBS"_qs, u"TOB"_qs,
-    u"DIAGLOTT"_qs, u"NT Annoté"_qs, u"Vulgate"_qs, u"Crampon"_qs, u"ASV"_qs, u"KJV"_qs, u"YLT"_qs,
-    u"WEB"_qs, u"Flavius Josèphe|Flavius Josèphe - En"_qs, u"Flavius Josèphe - Fr"_qs, u"BBE"_qs, u"DR"_qs,
+    u"TM"_qs,
+    u"BHS"_qs,
+    u"NET|JPS"_qs,
+    u"LSG & Strong"_qs,
+    u"BHS/LXX"_qs,
+    u"WLC"_qs,
+    u"Chouraqui"_qs,
+    u"Tresmontant"_qs,
+    u"WHM"_qs,
+    u"W/H & Strong"_qs,
+    u"BHS+"_qs,
+    u"Fillion"_qs,
+    u"APF-G"_qs,
+    u"Lightfoot"_qs,
+    u"Homère"_qs,
+    u"ANF"_qs,
+    u"APF-F"_qs,
+    u"APF-E"_qs,
+    u"TMN"_qs,
+    u"SG"_qs,
+    u"Martin"_qs,
+    u"Ostervald"_qs,
+    u"Tischendorf+"_qs,
+    u"WTM"_qs,
+    u"NA27"_qs,
+    u"WH+"_qs,
+    u"LXX"_qs,
+    u"Stephanus"_qs,
+    u"Scrivener"_qs,
+    u"NA26+"_qs,
+    u"LSG"_qs,
+    u"NEG+"_qs,
+    u"LSG+"_qs,
+    u"JER"_qs,
+    u"BFC"_qs,
+    u"Darby"_qs,
+    u"NBS"_qs,
+    u"TOB"_qs,
+    u"DIAGLOTT"_qs,
+    u"NT Annoté"_qs,
+    u"Vulgate"_qs,
+    u"Crampon"_qs,
+    u"ASV"_qs,
+    u"KJV"_qs,
+    u"YLT"_qs,
+    u"WEB"_qs,
+    u"Flavius Josèphe|Flavius Josèphe - En"_qs,
+    u"Flavius Josèphe - Fr"_qs,
+    u"BBE"_qs,
+    u"DR"_qs,
     u"WBST"_qs,
 };
 
@@ -30,7 +73,8 @@ TEST(Dispatch, RowsFollowTheOrderOfTheChain) {
         if (at >= 0) next = at + 1;
         seen << names;
     }
-    for (const char16_t* built : {u"Stephanus", u"Scrivener", u"NA26+", u"LSG", u"Darby", u"Vulgate", u"ASV", u"KJV"})
+    for (const char16_t* built :
+         {u"Stephanus", u"Scrivener", u"NA26+", u"LSG", u"Darby", u"Vulgate", u"ASV", u"KJV"})
         EXPECT_TRUE(seen.contains(QString::fromUtf16(built))) << QString::fromUtf16(built).toStdString();
 }
 
@@ -62,21 +106,24 @@ TEST_P(DispatchRoute, VersionReachesItsReader) {
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, DispatchRoute,
     ::testing::Values(
-        Route{u"LSG", u"\\modules\\lsg\\lsgfr.txt", "Gen 1:1 lsg\r\n", u"Genèse", u"lsg", u"Genèse 1:1", u"Genèse"},
-        Route{u"Darby", u"\\modules\\Darby\\darby.txt", "Gen-1-1-darby\r\n", u"Genèse", u"darby", u"Genèse 1:1",
+        Route{u"LSG", u"\\modules\\lsg\\lsgfr.txt", "Gen 1:1 lsg\r\n", u"Genèse", u"lsg", u"Genèse 1:1",
               u"Genèse"},
+        Route{u"Darby", u"\\modules\\Darby\\darby.txt", "Gen-1-1-darby\r\n", u"Genèse", u"darby",
+              u"Genèse 1:1", u"Genèse"},
         Route{u"Vulgate", u"\\modules\\Vg\\vulgate.txt", "Gen-1-1-vulgate\r\n", u"Genèse", u"vulgate",
               u"Genèse 1:1", u"Genèse"},
-        Route{u"ASV", u"\\modules\\ASV\\asv.txt", "Gen-1-1-asv\r\n", u"Genèse", u"asv", u"Genèse 1:1", u"Genèse"},
-        Route{u"KJV", u"\\modules\\KJV\\kjv.txt", "Gen-1-1-kjv\r\n", u"Genèse", u"kjv", u"Genèse 1:1", u"Genèse"},
+        Route{u"ASV", u"\\modules\\ASV\\asv.txt", "Gen-1-1-asv\r\n", u"Genèse", u"asv", u"Genèse 1:1",
+              u"Genèse"},
+        Route{u"KJV", u"\\modules\\KJV\\kjv.txt", "Gen-1-1-kjv\r\n", u"Genèse", u"kjv", u"Genèse 1:1",
+              u"Genèse"},
         // "Genèse" in the book box becomes "Matthieu"; NA26+ passes Matthieu on, the other two pass Genèse
         // and their reader turns it into Matthieu.
         Route{u"NA26+", u"\\modules\\NA26\\na26.txt", "Mat-01-01 NA26\r\n", u"Genèse", u"na26",
               u"Matthieu 01:01", u"Matthieu"},
         Route{u"Stephanus", u"\\modules\\TR1550\\stephanos.txt", "Mat-1-1-steph\r\n", u"Genèse", u"steph",
               u"Matthieu 1:1", u"Matthieu"},
-        Route{u"Scrivener", u"\\modules\\Scrivener\\scrivener.txt", "Mat-1-1-tr1894\r\n", u"Genèse", u"tr1894",
-              u"Matthieu 1:1", u"Matthieu"},
+        Route{u"Scrivener", u"\\modules\\Scrivener\\scrivener.txt", "Mat-1-1-tr1894\r\n", u"Genèse",
+              u"tr1894", u"Matthieu 1:1", u"Matthieu"},
         // Another Old Testament book is left in the box by the row; the Greek coded reader rewrites it.
         Route{u"Stephanus", u"\\modules\\TR1550\\stephanos.txt", "Mat-1-1-steph\r\n", u"Exode", u"steph",
               u"Matthieu 1:1", u"Matthieu"},
@@ -137,8 +184,8 @@ TEST_F(WindowTest, BadModuleFilesLeaveThePassageEmptyAndTheWindowUsable) {
             SCOPED_TRACE(QString::fromUtf16(f.version).toStdString() + ": " + c.what);
             InstallTree tree;
             if (!c.missing) tree.write(QString::fromUtf16(f.file), c.bytes);
-            loadPassageOf(QString::fromUtf16(f.version), QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
-                          QString::fromUtf16(c.verse));
+            loadPassageOf(QString::fromUtf16(f.version), QString::fromUtf16(c.book),
+                          QString::fromUtf16(c.chapter), QString::fromUtf16(c.verse));
             EXPECT_EQ(passageText(), u"");
             // The window still serves a good request.
             tree.write(QString::fromUtf16(f.file), c.bytes + "\r\n" + f.goodRecord + "\r\n");
@@ -190,8 +237,8 @@ TEST_F(WindowTest, SampleModulesServeTheirVersions) {
         {u"Scrivener", u"Jean", u"3", u"16", u"outw gar hgaphsen"},
     };
     for (const Case& c : cases) {
-        loadPassageOf(QString::fromUtf16(c.version), QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
-                      QString::fromUtf16(c.verse));
+        loadPassageOf(QString::fromUtf16(c.version), QString::fromUtf16(c.book),
+                      QString::fromUtf16(c.chapter), QString::fromUtf16(c.verse));
         EXPECT_TRUE(passageText().startsWith(QString::fromUtf16(c.starts)))
             << QString::fromUtf16(c.version).toStdString() << ": " << passageText().toStdString();
     }

@@ -1,7 +1,8 @@
+#include "readers/reader_core.h"
+
 #include <gtest/gtest.h>
 
 #include "common/file_error.h"
-#include "readers/reader_core.h"
 #include "support/test_env.h"
 
 namespace kestrin::test {
@@ -109,12 +110,12 @@ TEST(ReaderCore, FieldsAfterQuotedAndManyFieldsPerLine) {
     InstallTree tree;
     EXPECT_EQ(scan(tree, "\"a,Gen-1-1-no\",Gen-1-1-yes\r\n", u"Gen-1-1-"_qs, RecordRead::Field, Match::Last),
               u"yes"_qs);
-    EXPECT_EQ(scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_qs, RecordRead::Field,
-                   Match::First),
-              u"one"_qs);
-    EXPECT_EQ(scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_qs, RecordRead::Field,
-                   Match::Last),
-              u"two"_qs);
+    EXPECT_EQ(
+        scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_qs, RecordRead::Field, Match::First),
+        u"one"_qs);
+    EXPECT_EQ(
+        scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_qs, RecordRead::Field, Match::Last),
+        u"two"_qs);
 }
 
 struct NumberCase {
@@ -123,8 +124,8 @@ struct NumberCase {
 };
 
 TEST(ReaderCore, TwoDigitNumberReadsTheLeadingValue) {
-    const NumberCase cases[] = {{u"1", u"01"},  {u"9", u"09"},   {u"10", u"10"}, {u"12", u"12"},
-                                {u"01", u"01"}, {u" 1", u"01"},  {u"", u"00"},   {u"abc", u"00"},
+    const NumberCase cases[] = {{u"1", u"01"},  {u"9", u"09"},    {u"10", u"10"}, {u"12", u"12"},
+                                {u"01", u"01"}, {u" 1", u"01"},   {u"", u"00"},   {u"abc", u"00"},
                                 {u"3a", u"03"}, {u"150", u"150"}, {u"1/2", u"01"}};
     for (const NumberCase& c : cases)
         EXPECT_EQ(twoDigitNumber(QString::fromUtf16(c.text)), QString::fromUtf16(c.expected))

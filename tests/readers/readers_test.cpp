@@ -1,9 +1,10 @@
 // The readers as the main window runs them: a small module written as bytes by each test, the
 // request set in the main window, and what the passage box, its font and the reference show.
+#include "readers/readers.h"
+
 #include <gtest/gtest.h>
 
 #include "morphology_greek/frm_parse2.h"
-#include "readers/readers.h"
 #include "readers_test_util.h"
 
 namespace kestrin::test {
@@ -178,7 +179,8 @@ TEST_F(ReaderTest, Na26FinalSigmaOnlyBeforeBlankCommaFullStopOrColon) {
     QString livre = u"Luc"_qs, chapitre = u"10"_qs, verset = u"5"_qs;
     fctLireNA26(livre, chapitre, verset);
     EXPECT_EQ(verset, u"05");
-    EXPECT_EQ(passageText(), u"ei)j h(\\n d' a)\\n ei)se/lqhte oi)ki/an: prw=ton le/gete; ei)rh/nh tw=| oi)/kw| tou/tw|s");
+    EXPECT_EQ(passageText(),
+              u"ei)j h(\\n d' a)\\n ei)se/lqhte oi)ki/an: prw=ton le/gete; ei)rh/nh tw=| oi)/kw| tou/tw|s");
     EXPECT_EQ(reference(), u"Luc 10:05");
     livre = u"Matthieu"_qs, chapitre = u"12"_qs, verset = u"1"_qs;
     fctLireNA26(livre, chapitre, verset);
@@ -246,7 +248,8 @@ TEST_P(GreekCodedTest, MissingFileKeepsTheRewrittenBookOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Readers, GreekCodedTest,
     ::testing::Values(GreekCodedReader{u"Stephanus", u"\\modules\\TR1550\\stephanos.txt", fctLireStephanos},
-                      GreekCodedReader{u"Scrivener", u"\\modules\\Scrivener\\scrivener.txt", fctLireScrivener}));
+                      GreekCodedReader{u"Scrivener", u"\\modules\\Scrivener\\scrivener.txt",
+                                       fctLireScrivener}));
 
 // ---- the parse buffers
 
