@@ -38,6 +38,10 @@ protected:
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new Client(this)) {
     setCentralWidget(client_);
+    // Controls without a font of their own use the window's small sans-serif face.
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
     setAttribute(Qt::WA_DeleteOnClose, false);
     qApp->installEventFilter(this);
 }
