@@ -72,6 +72,37 @@ public:
     void mnuRecherche_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
+
+    // Reference library (src/library/). The Greek letters open the abridged Greek-French lexicon
+    // at their first page; other windows call them too.
+    void mnuAlpha_Click();
+    void mnuBeta_Click();
+    void mnuGamma_Click();
+    void mnuDelta_Click();
+    void mnuEpsilonn_Click();
+    void mnuDzeta_Click();
+    void mnuEta_Click();
+    void mnuTheta_Click();
+    void mnuIota_Click();
+    void mnuKappa_Click();
+    void mnuLambda_Click();
+    void mnuMu_Click();
+    void mnuNu_Click();
+    void mnuXi_Click();
+    void mnuOmicronn_Click();
+    void mnuPi_Click();
+    void mnuRho_Click();
+    void mnuSigma_Click();
+    void mnuTau_Click();
+    void mnuUpsilonn_Click();
+    void mnuPhi_Click();
+    void mnuKhi_Click();
+    void mnuPsi_Click();
+    void mnuOmega_Click();
+    // The critical apparatus on the web for the current passage (the apparatus window calls it).
+    void mnuApparatCritique_Click();
+    // Plays the current chapter in Hebrew through the hidden web viewer, or stops it.
+    void mnuAudioHebrew_Click();
     void txtPassage_MouseDown(int Button, int Shift, float X, float Y);
 
     void Form_Load() override;

@@ -1,0 +1,24 @@
+#include "common/vbstring.h"
+#include "library/frm_browser.h"
+#include "library/library_procedures.h"
+#include "library/library_viewers.h"
+#include "library/new_testament_books.h"
+#include "library/web_hosts.h"
+#include "platform/services.h"
+
+namespace kestrin {
+
+void fcteCatena(QString& livre, QString& chapitre) {
+    const NewTestamentBook* book = newTestamentBook(livre);
+    if (!book) {
+        MsgBox(QStringLiteral("e-Catena n'est disponible que pour le Nouveau Testament."), vbOKOnly + vbInformation);
+        return;
+    }
+    const QString name = vb::LCase(QString::fromUtf16(book->eCatena));
+    frmBrowser->cboAddress->setText(webAddress(web_hosts::kEarlyChristianWritings, QStringLiteral("/e-catena/") +
+                                                                                      name +
+                                                                                      addressValue(chapitre) +
+                                                                                      QStringLiteral(".html")));
+}
+
+}  // namespace kestrin

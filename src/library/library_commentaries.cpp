@@ -1,0 +1,63 @@
+// The verse commentaries of the "Commentaires" menu: the page of one commentary on the Bible
+// commentary site for the chapter (or verse) of the current passage.
+#include "app/frm_bible.h"
+#include "library/frm_browser.h"
+#include "library/library_commands.h"
+#include "library/library_procedures.h"
+#include "library/library_viewers.h"
+#include "library/web_hosts.h"
+#include "platform/services.h"
+
+namespace kestrin {
+namespace {
+
+struct Commentary {
+    const char16_t* item;
+    const char16_t* code;
+    bool toTheVerse;
+    bool gospelsOnly;
+};
+
+const Commentary kCommentaries[] = {
+    {u"mnuAbbott", u"ain", false, false},     {u"mnuAdamClarke", u"acc", false, false},
+    {u"mnuCoffman", u"bcc", false, false},    {u"mnuBarnes", u"bnn", false, false},
+    {u"mnuDarby2", u"dsn", false, false},     {u"mnuJohnGill", u"geb", true, false},
+    {u"mnuGenevaSB", u"gsb", false, false},   {u"mnuDavidGuzik", u"guz", false, false},
+    {u"mnuLightfoot", u"jlc", false, true},   {u"mnuJFB2", u"jfb", false, false},
+    {u"mnuMH2", u"mhc-com", false, false},    {u"mnuPeopleNT", u"pnt", false, false},
+    {u"mnuScofield", u"srn", false, false},   {u"mnuTSKCont", u"tsk", false, false},
+    {u"mnuWesley", u"wen", false, false},
+};
+
+const QStringList kGospels = {QStringLiteral("Matthieu"), QStringLiteral("Marc"), QStringLiteral("Luc"),
+                              QStringLiteral("Jean")};
+
+void openCommentary(FrmBible& w, const Commentary& c) {
+    if (c.gospelsOnly && !kGospels.contains(w.cbolivre->Text())) {
+        MsgBox(QStringLiteral("Cet ouvrage n'est disponible que pour les Evangiles !"), vbOKOnly + vbInformation);
+        return;
+    }
+    QString livre = w.cbolivre->Text();
+    QString chapitre = w.txtChapitre->Text();
+    QString verset = w.txtVerset->Text();
+    fctConvStudyLight(livre, chapitre, verset);
+    QString address = webAddress(web_hosts::kBibleCommentarySite,
+                                 QStringLiteral("/com/") + QString::fromUtf16(c.code) + QStringLiteral("/view.cgi?book=") +
+                                     addressValue(livre) + QStringLiteral("&chapter=") + addressValue(chapitre));
+    if (c.toTheVerse) address += QStringLiteral("&verse=") + addressValue(verset);
+    frmBrowser.get();
+    frmBrowser->setVisible(false);
+    frmBrowser->cboAddress->setText(address);
+    frmBrowser->setVisible(true);
+}
+
+}  // namespace
+
+std::vector<LibraryCommand> commentaryCommands() {
+    std::vector<LibraryCommand> rows;
+    for (const Commentary& c : kCommentaries)
+        rows.push_back({QString::fromUtf16(c.item), [&c](FrmBible& w) { openCommentary(w, c); }});
+    return rows;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,99 @@
+// The two abridged lexicons opened at the first page of a letter, and the on-line edition of the
+// Greek one.
+#include <optional>
+
+#include "app/frm_bible.h"
+#include "library/frm_browser.h"
+#include "library/library_commands.h"
+#include "library/library_viewers.h"
+#include "library/web_hosts.h"
+
+namespace kestrin {
+namespace {
+
+struct Lexicon {
+    const char16_t* file;
+    const char16_t* title;
+};
+const Lexicon kBailly = {u"\\ref\\bailly\\Bailly.pdf", u"Anatole Bailly - Abrégé du Dictionnaire grec-français [984p.]"};
+const Lexicon kBdb = {u"\\ref\\bdb.pdf", u"The Abridged Brown-Driver-Briggs"};
+
+// An item of a letter submenu and the page at which its letter begins (0: the book opens where
+// the viewer opens it).
+struct LetterPage {
+    const char16_t* item;
+    int page;
+};
+
+const LetterPage kBaillyLetters[] = {
+    {u"mnuBaillyTout", 0}, {u"mnuAlpha", 2},     {u"mnuBeta", 146},     {u"mnuGamma", 163},
+    {u"mnuDelta", 179},    {u"mnuEpsilonn", 239}, {u"mnuDzeta", 398},    {u"mnuEta", 398},
+    {u"mnuTheta", 411},    {u"mnuIota", 429},     {u"mnuKappa", 445},    {u"mnuLambda", 523},
+    {u"mnuMu", 544},       {u"mnuNu", 584},       {u"mnuXi", 597},       {u"mnuOmicronn", 600},
+    {u"mnuPi", 642},       {u"mnuRho", 773},      {u"mnuSigma", 780},    {u"mnuTau", 852},
+    {u"mnuUpsilonn", 892}, {u"mnuPhi", 922},      {u"mnuKhi", 949},      {u"mnuPsi", 972},
+    {u"mnuOmega", 977},
+};
+
+const LetterPage kBdbLetters[] = {
+    {u"mnuBDBT", 0},     {u"mnuA", 0},         {u"mnuBeth", 146},    {u"mnuGim", 230},    {u"mnuDalet", 284},
+    {u"mnuHe", 319},     {u"mnuWaw", 353},     {u"mnuZa", 359},      {u"mnuHeth", 392},   {u"mnuThet", 512},
+    {u"mnuYod", 531},    {u"mnuKaf", 639},     {u"mnuLamed", 710},   {u"mnuMem", 762},    {u"mnuNun", 996},
+    {u"mnuSamek", 1092}, {u"mnuAyin", 1133},   {u"mnuPé", 1265},     {u"mnuTsadé", 1326}, {u"mnuQof", 1378},
+    {u"mnuRech", 1436},  {u"mnuSin", 1506},    {u"mnuTaw", 1656},
+};
+
+const QString kBaillyOnlinePath = QStringLiteral("/tabularium/bailly/index.html");
+
+void openLexicon(const Lexicon& lexicon, int page) {
+    openPdfDocument(QString::fromUtf16(lexicon.file), page ? std::optional<int>(page) : std::nullopt,
+                    QString::fromUtf16(lexicon.title));
+}
+
+void openBaillyLetter(const char16_t* item) {
+    for (const LetterPage& l : kBaillyLetters)
+        if (QStringView(l.item) == QStringView(item)) openLexicon(kBailly, l.page);
+}
+
+}  // namespace
+
+std::vector<LibraryCommand> letterCommands() {
+    std::vector<LibraryCommand> rows;
+    rows.push_back({QStringLiteral("mnuBaillyEnligne"), [](FrmBible&) {
+                        frmBrowser->cboAddress->setText(
+                            webAddress(web_hosts::kGreekLexiconOnline, kBaillyOnlinePath));
+                    }});
+    for (const LetterPage& l : kBaillyLetters)
+        rows.push_back({QString::fromUtf16(l.item), [page = l.page](FrmBible&) { openLexicon(kBailly, page); }});
+    for (const LetterPage& l : kBdbLetters)
+        rows.push_back({QString::fromUtf16(l.item), [page = l.page](FrmBible&) { openLexicon(kBdb, page); }});
+    return rows;
+}
+
+// The Greek letters are public operations: other windows open the lexicon at a letter with them.
+void FrmBible::mnuAlpha_Click() { openBaillyLetter(u"mnuAlpha"); }
+void FrmBible::mnuBeta_Click() { openBaillyLetter(u"mnuBeta"); }
+void FrmBible::mnuGamma_Click() { openBaillyLetter(u"mnuGamma"); }
+void FrmBible::mnuDelta_Click() { openBaillyLetter(u"mnuDelta"); }
+void FrmBible::mnuEpsilonn_Click() { openBaillyLetter(u"mnuEpsilonn"); }
+void FrmBible::mnuDzeta_Click() { openBaillyLetter(u"mnuDzeta"); }
+void FrmBible::mnuEta_Click() { openBaillyLetter(u"mnuEta"); }
+void FrmBible::mnuTheta_Click() { openBaillyLetter(u"mnuTheta"); }
+void FrmBible::mnuIota_Click() { openBaillyLetter(u"mnuIota"); }
+void FrmBible::mnuKappa_Click() { openBaillyLetter(u"mnuKappa"); }
+void FrmBible::mnuLambda_Click() { openBaillyLetter(u"mnuLambda"); }
+void FrmBible::mnuMu_Click() { openBaillyLetter(u"mnuMu"); }
+void FrmBible::mnuNu_Click() { openBaillyLetter(u"mnuNu"); }
+void FrmBible::mnuXi_Click() { openBaillyLetter(u"mnuXi"); }
+void FrmBible::mnuOmicronn_Click() { openBaillyLetter(u"mnuOmicronn"); }
+void FrmBible::mnuPi_Click() { openBaillyLetter(u"mnuPi"); }
+void FrmBible::mnuRho_Click() { openBaillyLetter(u"mnuRho"); }
+void FrmBible::mnuSigma_Click() { openBaillyLetter(u"mnuSigma"); }
+void FrmBible::mnuTau_Click() { openBaillyLetter(u"mnuTau"); }
+void FrmBible::mnuUpsilonn_Click() { openBaillyLetter(u"mnuUpsilonn"); }
+void FrmBible::mnuPhi_Click() { openBaillyLetter(u"mnuPhi"); }
+void FrmBible::mnuKhi_Click() { openBaillyLetter(u"mnuKhi"); }
+void FrmBible::mnuPsi_Click() { openBaillyLetter(u"mnuPsi"); }
+void FrmBible::mnuOmega_Click() { openBaillyLetter(u"mnuOmega"); }
+
+}  // namespace kestrin

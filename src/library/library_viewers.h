@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// How the reference library hands a book or an address to the viewer windows.
+namespace kestrin {
+
+// Opens a PDF below the install folder in the PDF viewer: load the window, load the file, turn to
+// `page` when there is one, set the title when there is one, show the window.
+void openPdfDocument(const QString& file, std::optional<int> page, const std::optional<QString>& title);
+
+// Opens a DjVu book below the install folder in the DjVu viewer at a start page, in page mode.
+void openDjVuDocument(const QString& file, int page);
+
+// "http://" + host + path and query.
+QString webAddress(const QString& host, const QString& pathAndQuery);
+
+// A value taken from the passage or the selection, made safe to insert into an address: the
+// characters that could end the value or start another part of the address ("&", "#", "?", ";",
+// "/", "\", blanks and other white space) are percent-encoded; everything else stays as it is.
+QString addressValue(const QString& value);
+
+// A chapter or verse number written with three digits: "00" before one character, "0" before two;
+// longer and empty texts stay as they are.
+QString threeDigits(const QString& number);
+
+}  // namespace kestrin
