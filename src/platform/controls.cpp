@@ -401,6 +401,18 @@ void ComboBox::setText(const QString& t) {
     setEditText(t);
 }
 
+void ComboBox::AddItem(const QString& item) {
+    // Qt selects the first item added to an empty list, which would replace the edit text.
+    const QString text = currentText();
+    const bool was = blockSignals(true);
+    addItem(item);
+    if (currentText() != text) {
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+    blockSignals(was);
+}
+
 void ComboBox::Clear() {
     clear();
     clearEditText();

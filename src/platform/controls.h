@@ -139,7 +139,7 @@ public:
     explicit ComboBox(QWidget* parent);
     QString Text() const { return currentText(); }
     void setText(const QString& t);  // runs Change when the text differs
-    void AddItem(const QString& item) { addItem(item); }
+    void AddItem(const QString& item);  // appends to the list; the edit text stays as it is
     void Clear();  // every item and the edit text
     int ListCount() const { return count(); }
     int ListIndex() const { return currentIndex(); }

@@ -107,7 +107,11 @@ TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
 
 TEST_F(ControlsTest, ComboBoxKeepsAnEditTextOutsideItsListAndClearEmptiesBoth) {
     ComboBox* c = frmProbe->combo;
+    int changes = 0;
+    c->Change = [&] { ++changes; };
     c->AddItem("Genèse");
+    EXPECT_EQ(c->Text(), "");  // adding an item leaves the edit text
+    EXPECT_EQ(changes, 0);
     c->AddItem("Exode");
     c->setText("Livre");
     EXPECT_EQ(c->Text(), "Livre");
