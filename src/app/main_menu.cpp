@@ -7,6 +7,7 @@
 
 #include "app/frm_bible.h"
 #include "app/program_version.h"
+#include "library/library_commands.h"
 #include "platform/services.h"
 
 namespace kestrin {
@@ -384,40 +385,9 @@ const QStringList& menuItemsAwaitingTheirCommand() {
         u"mnuWestphal"_s, u"mnuFausset"_s, u"mnuIBE"_s, u"mnuVine"_s, u"mnuDicEaston"_s, u"mnuDictSmith"_s,
         u"mnuATSBD"_s, u"mnuNuttall"_s, u"mnuWebster"_s, u"mnuHitch"_s, u"mnuWace"_s, u"mnuAG"_s,
         u"mnuFrWestphal"_s, u"mnuDictionnairesC"_s,
-        // Reference library: lexicon letters.
-        u"mnuBaillyEnligne"_s, u"mnuBaillyTout"_s, u"mnuAlpha"_s, u"mnuBeta"_s, u"mnuGamma"_s, u"mnuDelta"_s,
-        u"mnuEpsilonn"_s, u"mnuDzeta"_s, u"mnuEta"_s, u"mnuTheta"_s, u"mnuIota"_s, u"mnuKappa"_s,
-        u"mnuLambda"_s, u"mnuMu"_s, u"mnuNu"_s, u"mnuXi"_s, u"mnuOmicronn"_s, u"mnuPi"_s, u"mnuRho"_s,
-        u"mnuSigma"_s, u"mnuTau"_s, u"mnuUpsilonn"_s, u"mnuPhi"_s, u"mnuKhi"_s, u"mnuPsi"_s, u"mnuOmega"_s,
-        u"mnuBDBT"_s, u"mnuA"_s, u"mnuBeth"_s, u"mnuGim"_s, u"mnuDalet"_s, u"mnuHe"_s, u"mnuWaw"_s,
-        u"mnuZa"_s, u"mnuHeth"_s, u"mnuThet"_s, u"mnuYod"_s, u"mnuLamed"_s, u"mnuMem"_s, u"mnuNun"_s,
-        u"mnuSamek"_s, u"mnuAyin"_s, u"mnuPé"_s, u"mnuTsadé"_s, u"mnuQof"_s, u"mnuRech"_s, u"mnuSin"_s,
-        u"mnuTaw"_s,
-        // Reference library: PDF books.
-        u"mnuCAF"_s, u"mnuSouter"_s, u"mnuVocMacchi"_s, u"mnuRosetta"_s, u"mnuVincentNT"_s,
-        u"mnuVincentNT2"_s, u"mnuAuvray"_s, u"mnuCellerier"_s, u"mnuGesenius"_s, u"mnuWilson"_s,
-        u"mnuBoxus"_s, u"mnuBurnouf"_s, u"mnuEulalie"_s, u"mnuGG"_s, u"mnuSmithGG"_s, u"mnuGoodwinG"_s,
-        u"mnuGoodwinS"_s, u"mnuBurton2"_s, u"mnuConybeare"_s, u"mnuApparatus"_s,
-        // Reference library: DjVu books.
-        u"mnuAbbottS"_s, u"mnuRobinson"_s, u"mnuBullingerCL"_s, u"mnuSchrevelius"_s, u"mnuDicoST"_s,
-        u"mnuvol1"_s, u"mnuvol2"_s, u"mnuvol3"_s, u"mnuvol4"_s, u"mnuCExode"_s, u"mnuLevitiqueC"_s,
-        u"mnuNombresC"_s, u"mnuDeuteronome"_s, u"mnuRois"_s, u"lnuJob"_s, u"mnuJeremie"_s,
-        u"mnuEzechielC"_s, u"mnuDaniel"_s, u"mnuAbel"_s, u"mnuViteau"_s, u"mnuWiner"_s,
-        u"mnuDanaMantey"_s, u"mnuHewet"_s, u"mnuMerk"_s,
-        // Reference library: commentaries and verse-keyed references.
-        u"mnuMV"_s, u"mnuAbbott"_s, u"mnuAdamClarke"_s, u"mnuCoffman"_s, u"mnuBarnes"_s, u"mnuDarby2"_s,
-        u"mnuJohnGill"_s, u"mnuGenevaSB"_s, u"mnuDavidGuzik"_s, u"mnuLightfoot"_s, u"mnuJFB2"_s,
-        u"mnuMH2"_s, u"mnuPeopleNT"_s, u"mnuScofield"_s, u"mnuTSKCont"_s, u"mnuWesley"_s,
-        u"mnuApparatCritique"_s, u"mnuNA28"_s, u"mnuCatenaRC"_s, u"mnuFreCatena"_s,
         // Reference library: word look-ups on the web.
         u"mnuTFLI"_s, u"mnuAnalyseMorphoFr"_s, u"mnuJo"_s, u"mnuPerseusVulgate"_s, u"mnuLS"_s, u"mnuLG"_s,
         u"mnuLexiConc"_s, u"mnuThayerC"_s, u"mnuGesHC"_s,
-        // Reference library: fixed web links.
-        u"mnuLouwNida"_s, u"mnuHebrewChaldee"_s, u"mnuCompanion"_s, u"mnuHolman"_s, u"mnuBaker"_s,
-        u"mnuEB1911"_s, u"mnuCE"_s, u"mnuJe"_s, u"mnuse"_s, u"mnuEBCB"_s, u"mnuVoltaire"_s,
-        u"mnuGildersleeve"_s, u"mnuJRCox"_s, u"mnuDavis"_s, u"mnuwb"_s,
-        // Reference library: chapter audio.
-        u"mnuAudioHebrew"_s,
     };
     return names;
 }
@@ -434,6 +404,10 @@ void buildMainMenu(FrmBible& w) {
     for (const CommandRow& c : commandTable()) {
         auto command = c.command;
         w.menuItem(c.name)->Click = [&w, command] { (w.*command)(); };
+    }
+    for (const LibraryCommand& c : libraryCommands()) {
+        auto run = c.run;
+        w.menuItem(c.item)->Click = [&w, run] { run(w); };
     }
     for (const QString& name : menuItemsAwaitingTheirCommand()) {
         if (MenuItem* item = w.menuItem(name)) item->setEnabled(false);
