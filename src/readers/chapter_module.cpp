@@ -38,7 +38,8 @@ void readChapterModule(const QString& modulePath, const QString& livre, const QS
             continue;
         }
         qsizetype k = j + 1;
-        while (k < n && !beginsWithNumber(lines[k], verset) && !isChapterHeading(lines[k]) && !isBookHeading(lines[k]))
+        while (k < n && !beginsWithNumber(lines[k], verset) && !isChapterHeading(lines[k]) &&
+               !isBookHeading(lines[k]))
             ++k;
         if (k >= n || !beginsWithNumber(lines[k], verset)) {
             i = k;

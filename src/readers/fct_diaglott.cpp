@@ -22,7 +22,7 @@ bool beginsVerse(const QString& line) {
 void fctDiaglott(QString& livre, QString& chapitre, QString& verset) {
     const QString english = bookCode(QString::fromUtf16(kStyleENNT), livre);
     const QString key = livre == u"Jude" ? QStringLiteral("Jude ") + verset + u' '
-                                        : english + u' ' + chapitre + u':' + verset + u' ';
+                                         : english + u' ' + chapitre + u':' + verset + u' ';
     frmBible->txtPassage->setText(QString());
     const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\Diaglott\\Diaglott.txt")),
                                           EmptyModule::HasNoLines);

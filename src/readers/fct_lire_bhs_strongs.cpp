@@ -24,7 +24,9 @@ const QStringList& moduleBookNames() {
 }
 
 // Each Strong tag starts a line of its own.
-QString cutAtTags(const QString& verse) { return vb::Replace(verse, QStringLiteral(" <"), QStringLiteral("\r\n<")); }
+QString cutAtTags(const QString& verse) {
+    return vb::Replace(verse, QStringLiteral(" <"), QStringLiteral("\r\n<"));
+}
 
 }  // namespace
 

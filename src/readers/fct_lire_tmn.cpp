@@ -71,13 +71,16 @@ void fctLireTMN(QString& livre, QString& chapitre, QString& verset) {
     if (book >= 0) {
         const QString marker = QStringLiteral("chapitre") + chapitre + u'>';
         qsizetype at = book + 1;
-        while (at < lines.size() && !lines[at].startsWith(marker) && !frenchMasterList().contains(lines[at])) ++at;
+        while (at < lines.size() && !lines[at].startsWith(marker) && !frenchMasterList().contains(lines[at]))
+            ++at;
         if (at < lines.size() && lines[at].startsWith(marker)) {
             qsizetype from = marker.size();
             for (; at < lines.size(); ++at, from = 0) {
-                if (from == 0 && (isChapterMarker(lines[at]) || frenchMasterList().contains(lines[at]))) break;
+                if (from == 0 && (isChapterMarker(lines[at]) || frenchMasterList().contains(lines[at])))
+                    break;
                 // The marker's own verse needs no blank after its number.
-                const bool markerVerse = from > 0 && beginsWithNumber(lines[at].mid(from), verset) && !verset.isEmpty();
+                const bool markerVerse =
+                    from > 0 && beginsWithNumber(lines[at].mid(from), verset) && !verset.isEmpty();
                 const qsizetype p = markerVerse ? from : findVerse(lines[at], verset, from);
                 if (p >= 0) {
                     frmParse2->Text1->setText(gatherVerse(lines, at, p, verset.size()));

@@ -19,7 +19,8 @@ bool isBookHeader(const QString& line) {
 // The WH Greek form to the letters of the Symbol font: final sigma, theta, then psi (theta's "y"
 // must become "q" before psi's "§" becomes "y").
 const std::vector<ReplacementRule>& symbolRules() {
-    static const std::vector<ReplacementRule> rules = {{u"v "_qs, u"V "_qs}, {u"y"_qs, u"q"_qs}, {u"§"_qs, u"y"_qs}};
+    static const std::vector<ReplacementRule> rules = {
+        {u"v "_qs, u"V "_qs}, {u"y"_qs, u"q"_qs}, {u"§"_qs, u"y"_qs}};
     return rules;
 }
 

@@ -69,7 +69,9 @@ QStringList moduleFields(const QString& path, EmptyModule empty) {
     return out;
 }
 
-void writeChannel(const QString& path, const QString& text) { writeText(path, text + QStringLiteral("\r\n")); }
+void writeChannel(const QString& path, const QString& text) {
+    writeText(path, text + QStringLiteral("\r\n"));
+}
 
 bool isChapterHeader(const QString& line, const QStringList& names) {
     const qsizetype blank = line.lastIndexOf(u' ');

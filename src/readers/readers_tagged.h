@@ -11,8 +11,8 @@ namespace kestrin {
 // Tagged Greek verse lines ("Mat 1:1  form lemma (code) form lemma (code)"). Every line that
 // begins with the verse key adds its entries; the entries are written one per line to the
 // morphology channel \modules\WHpars\morphwh.txt, and the passage box gets their word forms.
-void fctLireNA27(QString& livre, QString& chapitre, QString& verset);    // \modules\NA27\na27p.txt, E3;
-                                                                         // the key also goes to frmParse2.Text1
+void fctLireNA27(QString& livre, QString& chapitre, QString& verset);  // \modules\NA27\na27p.txt, E3;
+                                                                       // the key also goes to frmParse2.Text1
 void fctLireWHPlus(QString& livre, QString& chapitre, QString& verset);  // \modules\WHpars\whm.txt, E3
 void fctLireLXX(QString& livre, QString& chapitre, QString& verset);     // \modules\LXX\lxx.txt, E3-LXX
 

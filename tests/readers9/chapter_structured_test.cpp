@@ -147,7 +147,8 @@ TEST_F(Tmn, GathersTheVerseOfTheChapterInTheBufferAndShowsItWithoutDigits) {
         const char16_t* passage;
     } cases[] = {
         // the marker line's verse, up to the next inline number
-        {u"Genèse", u"1", u"1", u"1 Au commencement Dieu créa les cieux", u" Au commencement Dieu créa les cieux"},
+        {u"Genèse", u"1", u"1", u"1 Au commencement Dieu créa les cieux",
+         u" Au commencement Dieu créa les cieux"},
         // over the line end: the next line adds, after a blank, what stands before the next number
         {u"Genèse", u"1", u"2", u"2 La terre était informe et vide~ les ténèbres",
          u" La terre était informe et vide, les ténèbres"},
@@ -161,7 +162,8 @@ TEST_F(Tmn, GathersTheVerseOfTheChapterInTheBufferAndShowsItWithoutDigits) {
         {u"Nombres", u"1", u"1", u"", u""},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"TMN"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter), QString::fromUtf16(c.verse));
+        loadPassageOf(u"TMN"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+                      QString::fromUtf16(c.verse));
         const QString ref = QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
                             QString::fromUtf16(c.verse);
         EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer)) << ref.toStdString();

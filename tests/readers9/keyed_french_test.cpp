@@ -191,7 +191,8 @@ protected:
 
 TEST_F(Tresmontant, JoinsTheContinuationLinesWithLineBreaks) {
     loadPassageOf(u"Tresmontant"_qs, u"Jean"_qs, u"1"_qs, u"1"_qs);
-    const QString expected = u"Au commencement était la parole,\r\net la parole était auprès de Dieu\r\net Dieu était la parole"_qs;
+    const QString expected =
+        u"Au commencement était la parole,\r\net la parole était auprès de Dieu\r\net Dieu était la parole"_qs;
     // The passage box holds paragraphs: compare line by line.
     EXPECT_EQ(passageText().split(u'\n'), expected.split(u"\r\n"_qs));
     EXPECT_EQ(reference(), u"Iôhanan 1:1"_qs);
@@ -262,7 +263,8 @@ TEST_F(WindowTest, ChouraquiTakesTheVerseLineOfTheChapterAndOnlyItsLeadingNumber
     };
     for (const auto& c : cases) {
         loadPassageOf(u"Chouraqui"_qs, QString::fromUtf16(c.book), u"1"_qs, QString::fromUtf16(c.verse));
-        EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << QString::fromUtf16(c.reference).toStdString();
+        EXPECT_EQ(passageText(), QString::fromUtf16(c.passage))
+            << QString::fromUtf16(c.reference).toStdString();
         EXPECT_EQ(reference(), QString::fromUtf16(c.reference));
         EXPECT_EQ(passageFont(), u"Times"_qs);
         EXPECT_EQ(passageSize(), 12);

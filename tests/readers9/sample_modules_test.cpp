@@ -20,7 +20,8 @@ TEST_P(SampleModules, TheReaderShowsTheSampleVerse) {
     tree.copySample(u"modules"_qs);
     tree.write(u"\\tools\\keep.txt"_qs, "");
     const SampleVerse& s = GetParam();
-    loadPassageOf(QString::fromUtf16(s.version), QString::fromUtf16(s.book), u"1"_qs, QString::fromUtf16(s.verse));
+    loadPassageOf(QString::fromUtf16(s.version), QString::fromUtf16(s.book), u"1"_qs,
+                  QString::fromUtf16(s.verse));
     EXPECT_EQ(passageText(), QString::fromUtf16(s.passage)) << QString::fromUtf16(s.version).toStdString();
 }
 
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SampleVerse{u"NA27", u"Jean", u"2", u"ou_toj h=n evn avrch/\\ pro.j to.n qeo,n "},
         SampleVerse{u"WH+", u"Jean", u"2", u"ou_toj h=n evn avrch/\\ pro.j to.n qeo,n "},
-        SampleVerse{u"LXX", u"Genèse", u"1", u"VEn avrch/\\ evpoi,hsen o` qeo.j to.n ouvrano.n kai. th.n gh/n "},
+        SampleVerse{u"LXX", u"Genèse", u"1",
+                    u"VEn avrch/\\ evpoi,hsen o` qeo.j to.n ouvrano.n kai. th.n gh/n "},
         SampleVerse{u"LSG & Strong", u"Genèse", u"3", u"Dieu dit : Que la lumière soit ! Et la lumière fut."},
         SampleVerse{u"BHS+", u"Genèse", u"1", u" Urah taw Mymsh ta Myhla (8804) arb tysarb"},
         SampleVerse{u"W/H & Strong", u"Jean", u"2", u"outoV hn en arch proV ton qeon "},
@@ -39,9 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         SampleVerse{u"Martin", u"Jean", u"2", u"Elle était au commencement avec Dieu."},
         SampleVerse{u"Ostervald", u"Genèse", u"3", u"Dieu dit: Que la lumière soit! Et la lumière fut."},
         SampleVerse{u"TMN", u"Genèse", u"3", u" Dieu dit= Que la lumière soit! Et la lumière fut."},
-        SampleVerse{u"DIAGLOTT", u"Jean", u"1", u"In the beginning was the Word, and the Word was with God, and the "
-                                                u"Word was God."},
-        SampleVerse{u"Fillion", u"Jean", u"4", u"En elle était la vie, et la vie était la lumière des hommes."},
+        SampleVerse{u"DIAGLOTT", u"Jean", u"1",
+                    u"In the beginning was the Word, and the Word was with God, and the "
+                    u"Word was God."},
+        SampleVerse{u"Fillion", u"Jean", u"4",
+                    u"En elle était la vie, et la vie était la lumière des hommes."},
         SampleVerse{u"Tresmontant", u"Jean", u"2", u"Elle était au commencement avec Dieu."},
         SampleVerse{u"Chouraqui", u"Genèse", u"1", u"Au commencement, Dieu créa les cieux et la terre."}));
 

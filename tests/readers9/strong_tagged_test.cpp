@@ -12,7 +12,8 @@ namespace {
 
 const QString kLsg = QStringLiteral(
     "Genèse 1\r\n"
-    "1 Au commencement <07225> Dieu <0430> créa <01254> (8804) les 2 cieux <08064> et <0853> la terre <0776>.\r\n"
+    "1 Au commencement <07225> Dieu <0430> créa <01254> (8804) les 2 cieux <08064> et <0853> la terre "
+    "<0776>.\r\n"
     "2 La terre <0776> était <01961> (8804) informe~ et vide= voyez@ <08414>\r\n"
     "Genèse 2\r\n"
     "3 Dieu bénit <01288> (8762)\r\n"
@@ -33,11 +34,14 @@ protected:
 
 TEST_F(LsgStrong, WritesTheTokenListAndShowsTheWordsWithoutTags) {
     loadPassageOf(u"LSG & Strong"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(tree.read(u"\\tools\\temp2.txt"_qs),
-              ansi(u"Au commencement <07225>\r\n Dieu <0430>\r\n créa <01254>\r\n (8804)\r\n les 2 cieux <08064>\r\n"
-                   u" et <0853>\r\n la terre <0776>\r\n.\r\n"_qs));
-    EXPECT_EQ(frmParse2->Text1->Text(),
-              u"Au commencement <07225> Dieu <0430> créa <01254> (8804) les 2 cieux <08064> et <0853> la terre <0776>."_qs);
+    EXPECT_EQ(
+        tree.read(u"\\tools\\temp2.txt"_qs),
+        ansi(
+            u"Au commencement <07225>\r\n Dieu <0430>\r\n créa <01254>\r\n (8804)\r\n les 2 cieux <08064>\r\n"
+            u" et <0853>\r\n la terre <0776>\r\n.\r\n"_qs));
+    EXPECT_EQ(
+        frmParse2->Text1->Text(),
+        u"Au commencement <07225> Dieu <0430> créa <01254> (8804) les 2 cieux <08064> et <0853> la terre <0776>."_qs);
     // Codes add nothing; the final full stop sticks to the last word.
     EXPECT_EQ(passageText(), u"Au commencement Dieu créa les 2 cieux et la terre."_qs);
     EXPECT_EQ(reference(), u"Genèse 1:1 "_qs);

@@ -33,8 +33,9 @@ protected:
 TEST_F(TaggedGreek, NA27JoinsEveryLineOfTheKeyAndWritesOneEntryPerChannelLine) {
     tree.write(u"\\modules\\NA27\\na27p.txt"_qs, ansi(kMatthew));
     loadPassageOf(u"NA27"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(tree.read(QString::fromLatin1(kChannel)),
-              QByteArray("Bi,bloj bi,bloj (N-NSF)\r\ngene,sewj ge,nesij (N-GSF)\r\nVIhsou/ VIhsou/j (N-GSM)\r\n"));
+    EXPECT_EQ(
+        tree.read(QString::fromLatin1(kChannel)),
+        QByteArray("Bi,bloj bi,bloj (N-NSF)\r\ngene,sewj ge,nesij (N-GSF)\r\nVIhsou/ VIhsou/j (N-GSM)\r\n"));
     // Verse 1 does not take verse 10; the second line of 1:1 follows the first.
     EXPECT_EQ(passageText(), u"Bi,bloj gene,sewj VIhsou/ "_qs);
     EXPECT_EQ(reference(), u"Matthieu 1:1"_qs);
@@ -86,7 +87,8 @@ TEST_F(TaggedGreek, LXXUsesTheSeptuagintBooksAndSetsItsFontBeforeReading) {
     const struct {
         const char16_t* book;
         const char16_t* text;
-    } cases[] = {{u"Judith", u"e;touj "}, {u"Chant de Salomon", u"a=|sma "}, {u"Cantique des cantiques", u"a=|sma "}};
+    } cases[] = {
+        {u"Judith", u"e;touj "}, {u"Chant de Salomon", u"a=|sma "}, {u"Cantique des cantiques", u"a=|sma "}};
     for (const auto& c : cases) {
         loadPassageOf(u"LXX"_qs, QString::fromUtf16(c.book), u"1"_qs, u"1"_qs);
         EXPECT_EQ(passageText(), QString::fromUtf16(c.text)) << QString::fromUtf16(c.book).toStdString();
@@ -134,7 +136,8 @@ TEST_F(TaggedGreek, AChannelThatCannotBeWrittenEndsTheReaderBeforeTheLabel) {
 TEST_F(TaggedGreek, LFOnlyFilesAndAOneMegabyteLineAreRead) {
     QString line = u"Mat 1:1 "_qs;
     for (int i = 0; i < 100000; ++i) line += u" lo,goj lo,goj (N-NSM)"_qs;  // about 2 MB
-    tree.write(u"\\modules\\NA27\\na27p.txt"_qs, ansi(u"Mat 1:2  a a (X)\n"_qs + line + u"\nMat 1:3  b b (Y)"_qs));
+    tree.write(u"\\modules\\NA27\\na27p.txt"_qs,
+               ansi(u"Mat 1:2  a a (X)\n"_qs + line + u"\nMat 1:3  b b (Y)"_qs));
     loadPassageOf(u"NA27"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"lo,goj "_qs.repeated(100000));
     loadPassageOf(u"NA27"_qs, u"Matthieu"_qs, u"1"_qs, u"3"_qs);

@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhCase{u"Matthieu", u"1", u"2", u"1:2 abraam 11 {N-PRI}", u"abraam "},
         // A verse the book lacks is not taken from a later book, nor from a reference that only
         // ends with the key (11:5 for 1:5).
-        WhCase{u"Marc", u"1", u"2", u"", u""},
-        WhCase{u"Matthieu", u"1", u"5", u"", u""},
+        WhCase{u"Marc", u"1", u"2", u"", u""}, WhCase{u"Matthieu", u"1", u"5", u"", u""},
         // The last verse of the file ends at the end of the file.
         WhCase{u"Luc", u"1", u"3", u"1:3 edoxe 1380 {V-AAI-3S} kamoi 2504 {P-1DS}", u"edoxe kamoi "}));
 
@@ -112,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LxxmCase{u"Genèse", u"1", u"1", u"en{P}\r\narch|{N-DSF}\r\nepoihsen{V-AAI-3S}"},
                       LxxmCase{u"Genèse", u"1", u"2", u"h{RA-NSF}\r\nde{X}\r\n1 gh{N-NSF}"},
                       // not taken from the next chapter
-                      LxxmCase{u"Genèse", u"1", u"3", u""},
-                      LxxmCase{u"Néhémie", u"1", u"1", u"logoi{N-NPM}"},
+                      LxxmCase{u"Genèse", u"1", u"3", u""}, LxxmCase{u"Néhémie", u"1", u"1", u"logoi{N-NPM}"},
                       LxxmCase{u"Esaïe", u"1", u"1", u"orasis{N-NSF}"},
                       // the header "1 Samuel 1" is not verse 1
                       LxxmCase{u"1 Samuel", u"1", u"1", u"anqrwpos{N-NSM}"},
