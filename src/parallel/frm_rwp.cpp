@@ -28,10 +28,7 @@ FrmRWP::FrmRWP() {
 
 void FrmRWP::Form_Load() {
     const QStringList& books = frenchMasterList();
-    // Appending keeps the box's text (the toolkit would show the first item).
-    const QString text = cbolivre->Text();
     for (qsizetype i = kOldTestamentBooks; i < books.size(); ++i) cbolivre->AddItem(books[i]);
-    cbolivre->setText(text);
 }
 
 void FrmRWP::txtVerset_Change() {
