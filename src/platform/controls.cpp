@@ -223,15 +223,26 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!settingText_) fire(Change);
+        if (settingText_) return;
+        textWritten_ = false;
+        fire(Change);
     });
     applyFormat();
 }
 
+QString RichTextBox::Text() const {
+    if (textWritten_) return text_;
+    QString t = toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
 void RichTextBox::setText(const QString& t) {
-    if (t == toPlainText()) return;
+    if (t == Text()) return;
     settingText_ = true;
     setPlainText(t);
+    text_ = t;
+    textWritten_ = true;
     settingText_ = false;
     applyFormat();
     fire(Change);

@@ -95,7 +95,9 @@ protected:
 class RichTextBox : public QTextEdit, public ControlEvents {
 public:
     explicit RichTextBox(QWidget* parent);
-    QString Text() const { return toPlainText(); }
+    // The text as last written, line ends included; after the user edits it, the document's text
+    // with CR LF line ends.
+    QString Text() const;
     void setText(const QString& t);  // runs Change when the text differs
     QString FontName() const { return font().family(); }
     void setFontName(const QString& name);
@@ -131,6 +133,8 @@ private:
     Alignment align_ = Alignment::Left;
     bool rightToLeft_ = false;
     bool settingText_ = false;
+    QString text_;
+    bool textWritten_ = false;
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.

@@ -64,6 +64,23 @@ TEST_F(ControlsTest, WritingTextRunsChangeOnlyWhenItDiffers) {
     EXPECT_EQ(seen, "4");
 }
 
+TEST_F(ControlsTest, RichTextBoxGivesBackTheTextAsWritten) {
+    RichTextBox* r = frmProbe->rich;
+    int changes = 0;
+    r->Change = [&] { ++changes; };
+    r->setText("a\r\nb");
+    r->setText("a\r\nb");
+    EXPECT_EQ(r->Text(), "a\r\nb");
+    EXPECT_EQ(changes, 1);
+    // After the user types, line ends come back as CR LF.
+    frmProbe->Show();
+    r->setFocus();
+    r->moveCursor(QTextCursor::End);
+    QTest::keyClicks(r, "c");
+    EXPECT_EQ(r->Text(), "a\r\nbc");
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(ControlsTest, FormattingTheRichTextBoxIsNoChange) {
     int changes = 0;
     frmProbe->rich->setText("abc");
