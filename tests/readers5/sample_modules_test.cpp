@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleVerse{u"NET", u"Genèse", u"1", u"In the beginning"},
                       SampleVerse{u"JPS", u"Genèse", u"2", u"Now the earth was unformed"},
                       SampleVerse{u"SG", u"Matthieu", u"1", u"dwd !b xyvmh"},
-                      SampleVerse{u"NBS", u"Genèse", u"2", u"La terre \u00e9tait informe et vide:\nil y avait"},
+                      SampleVerse{u"NBS", u"Genèse", u"2", u"La terre \u00e9tait informe et vide:\r\nil y avait"},
                       SampleVerse{u"NT Annoté", u"Jude", u"1", u"Jude, serviteur"},
                       SampleVerse{u"APF-E", u"La Didachè", u"1", u"There are two ways, one of life and one of "
                                                                  u"death; but a great difference between the"},
@@ -61,8 +61,8 @@ TEST_F(SampleWordPictures, TheSampleCommentaryShows) {
     frmRWP->cbolivre->setText(u"Jean"_qs);
     frmRWP->txtChapitre->setText(u"1"_qs);
     frmRWP->txtVerset->setText(u"2"_qs);
-    // The paragraph break put before the first "{" stays at the start of the text.
-    EXPECT_TRUE(frmRWP->txtResultat->Text().startsWith(u"\n\n* {The same}\n (houtos)"_qs))
+    // The paragraph break put before the first "{" stays at the start of the text, as written.
+    EXPECT_TRUE(frmRWP->txtResultat->Text().startsWith(u"\r\n\r\n* {The same}\r\n (houtos)"_qs))
         << frmRWP->txtResultat->Text().toStdString();
 }
 

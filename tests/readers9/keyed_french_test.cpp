@@ -193,8 +193,7 @@ TEST_F(Tresmontant, JoinsTheContinuationLinesWithLineBreaks) {
     loadPassageOf(u"Tresmontant"_qs, u"Jean"_qs, u"1"_qs, u"1"_qs);
     const QString expected =
         u"Au commencement était la parole,\r\net la parole était auprès de Dieu\r\net Dieu était la parole"_qs;
-    // The passage box holds paragraphs: compare line by line.
-    EXPECT_EQ(passageText().split(u'\n'), expected.split(u"\r\n"_qs));
+    EXPECT_EQ(passageText(), expected);
     EXPECT_EQ(reference(), u"Iôhanan 1:1"_qs);
     EXPECT_EQ(passageFont(), u"Times New Roman"_qs);
     EXPECT_EQ(passageSize(), 12);
