@@ -31,7 +31,8 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
     frmParse2->Text1->setText(QString());
 
     // The verse begins with its reference, in the book whose header equals livre (case ignored);
-    // the search ends at the next book header. It goes on over the lines that hold no ":".
+    // the search ends at the next book header. It goes on over the lines that hold no ":", up to
+    // the next book header (which holds none either).
     const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\WHpars\\whpar.whp")));
     QString verse;
     bool found = false;
@@ -40,7 +41,9 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
         for (qsizetype j = i + 1; j < lines.size() && !isBookHeader(lines[j]); ++j) {
             if (!lines[j].startsWith(key)) continue;
             verse = lines[j];
-            for (qsizetype k = j + 1; k < lines.size() && !lines[k].contains(u':'); ++k) verse += lines[k];
+            for (qsizetype k = j + 1; k < lines.size() && !lines[k].contains(u':') && !isBookHeader(lines[k]);
+                 ++k)
+                verse += lines[k];
             found = true;
             break;
         }

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A verse the book lacks is not taken from a later book, nor from a reference that only
         // ends with the key (11:5 for 1:5).
         WhCase{u"Marc", u"1", u"2", u"", u""}, WhCase{u"Matthieu", u"1", u"5", u"", u""},
+        // The last verse of a book ends at the next book's header, which holds no ":".
+        WhCase{u"Matthieu", u"11", u"5", u"11:5 ouk 3756 {PRT-N}", u"ouk "},
         // The last verse of the file ends at the end of the file.
         WhCase{u"Luc", u"1", u"3", u"1:3 edoxe 1380 {V-AAI-3S} kamoi 2504 {P-1DS}", u"edoxe kamoi "}));
 
