@@ -113,13 +113,14 @@ void hebrewSteps(const ContextItems& c) {
 void frenchSteps(const ContextItems& c, bool concordance) {
     QString mot = c.selection();
     fctEnleverPonctuation(mot);
-    // The concordance serves only the French texts that have one.
-    if (!concordance) c.show(u"mnuFrTamoGraphê"_s, false);
     if (!mot.isEmpty()) {
         c.caption(u"mnuFrWestphal"_s, u"Rechercher "_s + quoted(mot) + u" dans le Westphal"_s);
+        // The texts without a concordance hide its item where the others caption it with the word.
         if (concordance)
             c.caption(u"mnuFrTamoGraphê"_s, u"Rechercher toutes les occurrences de "_s + quoted(mot) + u" dans ["_s +
                                                  c.version() + u']');
+        else
+            c.show(u"mnuFrTamoGraphê"_s, false);
         c.caption(u"mnuTFLI"_s,
                   u"Rechercher la définition de "_s + quoted(mot) + u" dans le Trésor de la Langue Française"_s);
         c.caption(u"mnuAnalyseMorphoFr"_s, u"Analyse morphologique de "_s + quoted(mot));

@@ -159,6 +159,16 @@ TEST_F(ContextStatesTest, CaptionsAndStatesPerVersionGroup) {
           {"mnuTFLI", u"Rechercher la définition de "_s + q + u"monde"_s + q +
                           u" dans le Trésor de la Langue Française"_s}},
          {"mnuFrRWP", "mnuFrWestphal"}, {"mnuFrTamoGraphê"}, {}, {}},
+        {"Ostervald with nothing selected: the concordance item is hidden only with a word", "Ostervald",
+         "Genèse", "2", "4", u""_s, 2, false, "mnuContextuelFr",
+         {{"mnuTFLI", u"Rechercher la définition de "_s + q + u"monde"_s + q +
+                          u" dans le Trésor de la Langue Française"_s}},
+         {"mnuFrTamoGraphê"}, {"mnuFrRWP", "mnuFreCatena"}, {}, {}},
+        {"Ostervald with a word cleaned to nothing", "Ostervald", "Genèse", "2", "4", u"(;)"_s, 2, false,
+         "mnuContextuelFr", {}, {"mnuFrTamoGraphê"}, {}, {}, {}},
+        {"Ostervald with a word", "Ostervald", "Genèse", "2", "4", u"terre"_s, 2, false, "mnuContextuelFr",
+         {{"mnuAnalyseMorphoFr", u"Analyse morphologique de "_s + q + u"terre"_s + q}}, {}, {"mnuFrTamoGraphê"},
+         {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
