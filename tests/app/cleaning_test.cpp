@@ -126,6 +126,17 @@ TEST(NewTestamentTest, TheLast27NamesOfTheMasterListBecomeNt) {
     }
 }
 
+TEST(NewTestamentTest, TheTwentySevenNamesAsWritten) {
+    for (const char* name : {"Matthieu", "Marc", "Luc", "Jean", "Actes", "Romains", "1 Corinthiens", "2 Corinthiens",
+                             "Galates", "Ephésiens", "Philippiens", "Colossiens", "1 Thessaloniciens",
+                             "2 Thessaloniciens", "1 Timothée", "2 Timothée", "Tite", "Philémon", "Hébreux",
+                             "Jacques", "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude", "Révélation"}) {
+        QString livre = QString::fromUtf8(name);
+        fctVerseKestrinFr(livre);
+        EXPECT_EQ(livre, u"nt"_s) << name;
+    }
+}
+
 TEST(NewTestamentTest, OtherTextsAreLeftUnchanged) {
     for (const QString& other : {u"Apocalypse"_s, u"révélation"_s, u"Révélation "_s, u" Jean"_s, u"Matthew"_s,
                                  u"Mt"_s, u"Judith"_s, u"Iliade"_s, u"Genèse"_s, u""_s, u"Jean 1"_s}) {
