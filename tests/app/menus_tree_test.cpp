@@ -364,10 +364,22 @@ TEST_F(MenuTreeTest, TheListOfItemsAwaitingTheirCommandNamesOnlyCommandsOfTheTre
     const QStringList& awaiting = menuItemsAwaitingTheirCommand();
     EXPECT_EQ(QSet<QString>(awaiting.begin(), awaiting.end()).size(), awaiting.size()) << "a name listed twice";
     for (const QString& name : awaiting) EXPECT_TRUE(commands.contains(name)) << name.toStdString();
-    // The commands that work now: quit, about, and the letter item that has no command at all.
+    // The commands that work now: quit, about, and the Kaf letter of the abridged Hebrew lexicon.
     for (const QString& working : {u"mnuQuit"_s, u"mnuKT"_s, u"mnuKaf"_s}) EXPECT_FALSE(awaiting.contains(working));
     // Items disabled by design are not waiting for anything.
     for (const QString& name : kDisabled) EXPECT_FALSE(awaiting.contains(name));
+}
+
+// An item the user can choose runs something: no enabled command is left without one.
+TEST_F(MenuTreeTest, EveryEnabledCommandHasItsCommand) {
+    int commands = 0;
+    for (const Line& l : expectedLines()) {
+        MenuItem* item = frmBible->menuItem(l.name);
+        if (item->isSubmenu() || l.caption == u"-" || !item->Enabled()) continue;
+        ++commands;
+        EXPECT_TRUE(bool(item->Click)) << l.name.toStdString();
+    }
+    EXPECT_GT(commands, 100);
 }
 
 TEST_F(MenuTreeTest, MembersNameTheirItems) {
