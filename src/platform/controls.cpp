@@ -189,7 +189,8 @@ void TextBox::setAlignment(Alignment a) { QLineEdit::setAlignment(qtAlign(a)); }
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    fire(GotFocus);
+    // A menu or list that closes gives the focus back: the box never lost it.
+    if (e->reason() != Qt::PopupFocusReason) fire(GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
@@ -333,7 +334,7 @@ void RichTextBox::selectRunAt(int pos) {
 
 void RichTextBox::focusInEvent(QFocusEvent* e) {
     QTextEdit::focusInEvent(e);
-    fire(GotFocus);
+    if (e->reason() != Qt::PopupFocusReason) fire(GotFocus);
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent* e) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 
 #include "platform/controls.h"
@@ -147,6 +148,46 @@ TEST_F(ControlsTest, ComboBoxKeepsAnEditTextOutsideItsListAndClearEmptiesBoth) {
     QTest::keyClicks(c->lineEdit(), "Levitique");
     QTest::keyClick(c->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(c->ListCount(), 0);
+}
+
+// A menu that opens and closes over a box leaves the box's focus alone: neither GotFocus nor
+// LostFocus runs, whereas moving the focus between boxes runs both.
+TEST_F(ControlsTest, AMenuThatOpensAndClosesIsNoFocusChange) {
+    frmProbe->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get()));
+    struct Case {
+        const char* name;
+        QWidget* widget;
+        ControlEvents* events;
+    } cases[] = {
+        {"text box", frmProbe->box, frmProbe->box},
+        {"rich text box", frmProbe->rich, frmProbe->rich},
+        {"combo box", frmProbe->combo, frmProbe->combo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmProbe->ok->setFocus();
+        QApplication::processEvents();
+        int got = 0, lost = 0;
+        c.events->GotFocus = [&] { ++got; };
+        c.events->LostFocus = [&] { ++lost; };
+        c.widget->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(got, 1);
+        QMenu menu(frmProbe.get());
+        menu.addAction(QStringLiteral("Quitter"));
+        menu.popup(frmProbe->mapToGlobal(QPoint(5, 5)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        menu.close();
+        QApplication::processEvents();
+        EXPECT_EQ(got, 1);
+        EXPECT_EQ(lost, 0);
+        frmProbe->ok->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(lost, 1);
+        c.events->GotFocus = nullptr;
+        c.events->LostFocus = nullptr;
+    }
 }
 
 TEST_F(ControlsTest, DoubleClickSelectsTheRunBetweenBlanks) {
