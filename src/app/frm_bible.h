@@ -70,6 +70,10 @@ public:
     // Window commands of the menu bar (main_menu.cpp) and the context menus (context_menus.cpp).
     void mnuKT_Click();
     void mnuRecherche_Click();
+    // The word-pictures commentary at the current passage.
+    void mnuRWP_Click();
+    void mnuRWPCont_Click();
+    void mnuFrRWP_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 

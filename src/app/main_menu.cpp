@@ -288,6 +288,9 @@ const std::vector<CommandRow>& commandTable() {
         {u"mnuQuit"_s, &FrmBible::mnuQuit_Click},
         {u"mnuKT"_s, &FrmBible::mnuKT_Click},
         {u"mnuRecherche"_s, &FrmBible::mnuRecherche_Click},
+        {u"mnuRWP"_s, &FrmBible::mnuRWP_Click},
+        {u"mnuRWPCont"_s, &FrmBible::mnuRWPCont_Click},
+        {u"mnuFrRWP"_s, &FrmBible::mnuFrRWP_Click},
     };
     return rows;
 }
@@ -378,9 +381,8 @@ const QStringList& menuItemsAwaitingTheirCommand() {
         u"mnuLexiqueHebFr"_s, u"mnuLexiqueNT"_s, u"mnuDicoLat"_s, u"mnugrechebreu"_s, u"mnuLexHG"_s,
         u"mnuDicoLatC"_s,
         // Parallel and critical texts, interlinear view, word pictures.
-        u"mnuBHSLXX"_s, u"mnuAutomatos"_s, u"mnuFRMApparat"_s, u"mnuManuscrits"_s, u"mnuRWP"_s,
+        u"mnuBHSLXX"_s, u"mnuAutomatos"_s, u"mnuFRMApparat"_s, u"mnuManuscrits"_s,
         u"mnuVerseKestrinNA27"_s, u"mnuVerseKestrin"_s, u"mnuVerseKestrinFr"_s, u"mnuNewApparatCritique"_s,
-        u"mnuRWPCont"_s, u"mnuFrRWP"_s,
         // Bible dictionaries and grammar help.
         u"mnuWestphal"_s, u"mnuFausset"_s, u"mnuIBE"_s, u"mnuVine"_s, u"mnuDicEaston"_s, u"mnuDictSmith"_s,
         u"mnuATSBD"_s, u"mnuNuttall"_s, u"mnuWebster"_s, u"mnuHitch"_s, u"mnuWace"_s, u"mnuAG"_s,
