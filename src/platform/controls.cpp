@@ -73,6 +73,21 @@ Qt::Alignment qtAlign(Alignment a) {
     }
 }
 
+// Focus that only goes away and comes back is no focus change for the handlers: a menu or list
+// that opens over the control, or its window going inactive and active again (another window or
+// a message box in front). The control keeps the focus meanwhile, as far as its window goes.
+bool focusArrives(Qt::FocusReason reason, bool& away) {
+    const bool back = reason == Qt::PopupFocusReason || (reason == Qt::ActiveWindowFocusReason && away);
+    away = false;
+    return !back;
+}
+
+bool focusLeaves(Qt::FocusReason reason, bool& away) {
+    if (reason == Qt::PopupFocusReason) return false;
+    away = reason == Qt::ActiveWindowFocusReason;
+    return !away;
+}
+
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator; }
 
 }  // namespace
@@ -189,13 +204,12 @@ void TextBox::setAlignment(Alignment a) { QLineEdit::setAlignment(qtAlign(a)); }
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    // A menu or list that closes gives the focus back: the box never lost it.
-    if (e->reason() != Qt::PopupFocusReason) fire(GotFocus);
+    if (focusArrives(e->reason(), focusAway_)) fire(GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason) fire(LostFocus);
+    if (focusLeaves(e->reason(), focusAway_)) fire(LostFocus);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
@@ -334,12 +348,12 @@ void RichTextBox::selectRunAt(int pos) {
 
 void RichTextBox::focusInEvent(QFocusEvent* e) {
     QTextEdit::focusInEvent(e);
-    if (e->reason() != Qt::PopupFocusReason) fire(GotFocus);
+    if (focusArrives(e->reason(), focusAway_)) fire(GotFocus);
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent* e) {
     QTextEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason) fire(LostFocus);
+    if (focusLeaves(e->reason(), focusAway_)) fire(LostFocus);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
@@ -446,14 +460,14 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         if (!hasFocus_) {
             hasFocus_ = true;
-            fire(GotFocus);
+            if (focusArrives(static_cast<QFocusEvent*>(e)->reason(), focusAway_)) fire(GotFocus);
         }
     } else if (e->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(e);
         QWidget* next = QApplication::focusWidget();
         if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit()) {
             hasFocus_ = false;
-            fire(LostFocus);
+            if (focusLeaves(fe->reason(), focusAway_)) fire(LostFocus);
         }
     } else if (e->type() == QEvent::KeyPress && o == lineEdit()) {
         QKeyEvent* repl = nullptr;

@@ -88,6 +88,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool focusAway_ = false;  // the window went inactive while the box had the focus
 };
 
 // Multi-line text box (the original rich-text control and multi-line edit): plain text, one
@@ -132,6 +135,7 @@ private:
     void applyFormat();
     Alignment align_ = Alignment::Left;
     bool rightToLeft_ = false;
+    bool focusAway_ = false;  // the window went inactive while the box had the focus
     bool settingText_ = false;
     QString text_;
     bool textWritten_ = false;
@@ -157,6 +161,7 @@ protected:
 
 private:
     bool hasFocus_ = false;
+    bool focusAway_ = false;  // the window went inactive while the box had the focus
 };
 
 class ListBox : public QListWidget, public ControlEvents {

@@ -150,9 +150,10 @@ TEST_F(ControlsTest, ComboBoxKeepsAnEditTextOutsideItsListAndClearEmptiesBoth) {
     EXPECT_EQ(c->ListCount(), 0);
 }
 
-// A menu that opens and closes over a box leaves the box's focus alone: neither GotFocus nor
-// LostFocus runs, whereas moving the focus between boxes runs both.
-TEST_F(ControlsTest, AMenuThatOpensAndClosesIsNoFocusChange) {
+// A menu that opens and closes over a box, or another window that comes in front and goes, leaves
+// the box's focus alone: neither GotFocus nor LostFocus runs, whereas moving the focus between
+// boxes runs both.
+TEST_F(ControlsTest, AMenuOrAnotherWindowInFrontIsNoFocusChange) {
     frmProbe->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get()));
     struct Case {
@@ -182,6 +183,20 @@ TEST_F(ControlsTest, AMenuThatOpensAndClosesIsNoFocusChange) {
         QApplication::processEvents();
         EXPECT_EQ(got, 1);
         EXPECT_EQ(lost, 0);
+        {
+            QWidget other;
+            other.resize(100, 100);
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            EXPECT_EQ(lost, 0);
+            frmProbe->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get()));
+            QApplication::processEvents();
+            EXPECT_EQ(got, 1);
+            EXPECT_EQ(lost, 0);
+            EXPECT_TRUE(c.widget->hasFocus() || c.widget->isAncestorOf(QApplication::focusWidget()));
+        }
         frmProbe->ok->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(lost, 1);
