@@ -39,7 +39,8 @@ int keyAsciiOf(const QKeyEvent* e) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return 13;
         case Qt::Key_Escape: return 27;
-        case Qt::Key_Tab: return -1;
+        case Qt::Key_Tab:
+        case Qt::Key_Delete: return -1;  // an editing key, though X11 gives it the text DEL
         default: break;
     }
     const QString t = e->text();

@@ -141,6 +141,14 @@ TEST_F(MainWindowTest, ChapterAndVerseBoxesEmptyOnFocusAndFilterKeys) {
     QTest::keyClick(w.txtVerset, Qt::Key_Backspace);
     EXPECT_EQ(w.txtVerset->Text(), "12");
     EXPECT_EQ(loads, 5);
+    // Delete types no character, though the X11 platform gives its key the text DEL: it edits the
+    // box like Backspace, without a beep.
+    w.txtVerset->home(false);
+    QTest::sendKeyEvent(QTest::Click, w.txtVerset, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    EXPECT_EQ(w.txtVerset->Text(), "2");
+    EXPECT_EQ(services.beeps, 2);
+    w.txtVerset->setText("12");
+    loads = 5;
     QTest::keyClicks(w.txtChapitre, "3x");
     EXPECT_EQ(w.txtChapitre->Text(), "3");
     EXPECT_EQ(services.beeps, 3);
