@@ -44,8 +44,10 @@ int keyAsciiOf(const QKeyEvent* e) {
         default: break;
     }
     const QString t = e->text();
-    if (t.size() != 1) return -1;
-    if (!cp1252::hasByte(t[0])) return -1;
+    if (t.isEmpty()) return -1;
+    // A character outside Windows-1252 reaches the handler as "?", as the ANSI conversion gives it;
+    // left unchanged, the key still types its own character.
+    if (t.size() != 1 || !cp1252::hasByte(t[0])) return '?';
     return static_cast<unsigned char>(cp1252::toByte(t[0]));
 }
 

@@ -152,6 +152,12 @@ TEST_F(MainWindowTest, ChapterAndVerseBoxesEmptyOnFocusAndFilterKeys) {
     QTest::keyClicks(w.txtChapitre, "3x");
     EXPECT_EQ(w.txtChapitre->Text(), "3");
     EXPECT_EQ(services.beeps, 3);
+    // Letters outside Windows-1252 (a Greek keyboard, a character beyond the 16-bit range) are
+    // discarded with a beep too.
+    for (const QString& typed : {QStringLiteral("α"), QString::fromUcs4(U"\U0001D7CF")})
+        QTest::sendKeyEvent(QTest::Click, w.txtChapitre, Qt::Key_unknown, typed, Qt::NoModifier);
+    EXPECT_EQ(w.txtChapitre->Text(), "3");
+    EXPECT_EQ(services.beeps, 5);
     // Enter in the boxes and in the passage box loads once.
     w.txtChapitre->setFocus();
     QTest::keyClick(w.txtChapitre, Qt::Key_Return);
