@@ -48,16 +48,34 @@ TEST_F(MainWindowTest, StartUpFillsTheVersionListAndSetsTheStartPassage) {
     EXPECT_EQ(w.Caption(), "Bible Kestrin 2006");
 }
 
-TEST(MainWindowStartUp, LoadsTheStartPassageTwice) {
+TEST(MainWindowStartUp, SetsAndShowsTheStartPassage) {
     test::InstallTree tree;
+    tree.copySample(QStringLiteral("modules/BHSv"));
+    tree.copySample(QStringLiteral("tools/images"));  // the reader writes its word list in \tools
     FormHandleBase::resetAll();
-    // The start passage is "BHS" Genèse 1:1; with no "BHS" reader the window shows the no-verse
-    // text. The verse write loads once, the start-up once more.
+    // The start passage is "BHS" Genèse 1:1, loaded by the start-up and shown right-aligned.
     FrmBible* w = frmBible.get();
     EXPECT_EQ(w->cboversion->Text(), "BHS");
     EXPECT_EQ(w->cbolivre->Text(), QStringLiteral("Genèse"));
     EXPECT_EQ(w->txtChapitre->Text(), "1");
     EXPECT_EQ(w->txtVerset->Text(), "1");
+    EXPECT_FALSE(w->txtPassage->Text().isEmpty());
+    EXPECT_NE(w->txtPassage->Text(), "Pas de verset");
+    EXPECT_EQ(w->txtPassage->alignment(), Alignment::Right);
+    EXPECT_EQ(w->txtPassage->FontName(), "Bwhebb");
+    EXPECT_EQ(w->lblchapitre->Caption(), QStringLiteral("Genèse 1:1"));
+    FormHandleBase::resetAll();
+}
+
+TEST(MainWindowStartUp, AMissingModuleLeavesTheWindowUsable) {
+    test::InstallTree tree;  // no module, no picture
+    FormHandleBase::resetAll();
+    FrmBible* w = frmBible.get();
+    EXPECT_EQ(w->cboversion->ListCount(), 52);
+    EXPECT_EQ(w->txtVerset->Text(), "1");
+    EXPECT_EQ(w->txtPassage->Text(), QString());
+    EXPECT_EQ(w->lblchapitre->Caption(), QString());
+    EXPECT_FALSE(w->mnuTamoG->Checked());
     FormHandleBase::resetAll();
 }
 
