@@ -90,6 +90,9 @@ FrmBible::FrmBible() {
     setFontName(lblchapitre, QStringLiteral("Palatino Linotype"));
     setFontSize(lblchapitre, 9.75);
     lblchapitre->setAlignment(Alignment::Center);
+    // The reference label overlaps the lower part of the arrows: the arrows stay on top, clickable.
+    lblprecedent->raise();
+    lblsuivant->raise();
 
     txtPassage = new RichTextBox(c);
     setGeometryTwips(txtPassage, 360, 2760, 6135, 1815);
