@@ -96,7 +96,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (!w || w->window() != this) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = k->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ && k->modifiers() == Qt::NoModifier) {
+    // The Enter of the numeric keypad counts as Enter.
+    const bool plain = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ && plain) {
         if (qobject_cast<QAbstractButton*>(w)) return false;
         if (defaultButton_->isEnabled()) defaultButton_->click();
         return true;

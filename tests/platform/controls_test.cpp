@@ -117,7 +117,8 @@ TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     frmProbe->box->setFocus();
     QTest::keyClick(frmProbe->box, Qt::Key_Return);
     QTest::keyClick(frmProbe->combo->lineEdit(), Qt::Key_Enter);
-    EXPECT_EQ(frmProbe->okClicks, 2);
+    QTest::keyClick(frmProbe->box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(frmProbe->okClicks, 3);
     QTest::keyClick(frmProbe->box, Qt::Key_Escape);
     EXPECT_EQ(frmProbe->cancelClicks, 1);
     EXPECT_EQ(frmProbe->box->Text(), "");
