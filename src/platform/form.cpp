@@ -70,10 +70,14 @@ void Form::setStartPositionTwips(int left, int top) {
 void Form::Show() {
     if (!isVisible()) {
         adjustSize();
-        if (hasStartPosition_)
-            setGeometry(QRect(startPosition_, size()));
-        else if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        // A window is placed when it is first shown; shown again after a hide, it stays where it was.
+        if (!placed_) {
+            placed_ = true;
+            if (hasStartPosition_)
+                setGeometry(QRect(startPosition_, size()));
+            else if (QScreen* s = screen())
+                move(s->availableGeometry().center() - rect().center());
+        }
     }
     show();
     // The headless platform used by the tests cannot raise windows.

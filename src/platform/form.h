@@ -60,6 +60,7 @@ private:
     FormHandleBase* handle_ = nullptr;
     bool unloading_ = false;
     bool hasStartPosition_ = false;
+    bool placed_ = false;
     QPoint startPosition_;
 };
 

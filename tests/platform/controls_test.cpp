@@ -239,6 +239,20 @@ TEST_F(ControlsTest, RightToLeftNeverReordersTheText) {
     EXPECT_TRUE(r->RightToLeft());
 }
 
+TEST_F(ControlsTest, AWindowShownAgainAfterAHideStaysWhereItWas) {
+    frmProbe->Show();
+    const QPoint first = frmProbe->pos();
+    const QPoint moved = first + QPoint(37, 23);
+    frmProbe->move(moved);
+    frmProbe->Hide();
+    frmProbe->Show();
+    EXPECT_EQ(frmProbe->pos(), moved);
+    // A new window is placed afresh.
+    frmProbe.Unload();
+    frmProbe->Show();
+    EXPECT_EQ(frmProbe->pos(), first);
+}
+
 TEST_F(ControlsTest, HandleCreatesOnceAndUnloadDestroys) {
     EXPECT_FALSE(frmProbe.exists());
     FrmProbe* first = frmProbe.get();
