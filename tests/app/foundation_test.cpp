@@ -235,18 +235,21 @@ TEST_F(MainWindowTest, ArrowsAndTextSizeLabelsAreClickableAllOver) {
     for (Label* l : {w.lblprecedent, w.lblsuivant}) {
         const QRect r = l->geometry();
         for (const QPoint p : {r.topLeft(), r.center(), r.bottomLeft(), r.bottomRight()})
-            EXPECT_EQ(w.client()->childAt(p), l) << l->text().toStdString() << " at " << p.x() << "," << p.y();
+            EXPECT_EQ(w.client()->childAt(p), l)
+                << l->text().toStdString() << " at " << p.x() << "," << p.y();
     }
     for (Label* l : {w.Label5, w.Label6}) {
         const QRect r = l->geometry();
         for (const QPoint p : {r.topLeft(), r.center(), QPoint(r.left(), r.bottom() - 1)})
-            EXPECT_EQ(w.client()->childAt(p), l) << l->text().toStdString() << " at " << p.x() << "," << p.y();
+            EXPECT_EQ(w.client()->childAt(p), l)
+                << l->text().toStdString() << " at " << p.x() << "," << p.y();
     }
     // A click on the lower part of ">", where the reference label runs under it.
     const QRect r = w.lblsuivant->geometry();
     QWidget* hit = w.client()->childAt(r.center().x(), r.bottom() - 2);
     ASSERT_NE(hit, nullptr);
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.client(), QPoint(r.center().x(), r.bottom() - 2)));
+    QTest::mouseClick(hit, Qt::LeftButton, {},
+                      hit->mapFrom(w.client(), QPoint(r.center().x(), r.bottom() - 2)));
     EXPECT_EQ(w.txtVerset->Text(), "4");
 }
 
