@@ -192,6 +192,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
     connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 // ---- TextBox
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {

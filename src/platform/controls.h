@@ -72,6 +72,10 @@ public:
     CommandButton(QWidget* parent, const QString& caption);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
+
+protected:
+    // Enter presses the button that has the focus, whatever the window's default button.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // One-line text box.

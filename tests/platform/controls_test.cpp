@@ -119,8 +119,16 @@ TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     QTest::keyClick(frmProbe->combo->lineEdit(), Qt::Key_Enter);
     QTest::keyClick(frmProbe->box, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(frmProbe->okClicks, 3);
-    QTest::keyClick(frmProbe->box, Qt::Key_Escape);
+    // Enter on a button presses that button, not the default one.
+    frmProbe->cancel->setFocus();
+    QTest::keyClick(frmProbe->cancel, Qt::Key_Return);
     EXPECT_EQ(frmProbe->cancelClicks, 1);
+    EXPECT_EQ(frmProbe->okClicks, 3);
+    frmProbe->ok->setFocus();
+    QTest::keyClick(frmProbe->ok, Qt::Key_Return);
+    EXPECT_EQ(frmProbe->okClicks, 4);
+    QTest::keyClick(frmProbe->box, Qt::Key_Escape);
+    EXPECT_EQ(frmProbe->cancelClicks, 2);
     EXPECT_EQ(frmProbe->box->Text(), "");
 }
 
