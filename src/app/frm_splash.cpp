@@ -1,5 +1,7 @@
 #include "app/frm_splash.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 
 #include "app/frm_bible.h"
@@ -36,6 +38,9 @@ FrmSplash::FrmSplash() {
     setFontName(Label2, QStringLiteral("Bwgrkn"));
     setFontSize(Label2, 12);
     setFontBold(Label2, true);
+    // Our Greek face is wider than the one the layout was drawn for: let the verse run on to its
+    // end rather than cut its last word (it stays clear of the picture).
+    Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
 
     Label3 = new Label(c, QStringLiteral("Examinez toutes choses, retenez ce qui est bon"));
     setGeometryTwips(Label3, 360, 2400, 4575, 375);

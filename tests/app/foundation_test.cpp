@@ -332,6 +332,9 @@ TEST_F(SplashTest, ShowsTheVersionAndTheVerse) {
     EXPECT_EQ(s.lblVersion->Caption(), "Version 2.6.4");
     EXPECT_EQ(s.Label2->Caption(), "pa,nta de. dokima,zete( to. kalo.n kate,cete");
     EXPECT_EQ(s.Label2->font().family(), "Bwgrkn");
+    // The whole verse fits its label, which stays clear of the picture.
+    EXPECT_GE(s.Label2->width(), s.Label2->sizeHint().width());
+    EXPECT_LE(s.Label2->geometry().right(), s.Image1->geometry().left());
     EXPECT_EQ(s.client()->size(), QSize(tw(7395), tw(4245)));
     EXPECT_TRUE(s.Timer1->Enabled());
     EXPECT_TRUE(s.Timer2->Enabled());
