@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QFontMetricsF>
+#include <cstdlib>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
@@ -91,7 +93,10 @@ bool focusLeaves(Qt::FocusReason reason, bool& away) {
     return !away;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
+           c == QChar::LineSeparator;
+}
 
 }  // namespace
 
@@ -266,28 +271,115 @@ QString RichTextBox::Text() const {
 
 void RichTextBox::setText(const QString& t) {
     if (t == Text()) return;
-    settingText_ = true;
-    setPlainText(t);
     text_ = t;
     textWritten_ = true;
-    settingText_ = false;
-    applyFormat();
+    segments_.clear();
+    layoutText();
     fire(Change);
 }
 
 void RichTextBox::setFontName(const QString& name) {
     kestrin::setFontName(this, name);
-    applyFormat();
+    layoutText();
 }
 
 void RichTextBox::setFontSize(double points) {
     kestrin::setFontSize(this, points);
-    applyFormat();
+    layoutText();
 }
 
 void RichTextBox::setAlignment(Alignment a) {
     align_ = a;
+    layoutText();
+}
+
+void RichTextBox::setRightToLeft(bool on) {
+    rightToLeft_ = on;
+    layoutText();
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* e) {
+    QTextEdit::resizeEvent(e);
+    if (wrapsFromRight()) layoutText();
+}
+
+bool RichTextBox::wrapsFromRight() const { return textWritten_ && rightToLeft_ && align_ == Alignment::Right; }
+
+void RichTextBox::layoutText() {
+    const bool was = settingText_;
+    settingText_ = true;
+    if (textWritten_) {
+        segments_.clear();
+        QString shown;
+        if (!wrapsFromRight()) {
+            shown = text_;
+        } else {
+            // Room for a line, with a little slack so that the layout never wraps a line again.
+            const QFontMetricsF fm(font());
+            const double room = viewport()->width() - 2 * document()->documentMargin() - fm.averageCharWidth();
+            int start = 0;
+            while (start <= text_.size()) {
+                // One paragraph: up to the next line end.
+                int end = start;
+                while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
+                // Lines from the right end of the paragraph, each as long as the room allows,
+                // broken at a blank.
+                std::vector<std::pair<int, int>> lines;
+                int right = end;
+                while (true) {
+                    // Widths add up character by character (the coding fonts have no kerning).
+                    double width = 0;
+                    int blank = -1;
+                    bool full = false;
+                    for (int i = right - 1; i >= start; --i) {
+                        if (text_[i] == u' ') {
+                            if (width > room) {
+                                // What follows this blank does not fit: break at the blank before,
+                                // or here when a single word is wider than the room.
+                                if (blank < 0) blank = i;
+                                full = true;
+                                break;
+                            }
+                            blank = i;
+                        }
+                        width += fm.horizontalAdvance(text_[i]);
+                    }
+                    if (!full && (width <= room || blank < 0)) {
+                        lines.emplace_back(start, right);
+                        break;
+                    }
+                    lines.emplace_back(blank + 1, right);
+                    right = blank;
+                }
+                for (size_t k = 0; k < lines.size(); ++k) {
+                    if (k) shown += QChar::LineSeparator;
+                    segments_.push_back({int(shown.size()), lines[k].first, lines[k].second - lines[k].first});
+                    shown += QStringView(text_).mid(lines[k].first, lines[k].second - lines[k].first);
+                }
+                if (end >= text_.size()) break;
+                // The line end itself: CR LF or LF becomes one paragraph break.
+                int next = end + 1;
+                if (text_[end] == u'\r' && next < text_.size() && text_[next] == u'\n') ++next;
+                shown += u'\n';
+                start = next;
+            }
+        }
+        setPlainText(shown);
+    }
+    settingText_ = was;
     applyFormat();
+}
+
+int RichTextBox::toStored(int documentPos) const {
+    for (const Segment& s : segments_)
+        if (documentPos >= s.document && documentPos <= s.document + s.length) return s.stored + documentPos - s.document;
+    return documentPos;
+}
+
+int RichTextBox::toDocument(int storedPos) const {
+    for (const Segment& s : segments_)
+        if (storedPos >= s.stored && storedPos <= s.stored + s.length) return s.document + storedPos - s.stored;
+    return storedPos;
 }
 
 void RichTextBox::applyFormat() {
@@ -319,6 +411,11 @@ void RichTextBox::applyFormat() {
 }
 
 QString RichTextBox::SelText() const {
+    if (!segments_.empty()) {
+        // The selection within the text as written.
+        const int a = toStored(textCursor().selectionStart()), b = toStored(textCursor().selectionEnd());
+        return text_.mid(std::min(a, b), std::abs(b - a));
+    }
     QString s = textCursor().selectedText();
     s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return s;
@@ -326,21 +423,27 @@ QString RichTextBox::SelText() const {
 
 void RichTextBox::setSelText(const QString& t) { textCursor().insertText(t); }
 
-int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+int RichTextBox::SelStart() const {
+    const int a = toStored(textCursor().selectionStart()), b = toStored(textCursor().selectionEnd());
+    return std::min(a, b);
+}
 
 void RichTextBox::setSelStart(int pos) {
     QTextCursor c = textCursor();
-    c.setPosition(qBound(0, pos, int(toPlainText().size())));
+    c.setPosition(qBound(0, toDocument(pos), int(toPlainText().size())));
     setTextCursor(c);
 }
 
-int RichTextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+int RichTextBox::SelLength() const {
+    const int a = toStored(textCursor().selectionStart()), b = toStored(textCursor().selectionEnd());
+    return std::abs(b - a);
+}
 
 void RichTextBox::setSelLength(int len) {
+    const int start = SelStart();
     QTextCursor c = textCursor();
-    int start = c.selectionStart();
-    c.setPosition(start);
-    c.setPosition(qBound(start, start + len, int(toPlainText().size())), QTextCursor::KeepAnchor);
+    c.setPosition(qBound(0, toDocument(start), int(toPlainText().size())));
+    c.setPosition(qBound(0, toDocument(start + len), int(toPlainText().size())), QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 

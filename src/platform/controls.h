@@ -113,7 +113,7 @@ public:
     Alignment alignment() const { return align_; }
     void setAlignment(Alignment a);
     bool RightToLeft() const { return rightToLeft_; }
-    void setRightToLeft(bool on) { rightToLeft_ = on; }
+    void setRightToLeft(bool on);
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& t) { setToolTip(t); }
     QString SelText() const;
@@ -134,9 +134,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyFormat();
+    // Text stored in display order and read from the right wraps from its right end: the line
+    // holding the end of the stored text comes first. The document then holds the lines in that
+    // order; `segments_` maps document positions back to positions in the text as written.
+    bool wrapsFromRight() const;
+    void layoutText();
+    int toStored(int documentPos) const;
+    int toDocument(int storedPos) const;
+    struct Segment {
+        int document, stored, length;
+    };
+    std::vector<Segment> segments_;
     Alignment align_ = Alignment::Left;
     bool rightToLeft_ = false;
     bool focusAway_ = false;  // the window went inactive while the box had the focus

@@ -291,3 +291,55 @@ TEST_F(ControlsTest, TimerRunsItsHandlerWhileEnabled) {
     QTest::qWait(30);
     EXPECT_EQ(ticks, stopped);
 }
+
+TEST_F(ControlsTest, RightToLeftTextWrapsFromItsRightEnd) {
+    RichTextBox* r = frmProbe->rich;
+    frmProbe->Show();
+    r->setGeometry(0, 0, 200, 200);
+    QApplication::processEvents();
+    r->setFontSize(12);
+    // Display order: the first word read is the last one stored.
+    const QString stored = "w10 w09 w08 w07 w06 w05 w04 w03 w02 w01 w00";
+    r->setRightToLeft(true);
+    r->setAlignment(Alignment::Right);
+    r->setText(stored);
+    EXPECT_EQ(r->Text(), stored);
+    // The first line shown holds the end of the stored text; every word stays whole and in order.
+    const QStringList shown = r->document()->toRawText().split(QChar::LineSeparator);
+    ASSERT_GT(shown.size(), 1);
+    EXPECT_TRUE(shown.first().endsWith("w00"));
+    EXPECT_TRUE(shown.last().startsWith("w10"));
+    QStringList back = shown;
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back.join(' '), stored);
+    // Selections and positions speak of the text as written.
+    const int docPos = r->document()->toRawText().indexOf("w01") + 1;
+    r->selectRunAt(docPos);
+    EXPECT_EQ(r->SelText(), "w01");
+    EXPECT_EQ(r->SelStart(), stored.indexOf("w01"));
+    EXPECT_EQ(r->SelLength(), 3);
+    r->setSelStart(stored.indexOf("w09"));
+    r->setSelLength(3);
+    EXPECT_EQ(r->SelText(), "w09");
+    // Text read in the usual direction wraps as usual.
+    r->setAlignment(Alignment::Left);
+    EXPECT_EQ(r->toPlainText(), stored);
+    EXPECT_EQ(r->Text(), stored);
+}
+
+TEST_F(ControlsTest, RightToLeftWrappingKeepsLineEndsAndLongWords) {
+    RichTextBox* r = frmProbe->rich;
+    frmProbe->Show();
+    r->setGeometry(0, 0, 120, 200);
+    QApplication::processEvents();
+    r->setRightToLeft(true);
+    r->setAlignment(Alignment::Right);
+    const QString longWord(200, u'x');
+    r->setText("a b\r\n" + longWord + " c\r\n");
+    EXPECT_EQ(r->Text(), "a b\r\n" + longWord + " c\r\n");
+    const QStringList paragraphs = r->document()->toRawText().split(QChar::ParagraphSeparator);
+    ASSERT_EQ(paragraphs.size(), 3);
+    EXPECT_EQ(paragraphs[0], "a b");
+    EXPECT_EQ(paragraphs[1], "c" + QString(QChar::LineSeparator) + longWord);
+    EXPECT_EQ(paragraphs[2], "");
+}
