@@ -53,20 +53,23 @@ int keyAsciiOf(const QKeyEvent* e) {
     return static_cast<unsigned char>(cp1252::toByte(t[0]));
 }
 
-// Runs the KeyPress handler; returns false when the key is discarded. A changed KeyAscii replaces
-// the key by that character.
-bool filterKey(const KeyPressHandler& h, QKeyEvent* e, QKeyEvent** replacement) {
-    *replacement = nullptr;
-    if (!h) return true;
+// Runs the KeyPress handler. Returns false when the key goes on unchanged; otherwise it has been
+// handled here: discarded (KeyAscii set to 0), or replaced by the character of the new KeyAscii,
+// which `deliver` hands to the control.
+bool handleKeyPress(const KeyPressHandler& h, QKeyEvent* e, const std::function<void(QKeyEvent*)>& deliver) {
+    if (!h) return false;
     const int ascii = keyAsciiOf(e);
-    if (ascii < 0) return true;
+    if (ascii < 0) return false;
     int k = ascii;
     runStep([&] { h(k); });
-    if (k == 0) return false;
-    if (k != ascii && k > 0 && k < 256) {
-        QString text(cp1252::toChar(static_cast<unsigned char>(k)));
-        *replacement = new QKeyEvent(QEvent::KeyPress, k == 8 ? int(Qt::Key_Backspace) : 0, e->modifiers(), text);
+    if (k == 0) {
+        e->accept();
+        return true;
     }
+    if (k == ascii || k < 0 || k > 255) return false;
+    QKeyEvent replacement(QEvent::KeyPress, k == 8 ? int(Qt::Key_Backspace) : 0, e->modifiers(),
+                          QString(cp1252::toChar(static_cast<unsigned char>(k))));
+    deliver(&replacement);
     return true;
 }
 
@@ -230,17 +233,7 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
-    QKeyEvent* repl = nullptr;
-    if (!filterKey(KeyPress, e, &repl)) {
-        e->accept();
-        return;
-    }
-    if (repl) {
-        QLineEdit::keyPressEvent(repl);
-        delete repl;
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
+    if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); })) QLineEdit::keyPressEvent(e);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -472,17 +465,7 @@ void RichTextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
-    QKeyEvent* repl = nullptr;
-    if (!filterKey(KeyPress, e, &repl)) {
-        e->accept();
-        return;
-    }
-    if (repl) {
-        QTextEdit::keyPressEvent(repl);
-        delete repl;
-        return;
-    }
-    QTextEdit::keyPressEvent(e);
+    if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QTextEdit::keyPressEvent(k); })) QTextEdit::keyPressEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
@@ -585,13 +568,8 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
             if (focusLeaves(fe->reason(), focusAway_)) fire(LostFocus);
         }
     } else if (e->type() == QEvent::KeyPress && o == lineEdit()) {
-        QKeyEvent* repl = nullptr;
-        if (!filterKey(KeyPress, static_cast<QKeyEvent*>(e), &repl)) return true;
-        if (repl) {
-            QApplication::sendEvent(lineEdit(), repl);
-            delete repl;
-            return true;
-        }
+        auto deliver = [this](QKeyEvent* k) { QApplication::sendEvent(lineEdit(), k); };
+        if (handleKeyPress(KeyPress, static_cast<QKeyEvent*>(e), deliver)) return true;
     }
     return QComboBox::eventFilter(o, e);
 }
