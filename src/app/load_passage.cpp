@@ -1,10 +1,9 @@
 #include "app/load_passage.h"
 
 #include "app/frm_bible.h"
+#include "app/passage_row_actions.h"
 #include "common/file_error.h"
 #include "library/passage_documents.h"
-#include "app/passage_row_actions.h"
-#include "app/passage_rows_tagged.h"
 #include "readers/readers.h"
 #include "readers/readers_ancient.h"
 #include "readers/readers_chapters.h"
@@ -20,29 +19,6 @@ using Reader = void (*)(QString& livre, QString& chapitre, QString& verset);
 // A row that calls a reader with the request.
 DispatchRow::Action reader(Reader f) {
     return [f](FrmBible&, PassageRequest& r) { f(r.livre, r.chapitre, r.verset); };
-}
-
-// The Greek New Testament rows show Matthieu in the book box where it held "Genèse".
-bool bookBoxGenesisToMatthew(FrmBible& w) {
-    if (w.cbolivre->Text() != u"Genèse") return false;
-    w.cbolivre->setText(QStringLiteral("Matthieu"));
-    return true;
-}
-
-// The request keeps "Genèse": the reader turns a book outside the New Testament into Matthieu.
-void readStephanus(FrmBible& w, PassageRequest& r) {
-    bookBoxGenesisToMatthew(w);
-    fctLireStephanos(r.livre, r.chapitre, r.verset);
-}
-
-void readScrivener(FrmBible& w, PassageRequest& r) {
-    bookBoxGenesisToMatthew(w);
-    fctLireScrivener(r.livre, r.chapitre, r.verset);
-}
-
-void readNA26(FrmBible& w, PassageRequest& r) {
-    if (bookBoxGenesisToMatthew(w)) r.livre = QStringLiteral("Matthieu");
-    fctLireNA26(r.livre, r.chapitre, r.verset);
 }
 
 }  // namespace
@@ -74,9 +50,9 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"NA27"_qs}, readNA27Row},
         {{u"WH+"_qs}, readWHPlusRow},
         {{u"LXX"_qs}, readLXXRow},
-        {{u"Stephanus"_qs}, readStephanus},
-        {{u"Scrivener"_qs}, readScrivener},
-        {{u"NA26+"_qs}, readNA26},
+        {{u"Stephanus"_qs}, readStephanusRow},
+        {{u"Scrivener"_qs}, readScrivenerRow},
+        {{u"NA26+"_qs}, readNA26Row},
         {{u"LSG"_qs}, reader(fctLireLSG)},
         {{u"NEG+"_qs}, reader(fctLireNEG)},
         {{u"LSG+"_qs}, reader(fctLireLSGStrong)},
@@ -85,7 +61,7 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"Darby"_qs}, reader(fctLireDarby)},
         {{u"NBS"_qs}, referenceThenReader(fctVersetNBS)},
         {{u"TOB"_qs}, referenceThenReader(fctLireTOB)},
-        {{u"DIAGLOTT"_qs}, readDiaglottRow},
+        {{u"DIAGLOTT"_qs}, referenceThenReader(fctDiaglott)},
         {{u"NT Annoté"_qs}, referenceThenReader(fctLireNTDF)},
         {{u"Vulgate"_qs}, reader(fctLireVulgate)},
         {{u"Crampon"_qs}, reader(fctLireCRP)},

@@ -3,9 +3,27 @@
 #include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "readers/readers_hebrew.h"
+#include "readers/readers.h"
+#include "readers/readers_chapters.h"
 #include "readers/readers_keyed.h"
+#include "readers/readers_tagged.h"
 
 namespace kestrin {
+namespace {
+
+void greekFont(FrmBible& w) {
+    w.txtPassage->setFontName(QStringLiteral("Bwgrkn"));
+    w.txtPassage->setFontSize(14);
+}
+
+// The Greek New Testament rows show Matthieu in the book box where it held "Genèse".
+bool bookBoxGenesisToMatthew(FrmBible& w) {
+    if (w.cbolivre->Text() != u"Genèse") return false;
+    w.cbolivre->setText(QStringLiteral("Matthieu"));
+    return true;
+}
+
+}  // namespace
 
 // A reader that fails is abandoned; the steps after it in the row still run.
 void readTMRow(FrmBible& w, PassageRequest& r) {
@@ -35,6 +53,44 @@ void readSGRow(FrmBible& w, PassageRequest& r) {
     runStep([&] { fctLireHNT(r.livre, r.chapitre, r.verset); });
     runStep([&] { w.txtPassage->setRightToLeft(true); });
     runStep([&] { w.txtPassage->setAlignment(Alignment::Right); });
+}
+
+void readNA27Row(FrmBible& w, PassageRequest& r) {
+    runStep([&] { fctLireNA27(r.livre, r.chapitre, r.verset); });
+    greekFont(w);
+}
+
+void readWHPlusRow(FrmBible& w, PassageRequest& r) {
+    bookBoxGenesisToMatthew(w);
+    r.livre = w.cbolivre->Text();
+    runStep([&] { fctLireWHPlus(r.livre, r.chapitre, r.verset); });
+    greekFont(w);
+}
+
+void readLXXRow(FrmBible& w, PassageRequest& r) {
+    greekFont(w);
+    fctLireLXX(r.livre, r.chapitre, r.verset);
+}
+
+void readWTMRow(FrmBible&, PassageRequest& r) {
+    QString mot;
+    fctLireWTM(r.livre, r.chapitre, r.verset, mot);
+}
+
+// The request keeps "Genèse": the reader turns a book outside the New Testament into Matthieu.
+void readStephanusRow(FrmBible& w, PassageRequest& r) {
+    bookBoxGenesisToMatthew(w);
+    fctLireStephanos(r.livre, r.chapitre, r.verset);
+}
+
+void readScrivenerRow(FrmBible& w, PassageRequest& r) {
+    bookBoxGenesisToMatthew(w);
+    fctLireScrivener(r.livre, r.chapitre, r.verset);
+}
+
+void readNA26Row(FrmBible& w, PassageRequest& r) {
+    if (bookBoxGenesisToMatthew(w)) r.livre = QStringLiteral("Matthieu");
+    fctLireNA26(r.livre, r.chapitre, r.verset);
 }
 
 DispatchRow::Action referenceThenReader(void (*f)(QString&, QString&, QString&)) {

@@ -11,7 +11,18 @@ void readTMRow(FrmBible& w, PassageRequest& r);
 void readBHSRow(FrmBible& w, PassageRequest& r);
 // "SG": the Hebrew New Testament reader, then right-to-left reading and right alignment.
 void readSGRow(FrmBible& w, PassageRequest& r);
-// "NBS", "TOB", "NT Annoté": the reference first, then the reader.
+// "NA27", "WH+", "LXX": the tagged Greek readers with "Bwgrkn" 14 ("WH+" reads Matthieu for
+// Genèse); "WTM": its reader with an empty word.
+void readNA27Row(FrmBible& w, PassageRequest& r);
+void readWHPlusRow(FrmBible& w, PassageRequest& r);
+void readLXXRow(FrmBible& w, PassageRequest& r);
+void readWTMRow(FrmBible& w, PassageRequest& r);
+// "Stephanus", "Scrivener", "NA26+": "Genèse" in the book box becomes "Matthieu" ("NA26+" also
+// passes Matthieu; the other two readers turn the name themselves).
+void readStephanusRow(FrmBible& w, PassageRequest& r);
+void readScrivenerRow(FrmBible& w, PassageRequest& r);
+void readNA26Row(FrmBible& w, PassageRequest& r);
+// "NBS", "TOB", "DIAGLOTT", "NT Annoté": the reference first, then the reader.
 DispatchRow::Action referenceThenReader(void (*f)(QString&, QString&, QString&));
 
 }  // namespace kestrin
