@@ -1,7 +1,9 @@
 #include "common/legacy_fonts.h"
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSaveFile>
 #include <QFontDatabase>
 #include <QStandardPaths>
 #include <QStringList>
@@ -34,7 +36,10 @@ QString legacyFontsDir() { return QDir(installFolder()).filePath(QStringLiteral(
 QString writeWebFontConfig(const QString& fontsDir) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::tempPath();
-    const QString path = QDir(folder).filePath(QStringLiteral("kestrin-fonts.conf"));
+    // One file per fonts folder, so that programs run from different install folders do not share it.
+    const QByteArray key =
+        QCryptographicHash::hash(QDir(fontsDir).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    const QString path = QDir(folder).filePath(QStringLiteral("kestrin-fonts-%1.conf").arg(QString::fromLatin1(key)));
 
     QString xml;
     xml += QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
@@ -54,10 +59,12 @@ QString writeWebFontConfig(const QString& fontsDir) {
     }
     xml += QStringLiteral("</fontconfig>\n");
 
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    // Written aside and renamed into place: several processes starting together (the program and
+    // the web engine, or test programs run in parallel) never read a half-written file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return {};
     const QByteArray bytes = xml.toUtf8();
-    if (out.write(bytes) != bytes.size()) return {};
+    if (out.write(bytes) != bytes.size() || !out.commit()) return {};
     return path;
 }
 
