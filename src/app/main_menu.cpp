@@ -4,10 +4,11 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QSet>
 
 #include "app/frm_bible.h"
 #include "app/program_version.h"
-#include "library/library_commands.h"
+#include "app/menu_commands.h"
 #include "platform/services.h"
 
 namespace kestrin {
@@ -277,24 +278,6 @@ std::vector<MenuEntry> buildTree() {
     };
 }
 
-// The commands built so far, by item.
-struct CommandRow {
-    QString name;
-    void (FrmBible::*command)();
-};
-
-const std::vector<CommandRow>& commandTable() {
-    static const std::vector<CommandRow> rows = {
-        {u"mnuQuit"_s, &FrmBible::mnuQuit_Click},
-        {u"mnuKT"_s, &FrmBible::mnuKT_Click},
-        {u"mnuRecherche"_s, &FrmBible::mnuRecherche_Click},
-        {u"mnuRWP"_s, &FrmBible::mnuRWP_Click},
-        {u"mnuRWPCont"_s, &FrmBible::mnuRWPCont_Click},
-        {u"mnuFrRWP"_s, &FrmBible::mnuFrRWP_Click},
-    };
-    return rows;
-}
-
 // Members of the main window that name an item.
 struct MemberRow {
     QString name;
@@ -368,29 +351,28 @@ const std::vector<MenuEntry>& mainMenuTree() {
     return tree;
 }
 
+namespace {
+
+void collectAwaiting(const std::vector<MenuEntry>& entries, const QSet<QString>& commanded, QStringList& out) {
+    for (const MenuEntry& e : entries) {
+        if (e.isSubmenu()) {
+            collectAwaiting(e.children, commanded, out);
+        } else if (!e.isSeparator() && !(e.flags & kMenuDisabled) && !commanded.contains(e.name)) {
+            out << e.name;
+        }
+    }
+}
+
+}  // namespace
+
 const QStringList& menuItemsAwaitingTheirCommand() {
-    static const QStringList names = {
-        // Word search and statistics.
-        u"mnuRechercheDetaillees"_s, u"mnuRM_NA27"_s, u"mnuRM_BHS"_s, u"mnuRM_LSG"_s,
-        // Concordances and parallel pages.
-        u"mnuTG"_s, u"mnuTamoG"_s, u"mnuFormeExacte"_s, u"mnuLemme"_s, u"mnuTGC"_s, u"mnuVulTG"_s,
-        u"mnuConcordBHS"_s, u"mnuConcordBHS2"_s, u"mnuFrTamoGraphê"_s,
-        // Greek and Latin morphology.
-        u"mnuRechercheMorphoC"_s,
-        // Lexicons.
-        u"mnuLexiqueHebFr"_s, u"mnuLexiqueNT"_s, u"mnuDicoLat"_s, u"mnugrechebreu"_s, u"mnuLexHG"_s,
-        u"mnuDicoLatC"_s,
-        // Parallel and critical texts, interlinear view, word pictures.
-        u"mnuBHSLXX"_s, u"mnuAutomatos"_s, u"mnuFRMApparat"_s, u"mnuManuscrits"_s,
-        u"mnuVerseKestrinNA27"_s, u"mnuVerseKestrin"_s, u"mnuVerseKestrinFr"_s, u"mnuNewApparatCritique"_s,
-        // Bible dictionaries and grammar help.
-        u"mnuWestphal"_s, u"mnuFausset"_s, u"mnuIBE"_s, u"mnuVine"_s, u"mnuDicEaston"_s, u"mnuDictSmith"_s,
-        u"mnuATSBD"_s, u"mnuNuttall"_s, u"mnuWebster"_s, u"mnuHitch"_s, u"mnuWace"_s, u"mnuAG"_s,
-        u"mnuFrWestphal"_s, u"mnuDictionnairesC"_s,
-        // Reference library: word look-ups on the web.
-        u"mnuTFLI"_s, u"mnuAnalyseMorphoFr"_s, u"mnuJo"_s, u"mnuPerseusVulgate"_s, u"mnuLS"_s, u"mnuLG"_s,
-        u"mnuLexiConc"_s, u"mnuThayerC"_s, u"mnuGesHC"_s,
-    };
+    static const QStringList names = [] {
+        QSet<QString> commanded;
+        for (const MenuCommand& c : registeredMenuCommands()) commanded.insert(c.item);
+        QStringList out;
+        collectAwaiting(mainMenuTree(), commanded, out);
+        return out;
+    }();
     return names;
 }
 
@@ -403,13 +385,13 @@ const QStringList& contextMenuNames() {
 void buildMainMenu(FrmBible& w) {
     for (const MenuEntry& top : mainMenuTree()) w.menuBar()->addMenu(makeItem(w, top, w.menuItems_)->menu());
     for (const MemberRow& m : memberTable()) w.*(m.member) = w.menuItem(m.name);
-    for (const CommandRow& c : commandTable()) {
-        auto command = c.command;
-        w.menuItem(c.name)->Click = [&w, command] { (w.*command)(); };
-    }
-    for (const LibraryCommand& c : libraryCommands()) {
+    for (const MenuCommand& c : registeredMenuCommands()) {
+        // A command registered for an item no menu holds is a fault of its commands file; the
+        // menu tests name it, and the program starts without it.
+        MenuItem* item = w.menuItem(c.item);
+        if (!item) continue;
         auto run = c.run;
-        w.menuItem(c.item)->Click = [&w, run] { run(w); };
+        item->Click = [&w, run] { run(w); };
     }
     for (const QString& name : menuItemsAwaitingTheirCommand()) {
         if (MenuItem* item = w.menuItem(name)) item->setEnabled(false);

@@ -27,9 +27,9 @@ struct MenuEntry {
 // The whole menu bar, top-level menus first, each with its entries in order.
 const std::vector<MenuEntry>& mainMenuTree();
 
-// Entries whose command opens a window or runs a procedure that is not built yet. They are shown
-// with their caption and shortcut but disabled; each entry leaves this list when its command
-// comes.
+// The command items that no subsystem has registered a command for (app/menu_commands.h), in
+// menu order; items disabled by design are not waiting. They are shown with their caption and
+// shortcut but disabled; an item leaves this list when its subsystem registers its command.
 const QStringList& menuItemsAwaitingTheirCommand();
 
 // The six hidden submenus that the passage box shows as its context menus.

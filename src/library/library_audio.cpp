@@ -110,7 +110,7 @@ void FrmBible::mnuAudioHebrew_Click() {
     lectureEnCours = true;
 }
 
-std::vector<LibraryCommand> audioCommands() {
+MenuCommands audioCommands() {
     return {{QStringLiteral("mnuAudioHebrew"), [](FrmBible& w) { w.mnuAudioHebrew_Click(); }}};
 }
 

@@ -2,17 +2,16 @@
 
 namespace kestrin {
 
-const std::vector<LibraryCommand>& libraryCommands() {
-    static const std::vector<LibraryCommand> all = [] {
-        std::vector<LibraryCommand> rows;
-        for (auto family : {letterCommands, pdfBookCommands, djvuBookCommands, commentaryCommands, linkCommands,
-                            verseReferenceCommands, audioCommands}) {
-            std::vector<LibraryCommand> more = family();
-            rows.insert(rows.end(), more.begin(), more.end());
-        }
-        return rows;
-    }();
-    return all;
+// Every item command of the reference library (lexicon letters, PDF and DjVu books, commentaries,
+// fixed links, verse-keyed references, chapter audio).
+MenuCommands libraryCommands() {
+    MenuCommands rows;
+    for (auto family : {letterCommands, pdfBookCommands, djvuBookCommands, commentaryCommands, linkCommands,
+                        verseReferenceCommands, audioCommands}) {
+        MenuCommands more = family();
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return rows;
 }
 
 }  // namespace kestrin

@@ -1,29 +1,16 @@
 #pragma once
-#include <QString>
-#include <functional>
-#include <vector>
+#include "app/menu_commands.h"
 
 namespace kestrin {
 
-class FrmBible;
-
-// The command of one menu item of the reference library, run on the main window.
-struct LibraryCommand {
-    QString item;
-    std::function<void(FrmBible&)> run;
-};
-
-// Every item command of the reference library (lexicon letters, PDF and DjVu books, commentaries,
-// fixed links, verse-keyed references, chapter audio), by item name.
-const std::vector<LibraryCommand>& libraryCommands();
-
-// The families, each built from its own catalogue.
-std::vector<LibraryCommand> letterCommands();
-std::vector<LibraryCommand> pdfBookCommands();
-std::vector<LibraryCommand> djvuBookCommands();
-std::vector<LibraryCommand> commentaryCommands();
-std::vector<LibraryCommand> linkCommands();
-std::vector<LibraryCommand> verseReferenceCommands();
-std::vector<LibraryCommand> audioCommands();
+// The families of the reference library's item commands, each built from its own catalogue;
+// libraryCommands() (app/menu_commands.h) joins them.
+MenuCommands letterCommands();
+MenuCommands pdfBookCommands();
+MenuCommands djvuBookCommands();
+MenuCommands commentaryCommands();
+MenuCommands linkCommands();
+MenuCommands verseReferenceCommands();
+MenuCommands audioCommands();
 
 }  // namespace kestrin

@@ -53,8 +53,8 @@ void openCommentary(FrmBible& w, const Commentary& c) {
 
 }  // namespace
 
-std::vector<LibraryCommand> commentaryCommands() {
-    std::vector<LibraryCommand> rows;
+MenuCommands commentaryCommands() {
+    MenuCommands rows;
     for (const Commentary& c : kCommentaries)
         rows.push_back({QString::fromUtf16(c.item), [&c](FrmBible& w) { openCommentary(w, c); }});
     return rows;

@@ -40,8 +40,8 @@ const DjVuBook kDjVuBooks[] = {
 
 }  // namespace
 
-std::vector<LibraryCommand> djvuBookCommands() {
-    std::vector<LibraryCommand> rows;
+MenuCommands djvuBookCommands() {
+    MenuCommands rows;
     for (const DjVuBook& b : kDjVuBooks)
         rows.push_back({QString::fromUtf16(b.item), [&b](FrmBible&) { openDjVuDocument(QString::fromUtf16(b.file), b.page); }});
     return rows;

@@ -57,8 +57,8 @@ void openBaillyLetter(const char16_t* item) {
 
 }  // namespace
 
-std::vector<LibraryCommand> letterCommands() {
-    std::vector<LibraryCommand> rows;
+MenuCommands letterCommands() {
+    MenuCommands rows;
     rows.push_back({QStringLiteral("mnuBaillyEnligne"), [](FrmBible&) {
                         frmBrowser->cboAddress->setText(
                             webAddress(web_hosts::kGreekLexiconOnline, kBaillyOnlinePath));

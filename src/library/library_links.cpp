@@ -44,8 +44,8 @@ void openLink(const WebLink& l) {
 
 }  // namespace
 
-std::vector<LibraryCommand> linkCommands() {
-    std::vector<LibraryCommand> rows;
+MenuCommands linkCommands() {
+    MenuCommands rows;
     for (const WebLink& l : kWebLinks) rows.push_back({QString::fromUtf16(l.item), [&l](FrmBible&) { openLink(l); }});
     return rows;
 }

@@ -55,8 +55,8 @@ void openPdfBook(const PdfBook& b) {
 
 }  // namespace
 
-std::vector<LibraryCommand> pdfBookCommands() {
-    std::vector<LibraryCommand> rows;
+MenuCommands pdfBookCommands() {
+    MenuCommands rows;
     for (const PdfBook& b : kPdfBooks) rows.push_back({QString::fromUtf16(b.item), [&b](FrmBible&) { openPdfBook(b); }});
     return rows;
 }

@@ -91,7 +91,7 @@ void FrmBible::mnuApparatCritique_Click() {
                                                    QStringLiteral("%3A") + addressValue(txtVerset->Text())));
 }
 
-std::vector<LibraryCommand> verseReferenceCommands() {
+MenuCommands verseReferenceCommands() {
     return {
         {QStringLiteral("mnuMV"), mnuMV_Click},
         {QStringLiteral("mnuNA28"), mnuNA28_Click},

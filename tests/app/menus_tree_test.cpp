@@ -5,6 +5,7 @@
 
 #include "app/frm_bible.h"
 #include "app/main_menu.h"
+#include "app/menu_commands.h"
 #include "support/test_env.h"
 
 using namespace kestrin;
@@ -418,4 +419,19 @@ TEST_F(MenuTreeTest, WindowCommandsThatWorkNow) {
 
     w.mnuQuit->action()->trigger();
     EXPECT_EQ(services.programEnds, 1);
+}
+
+// A command registered under a name no menu holds would never run: each names an item of the tree,
+// once, and no item both has a command and waits for one.
+TEST_F(MenuTreeTest, EveryRegisteredCommandNamesOneItemOfTheMenus) {
+    QStringList items;
+    for (const Line& l : expectedLines()) items << l.name;
+    QSet<QString> seen;
+    for (const MenuCommand& c : registeredMenuCommands()) {
+        EXPECT_TRUE(items.contains(c.item)) << c.item.toStdString();
+        EXPECT_FALSE(seen.contains(c.item)) << "registered twice: " << c.item.toStdString();
+        EXPECT_TRUE(bool(c.run)) << c.item.toStdString();
+        seen.insert(c.item);
+        EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(c.item)) << c.item.toStdString();
+    }
 }
