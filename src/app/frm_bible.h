@@ -74,6 +74,10 @@ public:
     void mnuRWP_Click();
     void mnuRWPCont_Click();
     void mnuFrRWP_Click();
+    // The concordance window (src/app/concordance_menu.cpp): opened empty from the menu bar, and
+    // filled with the selected word and the version from the context menu.
+    void mnuTamoG_Click();
+    void mnuTGC_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 

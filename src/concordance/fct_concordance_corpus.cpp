@@ -1,0 +1,214 @@
+#include <QByteArrayView>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
+#include "concordance/concordance_scan.h"
+#include "concordance/fct_concordance.h"
+#include "concordance/frm_tamo_graphe.h"
+
+namespace kestrin {
+namespace {
+
+constexpr unsigned kListFresh = ListShownBefore | ListEmptiedBefore;
+constexpr unsigned kAfterListed = ResultBoxHiddenAfter | VersionText | VersionListEmptied | WindowShown;
+constexpr unsigned kEnglishFathers = ResultBoxHiddenBefore | ListEmptiedBefore | ListShownAfter;
+constexpr unsigned kExtracts = ListEmptiedBefore | ResultBoxHiddenAfter | ListShownAfter | DefaultPointer;
+
+// The verse key of a reference verse line: up to and including the first blank at or after the
+// line's first ":"; empty when no blank follows. No key at all when the line holds no ":".
+bool verseKey(QByteArrayView line, QString& key) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0) return false;
+    const qsizetype blank = line.sliced(colon).indexOf(' ');
+    key = blank < 0 ? QString() : cp1252::decode(line.first(colon + blank + 1));
+    return true;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The key line of a Tresmontant verse, "Mt 5-3-...", as the list shows it: "Mt 5:3 ".
+bool gospelKey(QByteArrayView line, QString& key) {
+    static const char* const gospels[] = {"Mt ", "Mc ", "Lc ", "Jn "};
+    bool gospel = false;
+    for (const char* g : gospels)
+        if (line.startsWith(QByteArrayView(g))) gospel = true;
+    if (!gospel) return false;
+    qsizetype i = 3;
+    const qsizetype chapterBegin = i;
+    while (i < line.size() && isDigit(line[i])) ++i;
+    if (i == chapterBegin || i >= line.size() || line[i] != '-') return false;
+    const qsizetype chapterEnd = i++;
+    const qsizetype verseBegin = i;
+    while (i < line.size() && isDigit(line[i])) ++i;
+    if (i == verseBegin || i >= line.size() || line[i] != '-') return false;
+    key = cp1252::decode(line.first(3)) + cp1252::decode(line.sliced(chapterBegin, chapterEnd - chapterBegin)) +
+          u':' + cp1252::decode(line.sliced(verseBegin, i - verseBegin)) + u' ';
+    return true;
+}
+
+// Finds the key of the Tresmontant verse a line belongs to, reading back from the line's start to
+// the key line found last (whose place and key the caller keeps).
+bool keyOfVerse(const QByteArray& text, qsizetype lineBegin, qsizetype& lastKeyAt, QString& lastKey) {
+    qsizetype begin = lineBegin;
+    while (begin > lastKeyAt) {
+        qsizetype end = begin;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        QString key;
+        if (gospelKey(QByteArrayView(text.constData() + begin, end - begin), key)) {
+            lastKeyAt = begin;
+            lastKey = key;
+            return true;
+        }
+        if (begin == 0) break;
+        // The line before: back over its line end, then to its start.
+        qsizetype prev = begin;
+        if (prev > 0 && text[prev - 1] == '\n') --prev;
+        if (prev > 0 && text[prev - 1] == '\r') --prev;
+        while (prev > 0 && text[prev - 1] != '\r' && text[prev - 1] != '\n') --prev;
+        begin = prev;
+    }
+    return lastKeyAt >= 0 && begin == lastKeyAt;
+}
+
+void runCorpus(const CorpusConcordance& row, QString& mot) {
+    FrmTamoGraphe& w = *frmTamoGraphe;
+    // Whoever calls a corpus procedure has searched: the deferred search must not search again.
+    w.Timer1->setEnabled(false);
+    if (row.trimWord) mot = vb::Trim(mot);
+    const unsigned steps = row.steps;
+    if (steps & ResultBoxHiddenBefore) w.Text1->setVisible(false);
+    if (steps & ListShownBefore) w.lstResultat->setVisible(true);
+    if (steps & ListEmptiedBefore) w.lstResultat->Clear();
+
+    const bool toPage = row.run == fctConcordanceLSG && isParallelPageWindowVisible();
+    qint64 count = 0;
+    QStringList items;
+    QString resultBox;
+    // A missing or unreadable corpus gives no hit.
+    runStep([&] {
+        const TextFile file(installPath(QString::fromUtf16(row.corpus)));
+        const QByteArray& text = file.bytes();
+        qsizetype lastKeyAt = -1;
+        QString lastKey;
+        forEachLineHolding(
+            text, ScanWord(mot), row.anyCase ? Letters::AnyCase : Letters::Exact,
+            [&](QByteArrayView line, qsizetype lineBegin) {
+                QString item;
+                switch (row.line) {
+                case HitLine::Key:
+                case HitLine::ResultBox:
+                    if (!verseKey(line, item)) return;  // no verse key: not a verse line
+                    break;
+                case HitLine::Extract:
+                    item = toPage ? cp1252::decode(line) : cp1252::decode(line.first(std::min<qsizetype>(50, line.size()))) + u"..."_qs;
+                    break;
+                case HitLine::GospelKey:
+                    if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
+                    item = lastKey;
+                    break;
+                }
+                ++count;
+                if (row.line == HitLine::ResultBox) resultBox += item + u"\r\n"_qs;
+                else items << item;
+            });
+    });
+
+    if (toPage) {
+        showWordConcordancePage(mot, items);
+        return;
+    }
+    w.lstResultat->addItems(items);
+    if (row.line == HitLine::ResultBox) w.Text1->setText(w.Text1->Text() + resultBox);
+    w.lblResultat->setCaption(countLabel(count, row.hapax));
+    if (steps & ResultBoxHiddenAfter) w.Text1->setVisible(false);
+    if (steps & ListShownAfter) w.lstResultat->setVisible(true);
+    if (steps & ResultBoxShownListHiddenAfter) {
+        w.Text1->setVisible(true);
+        w.lstResultat->setVisible(false);
+    }
+    if (steps & VersionListEmptied) w.cboversion->Clear();
+    if (steps & VersionText) w.cboversion->setText(QString::fromUtf16(row.version));
+    if (steps & SearchBoxGetsWord) w.txtRecherche->setText(mot);
+    if (row.fontName) {
+        setFontName(w.txtRecherche, QString::fromUtf16(row.fontName));
+        setFontSize(w.txtRecherche, row.fontSize);
+    }
+    if (steps & WindowShown) w.Show();
+    if (steps & DefaultPointer) w.unsetCursor();
+}
+
+void run(const char16_t* procedure, QString& mot) {
+    for (const CorpusConcordance& row : corpusConcordances())
+        if (QStringView(row.procedure) == QStringView(procedure)) return runCorpus(row, mot);
+}
+
+}  // namespace
+
+void fctConcordanceNA27(QString& mot) { run(u"fctConcordanceNA27", mot); }
+void fctConcordanceWH(QString& mot) { run(u"fctConcordanceWH", mot); }
+void fctConcordanceBHS(QString& mot) { run(u"fctConcordanceBHS", mot); }
+void fctConcordanceLXX(QString& mot) { run(u"fctConcordanceLXX", mot); }
+void fctConcordanceAPFG(QString& mot) { run(u"fctConcordanceAPFG", mot); }
+void fctConcordanceHomere(QString& mot) { run(u"fctConcordanceHomere", mot); }
+void fctConcordanceJF(QString& mot) { run(u"fctConcordanceJF", mot); }
+void fctConcordanceTIS(QString& mot) { run(u"fctConcordanceTIS", mot); }
+void fctConcordanceANF(QString& mot) { run(u"fctConcordanceANF", mot); }
+void fctConcordanceTresmontant(QString& mot) { run(u"fctConcordanceTresmontant", mot); }
+void fctConcordanceAPFE(QString& mot) { run(u"fctConcordanceAPFE", mot); }
+void fctConcordanceLightfoot(QString& mot) { run(u"fctConcordanceLightfoot", mot); }
+void fctConcordanceFJE(QString& mot) { run(u"fctConcordanceFJE", mot); }
+void fctConcordanceNET(QString& mot) { run(u"fctConcordanceNET", mot); }
+void fctConcordanceLSG(QString& mot) { run(u"fctConcordanceLSG", mot); }
+
+const std::vector<CorpusConcordance>& corpusConcordances() {
+    static const std::vector<CorpusConcordance> rows = {
+        {u"fctConcordanceNA27", u"NA27", u"\\modules\\NA27\\na27.txt", HitLine::Key, false, false,
+         kListFresh | ResultBoxHiddenAfter | VersionText | SearchBoxGetsWord | WindowShown, u"Bwgrkn", 14, false,
+         fctConcordanceNA27},
+        {u"fctConcordanceWH", u"WH+", u"\\modules\\WHpars\\wh.txt", HitLine::Key, false, false,
+         kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceWH},
+        {u"fctConcordanceBHS", u"BHS", u"\\modules\\BHSv\\wtt.txt", HitLine::Key, false, false,
+         kListFresh | ResultBoxHiddenBefore, u"Bwhebb", 16, false, fctConcordanceBHS},
+        {u"fctConcordanceLXX", u"LXX", u"\\modules\\LXX\\lxx.txt", HitLine::Key, false, true,
+         kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceLXX},
+        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", HitLine::Key, false, false, kEnglishFathers,
+         u"Bwgrkn", 14, false, fctConcordanceAPFG},
+        {u"fctConcordanceHomere", u"Homère", u"\\modules\\HHG\\hhg.txt", HitLine::ResultBox, false, false,
+         ResultBoxShownListHiddenAfter | WindowShown, u"Grenet", 12, false, fctConcordanceHomere},
+        {u"fctConcordanceJF", u"Flavius Josèphe", u"\\modules\\JOS\\jos.txt", HitLine::Key, false, false,
+         kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceJF},
+        {u"fctConcordanceTIS", u"Tischendorf+", u"\\modules\\TIS\\tis.txt", HitLine::Key, false, false,
+         kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceTIS},
+        {u"fctConcordanceANF", u"ANF", u"\\modules\\ANF\\ANF.txt", HitLine::Key, false, false,
+         kListFresh | kAfterListed, u"MS Sans Serif", 10, false, fctConcordanceANF},
+        {u"fctConcordanceTresmontant", u"Tresmontant", u"\\modules\\TRES\\Tresmontant.txt", HitLine::GospelKey,
+         false, true, kListFresh | kAfterListed, nullptr, 0, false, fctConcordanceTresmontant},
+        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", HitLine::Key, false, false, kEnglishFathers,
+         u"MS Sans Serif", 10, false, fctConcordanceAPFE},
+        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", HitLine::Key, false, false,
+         kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceLightfoot},
+        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", HitLine::Key, false, false,
+         kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceFJE},
+        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", HitLine::Extract, true, false, kExtracts, nullptr,
+         0, true, fctConcordanceNET},
+        {u"fctConcordanceLSG", u"LSG", u"\\modules\\lsg\\lsgfr.txt", HitLine::Extract, true, false, kExtracts,
+         nullptr, 0, true, fctConcordanceLSG},
+    };
+    return rows;
+}
+
+const CorpusConcordance* corpusConcordanceOf(const QString& version) {
+    for (const CorpusConcordance& row : corpusConcordances())
+        if (QStringView(row.version) == version) return &row;
+    return nullptr;
+}
+
+QString countLabel(qint64 count, bool hapax) {
+    if (hapax) return count == 1 ? u"Hapax legomenon !"_qs : QString::number(count) + u" passages trouvés"_qs;
+    return QString::number(count) + u" passages trouvés."_qs;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace kestrin {
+
+// The concordance window: finds where a word occurs in one version or corpus. For the corpora of
+// fct_concordance.h a corpus procedure fills the hit list; for the plain-text versions the window
+// scans the module itself and lists the start of each matching record in its result box. A click on
+// a hit opens it in the main window.
+//
+// Callers drive it in one of three ways:
+//   - fill and search: write txtRecherche and cboversion, call btnRechercher_Click, Show;
+//   - fill and wait (fillAndWait): write both boxes and Show; the deferred search (Timer1) runs the
+//     search once, unless the main window's item mnuTamoG is checked;
+//   - open empty: the main window's "Concordance" command.
+// The word search uses lstResultat as its work list without showing the window.
+class FrmTamoGraphe : public Form {
+public:
+    FrmTamoGraphe();
+
+    TextBox* txtRecherche;
+    ComboBox* cboversion;
+    CommandButton* btnRechercher;
+    ListBox* lstResultat;
+    RichTextBox* Text1;
+    Label* lblResultat;
+    CommandButton* Command1;
+    CommandButton* Command2;
+    Timer* Timer1;
+    PictureBox* Picture1;
+    Label* Label1;
+    Label* Label2;
+
+    void Form_Load() override;
+    // The search for the search box's word in the version box's version.
+    void btnRechercher_Click();
+    void txtRecherche_KeyPress(int& keyAscii);
+    void cboversion_LostFocus();
+    void Command1_Click();
+    void Command2_Click();
+    // The deferred search.
+    void Timer1_Timer();
+    // Opens the selected hit in the main window.
+    void lstResultat_Click();
+
+    // Fill and wait: the word and the version into their boxes, the result box hidden when asked,
+    // then the window shown; the deferred search runs the search.
+    void fillAndWait(const QString& mot, const QString& version, bool hideResultBox = false);
+
+private:
+    void plainTextScan(const QString& key, const QString& version, const QString& module);
+};
+
+inline FormHandle<FrmTamoGraphe> frmTamoGraphe;
+
+// The 28 entries of the version list, "--" lines as separators.
+const QStringList& concordanceVersionList();
+
+// The search's work for a version name: a plain-text scan of a module, or a corpus procedure.
+struct ConcordanceDispatchRow {
+    const char16_t* version;
+    const char16_t* module;  // plain-text scan; nullptr for a corpus procedure
+    void (*procedure)(QString& mot);
+};
+const std::vector<ConcordanceDispatchRow>& concordanceDispatchTable();
+
+// The window's links whose target is not part of the program yet: they stay disabled.
+const QStringList& concordanceLinksAwaitingTheirTarget();
+
+}  // namespace kestrin

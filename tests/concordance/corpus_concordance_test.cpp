@@ -1,0 +1,289 @@
+// The corpus concordances: their steps around the scan, what a hit is, and what each hit lists.
+#include "concordance/concordance_scan.h"
+#include "concordance_test_support.h"
+
+namespace kestrin::test {
+
+QStringList& viewerCalls() {
+    static QStringList calls;
+    return calls;
+}
+
+namespace {
+
+// What each procedure leaves in the window after one hit, on a fresh window (version "LSG", full
+// list, result box shown, hit list hidden).
+struct StepsCase {
+    const char16_t* version;
+    const char16_t* corpus;
+    const char16_t* hitLine;
+    const char16_t* listed;  // the hit list's line, or the result box's text
+    const char16_t* label;
+    bool listShown, resultBoxShown;
+    const char16_t* versionText;
+    int versionEntries;
+    const char16_t* font;  // nullptr: left as it was
+    double size;
+    bool windowShown;
+};
+
+const StepsCase kSteps[] = {
+    {u"NA27", u"modules/NA27/na27.txt", u"Mat 5:3 makarioi kestrel", u"Mat 5:3 ", u"1 passages trouvés.", true, false,
+     u"NA27", 28, u"Bwgrkn", 14, true},
+    {u"WH+", u"modules/WHpars/wh.txt", u"Joh 1:1 kestrel", u"Joh 1:1 ", u"1 passages trouvés.", true, false, u"WH+", 0,
+     u"Bwgrkn", 14, true},
+    {u"BHS", u"modules/BHSv/wtt.txt", u"Gen 1:1 kestrel", u"Gen 1:1 ", u"1 passages trouvés.", true, false, u"LSG", 28,
+     u"Bwhebb", 16, false},
+    {u"LXX", u"modules/LXX/lxx.txt", u"Gen 1:1 kestrel kestrel (N-NSM)", u"Gen 1:1 ", u"1 passages trouvés.", true,
+     false, u"LXX", 0, u"Bwgrkn", 14, true},
+    {u"APF-G", u"modules/APF/apfg.txt", u"HML 1:1 kestrel", u"HML 1:1 ", u"1 passages trouvés.", true, false, u"LSG",
+     28, u"Bwgrkn", 14, false},
+    {u"Homère", u"modules/HHG/hhg.txt", u"Il 1:1 kestrel", u"Il 1:1 \r\n", u"1 passages trouvés.", false, true, u"LSG",
+     28, u"Grenet", 12, true},
+    {u"Flavius Josèphe", u"modules/JOS/jos.txt", u"Ant 3:4 kestrel", u"Ant 3:4 ", u"1 passages trouvés.", true, false,
+     u"LSG", 28, u"Bwgrkn", 14, true},
+    {u"Tischendorf+", u"modules/TIS/tis.txt", u"Mat 1:1 kestrel", u"Mat 1:1 ", u"1 passages trouvés.", true, false,
+     u"LSG", 28, u"Bwgrkn", 14, true},
+    {u"ANF", u"modules/ANF/ANF.txt", u"JAP 1:1 kestrel", u"JAP 1:1 ", u"1 passages trouvés.", true, false, u"ANF", 0,
+     u"MS Sans Serif", 10, true},
+    {u"Tresmontant", u"modules/TRES/Tresmontant.txt", u"Mt 5-3- Heureux le kestrel", u"Mt 5:3 ",
+     u"1 passages trouvés.", true, false, u"Tresmontant", 0, nullptr, 0, true},
+    {u"APF-E", u"modules/APF/ape.txt", u"1Cl 1:1 kestrel", u"1Cl 1:1 ", u"1 passages trouvés.", true, false, u"LSG",
+     28, u"MS Sans Serif", 10, false},
+    {u"Lightfoot", u"modules/APF/Lightfoot.txt", u"Did 1:1 kestrel", u"Did 1:1 ", u"1 passages trouvés.", true, false,
+     u"LSG", 28, u"MS Sans Serif", 10, false},
+    {u"Flavius Josèphe - En", u"modules/JOS/joe.txt", u"Jwr 2:1 kestrel", u"Jwr 2:1 ", u"1 passages trouvés.", true,
+     false, u"LSG", 28, u"MS Sans Serif", 10, false},
+    {u"NET", u"modules/NET/net.txt", u"Gen 1:1 The Kestrel flew.", u"Gen 1:1 The Kestrel flew....", u"Hapax legomenon !",
+     true, false, u"LSG", 28, nullptr, 0, false},
+    {u"LSG", u"modules/lsg/lsgfr.txt", u"Gen 1:1 Le Kestrel vola.", u"Gen 1:1 Le Kestrel vola....",
+     u"Hapax legomenon !", true, false, u"LSG", 28, nullptr, 0, false},
+};
+
+using CorpusTest = ConcordanceTest;
+
+TEST_F(CorpusTest, EachProcedureSetsTheWindowForItsCorpus) {
+    ASSERT_EQ(corpusConcordances().size(), std::size(kSteps));
+    for (const StepsCase& c : kSteps) {
+        const QString version = QString::fromUtf16(c.version);
+        SCOPED_TRACE(version.toStdString());
+        FormHandleBase::resetAll();
+        frmBible.get();
+        corpus(QString::fromUtf16(c.corpus), {u"Gen 1:2 nothing here"_qs, QString::fromUtf16(c.hitLine)});
+        const CorpusConcordance* row = corpusConcordanceOf(version);
+        ASSERT_NE(row, nullptr);
+        const QFont before = window().txtRecherche->font();
+        QString mot = u" kestrel"_qs;
+        row->run(mot);
+        if (c.resultBoxShown) {
+            EXPECT_EQ(window().Text1->Text(), QString::fromUtf16(c.listed));
+        } else {
+            EXPECT_EQ(hits(), QStringList{QString::fromUtf16(c.listed)});
+        }
+        EXPECT_EQ(label(), QString::fromUtf16(c.label));
+        EXPECT_EQ(listShown(), c.listShown);
+        EXPECT_EQ(resultBoxShown(), c.resultBoxShown);
+        EXPECT_EQ(window().cboversion->Text(), QString::fromUtf16(c.versionText));
+        EXPECT_EQ(window().cboversion->ListCount(), c.versionEntries);
+        if (c.font) {
+            EXPECT_EQ(window().txtRecherche->font().family(), QString::fromUtf16(c.font));
+            EXPECT_EQ(window().txtRecherche->font().pointSizeF(), c.size);
+        } else {
+            EXPECT_EQ(window().txtRecherche->font(), before);
+        }
+        EXPECT_EQ(window().isVisible(), c.windowShown);
+        EXPECT_FALSE(window().Timer1->Enabled()) << "the deferred search would search again";
+    }
+}
+
+TEST_F(CorpusTest, DispatchTableSendsEachVersionToItsWork) {
+    const auto& rows = concordanceDispatchTable();
+    ASSERT_EQ(rows.size(), 29u);
+    QStringList plain;
+    for (const ConcordanceDispatchRow& r : rows) {
+        const QString version = QString::fromUtf16(r.version);
+        if (r.module) {
+            EXPECT_EQ(r.procedure, nullptr) << version.toStdString();
+            plain << version;
+        } else {
+            const CorpusConcordance* c = corpusConcordanceOf(version);
+            ASSERT_NE(c, nullptr) << version.toStdString();
+            EXPECT_EQ(r.procedure, c->run) << version.toStdString();
+        }
+    }
+    EXPECT_EQ(plain, (QStringList{u"Darby"_qs, u"JER"_qs, u"TOB"_qs, u"BFC"_qs, u"Vulgate"_qs, u"ASV"_qs, u"KJV"_qs,
+                                  u"DIAGLOTT"_qs, u"YLT"_qs, u"WEB"_qs, u"BBE"_qs, u"DR"_qs, u"WBST"_qs, u"JPS"_qs}));
+    const QStringList& list = concordanceVersionList();
+    ASSERT_EQ(list.size(), 28);
+    EXPECT_EQ(list.first(), u"BHS"_qs);
+    EXPECT_EQ(list.last(), u"Flavius Josèphe - En"_qs);
+    // Every entry but the separators has its row.
+    for (const QString& v : list) {
+        if (v == u"--") continue;
+        bool found = false;
+        for (const ConcordanceDispatchRow& r : rows) found = found || QStringView(r.version) == v;
+        EXPECT_TRUE(found) << v.toStdString();
+    }
+}
+
+// The word as the window hands it on (a leading blank) or as the analysis window does (none).
+struct HitCase {
+    const char* name;
+    const char16_t* version;
+    const char16_t* corpus;
+    std::vector<const char16_t*> lines;
+    const char16_t* mot;
+    std::vector<const char16_t*> listed;
+    const char16_t* label;
+};
+
+const HitCase kHits[] = {
+    {"blank key finds a word's start", u"NA27", u"modules/NA27/na27.txt",
+     {u"Joh 1:1 o` lo,goj h=n", u"Joh 1:2 to.n qeo,n"}, u" lo", {u"Joh 1:1 "}, u"1 passages trouvés."},
+    {"blank key misses a word's end", u"NA27", u"modules/NA27/na27.txt", {u"Joh 1:1 o` lo,goj h=n"}, u" goj", {},
+     u"0 passages trouvés."},
+    {"no blank finds a word's end", u"NA27", u"modules/NA27/na27.txt", {u"Joh 1:1 o` lo,goj h=n"}, u"goj",
+     {u"Joh 1:1 "}, u"1 passages trouvés."},
+    {"LXX trims the key", u"LXX", u"modules/LXX/lxx.txt", {u"Gen 1:1 evpoi,hsen poie,w (V-AAI-3S)"}, u" oi,h",
+     {u"Gen 1:1 "}, u"1 passages trouvés."},
+    {"LXX finds a lemma only", u"LXX", u"modules/LXX/lxx.txt",
+     {u"Gen 1:1 evpoi,hsen poie,w (V-AAI-3S)", u"Gen 1:2 h` gh/ (N-NSF)"}, u" poie,w", {u"Gen 1:1 "},
+     u"1 passages trouvés."},
+    {"Tresmontant trims the key", u"Tresmontant", u"modules/TRES/Tresmontant.txt", {u"Mt 5-3- Heureux les pauvres"},
+     u" eureux", {u"Mt 5:3 "}, u"1 passages trouvés."},
+    {"Tresmontant continuation lines", u"Tresmontant", u"modules/TRES/Tresmontant.txt",
+     {u"sans clef pauvres", u"Mt 5-3- Heureux", u"les pauvres", u"Mt 5-4- Heureux les doux", u"et les pauvres"},
+     u" pauvres", {u"Mt 5:3 ", u"Mt 5:4 "}, u"2 passages trouvés."},
+    {"a word twice in a verse", u"NA27", u"modules/NA27/na27.txt", {u"Joh 1:1 o` lo,goj kai. o` lo,goj"}, u" lo,goj",
+     {u"Joh 1:1 "}, u"1 passages trouvés."},
+    {"NA27 compares case", u"NA27", u"modules/NA27/na27.txt", {u"Joh 1:1 Logos"}, u" logos", {},
+     u"0 passages trouvés."},
+    {"NET ignores case", u"NET", u"modules/NET/net.txt", {u"Gen 1:1 God said", u"Gen 1:2 And God saw"}, u" god",
+     {u"Gen 1:1 God said...", u"Gen 1:2 And God saw..."}, u"2 passages trouvés"},
+    {"LSG ignores case of accented letters", u"LSG", u"modules/lsg/lsgfr.txt", {u"Gen 1:1 Élohim créa"}, u" élohim",
+     {u"Gen 1:1 Élohim créa..."}, u"Hapax legomenon !"},
+    {"extract cut at 50 characters", u"NET", u"modules/NET/net.txt",
+     {u"Gen 1:1 In the beginning God created the heavens and the earth."}, u" God",
+     {u"Gen 1:1 In the beginning God created the heavens a..."}, u"Hapax legomenon !"},
+    {"a line without colon is skipped", u"NA27", u"modules/NA27/na27.txt",
+     {u"Joh 1:1 lo,goj", u"sans clef lo,goj", u"Joh 1:3 lo,goj"}, u" lo,goj", {u"Joh 1:1 ", u"Joh 1:3 "},
+     u"2 passages trouvés."},
+    {"no blank after the colon lists an empty line", u"NA27", u"modules/NA27/na27.txt", {u"Joh 1:1lo,goj"},
+     u"lo,goj", {u""}, u"1 passages trouvés."},
+    {"a word with no Windows-1252 byte finds nothing", u"NA27", u"modules/NA27/na27.txt", {u"Joh 1:1 lo,goj"},
+     u" λόγος", {}, u"0 passages trouvés."},
+};
+
+TEST_F(CorpusTest, HitsAndListLines) {
+    for (const HitCase& c : kHits) {
+        SCOPED_TRACE(c.name);
+        FormHandleBase::resetAll();
+        frmBible.get();
+        QStringList lines;
+        for (const char16_t* l : c.lines) lines << QString::fromUtf16(l);
+        corpus(QString::fromUtf16(c.corpus), lines);
+        QString mot = QString::fromUtf16(c.mot);
+        corpusConcordanceOf(QString::fromUtf16(c.version))->run(mot);
+        QStringList expected;
+        for (const char16_t* l : c.listed) expected << QString::fromUtf16(l);
+        EXPECT_EQ(hits(), expected);
+        EXPECT_EQ(label(), QString::fromUtf16(c.label));
+    }
+}
+
+TEST_F(CorpusTest, TrimmingProceduresWriteTheWordBack) {
+    corpus(u"modules/LXX/lxx.txt"_qs, {u"Gen 1:1 a"_qs});
+    QString mot = u"  poie,w "_qs;
+    fctConcordanceLXX(mot);
+    EXPECT_EQ(mot, u"poie,w"_qs);
+    QString other = u" lo,goj "_qs;
+    fctConcordanceNA27(other);
+    EXPECT_EQ(other, u" lo,goj "_qs);
+    EXPECT_EQ(window().txtRecherche->Text(), u" lo,goj "_qs);
+}
+
+TEST_F(CorpusTest, HomerAppendsToTheResultBoxAndLeavesTheList) {
+    corpus(u"modules/HHG/hhg.txt"_qs, {u"Il 1:1 mhnin aeide"_qs, u"Il 1:2 oulomenhn mhnin"_qs});
+    window().lstResultat->AddItem(u"Mat 1:1 "_qs);
+    window().Text1->setText(u"avant\r\n"_qs);
+    QString mot = u" mhnin"_qs;
+    fctConcordanceHomere(mot);
+    EXPECT_EQ(window().Text1->Text(), u"avant\r\nIl 1:1 \r\nIl 1:2 \r\n"_qs);
+    EXPECT_EQ(hits(), QStringList{u"Mat 1:1 "_qs});
+    EXPECT_FALSE(listShown());
+}
+
+TEST_F(CorpusTest, BadCorporaGiveNoHitAndNoMessage) {
+    struct Bad {
+        const char* name;
+        QByteArray bytes;  // empty with `missing`: no file
+        bool missing;
+        const char16_t* mot;
+        int count;
+    };
+    const QByteArray longLine = "Joh 1:1 " + QByteArray(1 << 20, 'a') + " lo,goj\r\n";
+    const Bad cases[] = {
+        {"missing corpus", {}, true, u" lo,goj", 0},
+        {"empty corpus", {}, false, u" lo,goj", 0},
+        {"1 MB line", longLine, false, u" lo,goj", 1},
+        {"LF-only lines", "Joh 1:1 lo,goj\nJoh 1:2 a\nJoh 1:3 lo,goj\n", false, u" lo,goj", 2},
+        {"lone CR lines", "Joh 1:1 lo,goj\rJoh 1:2 lo,goj", false, u" lo,goj", 2},
+        {"a key of one blank", "Joh 1:1 a b\r\nJoh 1:2 c\r\n", false, u" ", 2},
+        {"an empty word", "Joh 1:1 a\r\n\r\nJoh 1:2 c\r\n", false, u"", 2},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormHandleBase::resetAll();
+        frmBible.get();
+        if (!c.missing) tree.write(u"modules/NA27/na27.txt"_qs, c.bytes);
+        else if (tree.exists(u"modules/NA27/na27.txt"_qs)) QFile::remove(tree.root() + u"/modules/NA27/na27.txt"_qs);
+        QString mot = QString::fromUtf16(c.mot);
+        fctConcordanceNA27(mot);
+        EXPECT_EQ(window().lstResultat->ListCount(), c.count);
+        EXPECT_EQ(label(), QString::number(c.count) + u" passages trouvés."_qs);
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+TEST(ConcordanceScan, FieldsHoldTheWordWithinTheirText) {
+    struct FieldCase {
+        const char* name;
+        QByteArray text;
+        const char* word;
+        Letters letters;
+        QStringList fields;
+    };
+    const FieldCase cases[] = {
+        {"one field per record", "Gen-1-1-Au commencement,Gen-1-2-La terre\r\n", " terre", Letters::Exact,
+         {u"Gen-1-2-La terre"_qs}},
+        {"a word opening the text is not after a blank", "Gen-1-1-Au commencement\r\n", " Au", Letters::Exact, {}},
+        {"once per field", "Gen-1-1- a a a, b a\r\n", " a", Letters::Exact, {u"Gen-1-1- a a a"_qs, u"b a"_qs}},
+        {"across a comma is no hit", "x ab,cd\r\n", "b,c", Letters::Exact, {}},
+        {"leading blanks are not in the field", "x,  ab\r\n", " ab", Letters::Exact, {}},
+        {"a quoted field holds commas", "\"Gen-1-1- a, b\",c\r\n", " b", Letters::Exact, {u"Gen-1-1- a, b"_qs}},
+        {"case ignored", "Gen-1-1- DIEU dit\nGen-1-2- Ève\n", " ève", Letters::AnyCase, {u"Gen-1-2- Ève"_qs}},
+        {"case ignored, several lines", "A dieu\r\nB Dieu\rC DIEU", " dieu", Letters::AnyCase,
+         {u"A dieu"_qs, u"B Dieu"_qs, u"C DIEU"_qs}},
+        {"across a line end is no hit", "a b\r\nc d", "b\r\nc", Letters::Exact, {}},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList got;
+        forEachFieldHolding(ansi(QString::fromUtf8(c.text)), ScanWord(QString::fromUtf8(c.word)), c.letters,
+                            [&](QByteArrayView f) { got << QString::fromLatin1(f.data(), f.size()); });
+        QStringList expected;
+        for (const QString& f : c.fields) expected << QString::fromLatin1(ansi(f));
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST(ConcordanceScan, LinesHoldTheWordOnce) {
+    QStringList got;
+    forEachLineHolding("ab ab\r\n\r\nab\nx\rab", ScanWord(u"ab"_qs), Letters::Exact,
+                       [&](QByteArrayView l, qsizetype) { got << QString::fromLatin1(l.data(), l.size()); });
+    EXPECT_EQ(got, (QStringList{u"ab ab"_qs, u"ab"_qs, u"ab"_qs}));
+}
+
+}  // namespace
+}  // namespace kestrin::test
