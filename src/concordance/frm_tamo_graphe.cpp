@@ -228,6 +228,7 @@ void FrmTamoGraphe::Command1_Click() { frmTamoGraphe.Unload(); }
 void FrmTamoGraphe::Command2_Click() {}
 
 void FrmTamoGraphe::Timer1_Timer() {
+    if (!Timer1->Enabled()) return;  // a tick that was due when the timer stopped
     if (txtRecherche->Text().isEmpty() || frmBible->mnuTamoG->Checked()) return;
     btnRechercher_Click();
     Timer1->setEnabled(false);

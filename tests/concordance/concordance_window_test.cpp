@@ -1,0 +1,369 @@
+// The concordance window: its search and plain-text scan, the deferred search, hit navigation and
+// the main window's items that open it.
+#include <QFile>
+
+#include "app/main_menu.h"
+#include "concordance/hit_codes.h"
+#include "concordance_test_support.h"
+#include "library/frm_browser.h"
+#include "readers/book_tables.h"
+#include "readers/readers_ancient.h"
+
+namespace kestrin::test {
+namespace {
+
+using WindowTest = ConcordanceTest;
+
+const QStringList kDarby = {
+    u"Gen-1-1-Au commencement Dieu créa les cieux et la terre."_qs,
+    u"Gen-1-2-Et la terre était désolation et vide~ et Dieu planait."_qs,
+    u"Php-1-1-Paul et Timothée~ esclaves de Christ"_qs,
+    u"Phi-1-1-Paul~ prisonnier de Christ"_qs,
+};
+
+TEST_F(WindowTest, LoadingStartsOnLsgWithTheVersionList) {
+    EXPECT_EQ(window().Caption(), u" Concordance TamoGraphê"_qs);
+    EXPECT_EQ(window().cboversion->Text(), u"LSG"_qs);
+    ASSERT_EQ(window().cboversion->ListCount(), 28);
+    for (int i = 0; i < 28; ++i) EXPECT_EQ(window().cboversion->List(i), concordanceVersionList()[i]);
+    EXPECT_TRUE(resultBoxShown());
+    EXPECT_FALSE(listShown());
+    EXPECT_EQ(label(), u"passages trouvés"_qs);
+    EXPECT_TRUE(window().Timer1->Enabled());
+    EXPECT_EQ(window().Timer1->Interval(), 10);
+    // "+" waits for the word-search window.
+    EXPECT_FALSE(window().Command2->isEnabled());
+    EXPECT_EQ(concordanceLinksAwaitingTheirTarget(), QStringList{u"Command2"_qs});
+    EXPECT_EQ(window().Command2->toolTip(), u"Plus de critères de recherche"_qs);
+}
+
+TEST_F(WindowTest, PlainTextScanListsRecordStartsWithBookNames) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    search(u"dieu"_qs, u"Darby"_qs);
+    EXPECT_EQ(window().Text1->Text(),
+              u"Genèse 1-1-Au commencement Dieu créa les cieux e...\r\n"
+              u"Genèse 1-2-Et la terre était désolation et vide,..."_qs);
+    EXPECT_EQ(label(), u"2 passages trouvés"_qs);
+    EXPECT_TRUE(resultBoxShown());
+    EXPECT_FALSE(listShown());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    search(u"christ"_qs, u"Darby"_qs);
+    EXPECT_EQ(window().Text1->Text(),
+              u"Philippiens 1-1-Paul et Timothée, esclaves de Christ...\r\nPhilémon 1-1-Paul, prisonnier de Christ..."_qs);
+
+    search(u"prisonnier"_qs, u"Darby"_qs);
+    EXPECT_EQ(label(), u"Hapax legomenon !"_qs);
+}
+
+TEST_F(WindowTest, PlainTextScanWithoutMatchSaysSo) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    dialogs.answer(vbOK);
+    // "Au" opens the record's text after "-": the key " Au" is not there.
+    search(u"Au"_qs, u"Darby"_qs);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Au n'a pas été trouvé dans la version Darby"_qs);
+    EXPECT_EQ(dialogs.shown()[0].title, u"Pas de résultat"_qs);
+    EXPECT_EQ(dialogs.shown()[0].style, vbInformation);
+    EXPECT_EQ(label(), u"0 passages trouvés"_qs);
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(WindowTest, SearchesThatFindNothingToDo) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    // A missing module blames no word; unknown versions have nothing to search.
+    for (const QString& version : {u"KJV"_qs, u"--"_qs, u"TM"_qs, u"NA26+"_qs, u"darby"_qs}) {
+        SCOPED_TRACE(version.toStdString());
+        search(u"Dieu"_qs, version);
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_TRUE(window().Text1->Text().isEmpty());
+    }
+    EXPECT_EQ(label(), u"0 passages trouvés"_qs);  // from KJV, the missing module
+    // An empty box with nothing selected in the main window: nothing, once.
+    search(QString(), u"Darby"_qs);
+    EXPECT_TRUE(window().txtRecherche->Text().isEmpty());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(WindowTest, BlanksOnlySearchMatchesEveryRecordWithABlank) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    search(u"   "_qs, u"Darby"_qs);
+    EXPECT_EQ(label(), u"4 passages trouvés"_qs);
+}
+
+TEST_F(WindowTest, EmptyBoxTakesTheMainWindowsSelectionAndVersion) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    frmBible->cboversion->setText(u"Darby"_qs);
+    frmBible->txtPassage->setText(u"Et la terre était"_qs);
+    frmBible->txtPassage->setSelStart(5);
+    frmBible->txtPassage->setSelLength(7);  // "terre" and its blanks
+    window().cboversion->setText(u"NA27"_qs);
+    window().btnRechercher_Click();
+    EXPECT_EQ(window().txtRecherche->Text(), u"terre"_qs);
+    EXPECT_EQ(window().cboversion->Text(), u"Darby"_qs);
+    EXPECT_EQ(label(), u"2 passages trouvés"_qs);
+}
+
+TEST_F(WindowTest, CorpusSearchWritesTheTrimmedWordBack) {
+    corpus(u"modules/NA27/na27.txt"_qs, {u"Joh 1:1 o` lo,goj"_qs});
+    search(u"  lo,goj "_qs, u"NA27"_qs);
+    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_qs});
+    EXPECT_EQ(window().txtRecherche->Text(), u"lo,goj"_qs);
+    // Darby after it: the result box takes the hit list's place.
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    search(u"Dieu"_qs, u"Darby"_qs);
+    EXPECT_TRUE(resultBoxShown());
+    EXPECT_FALSE(listShown());
+}
+
+TEST_F(WindowTest, VersionBoxLosingTheFocusEmptiesTheSearchBoxAndSetsItsFont) {
+    const struct {
+        const char16_t* version;
+        const char16_t* font;
+        double size;
+    } cases[] = {{u"APF-G", u"Bwgrkn", 14}, {u"WH+", u"Bwgrkn", 14}, {u"NA27", u"Bwgrkn", 14},
+                 {u"BHS", u"Bwhebb", 16},   {u"LSG", u"MS Sans Serif", 8}, {u"Homère", u"MS Sans Serif", 8}};
+    for (const auto& c : cases) {
+        window().txtRecherche->setText(u"mot"_qs);
+        window().cboversion->setText(QString::fromUtf16(c.version));
+        window().cboversion_LostFocus();
+        EXPECT_TRUE(window().txtRecherche->Text().isEmpty());
+        EXPECT_EQ(window().txtRecherche->font().family(), QString::fromUtf16(c.font));
+        EXPECT_EQ(window().txtRecherche->font().pointSizeF(), c.size);
+    }
+}
+
+// ---- The deferred search
+
+TEST_F(WindowTest, FillAndWaitSearchesOnceWhenTheMenuItemIsUnchecked) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    ASSERT_FALSE(frmBible->mnuTamoG->Checked());
+    window().Timer1_Timer();  // an empty box: nothing, the timer keeps running
+    EXPECT_TRUE(window().Timer1->Enabled());
+    window().fillAndWait(u"Absent"_qs, u"Darby"_qs);
+    EXPECT_TRUE(window().isVisible());
+    dialogs.answer(vbOK);
+    window().Timer1_Timer();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(window().Timer1->Enabled());
+    window().Timer1_Timer();
+    EXPECT_EQ(dialogs.shown().size(), 1u) << "a second search";
+}
+
+TEST_F(WindowTest, FillAndWaitDoesNotSearchWhenTheMenuItemIsChecked) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    frmBible->mnuTamoG->setChecked(true);
+    window().fillAndWait(u"Dieu"_qs, u"BHS"_qs, true);
+    window().Timer1_Timer();
+    EXPECT_TRUE(window().Timer1->Enabled());
+    EXPECT_FALSE(resultBoxShown());
+    EXPECT_EQ(label(), u"passages trouvés"_qs);
+}
+
+TEST_F(WindowTest, CallersThatSearchThemselvesGetNoSecondSearch) {
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    dialogs.answer(vbOK);
+    window().txtRecherche->setText(u"Absent"_qs);
+    window().cboversion->setText(u"Darby"_qs);
+    window().btnRechercher_Click();
+    window().Timer1_Timer();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+
+    // The analysis window's link: the corpus procedure, then the word into the search box.
+    FormHandleBase::resetAll();
+    frmBible.get();
+    corpus(u"modules/NA27/na27.txt"_qs, {u"Joh 1:1 o` lo,goj"_qs});
+    QString mot = u"goj"_qs;
+    fctConcordanceNA27(mot);
+    window().txtRecherche->setText(mot);
+    window().Timer1_Timer();
+    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_qs}) << "replaced by a leading-blank search";
+}
+
+// ---- Hit navigation
+
+struct NavigationCase {
+    const char16_t* version;
+    const char16_t* line;
+    const char16_t* livre;  // nullptr: nothing opened
+    const char16_t* chapitre;
+    const char16_t* verset;
+};
+
+const NavigationCase kNavigation[] = {
+    {u"NA27", u"Mat 5:3 ", u"Matthieu", u"5", u"3"},
+    {u"NA27", u"Phm 1:2 ", u"Philémon", u"1", u"2"},
+    {u"NA27", u"Phi 2:5 ", u"Philippiens", u"2", u"5"},
+    {u"APF-G", u"HML 1:1 ", u"Hermas - Précepte 12", u"1", u"1"},
+    {u"BHS", u"Psa 119:105 ", u"Psaumes", u"119", u"105"},
+    {u"Flavius Josèphe", u"Ant 3:4 ", u"Antiquités judaïques", u"3", u"4"},
+    {u"LXX", u"Epj 1:6 ", u"Epître de Jérémie", u"1", u"6"},
+    {u"LSG", u"Gen 1:3 Dieu dit: Que la lumière soit!...", u"Genèse", u"1", u"3"},
+    {u"LXX", u"Spj 1:6 ", nullptr, nullptr, nullptr},
+    {u"Tresmontant", u"Mt 5:3 ", nullptr, nullptr, nullptr},
+    {u"Homère", u"Il 1:1 ", nullptr, nullptr, nullptr},
+    {u"NA27", u"Mat 5 3", nullptr, nullptr, nullptr},
+    {u"NA27", u"Mat :3 ", nullptr, nullptr, nullptr},
+};
+
+TEST_F(WindowTest, HitOpensItsVerseInTheWindowsVersion) {
+    for (const NavigationCase& c : kNavigation) {
+        SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
+        FrmBible& bible = *frmBible;
+        bible.cboversion->setText(u"--"_qs);
+        bible.cbolivre->setText(u"Exode"_qs);
+        bible.txtChapitre->setText(u"9"_qs);
+        bible.txtVerset->setText(u"9"_qs);
+        window().lstResultat->Clear();
+        window().lstResultat->AddItem(QString::fromUtf16(c.line));
+        window().cboversion->setText(QString::fromUtf16(c.version));
+        window().lstResultat->setListIndex(0);
+        if (!c.livre) {
+            EXPECT_EQ(bible.cboversion->Text(), u"--"_qs);
+            EXPECT_EQ(bible.cbolivre->Text(), u"Exode"_qs);
+            continue;
+        }
+        EXPECT_EQ(bible.cboversion->Text(), QString::fromUtf16(c.version));
+        EXPECT_EQ(bible.cbolivre->Text(), QString::fromUtf16(c.livre));
+        EXPECT_EQ(bible.txtChapitre->Text(), QString::fromUtf16(c.chapitre));
+        EXPECT_EQ(bible.txtVerset->Text(), QString::fromUtf16(c.verset));
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(WindowTest, HitWithTheSameVerseNumberStillLoadsThePassage) {
+    tree.copySample(u"modules/NA27"_qs);
+    tree.copySample(u"modules/WHpars"_qs);
+    FrmBible& bible = *frmBible;
+    bible.cboversion->setText(u"--"_qs);
+    bible.cbolivre->setText(u"Matthieu"_qs);
+    bible.txtChapitre->setText(u"5"_qs);
+    bible.txtVerset->setText(u"2"_qs);
+    window().lstResultat->AddItem(u"Joh 1:2 "_qs);
+    window().cboversion->setText(u"NA27"_qs);
+    window().lstResultat->setListIndex(0);
+    EXPECT_TRUE(bible.txtPassage->Text().contains(u"ou_toj"_qs)) << bible.txtPassage->Text().toStdString();
+}
+
+TEST_F(WindowTest, AnfHitOffersTheListOfAbbreviations) {
+    for (const int answer : {vbNo, vbYes}) {
+        dialogs.clear();
+        viewerCalls().clear();
+        dialogs.answer(answer);
+        window().lstResultat->Clear();
+        window().lstResultat->AddItem(u"JAP 1:1 "_qs);
+        window().cboversion->setText(u"ANF"_qs);
+        window().lstResultat->setListIndex(0);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].prompt,
+                  u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs);
+        EXPECT_EQ(dialogs.shown()[0].style, vbYesNo + vbInformation);
+        EXPECT_EQ(frmBible->cboversion->Text() == u"ANF", false);
+        if (answer == vbNo) {
+            EXPECT_FALSE(frmBrowser.exists());
+            EXPECT_TRUE(viewerCalls().isEmpty());
+        } else {
+            ASSERT_TRUE(frmBrowser.exists());
+            EXPECT_EQ(frmBrowser->cboAddress->Text(), installPath(u"\\modules\\ANF\\abbr.htm"_qs));
+            EXPECT_FALSE(viewerCalls().isEmpty());
+        }
+    }
+}
+
+TEST(HitCodes, RowsAgreeWithTheReadersTables) {
+    const auto& rows = hitCodeTable();
+    ASSERT_EQ(rows.size(), 126u);
+    for (int i = 0; i < 66; ++i) EXPECT_EQ(bookNameOfE3(rows[i].first), rows[i].second) << rows[i].first.toStdString();
+    for (int i = 66; i < 70; ++i)
+        EXPECT_EQ(workCode(WorkTitles::Josephus, rows[i].second), rows[i].first) << rows[i].first.toStdString();
+    for (int i = 70; i < 84; ++i)
+        EXPECT_EQ(bookCode(u"E3-LXX"_qs, rows[i].second), rows[i].first) << rows[i].first.toStdString();
+    for (int i = 84; i < 126; ++i)
+        EXPECT_EQ(workCode(WorkTitles::ApostolicFathers, rows[i].second), rows[i].first)
+            << rows[i].first.toStdString();
+    EXPECT_EQ(hitCodeName(u"Epj"_qs), u"Epître de Jérémie"_qs);
+    EXPECT_TRUE(hitCodeName(u"Spj"_qs).isEmpty());
+    EXPECT_TRUE(hitCodeName(u"mat"_qs).isEmpty());
+}
+
+TEST(CodedPrefixes, BecomeBookNames) {
+    const struct {
+        const char16_t* in;
+        const char16_t* out;
+    } cases[] = {
+        {u"Gen-1-1-a\r\nUnRo-2-3-b\r\nPhp-1-1-c\r\nPhi-1-2-d", u"Genèse 1-1-a\r\n1Rois 2-3-b\r\nPhilippiens 1-1-c\r\nPhilémon 1-2-d"},
+        {u"Gen-1-1-a\r\nGen-1-2-b\r\nRev-2-1-c", u"Genèse 1-1-a\r\nGenèse 1-2-b\r\nRévélation 2-1-c"},
+        {u"gen-1-1-a php-2-1", u"gen-1-1-a php-2-1"},
+        {u"Mat-5-3-le Jos-8 du texte", u"Matthieu 5-3-le Josué 8 du texte"},
+        {u"GEN 1-1 Au commencement", u"GEN 1-1 Au commencement"},
+        {u"Gen 1:1 In the beginning", u"Gen 1:1 In the beginning"},
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        QString t = QString::fromUtf16(c.in);
+        fctRemettrePassageLSG(t);
+        EXPECT_EQ(t, QString::fromUtf16(c.out));
+    }
+    EXPECT_EQ(codedPrefixTable().size(), 66u);
+}
+
+// ---- The main window's items and closing
+
+TEST_F(WindowTest, MenuItemsHaveTheirCommands) {
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTamoG"_qs));
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTGC"_qs));
+    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+
+    // The context item: the raw selection and the version, then the deferred search.
+    frmBible->cboversion->setText(u"Darby"_qs);
+    frmBible->txtPassage->setText(u"Et la terre était"_qs);
+    frmBible->txtPassage->setSelStart(5);
+    frmBible->txtPassage->setSelLength(7);
+    frmBible->menuItem(u"mnuTGC"_qs)->click();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().txtRecherche->Text(), u" terre "_qs);
+    EXPECT_EQ(window().cboversion->Text(), u"Darby"_qs);
+    window().Timer1_Timer();
+    EXPECT_EQ(label(), u"2 passages trouvés"_qs);
+
+    // The menu-bar item: the window empty and the check mark set, which keeps the timer idle.
+    frmTamoGraphe.Unload();
+    MenuItem* item = frmBible->menuItem(u"mnuTamoG"_qs);
+    ASSERT_TRUE(item->Enabled());
+    item->click();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(frmBible->mnuTamoG->Checked());
+    item->click();
+    EXPECT_TRUE(frmBible->mnuTamoG->Checked());
+    window().txtRecherche->setText(u"terre"_qs);
+    window().cboversion->setText(u"Darby"_qs);
+    window().Timer1_Timer();
+    EXPECT_EQ(label(), u"passages trouvés"_qs);
+}
+
+TEST_F(WindowTest, EscapeAndXCloseTheWindow) {
+    window().cboversion->Clear();
+    window().cboversion->setText(u"ANF"_qs);
+    int escape = 27;
+    window().txtRecherche_KeyPress(escape);
+    EXPECT_FALSE(frmTamoGraphe.exists());
+    EXPECT_EQ(window().cboversion->Text(), u"LSG"_qs);
+    EXPECT_EQ(window().cboversion->ListCount(), 28);
+    window().Show();
+    window().Command1->click();
+    EXPECT_FALSE(frmTamoGraphe.exists());
+}
+
+TEST_F(WindowTest, SampleCorporaAnswer) {
+    tree.copySample(u"modules/WHpars"_qs);
+    tree.copySample(u"modules/ANF"_qs);
+    search(u"lo,goj"_qs, u"WH+"_qs);
+    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_qs});
+    search(u"Emperor"_qs, u"ANF"_qs);
+    EXPECT_EQ(hits(), QStringList{u"JAP 1:1 "_qs});
+    EXPECT_TRUE(tree.read(u"modules/ANF/abbr.htm"_qs).contains("JAP"));
+}
+
+}  // namespace
+}  // namespace kestrin::test
