@@ -27,7 +27,8 @@ const std::array<char, 256>& lowerTable() {
 qsizetype find(const QByteArray& hay, const QByteArray& word, qsizetype from) {
     if (from > hay.size()) return -1;
     if (word.isEmpty()) return from;
-    const void* at = memmem(hay.constData() + from, size_t(hay.size() - from), word.constData(), size_t(word.size()));
+    const void* at =
+        memmem(hay.constData() + from, size_t(hay.size() - from), word.constData(), size_t(word.size()));
     return at ? static_cast<const char*>(at) - hay.constData() : -1;
 }
 

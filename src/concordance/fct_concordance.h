@@ -28,10 +28,10 @@ void fctConcordanceLSG(QString& mot);
 
 // What a corpus procedure writes for each hit.
 enum class HitLine {
-    Key,          // the verse key up to the blank after its ":", into the hit list
-    Extract,      // the line's first 50 characters and "...", into the hit list
-    ResultBox,    // the verse key and a line break, appended to the result box
-    GospelKey,    // the key of the verse the line belongs to, "Mt 5:3 " (Tresmontant)
+    Key,        // the verse key up to the blank after its ":", into the hit list
+    Extract,    // the line's first 50 characters and "...", into the hit list
+    ResultBox,  // the verse key and a line break, appended to the result box
+    GospelKey,  // the key of the verse the line belongs to, "Mt 5:3 " (Tresmontant)
 };
 
 // Steps a procedure takes before and after its scan (flags).

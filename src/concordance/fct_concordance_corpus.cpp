@@ -44,8 +44,9 @@ bool gospelKey(QByteArrayView line, QString& key) {
     const qsizetype verseBegin = i;
     while (i < line.size() && isDigit(line[i])) ++i;
     if (i == verseBegin || i >= line.size() || line[i] != '-') return false;
-    key = cp1252::decode(line.first(3)) + cp1252::decode(line.sliced(chapterBegin, chapterEnd - chapterBegin)) +
-          u':' + cp1252::decode(line.sliced(verseBegin, i - verseBegin)) + u' ';
+    key = cp1252::decode(line.first(3)) +
+          cp1252::decode(line.sliced(chapterBegin, chapterEnd - chapterBegin)) + u':' +
+          cp1252::decode(line.sliced(verseBegin, i - verseBegin)) + u' ';
     return true;
 }
 
@@ -98,21 +99,25 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
             [&](QByteArrayView line, qsizetype lineBegin) {
                 QString item;
                 switch (row.line) {
-                case HitLine::Key:
-                case HitLine::ResultBox:
-                    if (!verseKey(line, item)) return;  // no verse key: not a verse line
-                    break;
-                case HitLine::Extract:
-                    item = toPage ? cp1252::decode(line) : cp1252::decode(line.first(std::min<qsizetype>(50, line.size()))) + u"..."_qs;
-                    break;
-                case HitLine::GospelKey:
-                    if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
-                    item = lastKey;
-                    break;
+                    case HitLine::Key:
+                    case HitLine::ResultBox:
+                        if (!verseKey(line, item)) return;  // no verse key: not a verse line
+                        break;
+                    case HitLine::Extract:
+                        item = toPage ? cp1252::decode(line)
+                                      : cp1252::decode(line.first(std::min<qsizetype>(50, line.size()))) +
+                                            u"..."_qs;
+                        break;
+                    case HitLine::GospelKey:
+                        if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
+                        item = lastKey;
+                        break;
                 }
                 ++count;
-                if (row.line == HitLine::ResultBox) resultBox += item + u"\r\n"_qs;
-                else items << item;
+                if (row.line == HitLine::ResultBox)
+                    resultBox += item + u"\r\n"_qs;
+                else
+                    items << item;
             });
     });
 
@@ -166,16 +171,16 @@ void fctConcordanceLSG(QString& mot) { run(u"fctConcordanceLSG", mot); }
 const std::vector<CorpusConcordance>& corpusConcordances() {
     static const std::vector<CorpusConcordance> rows = {
         {u"fctConcordanceNA27", u"NA27", u"\\modules\\NA27\\na27.txt", HitLine::Key, false, false,
-         kListFresh | ResultBoxHiddenAfter | VersionText | SearchBoxGetsWord | WindowShown, u"Bwgrkn", 14, false,
-         fctConcordanceNA27},
+         kListFresh | ResultBoxHiddenAfter | VersionText | SearchBoxGetsWord | WindowShown, u"Bwgrkn", 14,
+         false, fctConcordanceNA27},
         {u"fctConcordanceWH", u"WH+", u"\\modules\\WHpars\\wh.txt", HitLine::Key, false, false,
          kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceWH},
         {u"fctConcordanceBHS", u"BHS", u"\\modules\\BHSv\\wtt.txt", HitLine::Key, false, false,
          kListFresh | ResultBoxHiddenBefore, u"Bwhebb", 16, false, fctConcordanceBHS},
         {u"fctConcordanceLXX", u"LXX", u"\\modules\\LXX\\lxx.txt", HitLine::Key, false, true,
          kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceLXX},
-        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", HitLine::Key, false, false, kEnglishFathers,
-         u"Bwgrkn", 14, false, fctConcordanceAPFG},
+        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", HitLine::Key, false, false,
+         kEnglishFathers, u"Bwgrkn", 14, false, fctConcordanceAPFG},
         {u"fctConcordanceHomere", u"Homère", u"\\modules\\HHG\\hhg.txt", HitLine::ResultBox, false, false,
          ResultBoxShownListHiddenAfter | WindowShown, u"Grenet", 12, false, fctConcordanceHomere},
         {u"fctConcordanceJF", u"Flavius Josèphe", u"\\modules\\JOS\\jos.txt", HitLine::Key, false, false,
@@ -184,16 +189,17 @@ const std::vector<CorpusConcordance>& corpusConcordances() {
          kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceTIS},
         {u"fctConcordanceANF", u"ANF", u"\\modules\\ANF\\ANF.txt", HitLine::Key, false, false,
          kListFresh | kAfterListed, u"MS Sans Serif", 10, false, fctConcordanceANF},
-        {u"fctConcordanceTresmontant", u"Tresmontant", u"\\modules\\TRES\\Tresmontant.txt", HitLine::GospelKey,
-         false, true, kListFresh | kAfterListed, nullptr, 0, false, fctConcordanceTresmontant},
-        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", HitLine::Key, false, false, kEnglishFathers,
-         u"MS Sans Serif", 10, false, fctConcordanceAPFE},
-        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", HitLine::Key, false, false,
-         kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceLightfoot},
-        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", HitLine::Key, false, false,
-         kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceFJE},
-        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", HitLine::Extract, true, false, kExtracts, nullptr,
-         0, true, fctConcordanceNET},
+        {u"fctConcordanceTresmontant", u"Tresmontant", u"\\modules\\TRES\\Tresmontant.txt",
+         HitLine::GospelKey, false, true, kListFresh | kAfterListed, nullptr, 0, false,
+         fctConcordanceTresmontant},
+        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", HitLine::Key, false, false,
+         kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceAPFE},
+        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", HitLine::Key, false,
+         false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceLightfoot},
+        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", HitLine::Key, false,
+         false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceFJE},
+        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", HitLine::Extract, true, false, kExtracts,
+         nullptr, 0, true, fctConcordanceNET},
         {u"fctConcordanceLSG", u"LSG", u"\\modules\\lsg\\lsgfr.txt", HitLine::Extract, true, false, kExtracts,
          nullptr, 0, true, fctConcordanceLSG},
     };

@@ -17,10 +17,34 @@ namespace kestrin {
 
 const QStringList& concordanceVersionList() {
     static const QStringList list = {
-        u"BHS"_qs, u"--"_qs,  u"NA27"_qs, u"WH+"_qs, u"LXX"_qs, u"--"_qs,  u"Vulgate"_qs, u"--"_qs, u"LSG"_qs,
-        u"Darby"_qs, u"--"_qs, u"ASV"_qs, u"KJV"_qs, u"NET"_qs, u"DIAGLOTT"_qs, u"YLT"_qs, u"WEB"_qs, u"BBE"_qs,
-        u"DR"_qs, u"WBST"_qs, u"--"_qs, u"ANF"_qs, u"APF-G"_qs, u"APF-E"_qs, u"Lightfoot"_qs, u"--"_qs,
-        u"Flavius Josèphe"_qs, u"Flavius Josèphe - En"_qs,
+        u"BHS"_qs,
+        u"--"_qs,
+        u"NA27"_qs,
+        u"WH+"_qs,
+        u"LXX"_qs,
+        u"--"_qs,
+        u"Vulgate"_qs,
+        u"--"_qs,
+        u"LSG"_qs,
+        u"Darby"_qs,
+        u"--"_qs,
+        u"ASV"_qs,
+        u"KJV"_qs,
+        u"NET"_qs,
+        u"DIAGLOTT"_qs,
+        u"YLT"_qs,
+        u"WEB"_qs,
+        u"BBE"_qs,
+        u"DR"_qs,
+        u"WBST"_qs,
+        u"--"_qs,
+        u"ANF"_qs,
+        u"APF-G"_qs,
+        u"APF-E"_qs,
+        u"Lightfoot"_qs,
+        u"--"_qs,
+        u"Flavius Josèphe"_qs,
+        u"Flavius Josèphe - En"_qs,
     };
     return list;
 }
@@ -113,10 +137,8 @@ FrmTamoGraphe::FrmTamoGraphe() {
     lstResultat = new ListBox(c);
     setGeometryTwips(lstResultat, 120, 2280, 3735, 1815);
     lstResultat->setVisible(false);
-    Text1 = new RichTextBox(c);
+    Text1 = new MultiLineTextBox(c);
     setGeometryTwips(Text1, 120, 2280, 3735, 1815);
-    Text1->setLineWrapMode(QTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     lblResultat = new Label(c, u"passages trouvés"_qs);
     setGeometryTwips(lblResultat, -600, 4200, 5775, 375);
@@ -183,7 +205,8 @@ void FrmTamoGraphe::plainTextScan(const QString& key, const QString& version, co
     const bool read = runStep([&] {
         const TextFile file(installPath(module));
         forEachFieldHolding(file.bytes(), ScanWord(key), Letters::AnyCase, [&](QByteArrayView field) {
-            box += u"\r\n"_qs + cp1252::decode(field.first(std::min<qsizetype>(45, field.size()))) + u"..."_qs;
+            box +=
+                u"\r\n"_qs + cp1252::decode(field.first(std::min<qsizetype>(45, field.size()))) + u"..."_qs;
             ++count;
         });
     });
@@ -245,8 +268,9 @@ void FrmTamoGraphe::lstResultat_Click() {
     const QString version = cboversion->Text();
     if (version == u"ANF") {
         // The corpus's work codes name no book of the main window: offer the list of them instead.
-        if (MsgBox(u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs,
-                   vbYesNo + vbInformation) == vbYes)
+        if (MsgBox(
+                u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs,
+                vbYesNo + vbInformation) == vbYes)
             frmBrowser->cboAddress->setText(installPath(u"\\modules\\ANF\\abbr.htm"_qs));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/multiline_text_box.h"
 
 namespace kestrin {
 
@@ -26,7 +27,7 @@ public:
     ComboBox* cboversion;
     CommandButton* btnRechercher;
     ListBox* lstResultat;
-    RichTextBox* Text1;
+    MultiLineTextBox* Text1;
     Label* lblResultat;
     CommandButton* Command1;
     CommandButton* Command2;

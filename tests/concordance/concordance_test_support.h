@@ -16,7 +16,9 @@ protected:
         viewerCalls().clear();
     }
     // A corpus or module file below the install folder; lines joined with CR LF.
-    void corpus(const QString& path, const QStringList& lines) { tree.write(path, ansi(lines.join(u"\r\n"_qs) + u"\r\n"_qs)); }
+    void corpus(const QString& path, const QStringList& lines) {
+        tree.write(path, ansi(lines.join(u"\r\n"_qs) + u"\r\n"_qs));
+    }
     FrmTamoGraphe& window() { return *frmTamoGraphe; }
     // The search as the user runs it: word and version typed, Enter.
     void search(const QString& mot, const QString& version) {

@@ -50,8 +50,9 @@ TEST_F(WindowTest, PlainTextScanListsRecordStartsWithBookNames) {
     EXPECT_TRUE(dialogs.shown().empty());
 
     search(u"christ"_qs, u"Darby"_qs);
-    EXPECT_EQ(window().Text1->Text(),
-              u"Philippiens 1-1-Paul et Timothée, esclaves de Christ...\r\nPhilémon 1-1-Paul, prisonnier de Christ..."_qs);
+    EXPECT_EQ(
+        window().Text1->Text(),
+        u"Philippiens 1-1-Paul et Timothée, esclaves de Christ...\r\nPhilémon 1-1-Paul, prisonnier de Christ..."_qs);
 
     search(u"prisonnier"_qs, u"Darby"_qs);
     EXPECT_EQ(label(), u"Hapax legomenon !"_qs);
@@ -122,7 +123,7 @@ TEST_F(WindowTest, VersionBoxLosingTheFocusEmptiesTheSearchBoxAndSetsItsFont) {
         const char16_t* version;
         const char16_t* font;
         double size;
-    } cases[] = {{u"APF-G", u"Bwgrkn", 14}, {u"WH+", u"Bwgrkn", 14}, {u"NA27", u"Bwgrkn", 14},
+    } cases[] = {{u"APF-G", u"Bwgrkn", 14}, {u"WH+", u"Bwgrkn", 14},       {u"NA27", u"Bwgrkn", 14},
                  {u"BHS", u"Bwhebb", 16},   {u"LSG", u"MS Sans Serif", 8}, {u"Homère", u"MS Sans Serif", 8}};
     for (const auto& c : cases) {
         window().txtRecherche->setText(u"mot"_qs);
@@ -256,8 +257,9 @@ TEST_F(WindowTest, AnfHitOffersTheListOfAbbreviations) {
         window().cboversion->setText(u"ANF"_qs);
         window().lstResultat->setListIndex(0);
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].prompt,
-                  u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs);
+        EXPECT_EQ(
+            dialogs.shown()[0].prompt,
+            u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs);
         EXPECT_EQ(dialogs.shown()[0].style, vbYesNo + vbInformation);
         EXPECT_EQ(frmBible->cboversion->Text() == u"ANF", false);
         if (answer == vbNo) {
@@ -274,9 +276,11 @@ TEST_F(WindowTest, AnfHitOffersTheListOfAbbreviations) {
 TEST(HitCodes, RowsAgreeWithTheReadersTables) {
     const auto& rows = hitCodeTable();
     ASSERT_EQ(rows.size(), 126u);
-    for (int i = 0; i < 66; ++i) EXPECT_EQ(bookNameOfE3(rows[i].first), rows[i].second) << rows[i].first.toStdString();
+    for (int i = 0; i < 66; ++i)
+        EXPECT_EQ(bookNameOfE3(rows[i].first), rows[i].second) << rows[i].first.toStdString();
     for (int i = 66; i < 70; ++i)
-        EXPECT_EQ(workCode(WorkTitles::Josephus, rows[i].second), rows[i].first) << rows[i].first.toStdString();
+        EXPECT_EQ(workCode(WorkTitles::Josephus, rows[i].second), rows[i].first)
+            << rows[i].first.toStdString();
     for (int i = 70; i < 84; ++i)
         EXPECT_EQ(bookCode(u"E3-LXX"_qs, rows[i].second), rows[i].first) << rows[i].first.toStdString();
     for (int i = 84; i < 126; ++i)
@@ -292,7 +296,8 @@ TEST(CodedPrefixes, BecomeBookNames) {
         const char16_t* in;
         const char16_t* out;
     } cases[] = {
-        {u"Gen-1-1-a\r\nUnRo-2-3-b\r\nPhp-1-1-c\r\nPhi-1-2-d", u"Genèse 1-1-a\r\n1Rois 2-3-b\r\nPhilippiens 1-1-c\r\nPhilémon 1-2-d"},
+        {u"Gen-1-1-a\r\nUnRo-2-3-b\r\nPhp-1-1-c\r\nPhi-1-2-d",
+         u"Genèse 1-1-a\r\n1Rois 2-3-b\r\nPhilippiens 1-1-c\r\nPhilémon 1-2-d"},
         {u"Gen-1-1-a\r\nGen-1-2-b\r\nRev-2-1-c", u"Genèse 1-1-a\r\nGenèse 1-2-b\r\nRévélation 2-1-c"},
         {u"gen-1-1-a php-2-1", u"gen-1-1-a php-2-1"},
         {u"Mat-5-3-le Jos-8 du texte", u"Matthieu 5-3-le Josué 8 du texte"},
