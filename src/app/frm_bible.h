@@ -74,6 +74,10 @@ public:
     void mnuRWP_Click();
     void mnuRWPCont_Click();
     void mnuFrRWP_Click();
+    // The critical apparatus and manuscript list windows (parallel_menu.cpp).
+    void mnuFRMApparat_Click();
+    void mnuNewApparatCritique_Click();
+    void mnuManuscrits_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 
