@@ -78,6 +78,10 @@ public:
     // filled with the selected word and the version from the context menu.
     void mnuTamoG_Click();
     void mnuTGC_Click();
+    // The critical apparatus and manuscript list windows (parallel_menu.cpp).
+    void mnuFRMApparat_Click();
+    void mnuNewApparatCritique_Click();
+    void mnuManuscrits_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 

@@ -4,6 +4,7 @@
 #include "app/passage_row_actions.h"
 #include "common/file_error.h"
 #include "library/passage_documents.h"
+#include "parallel/frm_wlc.h"
 #include "readers/readers.h"
 #include "readers/readers_ancient.h"
 #include "readers/readers_chapters.h"
@@ -30,6 +31,7 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"BHS"_qs}, readBHSRow},
         {{u"NET"_qs, u"JPS"_qs}, reader(fctLireNET)},
         {{u"LSG & Strong"_qs}, reader(fctLireLSGStrong2)},
+        {{u"WLC"_qs}, [](FrmBible&, PassageRequest& r) { showWLCPassage(r.livre, r.chapitre, r.verset); }},
         {{u"Chouraqui"_qs}, reader(fctLireChouraqui)},
         {{u"Tresmontant"_qs}, reader(fctLireTresmontant)},
         {{u"W/H & Strong"_qs}, reader(fctLireWestcottHortParsed)},

@@ -1,0 +1,63 @@
+#include "common/html_page.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+
+namespace kestrin::html {
+
+QString text(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value) {
+        if (c == u'&')
+            out += u"&amp;";
+        else if (c == u'<')
+            out += u"&lt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString attribute(const QString& value, QChar quote) {
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : text(value)) {
+        if (c == quote)
+            out += quote == u'"' ? QStringLiteral("&quot;") : QStringLiteral("&#39;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString scriptString(const QString& value) {
+    QString out;
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+                           u == u' ' || u == u':';
+        if (plain)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+void writePage(const QString& path, const QString& page) {
+    const QString real = resolvePath(path);
+    if (real.isEmpty()) throw FileError(path, QStringLiteral("outside the install folder"));
+    QDir().mkpath(QFileInfo(real).absolutePath());
+    QSaveFile f(real);
+    if (!f.open(QIODevice::WriteOnly)) throw FileError(path, f.errorString());
+    const QByteArray bytes = cp1252::encode(page);
+    if (f.write(bytes) != bytes.size() || !f.commit()) throw FileError(path, f.errorString());
+}
+
+}  // namespace kestrin::html

@@ -1,0 +1,24 @@
+#pragma once
+#include <QChar>
+#include <QString>
+
+// The generated pages: values from modules, lexicons, decoders or the user made safe to insert
+// into a page, and the page written whole. The pages' own literals and the HTML data files of the
+// install folder are not passed through these helpers: they go out as stored.
+namespace kestrin::html {
+
+// A value in element content: "&" and "<" become "&amp;" and "&lt;".
+QString text(const QString& value);
+// A value inside an attribute delimited by `quote`: as `text`, and the quote becomes "&#39;" or
+// "&quot;".
+QString attribute(const QString& value, QChar quote = u'\'');
+// A value inside a script string: every character but ASCII letters, digits, blanks and ":"
+// becomes a "\uHHHH" escape.
+QString scriptString(const QString& value);
+
+// Writes a page below the install folder whole, in Windows-1252: under a temporary name first,
+// then renamed over the old page, so a viewer never reads half a page. Creates the page's folder
+// when it is missing. Throws FileError.
+void writePage(const QString& path, const QString& page);
+
+}  // namespace kestrin::html

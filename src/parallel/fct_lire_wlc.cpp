@@ -1,0 +1,54 @@
+#include "parallel/fct_lire_wlc.h"
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/html_page.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "parallel/frm_wlc.h"
+#include "parallel/parallel_books.h"
+
+namespace kestrin {
+
+QString wlcMarker(const QString& livre, const QString& chapitre, const QString& verset) {
+    return u'>' + wlcBookNumber(livre) + QStringLiteral("O-") + chapitre + u'-' + verset +
+           QStringLiteral("-<");
+}
+
+QString wlcPageText(const QString& livre, const QString& chapitre, const QString& verset) {
+    const QString marker = wlcMarker(livre, chapitre, verset);
+    QByteArray verse;
+    bool cp1252Marker = true;
+    for (QChar c : marker) cp1252Marker = cp1252Marker && cp1252::hasByte(c);
+    // A missing page finds nothing.
+    if (cp1252Marker)
+        runStep([&] {
+            const QByteArray key = cp1252::encode(marker);
+            bool found = false;
+            TextFile(kWlcPage).forEachLine([&](QByteArrayView line) {
+                if (!found) {
+                    if (line.indexOf(key) < 0) return true;
+                    found = true;
+                    verse = line.toByteArray();
+                    return true;
+                }
+                if (line.isEmpty()) return false;
+                verse += "\r\n";
+                verse += line;
+                return true;
+            });
+        });
+    const qsizetype cut = verse.indexOf("</span>");
+    if (cut > 0) verse = verse.mid(cut);
+    if (verse.isEmpty())
+        return QStringLiteral("Pas de résultat pour ") + html::text(livre + u' ' + chapitre + u':' + verset) +
+               QStringLiteral("\r\n");
+    return cp1252::decode(verse) + QStringLiteral("\r\n");
+}
+
+void fctLireWLC(const QString& livre, const QString& chapitre, const QString& verset) {
+    html::writePage(kWlcShownPage, wlcPageText(livre, chapitre, verset));
+    frmWLC->ctlResultat->Navigate(installPath(kWlcShownPage));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,45 @@
+// The page helpers: what each escaping rule turns into what, and a page written whole.
+#include "common/html_page.h"
+
+#include <gtest/gtest.h>
+
+#include "common/file_error.h"
+#include "support/test_env.h"
+
+namespace kestrin::test {
+namespace {
+
+TEST(HtmlPage, ValuesAreEscapedWhereTheyCouldChangeThePage) {
+    struct Case {
+        const char16_t* value;
+        const char16_t *text, *attribute, *script;
+    };
+    const Case cases[] = {
+        {u"Jean 3:16", u"Jean 3:16", u"Jean 3:16", u"Jean 3:16"},
+        {u"a&b<c>d", u"a&amp;b&lt;c>d", u"a&amp;b&lt;c>d", u"a\\u0026b\\u003cc\\u003ed"},
+        {u"l'x \"y\"", u"l'x \"y\"", u"l&#39;x \"y\"", u"l\\u0027x \\u0022y\\u0022"},
+        {u"Genèse", u"Genèse", u"Genèse", u"Gen\\u00e8se"},
+        {u"&amp;", u"&amp;amp;", u"&amp;amp;", u"\\u0026amp\\u003b"},
+        {u"\\ \n", u"\\ \n", u"\\ \n", u"\\u005c \\u000a"},
+        {u"", u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        const QString v = QString::fromUtf16(c.value);
+        EXPECT_EQ(html::text(v), QString::fromUtf16(c.text));
+        EXPECT_EQ(html::attribute(v), QString::fromUtf16(c.attribute));
+        EXPECT_EQ(html::scriptString(v), QString::fromUtf16(c.script));
+    }
+    EXPECT_EQ(html::attribute(u"l'x \"y\""_qs, u'"'), u"l'x &quot;y&quot;");
+}
+
+TEST(HtmlPage, APageIsWrittenWholeInItsCodePage) {
+    InstallTree tree;
+    html::writePage(u"\\modules\\New\\temp.htm"_qs, u"first page, longer than the next\r\n"_qs);
+    html::writePage(u"\\modules\\New\\temp.htm"_qs, u"Genèse\u0081\r\n"_qs);
+    EXPECT_EQ(tree.read(u"modules/New/temp.htm"_qs), "Gen\xe8se\x81\r\n");
+    EXPECT_EQ(QDir(tree.root() + u"/modules/New"_qs).entryList(QDir::Files), QStringList{u"temp.htm"_qs});
+    EXPECT_THROW(html::writePage(u"\\..\\outside.htm"_qs, u"x"_qs), FileError);
+}
+
+}  // namespace
+}  // namespace kestrin::test
