@@ -1,16 +1,29 @@
+#include "app/frm_bible.h"
 #include "app/menu_commands.h"
 #include "dictionaries/frm_dictionnaires.h"
 #include "dictionaries/frm_fbd.h"
 #include "dictionaries/frm_isbe.h"
 #include "dictionaries/frm_westphal.h"
+#include "platform/twips.h"
 
 namespace kestrin {
 
 namespace {
 
 void mnuWestphal_Click() { frmWestphal->Show(); }
-void mnuIBE_Click() { frmISBE->Show(); }
-void mnuFausset_Click() { frmFBD->Show(); }
+
+// The encyclopedia windows open centred on the main window.
+void showCentredOn(const FrmBible& owner, Form& window) {
+    if (!window.isVisible()) {
+        const QPoint centre = owner.geometry().center();
+        const QSize size = window.client()->size();
+        window.setStartPositionTwips(toTwips(centre.x() - size.width() / 2),
+                                     toTwips(centre.y() - size.height() / 2));
+    }
+    window.Show();
+}
+void mnuIBE_Click(FrmBible& w) { showCentredOn(w, *frmISBE); }
+void mnuFausset_Click(FrmBible& w) { showCentredOn(w, *frmFBD); }
 
 // The dictionary choosers: each writes its dictionary into the list of the English dictionaries
 // window, in its own order of steps; none looks anything up.
@@ -55,6 +68,7 @@ void mnuWace_Click() {
 MenuCommand command(const char16_t* item, void (*run)()) {
     return {QString::fromUtf16(item), [run](FrmBible&) { run(); }};
 }
+MenuCommand command(const char16_t* item, void (*run)(FrmBible&)) { return {QString::fromUtf16(item), run}; }
 
 }  // namespace
 

@@ -154,6 +154,8 @@ void FrmWestphal::cboContenu_DropDown() {
 }
 
 void FrmWestphal::cboContenu_LostFocus() {
+    // The list can lose the focus while its window is being unloaded: nothing to look up then.
+    if (!frmWestphal.exists() || frmWestphal.get() != this) return;
     txtMot->setText(cboContenu->Text());
     btnGo_Click();
 }

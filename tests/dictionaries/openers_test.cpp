@@ -67,8 +67,12 @@ TEST_F(OpenersTest, TheWestphalAndEncyclopediaItemsOpenTheirWindows) {
     choose(u"mnuWestphal"_qs);
     EXPECT_TRUE(frmWestphal->isVisible());
     EXPECT_EQ(frmWestphal->Caption(), u"A. Westphal -Dictionnaire encyclopédique de la Bible");
+    frmBible->setGeometry(100, 80, 900, 640);
     choose(u"mnuIBE"_qs);
     EXPECT_TRUE(frmISBE->isVisible());
+    // Centred on the main window.
+    const QPoint offset = frmISBE->geometry().center() - frmBible->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
     choose(u"mnuFausset"_qs);
     EXPECT_TRUE(frmFBD->isVisible());
     EXPECT_EQ(frmFBD->txtResultat->Text(), QString());
