@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the small books of the sample install folder: two PDF files and one DjVu book.
+"""Writes the small books of the sample install folder: two PDF files and one DjVu book, and the
+cards that stand for the 36 maps of the Westphal atlas.
 
 The PDF files have numbered pages that share their drawing: each page lists, as its content,
 a frame stream and one stream per digit of its number, and the page objects are packed into one
 compressed object stream, so a book of 1,400 pages stays small. The DjVu book is made of
 bitonal pages drawn here and encoded with djvulibre's cjb2 and djvm.
 
-Usage: make_sample_books.py SAMPLE_DIR
+The atlas cards need the system Python with python3-pil (Debian package) and the DejaVu fonts.
+
+Usage: make_sample_books.py SAMPLE_DIR [atlas]   (with "atlas", only the cards are written)
 """
 import os
 import subprocess
@@ -159,8 +162,54 @@ def write_djvu(path, page_count):
         subprocess.run(["djvm", "-c", path] + pages, check=True)
 
 
+ATLAS_TITLES = [
+    "Grandes voies commerciales", "Itinéraire d'Abraham", "La route de l'Exode",
+    "Le partage du pays entre les douze tribus d'Israël", "Le royaume uni sous le roi David",
+    "La Palestine au temps de Jésus-Christ", "L'Empire Assyrien", "L'Empire Babylonien",
+    "La Perse 450 avant Jésus-Christ", "La Grèce 323 avant Jésus-Christ",
+    "L'Empire Romain au temps de Jésus-Christ", "Le Croissant des Civilisations primitives",
+    "Ancient Orient", "Egypte Antique", "Les Enceintes de Jérusalem", "Palestine au temps de Jésus-Christ",
+    "Palestine au temps de Josué et des Juges", "Palestine sous la Royauté", "Palestine Moderne",
+    "Palestine Physique", "Palestine à vol d'oiseau", "Construtions de Salomon", "Temple de Salomon",
+    "Temple d'Hérode", "Temple nouveau (Ezéchiel)", "L'Empire Romain vers 70 après Jésus-Christ",
+    "Canaan divisé entre les tribus d'Israël", "Pays d'Israël Physique",
+    "Environs de Jérusalem aux temps de l'Ancien Testament", "Israël au temps de Jésus-Christ",
+    "Israël au temps de Néhémie", "L'Orient biblique au temps de Patriarches",
+    "L'Egypte-Péninsule du Sinaï-Pays de Canaan", "Voyages de Paul (1)", "Voyages de Paul (2)",
+    "Façade du Temple de Salomon",
+]
+
+
+def write_atlas(sample):
+    """One card per map: a frame, the map's number and its title, as a small JPEG picture."""
+    from PIL import Image, ImageDraw, ImageFont
+    folder = os.path.join(sample, "modules", "dictionnaires", "West", "Atlas")
+    os.makedirs(folder, exist_ok=True)
+    fonts = "/usr/share/fonts/truetype/dejavu/"
+    big = ImageFont.truetype(fonts + "DejaVuSans-Bold.ttf", 96)
+    small = ImageFont.truetype(fonts + "DejaVuSans.ttf", 15)
+    for n, title in enumerate(ATLAS_TITLES, start=1):
+        img = Image.new("RGB", (480, 320), (236, 226, 200))
+        d = ImageDraw.Draw(img)
+        d.rectangle([10, 10, 469, 309], outline=(120, 90, 50), width=3)
+        d.text((240, 130), str(n), font=big, fill=(120, 90, 50), anchor="mm")
+        words, lines = title.split(), [""]
+        for word in words:  # the title on lines of at most 48 characters
+            if len(lines[-1]) + len(word) + 1 > 48:
+                lines.append("")
+            lines[-1] = (lines[-1] + " " + word).strip()
+        for i, line in enumerate(lines):
+            d.text((240, 235 + i * 20), line, font=small, fill=(60, 40, 20), anchor="mm")
+        d.text((240, 290), "Carte d'exemple", font=small, fill=(140, 120, 90), anchor="mm")
+        img.save(os.path.join(folder, "%d.jpg" % n), quality=70)
+
+
 def main():
     sample = sys.argv[1]
+    if sys.argv[2:] == ["atlas"]:
+        write_atlas(sample)
+        return
+    write_atlas(sample)
     write_pdf(os.path.join(sample, "modules", "JOS", "jof.pdf"), "Oeuvres complètes de Flavius Josèphe", 1400,
               {22: "Guerre des Juifs", 603: "Antiquités judaïques", 1318: "Contre Apion"})
     write_pdf(os.path.join(sample, "modules", "APF", "PeresAposto.pdf"), "Les Pères apostoliques", 8, {})

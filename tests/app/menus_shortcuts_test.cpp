@@ -90,8 +90,10 @@ TEST_F(MenuShortcutTest, AnEnabledMenuShortcutWinsOverTheEditingKeysOfTextBoxes)
 
 TEST_F(MenuShortcutTest, ADisabledItemLeavesItsKeyToTheTextBox) {
     FrmBible& w = *frmBible;
+    // Ctrl+A: a key the text box uses itself; the item is disabled here whether or not its
+    // command is registered.
     MenuItem* item = w.menuItem(u"mnuATSBD"_s);
-    ASSERT_FALSE(item->Enabled());
+    item->setEnabled(false);
     int runs = 0;
     item->Click = [&runs] { ++runs; };
     QWidget* focus = focusOn(w.cbolivre);

@@ -1,0 +1,70 @@
+#include "dictionaries/dictionary_files.h"
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/text_file.h"
+
+namespace kestrin {
+
+bool readDictionaryLines(const QString& path, QStringList& lines) {
+    lines.clear();
+    try {
+        lines = TextFile(path).lines();
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+bool readDictionaryBytes(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+    try {
+        bytes = TextFile(path).bytes();
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+qsizetype lineEnd(const QByteArray& bytes, qsizetype start) {
+    const char* p = bytes.constData();
+    qsizetype i = start;
+    const qsizetype n = bytes.size();
+    while (i < n && p[i] != '\r' && p[i] != '\n') ++i;
+    return i;
+}
+
+qsizetype nextLine(const QByteArray& bytes, qsizetype start) {
+    qsizetype i = lineEnd(bytes, start);
+    const qsizetype n = bytes.size();
+    if (i < n && bytes[i] == '\r') ++i;
+    if (i < n && bytes[i] == '\n') ++i;
+    return i;
+}
+
+QString lineText(const QByteArray& bytes, qsizetype start) {
+    return cp1252::decode(QByteArrayView(bytes.constData() + start, lineEnd(bytes, start) - start));
+}
+
+qsizetype findLine(const QByteArray& bytes, qsizetype from, const QByteArray& key, bool whole) {
+    const qsizetype n = bytes.size();
+    if (key.isEmpty()) {
+        // Every line starts with the empty key; only an empty line equals it.
+        for (qsizetype s = from; s < n; s = nextLine(bytes, s))
+            if (!whole || lineEnd(bytes, s) == s) return s;
+        return -1;
+    }
+    qsizetype at = from;
+    while (at < n) {
+        const qsizetype hit = bytes.indexOf(key, at);
+        if (hit < 0) return -1;
+        const bool atLineStart = hit == 0 || bytes[hit - 1] == '\n' || bytes[hit - 1] == '\r';
+        const qsizetype after = hit + key.size();
+        const bool endsThere = after == n || bytes[after] == '\r' || bytes[after] == '\n';
+        if (atLineStart && (!whole || endsThere)) return hit;
+        at = hit + 1;
+    }
+    return -1;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,59 @@
+// Long lines, long or blank words and bare LF line ends: every look-up ends with an answer.
+#include "dictionaries/dictionary_searches.h"
+#include "dictionaries/frm_dictionnaires.h"
+#include "dictionaries/frm_fbd.h"
+#include "dictionaries/frm_isbe.h"
+#include "dictionaries/frm_westphal.h"
+#include "dictionaries/westphal.h"
+#include "dictionaries_test_support.h"
+
+namespace kestrin::test {
+namespace {
+
+class BadInputTest : public WindowTest {
+protected:
+    InstallTree tree;
+};
+
+TEST_F(BadInputTest, LongLinesAndOddWordsGiveAnAnswerOrNone) {
+    const QString mega = QString(1 << 20, u'x');
+    const QString lf = u"\n"_qs;
+    // Every file holds a 1 MB line and ends without its last line end, with LF line ends only.
+    for (const char16_t* file : {u"West/t.txt", u"easton.txt", u"ATSBD.txt", u"WBST/t.txt", u"nuttall.txt",
+                                 u"wace.txt", u"Vine.txt", u"ISBE.txt", u"FBD.txt", u"liste_FBD.txt"})
+        tree.write(u"modules/dictionnaires/"_qs + QString::fromUtf16(file),
+                   ansi(u"TERRE"_qs + lf + mega + lf + u"\\TERRE\\"_qs + lf + mega + lf + u"Terre <,1,>"_qs +
+                        lf + mega));
+    for (const QString& word : {u"terre"_qs, u"   "_qs, QString(10000, u't'), mega.left(1000)}) {
+        QString mot = word;
+        fctRechercherWestphal(mot);
+        frmDictionnaires->txtRecherche->setText(word);
+        for (const QString& dictionary : englishDictionaryNames()) {
+            frmDictionnaires->cboEncyclo->setText(dictionary);
+            frmDictionnaires->btnRechercher_Click();
+            // The keyed dictionaries always answer with the term's heading line.
+            if (QStringList{u"Easton"_qs, u"Smith"_qs, u"ISBE"_qs, u"Hitchcock"_qs}.contains(dictionary))
+                EXPECT_TRUE(frmDictionnaires->txtResultat->Text().contains(u" :\r\n"_qs))
+                    << dictionary.toStdString();
+        }
+        for (FrmEncyclopedia* w :
+             {static_cast<FrmEncyclopedia*>(frmISBE.get()), static_cast<FrmEncyclopedia*>(frmFBD.get())}) {
+            w->cboListe->setText(kArticleListPlaceholder);
+            w->txtMot->setText(word);
+            w->btnGo_Click();
+            EXPECT_FALSE(w->txtResultat->Text().isEmpty());
+        }
+    }
+    // The words the files hold find their entries across the long lines.
+    frmISBE->cboListe->setText(kArticleListPlaceholder);
+    frmISBE->txtMot->setText(u"terre"_qs);
+    frmISBE->btnGo_Click();
+    EXPECT_EQ(frmISBE->txtResultat->Text(), mega + u" Terre <,1,> "_qs + mega);
+    frmDictionnaires->cboEncyclo->setText(u"Vine"_qs);
+    frmDictionnaires->txtRecherche->setText(u"terre"_qs);
+    frmDictionnaires->btnRechercher_Click();
+    EXPECT_EQ(frmDictionnaires->txtResultat->Text(), u"Terre \r\n<,1,>\r\n "_qs + mega);
+}
+
+}  // namespace
+}  // namespace kestrin::test
