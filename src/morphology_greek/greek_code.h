@@ -19,6 +19,8 @@ struct GreekCodeDecoding {
     // The texts of the search boxes cbo1, cbo2... in order: six texts, or seven when cbo7 is
     // written too (and then shown).
     QStringList boxes;
+    // cbo7 is written, and shown, by the verb decoder for every length but six.
+    bool writesCbo7() const { return boxes.size() == 7; }
     // A finite verb (six characters) shows the analysis window.
     bool showsAnalysisWindow = false;
 

@@ -206,6 +206,13 @@ TEST_F(WordDoubleClick, BadSelectionsAndMissingFilesEndQuietly) {
         doubleClickSelection(u"NA27"_s, selection);
         EXPECT_FALSE(frmAnalyseMorphologique.exists());
     }
+    // The Septuagint lacks them: the Apostolic Fathers analysis shows the word with no lemma.
+    for (const QString& selection : {QString(), huge, foreign}) {
+        frmAnalyseMorphologique.reset();
+        doubleClickSelection(u"APF-G"_s, selection);
+        EXPECT_TRUE(frmAnalyseMorphologique->lblvientde->Caption().isEmpty());
+        EXPECT_EQ(frmAnalyseMorphologique->lblmot->Caption(), selection + u' ');
+    }
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
