@@ -1,3 +1,6 @@
+#include <QByteArrayMatcher>
+#include <algorithm>
+
 #include "common/cp1252.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
@@ -34,21 +37,26 @@ struct Found {
 
 std::optional<Found> findEntry(const QString& mot) {
     const TextFile file(installPath(u"\\modules\\LXX\\lxx.txt"_s));
-    std::optional<Found> found;
-    file.forEachLine([&](QByteArrayView bytes) {
-        if (!bytes.contains(cp1252::encode(mot))) return true;
-        const QString line = cp1252::decode(bytes);
+    const QByteArray& bytes = file.bytes();
+    // One byte search over the whole file; only the lines where the word occurs are decoded.
+    const QByteArrayMatcher word(cp1252::encode(mot));
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        const qsizetype at = word.indexIn(bytes, from);
+        if (at < 0) return std::nullopt;
+        qsizetype start = at;
+        while (start > 0 && bytes[start - 1] != '\r' && bytes[start - 1] != '\n') --start;
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        const QString line = cp1252::decode(QByteArrayView(bytes).sliced(start, end - start));
         const QStringList lines = entryLines(line);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString entry = entryOf(lines[i], i == 0);
-            if (entry.startsWith(mot)) {
-                found = Found{line, entry};
-                return false;
-            }
+            if (entry.startsWith(mot)) return Found{line, entry};
         }
-        return true;
-    });
-    return found;
+        from = std::max(end, at + 1);
+    }
+    return std::nullopt;
 }
 
 }  // namespace

@@ -186,6 +186,16 @@ TEST_F(WordAnalysis, AWordTheSeptuagintLacksShowsNoLemmaAndDoesNotReadAnOlderScr
     EXPECT_TRUE(window().Visible());
 }
 
+TEST_F(WordAnalysis, ApostolicFathersWordsWithLineBreaksFindNothing) {
+    tree.write(kSeptuagint, "Gen 1:1  a a (b)\r\nGen 1:2  b b (b)\r\n");
+    tree.write(kLexicon, "a,gloss\r\n");
+    for (const QString& word : {u"\r\nGen"_s, u"(b)\r\n"_s, u"\n"_s}) {
+        QString mot = word;
+        fctRechercheMorphAPFG(mot);
+        EXPECT_TRUE(window().lblvientde->Caption().isEmpty());
+    }
+}
+
 TEST_F(WordAnalysis, ApostolicFathersFailuresLeaveTheWindowAsItWas) {
     tree.write(kLexicon, "poie/w,faire\r\n");
     earlierAnalysis();
