@@ -147,6 +147,7 @@ FrmBible::FrmBible() {
     Label5->Click = [this] { Label5_Click(); };
     Label6->Click = [this] { Label6_Click(); };
     txtPassage->MouseDown = [this](int b, int s, int x, int y) { txtPassage_MouseDown(b, s, x, y); };
+    txtPassage->DblClick = [this] { txtPassage_DblClick(); };
     sortievocale->Click = [this] { sortievocale_Click(); };
 
     buildMenus();

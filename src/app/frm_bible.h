@@ -116,6 +116,8 @@ public:
     // Plays the current chapter in Hebrew through the hidden web viewer, or stops it.
     void mnuAudioHebrew_Click();
     void txtPassage_MouseDown(int Button, int Shift, float X, float Y);
+    // The word double-click (word_double_click.cpp).
+    void txtPassage_DblClick();
 
     void Form_Load() override;
     void Form_Resize() override;

@@ -1,0 +1,105 @@
+// The double-click on a word of the passage box: the selected word, cleaned for the version,
+// goes to the tool that serves that version.
+#include "app/word_double_click.h"
+
+#include "app/awaiting_targets.h"
+#include "app/frm_bible.h"
+#include "app/word_cleaning.h"
+#include "common/file_error.h"
+#include "common/vbstring.h"
+#include "morphology_greek/greek_morphology.h"
+
+namespace kestrin {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The concordance window searching the word in a corpus (its own timer runs the search).
+QString concordance(const QString& corpus) {
+    return u"frmTamoGraphe: txtRecherche, cboversion \"%1\", Show"_s.arg(corpus);
+}
+
+template <void (*F)(QString&)>
+DoubleClickRow::Action wordTo() {
+    return [](FrmBible&, QString& mot, QString&) { F(mot); };
+}
+
+std::vector<DoubleClickRow> buildChain() {
+    return {
+        {{u"LSG"_s, u"Darby"_s, u"Crampon"_s, u"Martin"_s, u"Ostervald"_s, u"Tresmontant"_s},
+         {},
+         u"frmWestphal: txtMot, btnGo_Click, Show"_s},
+        {{u"BHS"_s}, {}, concordance(u"BHS"_s) + u", Text1 hidden"_s},
+        {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>(), {}},
+        {{u"TOB"_s}, {}, concordance(u"TOB"_s)},
+        {{u"BFC"_s}, {}, concordance(u"BFC"_s)},
+        {{u"LSG & Strong"_s},
+         {},
+         u"fctLireStrongLSG2 (the uncleaned trimmed selection, after btnGo_Click reloads the verse)"_s},
+        {{u"JER"_s}, {}, concordance(u"JER"_s)},
+        {{u"Flavius Josèphe"_s}, {}, concordance(u"Flavius Josèphe"_s)},
+        {{u"WH+"_s}, {}, concordance(u"WH+"_s)},
+        {{u"Tischendorf+"_s}, {}, concordance(u"Tischendorf+"_s)},
+        {{u"NA27"_s}, wordTo<fctMorphNA27Plus>(), {}},
+        {{u"LXX"_s}, wordTo<fctMorphLXX>(), {}},
+        {{u"BHS+"_s},
+         {},
+         u"fctStrongBHSPlus (the uncleaned trimmed selection, after btnGo_Click reloads the verse)"_s},
+        // These texts have no word tool: a double-click does nothing.
+        {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}, {}},
+        {{u"Vulgate"_s}, {}, u"frmDicoLatFr: Show, Text1, btnGo_Click"_s},
+        {{}, [](FrmBible&, QString& mot, QString& livre) { fctDoubleCliqueMP(mot, livre); }, {}},
+    };
+}
+
+bool serves(const DoubleClickRow& row, const QString& version) {
+    return row.versions.isEmpty() || row.versions.contains(version);
+}
+
+}  // namespace
+
+const std::vector<DoubleClickRow>& doubleClickChain() {
+    static const std::vector<DoubleClickRow> chain = buildChain();
+    return chain;
+}
+
+const DoubleClickRow& doubleClickRowFor(const QString& version) {
+    for (const DoubleClickRow& row : doubleClickChain())
+        if (serves(row, version)) return row;
+    return doubleClickChain().back();
+}
+
+const QStringList& doubleClickRowsAwaitingTheirTarget() {
+    static const QStringList names = [] {
+        QStringList out;
+        int n = 0;
+        for (const DoubleClickRow& row : doubleClickChain()) {
+            ++n;
+            if (!row.awaiting.isEmpty())
+                out << u"row %1 (%2): %3"_s.arg(n).arg(row.versions.join(u", "_s), row.awaiting);
+        }
+        return out;
+    }();
+    return names;
+}
+
+void cleanDoubleClickedWord(QString& mot) {
+    const QString version = frmBible->cboversion->Text();
+    static const QStringList keepPunctuation = {u"NA27"_s, u"Tischendorf+"_s, u"LXX"_s, u"WH+"_s};
+    if (!keepPunctuation.contains(version)) fctEnleverPonctuation(mot);
+    if (version != u"NA26+"_s && version != u"NA27"_s)
+        for (QChar c : {u'<', u'>', u'(', u')'}) mot.remove(c);
+}
+
+void FrmBible::txtPassage_DblClick() {
+    // A failing look-up (a missing file) ends the handler quietly; nothing leaves it.
+    runStep([this] {
+        QString livre = cbolivre->Text();
+        QString mot = vb::Trim(txtPassage->SelText());
+        cleanDoubleClickedWord(mot);
+        const DoubleClickRow& row = doubleClickRowFor(cboversion->Text());
+        if (row.action) row.action(*this, mot, livre);
+    });
+}
+
+}  // namespace kestrin

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace kestrin {
+
+// The analysis of one Greek word: the word, its lemma, its French analysis and gloss, and (hidden)
+// its morphology code. The analyses fill it and show it; its links lead on to the library's
+// pages and the abridged dictionary. It has no load step: everything it shows is written by others.
+class FrmAnalyseMorphologique : public Form {
+public:
+    FrmAnalyseMorphologique();
+
+    Label* lbltxtmot;
+    Label* lbltxtvientde;
+    Label* lbltxtanalyse;
+    Label* Label1;
+    Label* lblmot;
+    Label* lblvientde;
+    Label* lblAnalyse;
+    RichTextBox* lblDefinition;
+    Label* lblanalyse2;  // never visible
+    CommandButton* Command1;
+    PictureBox* Image3;
+    PictureBox* Image1;
+    PictureBox* pctAideGrammaticale;
+    PictureBox* Picture2;
+    PictureBox* Picture3;
+    PictureBox* Picture4;
+
+    // "X": closes and destroys the window.
+    void Command1_Click();
+    // The lemma's entry in the classical texts library's lexicon.
+    void Picture2_Click();
+    // The word's page in the classical texts library's morphology tool.
+    void Picture3_Click();
+    // The abridged Greek-French dictionary at the word's first letter.
+    void Picture4_Click();
+};
+
+inline FormHandle<FrmAnalyseMorphologique> frmAnalyseMorphologique;
+
+}  // namespace kestrin

@@ -1,0 +1,220 @@
+// The double-click on a word of the passage box: the word cleaned for the version, and the row of
+// the chain that hands it on.
+#include "app/word_double_click.h"
+
+#include <gtest/gtest.h>
+
+#include "app/awaiting_targets.h"
+#include "app/frm_bible.h"
+#include "app/version_list.h"
+#include "common/cp1252.h"
+#include "morphology_greek/frm_analyse_morphologique.h"
+#include "support/test_env.h"
+
+namespace kestrin::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class WordDoubleClick : public WindowTest {
+protected:
+    InstallTree tree;
+    FrmBible& w() { return *frmBible; }
+    // The passage of a version loaded from the sample modules.
+    void load(const QString& version, const QString& livre, const QString& verset) {
+        w().cboversion->setText(version);
+        w().cbolivre->setText(livre);
+        w().txtChapitre->setText(u"1"_s);
+        w().txtVerset->setText(verset);
+        w().btnGo_Click();
+    }
+    // Double-clicks the run of the passage that starts with `word`, as the user does.
+    void doubleClickOn(const QString& word) {
+        const qsizetype at = w().txtPassage->Text().indexOf(word);
+        ASSERT_GE(at, 0) << word.toStdString();
+        w().txtPassage->selectRunAt(int(at));
+        w().txtPassage_DblClick();
+    }
+    // The passage box holding `text`, all of it selected, then double-clicked.
+    void doubleClickSelection(const QString& version, const QString& text) {
+        w().cboversion->setText(version);
+        w().txtPassage->setText(text);
+        w().txtPassage->selectAll();
+        w().txtPassage_DblClick();
+    }
+};
+
+struct CleaningCase {
+    const char16_t* version;
+    const char16_t* selection;
+    const char16_t* word;
+};
+
+class DoubleClickCleaning : public WindowTest, public ::testing::WithParamInterface<CleaningCase> {};
+
+TEST_P(DoubleClickCleaning, WordAsItsTargetReceivesIt) {
+    frmBible->cboversion->setText(QString::fromUtf16(GetParam().version));
+    QString mot = QString::fromUtf16(GetParam().selection);
+    cleanDoubleClickedWord(mot);
+    EXPECT_EQ(mot, QString::fromUtf16(GetParam().word));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DoubleClickCleaning,
+                         ::testing::Values(CleaningCase{u"LSG", u"l'amour,", u"amour"},
+                                           CleaningCase{u"Darby", u"(Parole)", u"Parole"},
+                                           CleaningCase{u"LSG", u"<x>", u"x"},
+                                           CleaningCase{u"KJV", u"[word];", u"word"},
+                                           // Greek texts keep their punctuation; NA27 keeps its brackets too.
+                                           CleaningCase{u"NA27", u"<(lo,goj).>", u"<(lo,goj).>"},
+                                           CleaningCase{u"NA26+", u"<(lo,goj).>", u"<(lo,goj).>"},
+                                           CleaningCase{u"LXX", u"<(lo,goj).>", u"lo,goj."},
+                                           CleaningCase{u"WH+", u"<(lo,goj).>", u"lo,goj."},
+                                           CleaningCase{u"Tischendorf+", u"(logos),", u"logos,"},
+                                           CleaningCase{u"BHS", u"(tyvarb),", u"tyvarb,"},
+                                           CleaningCase{u"W/H & Strong", u"(logos),", u"logos,"},
+                                           CleaningCase{u"Flavius Josèphe", u"(logos),", u"logos,"},
+                                           CleaningCase{u"APF-G", u"(kai.),", u"kai"},
+                                           CleaningCase{u"LSG", u"l'", u""}, CleaningCase{u"LSG", u"", u""}));
+
+TEST(DoubleClickChain, EveryVersionReachesItsRow) {
+    // The row each version name reaches (rows numbered from 1 in the chain's order).
+    const std::pair<QString, int> rows[] = {
+        {u"LSG"_s, 1},
+        {u"Darby"_s, 1},
+        {u"Crampon"_s, 1},
+        {u"Martin"_s, 1},
+        {u"Ostervald"_s, 1},
+        {u"Tresmontant"_s, 1},
+        {u"BHS"_s, 2},
+        {u"APF-G"_s, 3},
+        {u"TOB"_s, 4},
+        {u"BFC"_s, 5},
+        {u"LSG & Strong"_s, 6},
+        {u"JER"_s, 7},
+        {u"Flavius Josèphe"_s, 8},
+        {u"WH+"_s, 9},
+        {u"Tischendorf+"_s, 10},
+        {u"NA27"_s, 11},
+        {u"LXX"_s, 12},
+        {u"BHS+"_s, 13},
+        {u"Scrivener"_s, 14},
+        {u"Stephanus"_s, 14},
+        {u"SG"_s, 14},
+        {u"NBS"_s, 14},
+        {u"Vulgate"_s, 15},
+        {u"WHM"_s, 16},
+        {u"TM"_s, 16},
+        {u"NA26+"_s, 16},
+        {u"W/H & Strong"_s, 16},
+        {u"KJV"_s, 16},
+        {u"Fillion"_s, 16},
+        {u"Flavius Josèphe - Fr"_s, 16},
+        {u"--"_s, 16},
+        {u"lsg"_s, 16},
+        {QString(), 16},
+    };
+    const std::vector<DoubleClickRow>& chain = doubleClickChain();
+    ASSERT_EQ(chain.size(), 16u);
+    for (const auto& [version, row] : rows)
+        EXPECT_EQ(&doubleClickRowFor(version), &chain[row - 1]) << version.toStdString();
+    // Every name of the version list reaches a row that acts, waits for its target, or does
+    // nothing by design (row 14).
+    for (const QString& version : versionList()) {
+        const DoubleClickRow& r = doubleClickRowFor(version);
+        EXPECT_TRUE(r.action || !r.awaiting.isEmpty() || &r == &chain[13]) << version.toStdString();
+    }
+}
+
+TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
+    const QStringList& rows = doubleClickRowsAwaitingTheirTarget();
+    QStringList numbers;
+    for (const QString& r : rows) numbers << r.section(u' ', 0, 1);
+    EXPECT_EQ(numbers, QStringList({u"row 1"_s, u"row 2"_s, u"row 4"_s, u"row 5"_s, u"row 6"_s, u"row 7"_s,
+                                    u"row 8"_s, u"row 9"_s, u"row 10"_s, u"row 13"_s, u"row 15"_s}));
+    for (const QString& r : rows)
+        EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
+    EXPECT_TRUE(rows[0].contains(u"frmWestphal"_s));
+    EXPECT_TRUE(rows[1].contains(u"frmTamoGraphe"_s) && rows[1].contains(u"\"BHS\""_s));
+    const QStringList& branches = analysisBranchesAwaitingTheirTarget();
+    ASSERT_EQ(branches.size(), 5);
+    EXPECT_TRUE(branches[0].startsWith(u"branch 1 (LSG+, NEG+): fctLireStrongNEG"_s));
+    EXPECT_TRUE(branches[3].contains(u"NET"_s) && branches[3].contains(u"frmDictionnaires"_s));
+    EXPECT_TRUE(branches[4].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+}
+
+TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools/lexiquegr.txt"_s);
+    load(u"NA27"_s, u"Jean"_s, u"1"_s);
+    doubleClickOn(u"lo,goj"_s);
+    FrmAnalyseMorphologique& a = *frmAnalyseMorphologique;
+    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(a.lblmot->Caption(), u"lo,goj"_s);
+    EXPECT_EQ(a.lblvientde->Caption(), u"lo,goj"_s);
+    EXPECT_EQ(a.lblAnalyse->Caption(), u"nom nominatif masculin singulier (nom commun) "_s);
+    EXPECT_EQ(a.lblDefinition->Text(), u"parole, discours; raison, compte rendu"_s);
+
+    load(u"LXX"_s, u"Genèse"_s, u"1"_s);
+    doubleClickOn(u"gh/n"_s);
+    EXPECT_EQ(a.lblmot->Caption(), u"gh/n"_s);
+    EXPECT_EQ(a.lblAnalyse->Caption(), u"nom accusatif féminin singulier (nom commun) "_s);
+}
+
+TEST_F(WordDoubleClick, ApostolicFathersWordsAreAnalysedFromTheSeptuagint) {
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools/lexiquegr.txt"_s);
+    load(u"APF-G"_s, u"La Didachè"_s, u"1"_s);
+    doubleClickOn(u"th/j"_s);
+    FrmAnalyseMorphologique& a = *frmAnalyseMorphologique;
+    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(a.lblmot->Caption(), u"th/j "_s);
+    EXPECT_EQ(a.lblvientde->Caption(), u"o`"_s);
+    EXPECT_EQ(a.lblAnalyse->Caption(), u"article défini génitif féminin singulier "_s);
+    EXPECT_TRUE(tree.exists(u"tools/temp.txt"_s));
+}
+
+TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools/lexiquegr.txt"_s);
+    load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
+    for (const QString& version :
+         {u"LSG"_s, u"BHS"_s, u"TOB"_s, u"LSG & Strong"_s, u"WH+"_s, u"BHS+"_s, u"Scrivener"_s,
+          u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Vulgate"_s, u"TM"_s, u"NA26+"_s, u"KJV"_s, u"W/H & Strong"_s,
+          u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
+        doubleClickSelection(version, u"lo,goj"_s);
+        EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
+        EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();
+        EXPECT_EQ(w().cboversion->Text(), version);
+    }
+}
+
+TEST_F(WordDoubleClick, BadSelectionsAndMissingFilesEndQuietly) {
+    // No module, channel, lexicon or Septuagint at all.
+    const QString huge(1 << 20, u'a');
+    const QString foreign = u"λόγος\u4E2D\U0001F600"_s;
+    for (const QString& version : {u"NA27"_s, u"LXX"_s, u"APF-G"_s, u"LSG"_s, u"Fillion"_s}) {
+        for (const QString& selection : {QString(), u"   "_s, huge, foreign, u"a b (c"_s}) {
+            doubleClickSelection(version, selection);
+            EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();
+        }
+    }
+    // With the files present, an empty or odd word finds no entry.
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools/lexiquegr.txt"_s);
+    load(u"NA27"_s, u"Jean"_s, u"1"_s);
+    for (const QString& selection : {QString(), u"   "_s, huge, foreign}) {
+        doubleClickSelection(u"NA27"_s, selection);
+        EXPECT_FALSE(frmAnalyseMorphologique.exists());
+    }
+    // The Septuagint lacks them: the Apostolic Fathers analysis shows the word with no lemma.
+    for (const QString& selection : {QString(), huge, foreign}) {
+        frmAnalyseMorphologique.reset();
+        doubleClickSelection(u"APF-G"_s, selection);
+        EXPECT_TRUE(frmAnalyseMorphologique->lblvientde->Caption().isEmpty());
+        EXPECT_EQ(frmAnalyseMorphologique->lblmot->Caption(), selection + u' ');
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+}  // namespace
+}  // namespace kestrin::test

@@ -1,0 +1,131 @@
+// The morphology window's links: the classical texts library's pages in the web viewer, the
+// abridged dictionary at the word's letter, the close button, and the links still waiting.
+#include <gtest/gtest.h>
+
+#include "app/awaiting_targets.h"
+#include "app/frm_bible.h"
+#include "common/install_folder.h"
+#include "library/frm_browser.h"
+#include "library/frm_pdf.h"
+#include "morphology_greek/frm_analyse_morphologique.h"
+#include "viewers/recorders.h"
+
+namespace kestrin::test {
+
+QStringList& viewerCalls() {
+    static QStringList calls;
+    return calls;
+}
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class MorphologyWindow : public RecorderTest {
+protected:
+    void SetUp() override {
+        RecorderTest::SetUp();
+        frmBible.get();
+        viewerCalls().clear();
+    }
+    FrmAnalyseMorphologique& analysis(const QString& mot, const QString& lemme) {
+        FrmAnalyseMorphologique& w = *frmAnalyseMorphologique;
+        w.lblmot->setCaption(mot);
+        w.lblvientde->setCaption(lemme);
+        w.Show();
+        return w;
+    }
+    InstallTree tree;
+};
+
+TEST_F(MorphologyWindow, LibraryPagesOfTheWordAndOfTheLemma) {
+    struct Case {
+        QString mot, lemme, morphAddress, entryAddress;
+    };
+    const Case cases[] = {
+        {u"lo,goj"_s, u"lo,goj"_s, u"http://www.perseus.tufts.edu/hopper/morph.jsp?l=lo%2Fgos&la=greek"_s,
+         u"http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0057:entry=lo%2Fgos"_s},
+        // A breathing before a capital alpha goes after it in lower case; chi is "x".
+        {u"VAbraa.m"_s, u"vAbraa,m"_s,
+         u"http://www.perseus.tufts.edu/hopper/morph.jsp?l=a)braa%2Fm&la=greek"_s,
+         u"http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0057:entry=a)braa%2Fm"_s},
+        {u"Cristo.j"_s, u"~Aidhj"_s, u"http://www.perseus.tufts.edu/hopper/morph.jsp?l=xristo%2Fs&la=greek"_s,
+         u"http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0057:entry=a(idhs"_s},
+        // Characters that would change the address stay inside the value.
+        {u"a&b c"_s, u"a#b"_s, u"http://www.perseus.tufts.edu/hopper/morph.jsp?l=a%26b%20x&la=greek"_s,
+         u"http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0057:entry=a%23b"_s},
+    };
+    for (const Case& c : cases) {
+        FrmAnalyseMorphologique& w = analysis(c.mot, c.lemme);
+        viewerCalls().clear();
+        w.Picture3->Click();
+        w.Picture2->Click();
+        EXPECT_EQ(viewerCalls(),
+                  QStringList({u"Navigate "_s + c.morphAddress, u"Navigate "_s + c.entryAddress}));
+        EXPECT_TRUE(w.Visible());
+    }
+}
+
+TEST_F(MorphologyWindow, TheDictionaryOpensAtTheLetterOfTheWord) {
+    struct Case {
+        QString mot;
+        int page;  // 0: nothing opens
+    };
+    const Case cases[] = {
+        {u"lo,goj"_s, 523}, {u"Cristo.j"_s, 949}, {u"cristo.j"_s, 949}, {u"~Aidhj"_s, 2},
+        {u"VEn"_s, 239},    {u"w`n"_s, 977},      {u"xe,noj"_s, 949},   {u"ya,lmoj"_s, 972},
+        {QString(), 0},     {u"?a"_s, 0},         {u"1"_s, 0},
+    };
+    for (const Case& c : cases) {
+        FrmAnalyseMorphologique& w = analysis(c.mot, QString());
+        if (frmPDF.exists()) frmPDF.Unload();
+        viewerCalls().clear();
+        w.Picture4->Click();
+        if (c.page == 0) {
+            EXPECT_TRUE(viewerCalls().isEmpty()) << c.mot.toStdString();
+            continue;
+        }
+        ASSERT_EQ(viewerCalls().size(), 2) << c.mot.toStdString();
+        EXPECT_EQ(viewerCalls()[0],
+                  u"LoadFile "_s + installPath(u"\\ref\\bailly\\Bailly.pdf"_s) + u" [hidden]"_s);
+        EXPECT_EQ(viewerCalls()[1], u"setCurrentPage %1 [hidden]"_s.arg(c.page)) << c.mot.toStdString();
+        EXPECT_TRUE(w.Visible());
+    }
+}
+
+TEST_F(MorphologyWindow, TheCloseButtonDestroysTheWindow) {
+    analysis(u"lo,goj"_s, u"lo,goj"_s).Command1->click();
+    EXPECT_FALSE(frmAnalyseMorphologique.exists());
+    EXPECT_TRUE(frmAnalyseMorphologique->lblmot->Caption().isEmpty());
+    EXPECT_EQ(frmAnalyseMorphologique->Caption(), u"  Analyse morphologique..."_s);
+}
+
+TEST_F(MorphologyWindow, LinksWaitingForTheirWindowDoNothingAndAreListed) {
+    FrmAnalyseMorphologique& w = analysis(u"lo,goj"_s, u"lo,goj"_s);
+    const QStringList& awaiting = morphologyLinksAwaitingTheirTarget();
+    struct Link {
+        QString name;
+        const ControlEvents* control;
+    };
+    const Link links[] = {{u"Image3"_s, w.Image3},         {u"lblmot"_s, w.lblmot},
+                          {u"lblvientde"_s, w.lblvientde}, {u"Image1"_s, w.Image1},
+                          {u"lblAnalyse"_s, w.lblAnalyse}, {u"pctAideGrammaticale"_s, w.pctAideGrammaticale}};
+    for (const Link& l : links) {
+        EXPECT_FALSE(bool(l.control->Click)) << l.name.toStdString();
+        const auto listed = std::count_if(awaiting.begin(), awaiting.end(),
+                                          [&](const QString& e) { return e.startsWith(l.name + u' '); });
+        EXPECT_EQ(listed, 1) << l.name.toStdString();
+    }
+    for (const ControlEvents* built : {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3,
+                                       (ControlEvents*)w.Picture4, (ControlEvents*)w.Command1})
+        EXPECT_TRUE(bool(built->Click));
+    // The decoder's writes into the search assistant are listed too.
+    EXPECT_EQ(
+        std::count_if(awaiting.begin(), awaiting.end(),
+                      [](const QString& e) { return e.startsWith(u"fctLireCodeMorph: frmAssistant"_s); }),
+        1);
+    EXPECT_EQ(awaiting.size(), 7);
+}
+
+}  // namespace
+}  // namespace kestrin::test
