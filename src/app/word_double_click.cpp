@@ -7,6 +7,8 @@
 #include "app/word_cleaning.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
+#include "concordance/frm_tamo_graphe.h"
+#include "dictionaries/dictionary_openers.h"
 #include "morphology_greek/greek_morphology.h"
 
 namespace kestrin {
@@ -14,9 +16,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The concordance window searching the word in a corpus (its own timer runs the search).
-QString concordance(const QString& corpus) {
-    return u"frmTamoGraphe: txtRecherche, cboversion \"%1\", Show"_s.arg(corpus);
+// The concordance window filled with the word and a corpus; its own timer runs the search.
+DoubleClickRow::Action concordance(const QString& corpus, bool hideResultBox = false) {
+    return [corpus, hideResultBox](FrmBible&, QString& mot, QString&) {
+        frmTamoGraphe->fillAndWait(mot, corpus, hideResultBox);
+    };
 }
 
 template <void (*F)(QString&)>
@@ -27,19 +31,19 @@ DoubleClickRow::Action wordTo() {
 std::vector<DoubleClickRow> buildChain() {
     return {
         {{u"LSG"_s, u"Darby"_s, u"Crampon"_s, u"Martin"_s, u"Ostervald"_s, u"Tresmontant"_s},
-         {},
-         u"frmWestphal: txtMot, btnGo_Click, Show"_s},
-        {{u"BHS"_s}, {}, concordance(u"BHS"_s) + u", Text1 hidden"_s},
+         [](FrmBible&, QString& mot, QString&) { westphalLookUp(mot); },
+         {}},
+        {{u"BHS"_s}, concordance(u"BHS"_s, true), {}},
         {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>(), {}},
-        {{u"TOB"_s}, {}, concordance(u"TOB"_s)},
-        {{u"BFC"_s}, {}, concordance(u"BFC"_s)},
+        {{u"TOB"_s}, concordance(u"TOB"_s), {}},
+        {{u"BFC"_s}, concordance(u"BFC"_s), {}},
         {{u"LSG & Strong"_s},
          {},
          u"fctLireStrongLSG2 (the uncleaned trimmed selection, after btnGo_Click reloads the verse)"_s},
-        {{u"JER"_s}, {}, concordance(u"JER"_s)},
-        {{u"Flavius Josèphe"_s}, {}, concordance(u"Flavius Josèphe"_s)},
-        {{u"WH+"_s}, {}, concordance(u"WH+"_s)},
-        {{u"Tischendorf+"_s}, {}, concordance(u"Tischendorf+"_s)},
+        {{u"JER"_s}, concordance(u"JER"_s), {}},
+        {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s), {}},
+        {{u"WH+"_s}, concordance(u"WH+"_s), {}},
+        {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s), {}},
         {{u"NA27"_s}, wordTo<fctMorphNA27Plus>(), {}},
         {{u"LXX"_s}, wordTo<fctMorphLXX>(), {}},
         {{u"BHS+"_s},

@@ -4,6 +4,7 @@
 
 #include "app/awaiting_targets.h"
 #include "app/frm_bible.h"
+#include "dictionaries/dictionary_openers.h"
 #include "morphology_greek/greek_morphology.h"
 
 namespace kestrin {
@@ -29,8 +30,8 @@ const std::vector<AnalysisBranch>& branches() {
          u"frmLexiqueNT: txtGrec, fctLexiqueNTMorph, txtVientde, txtFrancais (fctDefinirGrec)"_s},
         {{u"ASV"_s, u"KJV"_s, u"YLT"_s, u"WEB"_s, u"BBE"_s, u"JPS"_s, u"DR"_s, u"NET"_s, u"DIAGLOTT"_s,
           u"APF-E"_s, u"Lightfoot"_s, u"ANF"_s, u"WBST"_s},
-         {},
-         u"frmDictionnaires: txtRecherche, optEaston, btnRechercher_Click"_s},
+         [](QString& mot) { englishDictionariesLookUp(mot); },
+         {}},
         {{u"W/H & Strong"_s}, {}, u"fctAnalyseWHStrong(mot)"_s},
     };
     return rows;

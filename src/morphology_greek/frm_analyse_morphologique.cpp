@@ -3,6 +3,8 @@
 #include <QStyle>
 
 #include "app/awaiting_targets.h"
+#include "concordance/fct_concordance.h"
+#include "concordance/frm_tamo_graphe.h"
 #include "app/frm_bible.h"
 #include "common/vbstring.h"
 #include "library/frm_browser.h"
@@ -50,9 +52,6 @@ QString libraryAddress(const QString& pathAndQuery, const QString& word, const Q
 // The window's links whose target window or procedure is not built yet: the control, and what it
 // will lead to. They run nothing until then.
 const QStringList kAwaitingLinks = {
-    u"Image3 (occurrences): fctConcordanceNA27 / fctConcordanceLXX, frmTamoGraphe.txtRecherche and cboversion"_s,
-    u"lblmot (mot dans NA27): fctConcordanceNA27, frmTamoGraphe.txtRecherche and cboversion"_s,
-    u"lblvientde (lemme dans NA27): fctConcordanceNA27, frmTamoGraphe.txtRecherche and cboversion"_s,
     u"Image1 (recherche morphologique): frmAssistant.txtCode, txtMot, txtRecherche, Command2_Click"_s,
     u"lblAnalyse (aide grammaticale): frmGrammaire.txtAnalyse"_s,
     u"pctAideGrammaticale (aide grammaticale): frmGrammaire.txtAnalyse"_s,
@@ -110,12 +109,54 @@ FrmAnalyseMorphologique::FrmAnalyseMorphologique() {
     for (PictureBox* p : {Picture2, Picture3, Picture4}) p->setCursor(Qt::PointingHandCursor);
 
     Command1->Click = [this] { Command1_Click(); };
+    Image3->Click = [this] { Image3_Click(); };
+    lblmot->Click = [this] { lblmot_Click(); };
+    lblvientde->Click = [this] { lblvientde_Click(); };
     Picture2->Click = [this] { Picture2_Click(); };
     Picture3->Click = [this] { Picture3_Click(); };
     Picture4->Click = [this] { Picture4_Click(); };
 }
 
 void FrmAnalyseMorphologique::Command1_Click() { frmAnalyseMorphologique.Unload(); }
+
+namespace {
+
+// The concordance window's boxes after a corpus concordance run from this window.
+void showInConcordanceBoxes(const QString& mot, const QString& corpus) {
+    frmTamoGraphe->txtRecherche->setText(mot);
+    setFontName(frmTamoGraphe->txtRecherche, u"Bwgrkn"_s);
+    setFontSize(frmTamoGraphe->txtRecherche, 14);
+    frmTamoGraphe->cboversion->setText(corpus);
+}
+
+}  // namespace
+
+void FrmAnalyseMorphologique::Image3_Click() {
+    QString mot = vb::Trim(lblmot->Caption());
+    const QString version = frmBible->cboversion->Text();
+    if (version == u"NA27"_s) {
+        fctConcordanceNA27(mot);
+    } else if (version == u"LXX"_s) {
+        fctConcordanceLXX(mot);
+    } else {
+        return;
+    }
+    showInConcordanceBoxes(mot, version);
+}
+
+void FrmAnalyseMorphologique::lblmot_Click() {
+    QString mot = lblmot->Caption();
+    fctConcordanceNA27(mot);
+    showInConcordanceBoxes(mot, u"NA27"_s);
+    Hide();
+}
+
+void FrmAnalyseMorphologique::lblvientde_Click() {
+    QString mot = lblvientde->Caption();
+    fctConcordanceNA27(mot);
+    showInConcordanceBoxes(mot, u"NA27"_s);
+    Hide();
+}
 
 void FrmAnalyseMorphologique::Picture2_Click() {
     const QString address =

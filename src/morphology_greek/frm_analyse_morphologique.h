@@ -30,6 +30,11 @@ public:
 
     // "X": closes and destroys the window.
     void Command1_Click();
+    // The word's occurrences in the concordance of the text shown ("NA27" or "LXX").
+    void Image3_Click();
+    // The word, or the lemma, in the NA27 concordance; the window hides.
+    void lblmot_Click();
+    void lblvientde_Click();
     // The lemma's entry in the classical texts library's lexicon.
     void Picture2_Click();
     // The word's page in the classical texts library's morphology tool.

@@ -8,6 +8,9 @@
 #include "app/frm_bible.h"
 #include "app/version_list.h"
 #include "common/cp1252.h"
+#include "concordance/frm_tamo_graphe.h"
+#include "dictionaries/frm_dictionnaires.h"
+#include "dictionaries/frm_westphal.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "support/test_env.h"
 
@@ -129,17 +132,13 @@ TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
     const QStringList& rows = doubleClickRowsAwaitingTheirTarget();
     QStringList numbers;
     for (const QString& r : rows) numbers << r.section(u' ', 0, 1);
-    EXPECT_EQ(numbers, QStringList({u"row 1"_s, u"row 2"_s, u"row 4"_s, u"row 5"_s, u"row 6"_s, u"row 7"_s,
-                                    u"row 8"_s, u"row 9"_s, u"row 10"_s, u"row 13"_s, u"row 15"_s}));
+    EXPECT_EQ(numbers, QStringList({u"row 6"_s, u"row 13"_s, u"row 15"_s}));
     for (const QString& r : rows)
         EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
-    EXPECT_TRUE(rows[0].contains(u"frmWestphal"_s));
-    EXPECT_TRUE(rows[1].contains(u"frmTamoGraphe"_s) && rows[1].contains(u"\"BHS\""_s));
     const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    ASSERT_EQ(branches.size(), 5);
+    ASSERT_EQ(branches.size(), 4);
     EXPECT_TRUE(branches[0].startsWith(u"branch 1 (LSG+, NEG+): fctLireStrongNEG"_s));
-    EXPECT_TRUE(branches[3].contains(u"NET"_s) && branches[3].contains(u"frmDictionnaires"_s));
-    EXPECT_TRUE(branches[4].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+    EXPECT_TRUE(branches[3].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -178,14 +177,45 @@ TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
     tree.copySample(u"tools/lexiquegr.txt"_s);
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
     for (const QString& version :
-         {u"LSG"_s, u"BHS"_s, u"TOB"_s, u"LSG & Strong"_s, u"WH+"_s, u"BHS+"_s, u"Scrivener"_s,
-          u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Vulgate"_s, u"TM"_s, u"NA26+"_s, u"KJV"_s, u"W/H & Strong"_s,
-          u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
+         {u"LSG & Strong"_s, u"BHS+"_s, u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Vulgate"_s,
+          u"TM"_s, u"NA26+"_s, u"W/H & Strong"_s, u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
         doubleClickSelection(version, u"lo,goj"_s);
         EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
         EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();
         EXPECT_EQ(w().cboversion->Text(), version);
     }
+}
+
+// The rows that hand the cleaned word to the Westphal dictionary, the concordance window or the
+// English dictionaries: the window is shown with the word in its box.
+TEST_F(WordDoubleClick, WordsReachTheDictionaryAndConcordanceWindows) {
+    struct Case {
+        QString version;
+        QString selection;
+        QString word;
+    };
+    for (const Case& c : {Case{u"LSG"_s, u" l'Eternel, "_s, u"Eternel"_s}, Case{u"Darby"_s, u"Dieu."_s, u"Dieu"_s}}) {
+        doubleClickSelection(c.version, c.selection);
+        ASSERT_TRUE(frmWestphal.exists()) << c.version.toStdString();
+        EXPECT_TRUE(frmWestphal->Visible());
+        EXPECT_EQ(frmWestphal->txtMot->Text(), c.word) << c.version.toStdString();
+        frmWestphal.Unload();
+    }
+    for (const QString& corpus : {u"BHS"_s, u"TOB"_s, u"BFC"_s, u"JER"_s, u"Flavius Josèphe"_s, u"WH+"_s,
+                                  u"Tischendorf+"_s}) {
+        doubleClickSelection(corpus, u"mot"_s);
+        ASSERT_TRUE(frmTamoGraphe.exists()) << corpus.toStdString();
+        EXPECT_TRUE(frmTamoGraphe->Visible());
+        EXPECT_EQ(frmTamoGraphe->txtRecherche->Text(), u"mot"_s) << corpus.toStdString();
+        EXPECT_EQ(frmTamoGraphe->cboversion->Text(), corpus);
+        // Only the Hebrew corpus hides the plain-text result box.
+        EXPECT_EQ(frmTamoGraphe->Text1->isHidden(), corpus == u"BHS"_s) << corpus.toStdString();
+        frmTamoGraphe.Unload();
+    }
+    doubleClickSelection(u"KJV"_s, u"God,"_s);
+    ASSERT_TRUE(frmDictionnaires.exists());
+    EXPECT_TRUE(frmDictionnaires->Visible());
+    EXPECT_EQ(frmDictionnaires->txtRecherche->Text(), u"God"_s);
 }
 
 TEST_F(WordDoubleClick, BadSelectionsAndMissingFilesEndQuietly) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/awaiting_targets.h"
+#include "concordance/frm_tamo_graphe.h"
 #include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "library/frm_browser.h"
@@ -107,24 +108,62 @@ TEST_F(MorphologyWindow, LinksWaitingForTheirWindowDoNothingAndAreListed) {
         QString name;
         const ControlEvents* control;
     };
-    const Link links[] = {{u"Image3"_s, w.Image3},         {u"lblmot"_s, w.lblmot},
-                          {u"lblvientde"_s, w.lblvientde}, {u"Image1"_s, w.Image1},
-                          {u"lblAnalyse"_s, w.lblAnalyse}, {u"pctAideGrammaticale"_s, w.pctAideGrammaticale}};
+    const Link links[] = {{u"Image1"_s, w.Image1},
+                          {u"lblAnalyse"_s, w.lblAnalyse},
+                          {u"pctAideGrammaticale"_s, w.pctAideGrammaticale}};
     for (const Link& l : links) {
         EXPECT_FALSE(bool(l.control->Click)) << l.name.toStdString();
         const auto listed = std::count_if(awaiting.begin(), awaiting.end(),
                                           [&](const QString& e) { return e.startsWith(l.name + u' '); });
         EXPECT_EQ(listed, 1) << l.name.toStdString();
     }
-    for (const ControlEvents* built : {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3,
-                                       (ControlEvents*)w.Picture4, (ControlEvents*)w.Command1})
+    for (const ControlEvents* built :
+         {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3, (ControlEvents*)w.Picture4,
+          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde})
         EXPECT_TRUE(bool(built->Click));
     // The decoder's writes into the search assistant are listed too.
     EXPECT_EQ(
         std::count_if(awaiting.begin(), awaiting.end(),
                       [](const QString& e) { return e.startsWith(u"fctLireCodeMorph: frmAssistant"_s); }),
         1);
-    EXPECT_EQ(awaiting.size(), 7);
+    EXPECT_EQ(awaiting.size(), 4);
+}
+
+// The occurrence link searches the concordance of the text shown; the word and lemma links always
+// search NA27 and hide the window.
+TEST_F(MorphologyWindow, OccurrenceWordAndLemmaLinksFillTheConcordanceWindow) {
+    struct Case {
+        QString version;
+        void (FrmAnalyseMorphologique::*link)();
+        QString searched;  // empty: nothing is searched
+        QString corpus;
+        bool staysShown;
+    };
+    const Case cases[] = {
+        {u"NA27"_s, &FrmAnalyseMorphologique::Image3_Click, u"lo,goj"_s, u"NA27"_s, true},
+        {u"LXX"_s, &FrmAnalyseMorphologique::Image3_Click, u"lo,goj"_s, u"LXX"_s, true},
+        {u"LSG"_s, &FrmAnalyseMorphologique::Image3_Click, QString(), QString(), true},
+        {u"LXX"_s, &FrmAnalyseMorphologique::lblmot_Click, u" lo,goj "_s, u"NA27"_s, false},
+        {u"LSG"_s, &FrmAnalyseMorphologique::lblvientde_Click, u"le,gw"_s, u"NA27"_s, false},
+    };
+    for (const Case& c : cases) {
+        frmBible->cboversion->setText(c.version);
+        FrmAnalyseMorphologique& w = analysis(u" lo,goj "_s, u"le,gw"_s);
+        w.Show();
+        (w.*c.link)();
+        if (c.searched.isEmpty()) {
+            EXPECT_FALSE(frmTamoGraphe.exists()) << c.version.toStdString();
+        } else {
+            ASSERT_TRUE(frmTamoGraphe.exists());
+            EXPECT_EQ(frmTamoGraphe->txtRecherche->Text(), c.searched) << c.version.toStdString();
+            EXPECT_EQ(frmTamoGraphe->txtRecherche->font().family(), u"Bwgrkn"_s);
+            EXPECT_EQ(frmTamoGraphe->cboversion->Text(), c.corpus);
+            EXPECT_TRUE(frmTamoGraphe->Visible());
+        }
+        EXPECT_EQ(w.Visible(), c.staysShown) << c.version.toStdString();
+        frmTamoGraphe.Unload();
+        frmAnalyseMorphologique.Unload();
+    }
 }
 
 }  // namespace
