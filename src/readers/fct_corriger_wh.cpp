@@ -30,7 +30,7 @@ void fctCorrigerWH(QString& passage) {
     // The key's length is cut off without comparing it.
     passage = vb::Trim(vb::Mid(passage, key.size() + 1));
     passage = vb::Replace(passage, QStringLiteral("}"), QStringLiteral("}\r\n"));
-    writeText(path, passage + u"\r\n"_qs);
+    writeChannel(path, passage);
 
     frmBible->txtPassage->setText(QString());
     QString box;

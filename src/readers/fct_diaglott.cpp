@@ -11,9 +11,11 @@ namespace kestrin {
 namespace {
 
 // Whether `line` starts a verse: a book name (with its number, "1 John"), a blank, chapter ":"
-// verse and a blank, or "Jude", a blank, the verse and a blank.
+// verse, or "Jude", a blank and the verse; then a blank and the text, or nothing at all (an empty
+// verse still ends the verse before it).
 bool beginsVerse(const QString& line) {
-    static const QRegularExpression key(QStringLiteral("^(?:[1-3] )?[A-Za-z]+ [0-9]+:[0-9]+ |^Jude [0-9]+ "));
+    static const QRegularExpression key(
+        QStringLiteral("^(?:[1-3] )?[A-Za-z]+ [0-9]+:[0-9]+(?: |$)|^Jude [0-9]+(?: |$)"));
     return key.match(line).hasMatch();
 }
 

@@ -23,7 +23,7 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
     if (text) {
         showVerse(*text);
         // The word list keeps the stored bytes ("ƒ" included): one word per line.
-        writeText(wordList, vb::Replace(*text, QStringLiteral(" "), QStringLiteral("\r\n")) + u"\r\n"_qs);
+        writeChannel(wordList, vb::Replace(*text, QStringLiteral(" "), QStringLiteral("\r\n")));
     }
     showVerse(vb::Replace(frmBible->txtPassage->Text(), QStringLiteral("ƒ"), QStringLiteral("-")));
     setPassageFont(QStringLiteral("Bwhebb"), 18);

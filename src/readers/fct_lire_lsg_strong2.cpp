@@ -35,14 +35,23 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
     // The verse is the line of the chapter that begins with its number and a blank. The search
     // ends at the next chapter header, so a verse the chapter lacks is not taken from a later one.
     const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\LSG\\lsgstrongs.txt")));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i] != chapterKey) continue;
-        for (qsizetype j = i + 1; j < lines.size() && !isChapterHeader(lines[j], moduleBookNames()); ++j) {
-            if (lines[j].startsWith(verset)) {
-                frmParse2->Text1->setText(lines[j].mid(verset.size()));
-                i = j;
-                break;
-            }
+    // A search that finds nothing resumes the scan at the header where it stopped: the lines it
+    // passed over hold no such verse up to that header, so the scan costs one pass of the module.
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        if (lines[i] != chapterKey) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < lines.size() && !isChapterHeader(lines[j], moduleBookNames()) &&
+               !lines[j].startsWith(verset))
+            ++j;
+        if (j < lines.size() && !isChapterHeader(lines[j], moduleBookNames())) {
+            frmParse2->Text1->setText(lines[j].mid(verset.size()));
+            i = j + 1;
+        } else {
+            i = j;
         }
     }
 

@@ -36,17 +36,24 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
     const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\WHpars\\whpar.whp")));
     QString verse;
     bool found = false;
-    for (qsizetype i = 0; i < lines.size() && !found; ++i) {
-        if (!vb::equalsNoCase(lines[i], livre)) continue;
-        for (qsizetype j = i + 1; j < lines.size() && !isBookHeader(lines[j]); ++j) {
-            if (!lines[j].startsWith(key)) continue;
+    // A search that finds nothing resumes the scan where it stopped: the lines it passed over hold
+    // no verse of the key up to the same header, so the scan costs one pass of the module.
+    qsizetype i = 0;
+    while (i < lines.size() && !found) {
+        if (!vb::equalsNoCase(lines[i], livre)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < lines.size() && !isBookHeader(lines[j]) && !lines[j].startsWith(key)) ++j;
+        if (j < lines.size() && lines[j].startsWith(key) && !isBookHeader(lines[j])) {
             verse = lines[j];
             for (qsizetype k = j + 1; k < lines.size() && !lines[k].contains(u':') && !isBookHeader(lines[k]);
                  ++k)
                 verse += lines[k];
             found = true;
-            break;
         }
+        i = j;
     }
     frmParse2->Text1->setText(verse);
 

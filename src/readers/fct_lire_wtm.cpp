@@ -1,4 +1,5 @@
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "common/vbstring.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/book_tables.h"

@@ -17,10 +17,10 @@
 //
 // Module files are Windows-1252 bytes, read whole, with no index. A record is one of:
 //   - RecordRead::Line: a whole line, commas included (the reference verse line);
-//   - RecordRead::Field: one comma-delimited field, as the field-read primitive gives it: blanks
-//     before the field are skipped; a field that begins with a double quote runs to the next double
-//     quote (within its line) and may hold commas; any other field runs to the next comma or line
-//     end. Such modules store every "," of their text as "~".
+//   - RecordRead::Field: one comma-delimited field, as the field-read primitive gives it
+//     (fieldAt of common/text_file.h): blanks before the field are skipped; a field that begins
+//     with a double quote runs to the next double quote, across commas and line ends; any other
+//     field runs to the next comma or line end. Such modules store every "," of their text as "~".
 // Lines end at CR LF, at a lone CR or at a lone LF; the last line needs no line end.
 //
 // A record matches when its first characters, as many as the key has, equal the key exactly (case

@@ -18,7 +18,7 @@ void purgeStrongTags() {
         {u", "_qs, u",\r\n"_qs},
     };
     const QString pieces = applyRules(frmBible->txtPassage->Text(), cuts);
-    writeText(path, pieces + u"\r\n"_qs);
+    writeChannel(path, pieces);
 
     showVerse(QString());
     QString words;
