@@ -7,7 +7,7 @@ namespace kestrin {
 // then the font and the reference.
 void readApostolicFathers(const QString& modulePath, const QString& livre, const QString& chapitre,
                           const QString& verset, const QString& fontName, double fontSize) {
-    const QString code = workCode(WorkTitles::ApostolicFathers, livre);
+    const QString code = workCode(WorkCorpus::ApostolicFathers, livre);
     const std::optional<QString> text =
         findContinuedVerse(modulePath, verseLineKey(code, chapitre, verset), code, u" "_qs, Match::Last);
     if (text) showVerse(*text);

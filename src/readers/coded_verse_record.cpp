@@ -1,4 +1,4 @@
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers.h"
 

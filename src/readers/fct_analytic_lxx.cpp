@@ -1,7 +1,7 @@
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "morphology_greek/frm_parse2.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/module_scan.h"
 #include "readers/readers_tagged.h"
 

@@ -5,7 +5,7 @@
 namespace kestrin {
 
 void fctLireANF(QString& livre, QString& chapitre, QString& verset) {
-    const QString key = verseLineKey(workCode(WorkTitles::AnteNiceneFathers, livre), chapitre, verset);
+    const QString key = verseLineKey(workCode(WorkCorpus::AnteNiceneFathers, livre), chapitre, verset);
     const std::optional<QString> text =
         findVerse(installPath(u"\\modules\\ANF\\anf.txt"_qs), key, RecordRead::Line, Match::Last);
     if (text) showVerse(*text);

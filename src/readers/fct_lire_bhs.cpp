@@ -4,7 +4,7 @@
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "platform/services.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers_hebrew.h"
 

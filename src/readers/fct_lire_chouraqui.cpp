@@ -1,6 +1,6 @@
 #include "common/install_folder.h"
 #include "common/vbstring.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
 #include "readers/readers_chapters.h"

@@ -13,7 +13,7 @@ void fctLireFlaviusJosephe(QString& livre, QString& chapitre, QString& verset) {
     showReference(livre, chapitre, verset);
     setPassageFont(greek ? u"Bwgrkn"_qs : u"Times"_qs, greek ? 14 : 12);
 
-    const QString code = workCode(WorkTitles::Josephus, livre);
+    const QString code = workCode(WorkCorpus::Josephus, livre);
     // The trimmed key ends with the verse number: the first line in canonical order wins.
     const QString key = vb::Trim(verseLineKey(code, chapitre, verset));
     const std::optional<QString> text =

@@ -5,7 +5,7 @@
 namespace kestrin {
 
 void fctLireHomere(QString& livre, QString& chapitre, QString& verset) {
-    const QString key = verseLineKey(workCode(WorkTitles::Homer, livre), chapitre, verset);
+    const QString key = verseLineKey(workCode(WorkCorpus::Homer, livre), chapitre, verset);
     const std::optional<QString> text =
         findVerse(installPath(u"\\modules\\HHG\\hhg.txt"_qs), key, RecordRead::Line, Match::Last);
     if (text) showVerse(*text);

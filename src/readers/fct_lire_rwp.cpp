@@ -2,7 +2,7 @@
 #include "common/vbstring.h"
 #include "common/install_folder.h"
 #include "parallel/frm_rwp.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/readers_per_book.h"
 
 namespace kestrin {

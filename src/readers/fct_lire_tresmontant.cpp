@@ -1,4 +1,5 @@
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "platform/services.h"
@@ -8,20 +9,6 @@
 
 namespace kestrin {
 namespace {
-
-// The four gospels, in the order they are tested: book name, module code, evangelist's name.
-struct Gospel {
-    const char16_t* book;
-    const char16_t* code;
-    const char16_t* evangelist;
-};
-
-constexpr Gospel kGospels[] = {
-    {u"Jean", u"Jn", u"Iôhanan"},
-    {u"Matthieu", u"Mt", u"Mattatiah"},
-    {u"Marc", u"Mc", u"Iôhanan, surnommé Maqqabah (Marcus)"},
-    {u"Luc", u"Lc", u"Loukas Iaïros Iaïr"},
-};
 
 // A line that holds a digit followed by "-" holds a verse key and ends the verse before it.
 bool holdsVerseKey(const QString& line) {
@@ -34,18 +21,14 @@ bool holdsVerseKey(const QString& line) {
 
 void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
     frmBible->txtPassage->setText(QString());
-    const Gospel* gospel = nullptr;
-    for (const Gospel& g : kGospels)
-        if (livre == QStringView(g.book)) {
-            gospel = &g;
-            break;
-        }
-    if (!gospel) {
+    QString book = livre;
+    if (bookCode(QString::fromUtf16(kStyleTMN), book).isEmpty()) {
+        // Another book: the first gospel of the module's order is read instead.
         MsgBox(QStringLiteral("Cette version ne contient que les Evangiles !"), vbOKOnly + vbInformation);
-        gospel = &kGospels[0];
-        frmBible->cbolivre->setText(QString::fromUtf16(gospel->book));
+        book = QStringLiteral("Jean");
+        frmBible->cbolivre->setText(book);
     }
-    livre = QString::fromUtf16(gospel->code);
+    livre = bookCode(QString::fromUtf16(kStyleTMN), book);
     const QString key = livre + u' ' + chapitre + u'-' + verset + u'-';
 
     // Each line that holds the key adds its text, then its continuation lines after a line break
@@ -62,7 +45,7 @@ void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
     frmBible->txtPassage->setFontName(QStringLiteral("Times New Roman"));
     frmBible->txtPassage->setFontSize(12);
     frmBible->txtPassage->setAlignment(Alignment::Left);
-    livre = QString::fromUtf16(gospel->evangelist);
+    livre = bookCode(QString::fromUtf16(kStyleTMNEvangelist), book);
     showReference(livre, chapitre, verset);
 }
 

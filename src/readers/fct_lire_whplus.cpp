@@ -1,5 +1,5 @@
 #include "common/install_folder.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/readers_tagged.h"
 
 namespace kestrin {

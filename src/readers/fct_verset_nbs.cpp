@@ -1,6 +1,6 @@
 #include "common/file_error.h"
 #include "common/text_file.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers_per_book.h"
 

@@ -1,5 +1,5 @@
 #include "app/frm_bible.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers.h"
 

@@ -8,7 +8,7 @@
 //
 // A reader turns a passage request (book name, chapter, verse, all text) into the verse shown in the
 // main window:
-//   1. it looks the book name up in its style of the book table set (readers/book_tables.h);
+//   1. it looks the book name up in its style of the book table set (common/book_tables.h);
 //   2. it builds the verse key of its module format (verseLineKey, codedRecordKey, na26Key);
 //   3. it scans its module file with findVerse, which returns the text that follows the key in the
 //      matching record, or nothing;

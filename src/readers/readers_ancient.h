@@ -2,9 +2,11 @@
 #include <QString>
 #include <optional>
 
+#include "common/work_titles.h"
 #include "readers/reader_core.h"
 
-// Readers of the ancient corpora: work title to work code by the corpus's title table, then a
+// Readers of the ancient corpora: work title to work code by the work title table
+// (common/work_titles.h), then a
 // reference verse line keyed by work code, chapter and verse.
 namespace kestrin {
 
@@ -27,10 +29,6 @@ void fctLireFlaviusJosephe(QString& livre, QString& chapitre, QString& verset);
 // "Tischendorf+": \modules\TIS\tis.txt, E3 codes of the 27 New Testament books, first match,
 // "~" back to ",", "Bwgrkn" 14.
 void fctLireTIS(QString& livre, QString& chapitre, QString& verset);
-
-// The work title tables, searched in order; an unknown title gives an empty code.
-enum class WorkTitles { ApostolicFathers, AnteNiceneFathers, Josephus, Homer };
-QString workCode(WorkTitles table, const QString& title);
 
 // Scans reference verse lines for `key`. After a matching line, the following lines that do not
 // start with `workCode` are continuation lines, joined to the text with `joiner`; the line that

@@ -2,7 +2,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
 #include "readers/readers_tagged.h"

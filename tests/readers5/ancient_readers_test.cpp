@@ -8,7 +8,7 @@ namespace kestrin::test {
 namespace {
 
 struct Title {
-    WorkTitles table;
+    WorkCorpus table;
     const char16_t* title;
     const char16_t* code;
 };
@@ -20,7 +20,7 @@ TEST_P(WorkTitleTable, GivesTheWorkCode) {
         << QString::fromUtf16(GetParam().title).toStdString();
 }
 
-using W = WorkTitles;
+using W = WorkCorpus;
 INSTANTIATE_TEST_SUITE_P(
     Ancient, WorkTitleTable,
     ::testing::Values(Title{W::ApostolicFathers, u"1ère de Clément", u"1Cl"},

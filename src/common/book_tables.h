@@ -14,7 +14,8 @@
 //          "Phi" for Philémon)
 //   "F3-BHS", "F-FILE", "RWP"  F3 or the French names with a few rows renamed
 //   "E3-OT", "E3-LXX", "EN-OT", "EN-LXXM", "EN-NT", "BJ"  see below
-// Later styles are added as further columns of the table in book_tables.cpp.
+//   "SL", "AUDIO", "VINCENT", "ECATENA", "TMN", "TMN-EV"  the web sites' and the library's styles
+// Later styles are added as further rows of the tables in book_tables.cpp.
 namespace kestrin {
 
 // Names of the styles, so that callers do not repeat the literals.
@@ -41,6 +42,18 @@ inline constexpr const char16_t* kStyleENLXXM = u"EN-LXXM";
 inline constexpr const char16_t* kStyleENNT = u"EN-NT";
 // Fillion codes of 73 books ("1 Samuel" "I S", "Tobie" "Tb").
 inline constexpr const char16_t* kStyleBJ = u"BJ";
+// The commentary site's codes of 73 books ("Genèse" "ge", "Tobie" "Tb", "Nahum" and "Nahoum" "na").
+inline constexpr const char16_t* kStyleStudyLight = u"SL";
+// The audio site's recording names of the 39 Old Testament books ("Genèse" "01_genesis").
+inline constexpr const char16_t* kStyleAudio = u"AUDIO";
+// The word studies' codes of the 27 New Testament books ("Matthieu" "mat", "Philémon" "phil").
+inline constexpr const char16_t* kStyleVincent = u"VINCENT";
+// The e-Catena page names of the 27 New Testament books: EN-NT with no blank after a book's
+// number ("1Corinthians") and "3john".
+inline constexpr const char16_t* kStyleECatena = u"ECATENA";
+// The four gospels of the Tresmontant module: its codes ("Jean" "Jn"), then its evangelists' names.
+inline constexpr const char16_t* kStyleTMN = u"TMN";
+inline constexpr const char16_t* kStyleTMNEvangelist = u"TMN-EV";
 
 // The 66 French book names in canonical order: 39 Old Testament books, then 27 New Testament books.
 const QStringList& frenchMasterList();
