@@ -3,7 +3,7 @@
 #include "app/frm_bible.h"
 #include "app/passage_row_actions.h"
 #include "common/file_error.h"
-#include "library/passage_documents.h"
+#include "app/passage_documents.h"
 #include "readers/readers.h"
 #include "readers/readers_ancient.h"
 #include "readers/readers_chapters.h"

@@ -1,10 +1,8 @@
-// The chapter audio of the Hebrew context menu: the hidden web viewer plays the recording of the
-// current chapter; the same item stops it.
-#include "app/frm_bible.h"
+// The chapter audio of the Hebrew context menu: the address of the recording of a chapter.
 #include "common/book_tables.h"
 #include "common/vbstring.h"
 #include "library/frm_browser.h"
-#include "library/library_commands.h"
+#include "library/library_procedures.h"
 #include "library/library_viewers.h"
 #include "library/web_hosts.h"
 #include "platform/services.h"
@@ -22,48 +20,14 @@ QString recordingName(const QString& livre) {
 
 }  // namespace
 
-void FrmBible::mnuAudioHebrew_Click() {
-    frmBrowser->setVisible(false);
-    mnuAudioHebrew->setEnabled(false);
+bool hasHebrewAudio(const QString& version) { return kAudioVersions.contains(version); }
 
-    // Stop: the recording ends with the viewer.
-    if (lectureEnCours) {
-        frmBrowser.Unload();
-        lectureEnCours = false;
-        mnuAudioHebrew->setEnabled(true);
-        return;
-    }
-
-    // Another version: offer to switch to one that has the recordings.
-    if (!kAudioVersions.contains(cboversion->Text())) {
-        const int answer = MsgBox(QStringLiteral("Cette fonctionnalité n'est disponible que pour les versions BHS, "
-                                                 "BHS+ et TM\r\nVoulez-vous basculer vers BHS+?"),
-                                  vbYesNo + vbInformation);
-        if (answer == vbYes) {
-            cbolivre->setText(QStringLiteral("Genèse"));
-            cboversion->setText(QStringLiteral("BHS+"));
-        }
-        // Nothing plays: the item stays available.
-        mnuAudioHebrew->setEnabled(true);
-        return;
-    }
-
-    // Play.
-    const QString name = vb::LCase(recordingName(cbolivre->Text()));
-    const QString chapitre = threeDigits(txtChapitre->Text());
-    const QString address =
-        webAddress(web_hosts::kAudioBible, QStringLiteral("/audio/0123/OT/OTaudio/") + addressValue(name) +
-                                               QStringLiteral("/") + addressValue(name) + QStringLiteral("_") +
-                                               addressValue(chapitre) + QStringLiteral(".mp3"));
-    frmBrowser.get();
-    frmBrowser->setVisible(false);
-    frmBrowser->cboAddress->setText(address);
-    frmBrowser->setVisible(false);
-    lectureEnCours = true;
-}
-
-MenuCommands audioCommands() {
-    return {{QStringLiteral("mnuAudioHebrew"), [](FrmBible& w) { w.mnuAudioHebrew_Click(); }}};
+QString hebrewAudioAddress(const QString& livre, const QString& chapitre) {
+    const QString name = vb::LCase(recordingName(livre));
+    const QString number = threeDigits(chapitre);
+    return webAddress(web_hosts::kAudioBible, QStringLiteral("/audio/0123/OT/OTaudio/") + addressValue(name) +
+                                                  QStringLiteral("/") + addressValue(name) + QStringLiteral("_") +
+                                                  addressValue(number) + QStringLiteral(".mp3"));
 }
 
 }  // namespace kestrin

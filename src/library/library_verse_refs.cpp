@@ -1,6 +1,5 @@
 // New Testament references on the web keyed by the current passage: the word studies, the
 // transcripts of the manuscripts, a critical apparatus and the allusions of the Fathers.
-#include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "library/frm_browser.h"
 #include "library/library_commands.h"
@@ -12,9 +11,9 @@
 namespace kestrin {
 namespace {
 
-void mnuMV_Click(FrmBible& w) {
-    const QString chapitre = w.txtChapitre->Text();
-    const std::optional<NewTestamentBook> book = newTestamentBook(w.cbolivre->Text());
+void mnuMV_Click(const LibraryPassage& p) {
+    const QString chapitre = p.chapitre;
+    const std::optional<NewTestamentBook> book = newTestamentBook(p.livre);
     if (!book) return;
     const QString address =
         webAddress(web_hosts::kChristianLibrary, QStringLiteral("/library/vincent/vincent") +
@@ -27,22 +26,22 @@ void mnuMV_Click(FrmBible& w) {
 }
 
 // A book outside the New Testament gives an empty number; the address is sent all the same.
-void mnuNA28_Click(FrmBible& w) {
-    const std::optional<NewTestamentBook> book = newTestamentBook(w.cbolivre->Text());
+void mnuNA28_Click(const LibraryPassage& p) {
+    const std::optional<NewTestamentBook> book = newTestamentBook(p.livre);
     const QString number = book ? QString::number(book->number) : QString();
     frmBrowser->cboAddress->setText(webAddress(
         web_hosts::kNewTestamentTranscripts,
         QStringLiteral("/AnaServer?NTtranscripts+0+wordcoll.anv+book=") + number + QStringLiteral("&chapter=") +
-            addressValue(w.txtChapitre->Text()) + QStringLiteral("&verse=") + addressValue(w.txtVerset->Text())));
+            addressValue(p.chapitre) + QStringLiteral("&verse=") + addressValue(p.verset)));
 }
 
-void mnuCatenaRC_Click(FrmBible& w) {
-    QString livre = w.cbolivre->Text();
-    QString chapitre = w.txtChapitre->Text();
+void mnuCatenaRC_Click(const LibraryPassage& p) {
+    QString livre = p.livre;
+    QString chapitre = p.chapitre;
     fcteCatena(livre, chapitre);
 }
 
-void mnuFreCatena_Click(FrmBible& w) { mnuCatenaRC_Click(w); }
+void mnuFreCatena_Click(const LibraryPassage& p) { mnuCatenaRC_Click(p); }
 
 }  // namespace
 
@@ -54,21 +53,19 @@ std::optional<NewTestamentBook> newTestamentBook(const QString& name) {
                             bookCode(QString::fromUtf16(kStyleECatena), name)};
 }
 
-// Public: the critical-apparatus window opens the apparatus page of the current passage with it.
-void FrmBible::mnuApparatCritique_Click() {
-    const std::optional<NewTestamentBook> book = newTestamentBook(cbolivre->Text());
+void openCriticalApparatus(const QString& livre, const QString& chapitre, const QString& verset) {
+    const std::optional<NewTestamentBook> book = newTestamentBook(livre);
     const QString number = book ? QString::number(book->apparatusNumber()) : QString();
     frmBrowser->cboAddress->setText(webAddress(web_hosts::kItalianBibleText,
                                                QStringLiteral("/greco/index.php?rif1=") + number +
-                                                   QStringLiteral("&rif2=") + addressValue(txtChapitre->Text()) +
-                                                   QStringLiteral("%3A") + addressValue(txtVerset->Text())));
+                                                   QStringLiteral("&rif2=") + addressValue(chapitre) +
+                                                   QStringLiteral("%3A") + addressValue(verset)));
 }
 
-MenuCommands verseReferenceCommands() {
+LibraryItems verseReferenceItems() {
     return {
         {QStringLiteral("mnuMV"), mnuMV_Click},
         {QStringLiteral("mnuNA28"), mnuNA28_Click},
-        {QStringLiteral("mnuApparatCritique"), [](FrmBible& w) { w.mnuApparatCritique_Click(); }},
         {QStringLiteral("mnuCatenaRC"), mnuCatenaRC_Click},
         {QStringLiteral("mnuFreCatena"), mnuFreCatena_Click},
     };

@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
@@ -53,7 +52,7 @@ void readChapterModule(const QString& modulePath, const QString& livre, const QS
             passage += lines[m++];
         i = m + 1;
     }
-    showVerse(frmBible->txtPassage->Text() + passage);
+    showVerse(passageText() + passage);
     setPassageFont(QStringLiteral("Times"), 12);
     showReference(livre, chapitre, verset);
 }

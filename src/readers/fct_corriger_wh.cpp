@@ -1,9 +1,9 @@
 #include "readers/fct_corriger_wh.h"
 
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "readers/reader_core.h"
 
 namespace kestrin {
 namespace {
@@ -26,20 +26,20 @@ QString wordOfEntry(const QString& line) {
 
 void fctCorrigerWH(QString& passage) {
     const QString path = installPath(QStringLiteral("\\tools\\corrwh.txt"));
-    const QString key = frmBible->txtChapitre->Text() + u':' + frmBible->txtVerset->Text();
+    const QString key = chapterBoxText() + u':' + verseBoxText();
     // The key's length is cut off without comparing it.
     passage = vb::Trim(vb::Mid(passage, key.size() + 1));
     passage = vb::Replace(passage, QStringLiteral("}"), QStringLiteral("}\r\n"));
     writeChannel(path, passage);
 
-    frmBible->txtPassage->setText(QString());
+    showVerse(QString());
     QString box;
     for (const QString& line : readLines(path)) {
         if (line.isEmpty()) continue;
         box += wordOfEntry(vb::Trim(line));
-        frmBible->txtPassage->setFontName(QStringLiteral("Symbol"));
+        setPassageFontName(QStringLiteral("Symbol"));
     }
-    frmBible->txtPassage->setText(box);
+    showVerse(box);
 
     passage = box;
     for (char d = '0'; d <= '9'; ++d) passage = vb::Replace(passage, QString(QChar(d)), QString());

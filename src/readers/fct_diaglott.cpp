@@ -1,6 +1,5 @@
 #include <QRegularExpression>
 
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/book_tables.h"
 #include "readers/module_scan.h"
@@ -25,7 +24,7 @@ void fctDiaglott(QString& livre, QString& chapitre, QString& verset) {
     const QString english = bookCode(QString::fromUtf16(kStyleENNT), livre);
     const QString key = livre == u"Jude" ? QStringLiteral("Jude ") + verset + u' '
                                          : english + u' ' + chapitre + u':' + verset + u' ';
-    frmBible->txtPassage->setText(QString());
+    showVerse(QString());
     const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\Diaglott\\Diaglott.txt")),
                                           EmptyModule::HasNoLines);
 
@@ -39,7 +38,7 @@ void fctDiaglott(QString& livre, QString& chapitre, QString& verset) {
     }
     setPassageFont(QStringLiteral("Times"), 12);
     showReference(livre, chapitre, verset);
-    frmBible->setCaption(QStringLiteral("The Emphatic Diaglott, Harvelin [1942]"));
+    setMainCaption(QStringLiteral("The Emphatic Diaglott, Harvelin [1942]"));
 }
 
 }  // namespace kestrin

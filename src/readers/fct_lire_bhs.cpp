@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "platform/services.h"
@@ -55,8 +54,8 @@ QString bhsToOlbheb(const QString& reversedVerse) {
 
 void fctLireBHS(QString& livre, QString& chapitre, QString& verset) {
     const QString path = installPath(QStringLiteral("\\modules\\bhs\\bhs.txt"));
-    frmBible->txtPassage->setFontName(QStringLiteral("OLBHEB"));
-    frmBible->txtPassage->setFontSize(14);
+    setPassageFontName(QStringLiteral("OLBHEB"));
+    setPassageFontSize(14);
 
     const QString code = bookCode(QString::fromUtf16(kStyleF3BHS), livre);
     if (code.isEmpty()) {
@@ -68,7 +67,7 @@ void fctLireBHS(QString& livre, QString& chapitre, QString& verset) {
     QString verse = findVerse(path, key, RecordRead::Field, Match::First).value_or(QString());
     std::reverse(verse.begin(), verse.end());
     showVerse(u':' + bhsToOlbheb(verse));
-    frmBible->txtPassage->setAlignment(Alignment::Right);
+    setPassageAlignment(Alignment::Right);
 }
 
 }  // namespace kestrin

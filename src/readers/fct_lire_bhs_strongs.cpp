@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -31,8 +30,8 @@ QString cutAtTags(const QString& verse) {
 }  // namespace
 
 void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
-    frmBible->txtPassage->setFontName(QStringLiteral("OLBHEB"));
-    frmBible->txtPassage->setFontSize(14);
+    setPassageFontName(QStringLiteral("OLBHEB"));
+    setPassageFontSize(14);
     const QString english = bookCode(QString::fromUtf16(kStyleENOT), livre);
     if (english.isEmpty()) {
         MsgBox(QStringLiteral("Vous n'avez pas sélectionné de livre !"), vbOKOnly + vbExclamation,
@@ -75,8 +74,8 @@ void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
         passage += close < 0 ? token : token.mid(close + 1);
     }
     showVerse(vb::Replace(passage, verset, QString()));
-    frmBible->txtPassage->setAlignment(Alignment::Right);
-    verset = frmBible->txtVerset->Text();
+    setPassageAlignment(Alignment::Right);
+    verset = verseBoxText();
     showReference(livre, chapitre, verset);
 }
 

@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -11,7 +10,7 @@ namespace kestrin {
 void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
     const QString path = installPath(QStringLiteral("\\modules\\BHSv\\wtt.txt"));
     const QString wordList = installPath(QStringLiteral("\\tools\\temp.txt"));
-    frmBible->txtPassage->setRightToLeft(true);
+    setPassageRightToLeft(true);
 
     // Only the 39 Old Testament rows of E3 are known here.
     const qsizetype row = frenchMasterList().indexOf(livre);
@@ -25,7 +24,7 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
         // The word list keeps the stored bytes ("ƒ" included): one word per line.
         writeChannel(wordList, vb::Replace(*text, QStringLiteral(" "), QStringLiteral("\r\n")));
     }
-    showVerse(vb::Replace(frmBible->txtPassage->Text(), QStringLiteral("ƒ"), QStringLiteral("-")));
+    showVerse(vb::Replace(passageText(), QStringLiteral("ƒ"), QStringLiteral("-")));
     setPassageFont(QStringLiteral("Bwhebb"), 18);
     showReference(livre, chapitre, verset);
 }

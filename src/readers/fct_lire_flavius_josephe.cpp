@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "readers/reader_core.h"
@@ -7,7 +6,7 @@
 namespace kestrin {
 
 void fctLireFlaviusJosephe(QString& livre, QString& chapitre, QString& verset) {
-    const bool greek = frmBible->cboversion->Text() == u"Flavius Josèphe";
+    const bool greek = versionName() == u"Flavius Josèphe";
     const QString module = greek ? u"\\modules\\JOS\\jos.txt"_qs : u"\\modules\\JOS\\joe.txt"_qs;
     // The reference and the font come before the module is opened.
     showReference(livre, chapitre, verset);

@@ -1,12 +1,12 @@
-#include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "readers/readers_keyed.h"
+#include "readers/reader_core.h"
 
 namespace kestrin {
 
 void fctLireNET(QString& livre, QString& chapitre, QString& verset) {
-    const QString version = frmBible->cboversion->Text();
+    const QString version = versionName();
     QString module;
     if (version == u"NET")
         module = QStringLiteral("\\modules\\NET\\net.txt");

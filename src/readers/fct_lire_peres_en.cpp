@@ -1,11 +1,11 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "readers/readers_ancient.h"
+#include "readers/reader_core.h"
 
 namespace kestrin {
 
 void fctLirePeresEn(QString& livre, QString& chapitre, QString& verset) {
-    const QString module = frmBible->cboversion->Text() == u"Lightfoot" ? u"\\modules\\APF\\Lightfoot.txt"_qs
+    const QString module = versionName() == u"Lightfoot" ? u"\\modules\\APF\\Lightfoot.txt"_qs
                                                                          : u"\\modules\\APF\\ape.txt"_qs;
     readApostolicFathers(installPath(module), livre, chapitre, verset, u"Times"_qs, 12);
 }

@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "morphology_greek/frm_parse2.h"
@@ -61,7 +60,7 @@ QString gatherVerse(const QStringList& lines, qsizetype at, qsizetype start, qsi
 }  // namespace
 
 void fctLireTMN(QString& livre, QString& chapitre, QString& verset) {
-    frmBible->txtPassage->setText(QString());
+    showVerse(QString());
     frmParse2->Text1->setText(QString());
     const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\TMN\\TMN.txt")));
 
@@ -90,7 +89,7 @@ void fctLireTMN(QString& livre, QString& chapitre, QString& verset) {
         }
     }
 
-    frmBible->txtPassage->setText(QString());
+    showVerse(QString());
     showVerse(vb::Replace(withoutDigits(frmParse2->Text1->Text()), QStringLiteral("~"), QStringLiteral(",")));
     setPassageFont(QStringLiteral("Times"), 12);
     showReference(livre, chapitre, verset);

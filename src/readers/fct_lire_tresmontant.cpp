@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
@@ -20,13 +19,13 @@ bool holdsVerseKey(const QString& line) {
 }  // namespace
 
 void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
-    frmBible->txtPassage->setText(QString());
+    showVerse(QString());
     QString book = livre;
     if (bookCode(QString::fromUtf16(kStyleTMN), book).isEmpty()) {
         // Another book: the first gospel of the module's order is read instead.
         MsgBox(QStringLiteral("Cette version ne contient que les Evangiles !"), vbOKOnly + vbInformation);
         book = QStringLiteral("Jean");
-        frmBible->cbolivre->setText(book);
+        setBookBoxText(book);
     }
     livre = bookCode(QString::fromUtf16(kStyleTMN), book);
     const QString key = livre + u' ' + chapitre + u'-' + verset + u'-';
@@ -42,9 +41,9 @@ void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
             if (!lines[i].isEmpty()) passage += QStringLiteral("\r\n") + lines[i];
     }
     showVerse(vb::Replace(passage, QStringLiteral("~"), QStringLiteral(",")));
-    frmBible->txtPassage->setFontName(QStringLiteral("Times New Roman"));
-    frmBible->txtPassage->setFontSize(12);
-    frmBible->txtPassage->setAlignment(Alignment::Left);
+    setPassageFontName(QStringLiteral("Times New Roman"));
+    setPassageFontSize(12);
+    setPassageAlignment(Alignment::Left);
     livre = bookCode(QString::fromUtf16(kStyleTMNEvangelist), book);
     showReference(livre, chapitre, verset);
 }

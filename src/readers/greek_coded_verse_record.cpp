@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers.h"
@@ -12,7 +11,7 @@ void readGreekCodedVerseRecord(const QString& modulePath, QString& livre, const 
         // A book outside the New Testament shows the same chapter and verse of Matthieu.
         livre = QStringLiteral("Matthieu");
         code = QStringLiteral("Mat");
-        frmBible->cbolivre->setText(livre);
+        setBookBoxText(livre);
     }
     const QString key = codedRecordKey(code, chapitre, verset);
     const std::optional<QString> text = findVerse(modulePath, key, RecordRead::Field, Match::First);

@@ -154,4 +154,15 @@ void showReference(const QString& livre, const QString& chapitre, const QString&
     frmBible->lblchapitre->setCaption(livre + u' ' + chapitre + u':' + verset);
 }
 
+QString passageText() { return frmBible->txtPassage->Text(); }
+void setPassageFontName(const QString& fontName) { frmBible->txtPassage->setFontName(fontName); }
+void setPassageFontSize(double fontSize) { frmBible->txtPassage->setFontSize(fontSize); }
+void setPassageAlignment(Alignment alignment) { frmBible->txtPassage->setAlignment(alignment); }
+void setPassageRightToLeft(bool rightToLeft) { frmBible->txtPassage->setRightToLeft(rightToLeft); }
+QString versionName() { return frmBible->cboversion->Text(); }
+void setBookBoxText(const QString& livre) { frmBible->cbolivre->setText(livre); }
+QString chapterBoxText() { return frmBible->txtChapitre->Text(); }
+QString verseBoxText() { return frmBible->txtVerset->Text(); }
+void setMainCaption(const QString& caption) { frmBible->setCaption(caption); }
+
 }  // namespace kestrin

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/controls.h"
+
 // The reader core: what every text-module reader does the same way.
 //
 // A reader turns a passage request (book name, chapter, verse, all text) into the verse shown in the
@@ -64,10 +66,23 @@ QString tildesToCommas(const QString& text);
 using ReplacementRule = std::pair<QString, QString>;
 QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules);
 
-// Writes into the main window `frmBible`.
+// The readers' one way to the main window `frmBible`: only reader_core.cpp includes it.
 void showVerse(const QString& text);                            // text of txtPassage
+QString passageText();                                          // what txtPassage holds
 void setPassageFont(const QString& fontName, double fontSize);  // size, then name, of txtPassage
+void setPassageFontName(const QString& fontName);
+void setPassageFontSize(double fontSize);
+void setPassageAlignment(Alignment alignment);
+void setPassageRightToLeft(bool rightToLeft);
 // Caption of lblchapitre: livre, a blank, chapitre, ":" and verset.
 void showReference(const QString& livre, const QString& chapitre, const QString& verset);
+// The version name of cboversion.
+QString versionName();
+// The book box cbolivre, and the chapter and verse boxes as typed.
+void setBookBoxText(const QString& livre);
+QString chapterBoxText();
+QString verseBoxText();
+// The main window's title.
+void setMainCaption(const QString& caption);
 
 }  // namespace kestrin

@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers_keyed.h"
@@ -11,7 +10,7 @@ void readReferenceVerseLine(const QString& modulePath, const QString& livre, con
     const std::optional<QString> text =
         findVerse(modulePath, verseLineKey(code, chapitre, verset), RecordRead::Line, Match::Last);
     if (text) showVerse(*text);
-    showVerse(tildesToCommas(frmBible->txtPassage->Text()));
+    showVerse(tildesToCommas(passageText()));
     setPassageFont(fontName, fontSize);
     showReference(livre, chapitre, verset);
 }

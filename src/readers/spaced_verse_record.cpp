@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "readers/reader_core.h"
 #include "readers/readers_keyed.h"
@@ -15,7 +14,7 @@ void readSpacedVerseRecord(const QString& modulePath, const QString& livre, cons
     const std::optional<QString> text =
         findVerse(modulePath, spacedRecordKey(code, chapitre, verset), RecordRead::Field, Match::Last);
     if (text) showVerse(*text);
-    showVerse(tildesToCommas(frmBible->txtPassage->Text()));
+    showVerse(tildesToCommas(passageText()));
     setPassageFont(QStringLiteral("Times"), 12);
     showReference(livre, chapitre, verset);
 }

@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -17,7 +16,7 @@ void purgeStrongTags() {
         {u"> "_qs, u">\r\n"_qs},
         {u", "_qs, u",\r\n"_qs},
     };
-    const QString pieces = applyRules(frmBible->txtPassage->Text(), cuts);
+    const QString pieces = applyRules(passageText(), cuts);
     writeChannel(path, pieces);
 
     showVerse(QString());

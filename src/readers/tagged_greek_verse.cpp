@@ -1,4 +1,3 @@
-#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -32,7 +31,7 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
         const qsizetype blank = entry.indexOf(u' ');
         forms += (blank < 0 ? entry : entry.left(blank)) + u' ';
     }
-    showVerse(frmBible->txtPassage->Text() + forms);
+    showVerse(passageText() + forms);
     showReference(livre, chapitre, verset);
     return key;
 }

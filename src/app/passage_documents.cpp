@@ -1,4 +1,4 @@
-#include "library/passage_documents.h"
+#include "app/passage_documents.h"
 
 #include "app/frm_bible.h"
 #include "app/load_passage.h"
