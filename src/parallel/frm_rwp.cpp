@@ -2,7 +2,7 @@
 
 #include "common/file_error.h"
 #include "common/book_tables.h"
-#include "readers/readers_per_book.h"
+#include "readers/per_book.h"
 
 namespace kestrin {
 

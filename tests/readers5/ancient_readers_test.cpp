@@ -1,7 +1,7 @@
 // The ancient-corpus readers: work titles, continuation lines, first or last match, fonts.
 #include <gtest/gtest.h>
 
-#include "readers/readers_ancient.h"
+#include "readers/ancient_corpora.h"
 #include "readers/readers_test_util.h"
 
 namespace kestrin::test {
