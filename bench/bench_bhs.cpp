@@ -12,7 +12,7 @@
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 namespace {
 

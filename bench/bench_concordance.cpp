@@ -19,7 +19,7 @@
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 using namespace kestrin;
 

@@ -16,7 +16,7 @@
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 using namespace kestrin;
 
@@ -126,6 +126,54 @@ void BM_Floor(benchmark::State& state, const Format* f) {
     }
 }
 
+// The tagged readers' scans on a module of 20,000 lines equal to the typed book (or chapter key)
+// that start no search of their own: each search runs to the end and finds nothing, and the scan
+// must resume where it stopped, so the load costs about one pass of the file (against its floor,
+// one read and one byte search of the same file).
+struct RepeatedHeader {
+    const char* name;     // the benchmark's name
+    const char* version;  // the version name of the request
+    const char* file;     // below the install folder
+    const char* line;     // the line repeated, in the module's bytes
+    const char16_t* book;
+    const char16_t* chapter;
+};
+
+const RepeatedHeader kRepeatedHeaders[] = {
+    {"W/H repeated book", "W/H & Strong", "modules/WHpars/whpar.whp", "prologue", u"Prologue", u"1"},
+    {"LSG&S repeated chapter", "LSG & Strong", "modules/LSG/lsgstrongs.txt", "Gen\xe8se 1a", u"Gen\u00e8se",
+     u"1a"},
+};
+
+QString generateRepeated(const RepeatedHeader& r) {
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i) bytes += QByteArray(r.line) + "\r\n";
+    const QString path = installDir()->path() + u'/' + QString::fromLatin1(r.file);
+    QDir().mkpath(QFileInfo(path).path());
+    QDir().mkpath(installDir()->path() + QStringLiteral("/tools"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+    return path;
+}
+
+void BM_Repeated(benchmark::State& state, const RepeatedHeader* r) {
+    frmBible->cboversion->setText(QString::fromLatin1(r->version));
+    frmBible->cbolivre->setText(QString::fromUtf16(r->book));
+    frmBible->txtChapitre->setText(QString::fromUtf16(r->chapter));
+    frmBible->txtVerset->setText(QStringLiteral("1"));
+    for (auto _ : state) frmBible->btnGo_Click();
+}
+
+void BM_RepeatedFloor(benchmark::State& state, const RepeatedHeader* r) {
+    const QString path = installDir()->path() + u'/' + QString::fromLatin1(r->file);
+    for (auto _ : state) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+        const QByteArray bytes = in.readAll();
+        benchmark::DoNotOptimize(memmem(bytes.constData(), size_t(bytes.size()), "1 ", 2));
+    }
+}
+
 // Prints the ratio of each load to its floor after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -145,6 +193,11 @@ public:
             if (floor > 0)
                 std::printf("%-12s %10.2f %14.3f %14.3f %8.2f\n", f.name, mb, load, floor, load / floor);
         }
+        for (const RepeatedHeader& r : kRepeatedHeaders) {
+            const double load = times_["load/" + std::string(r.name)];
+            const double floor = times_["floor/" + std::string(r.name)];
+            if (floor > 0) std::printf("%-24s %14.3f %14.3f %8.2f\n", r.name, load, floor, load / floor);
+        }
     }
 
 private:
@@ -162,6 +215,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("load/" + std::string(f.name)).c_str(), BM_Load, &f)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("floor/" + std::string(f.name)).c_str(), BM_Floor, &f)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const RepeatedHeader& r : kRepeatedHeaders) {
+        generateRepeated(r);
+        benchmark::RegisterBenchmark(("load/" + std::string(r.name)).c_str(), BM_Repeated, &r)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("floor/" + std::string(r.name)).c_str(), BM_RepeatedFloor, &r)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "app/frm_bible.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
+#include "common/work_titles.h"
 
 namespace kestrin {
 namespace {
@@ -97,7 +98,7 @@ const QStringList& septuagintList() {
 }
 
 const QStringList& homerList() {
-    static const QStringList l = expand({{u"Iliade"}, {u"Odyssée"}});
+    static const QStringList l = workList(WorkCorpus::Homer);
     return l;
 }
 
@@ -107,93 +108,17 @@ const QStringList& gospelsList() {
 }
 
 const QStringList& josephusList() {
-    static const QStringList l =
-        expand({{u"Antiquités judaïques"}, {u"Guerre des Juifs"}, {u"Vie de FJ"}, {u"Contre Apion"}});
+    static const QStringList l = workList(WorkCorpus::Josephus);
     return l;
 }
 
 const QStringList& apostolicFathersList() {
-    static const QStringList l = expand({
-        {u"1ère de Clément"},
-        {u"2ème de Clément"},
-        {u"Epître de Barnabé"},
-        {u"Ignace - 1ère Ephésiens"},
-        {u"Ignace - 2ème Ephésiens"},
-        {u"Ignace - aux Magnésiens"},
-        {u"Ignace - aux Tralliens"},
-        {u"Ignace - aux Romains"},
-        {u"Ignace - aux Philadelphiens"},
-        {u"Ignace - aux Smyrniotes"},
-        {u"Ignace - à Polycarpe"},
-        {u"Polycarpe - aux Philippiens"},
-        {u"Martyr de Polycarpe"},
-        {u"La Didachè"},
-        {u"Hermas - Vision", 5},
-        {u"Hermas - Précepte", 12},
-        {u"Hermas - Similitudes", 10},
-    });
+    static const QStringList l = workList(WorkCorpus::ApostolicFathers);
     return l;
 }
 
 const QStringList& anteNiceneFathersList() {
-    // clang-format off
-    static const QStringList l = expand({
-        {u"Justin - Apologie"},
-        {u"Justin - Dialogue avec Tryphon"},
-        {u"Justin - Discours avec les Grecs"},
-        {u"Justin - Adresse aux Grecs"},
-        {u"Justin - Sur le gouvernement de Dieu"},
-        {u"Justin - Fragments sur la Résurrection"},
-        {u"Irénée - Contre les Hérésies Livre", 5},
-        {u"Tatien - Adresse aux Grecs"},
-        {u"Théophile d'Antioche à Autolycus"},
-        {u"Athénagore - Défense des Chrétiens"},
-        {u"Athénagore - Sur la Résurrections des morts"},
-        {u"Clément d'Alexandrie - Exhoration aux cieux"},
-        {u"Clément d'Alexandrie - Pédagogue Livre", 3},
-        {u"Clément d'Alexandrie - Stromates Livre", 8},
-        {u"Tertullien - Apologie"},
-        {u"Tertullien - Sur l'idolâtrie"},
-        {u"Tertullien - Sur les spectacles"},
-        {u"Tertullien - Sur le chapelet"},
-        {u"Tertullien - A Scapula"},
-        {u"Tertullien - Ad Nationes"},
-        {u"Tertullien - Réponse aux Juifs"},
-        {u"Tertullien - Le témoignage de l'âme"},
-        {u"Tertullien - Prescription contre les hérétiques"},
-        {u"Tertullien - Contre Marcion Livre", 5},
-        {u"Tertullien - Contre Hermogène"},
-        {u"Tertullien - Contre les Valentiniens"},
-        {u"Tertullien - Sur la chair du Christ"},
-        {u"Tertullien - Sur la résurrection de la chair"},
-        {u"Tertullien - Contre Praxeas"},
-        {u"Tertullien - Scorpiace"},
-        {u"Tertullien - Contre toutes les hérésies"},
-        {u"Tertullien - Sur la repentance"},
-        {u"Tertullien - Sur le baptême"},
-        {u"Tertullien - Sur la prière"},
-        {u"Tertullien - Ad martyras"},
-        {u"Tertullien - Martyr de Perpétue et Félécie"},
-        {u"Tertullien - Sur la patience"},
-        {u"Tertullien - Sur le Pallium"},
-        {u"Tertullien - Sur les ornements des femmes"},
-        {u"Tertullien - Sur le voile des vierges"},
-        {u"Tertullien - A sa femme"},
-        {u"Tertullien - Exhortation à la chasteté"},
-        {u"Tertullien - Sur la monogamie"},
-        {u"Tertullien - Sur la modestie"},
-        {u"Tertullien - Sur les fêtes"},
-        {u"Tertullien - De fuga in persecutione"},
-        {u"Munucius Felix - L'Octavius"},
-        {u"Munucius Felix - Instructions de Commodianus"},
-        {u"Origène - Prologue"},
-        {u"Origène - De Principiis Livre", 4},
-        {u"Origène - Lettres"},
-        {u"Origène - Contre Celse"},
-        {u"Hippolyte - Réfutation de toutes les hérésies"},
-        {u"Anonyme - Canon de Muratori"},
-    });
-    // clang-format on
+    static const QStringList l = workList(WorkCorpus::AnteNiceneFathers);
     return l;
 }
 

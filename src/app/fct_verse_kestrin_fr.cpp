@@ -1,5 +1,5 @@
 #include "app/word_cleaning.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 namespace kestrin {
 

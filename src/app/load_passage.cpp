@@ -3,14 +3,16 @@
 #include "app/frm_bible.h"
 #include "app/passage_row_actions.h"
 #include "common/file_error.h"
-#include "library/passage_documents.h"
+#include "app/passage_documents.h"
+#include "readers/reference_lines.h"
+#include "readers/coded_records.h"
+#include "readers/ancient_corpora.h"
+#include "readers/chapter_structured.h"
+#include "readers/spaced_records.h"
+#include "readers/strong_tagged.h"
+#include "readers/per_book.h"
+#include "readers/tagged_greek.h"
 #include "parallel/frm_wlc.h"
-#include "readers/readers.h"
-#include "readers/readers_ancient.h"
-#include "readers/readers_chapters.h"
-#include "readers/readers_keyed.h"
-#include "readers/readers_per_book.h"
-#include "readers/readers_tagged.h"
 
 namespace kestrin {
 namespace {

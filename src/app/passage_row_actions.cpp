@@ -2,11 +2,13 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
-#include "readers/readers_hebrew.h"
-#include "readers/readers.h"
-#include "readers/readers_chapters.h"
-#include "readers/readers_keyed.h"
-#include "readers/readers_tagged.h"
+#include "readers/hebrew.h"
+#include "readers/reference_lines.h"
+#include "readers/coded_records.h"
+#include "readers/chapter_structured.h"
+#include "readers/spaced_records.h"
+#include "readers/strong_tagged.h"
+#include "readers/tagged_greek.h"
 
 namespace kestrin {
 namespace {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +85,64 @@ bool fileExists(const QString& path) {
     const QByteArray native = resolveNativePath(path);
     struct stat st;
     return !native.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// ---- Module access ----------------------------------------------------------------------------
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+QStringList splitLines(QByteArrayView bytes) {
+    QStringList out;
+    forEachLineOf(bytes, [&](QByteArrayView line) {
+        out << cp1252::decode(line);
+        return true;
+    });
+    return out;
+}
+
+FieldSpan fieldAt(QByteArrayView bytes, qsizetype from) {
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = from;
+    while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
+    FieldSpan f;
+    qsizetype e = i;
+    if (i < n && p[i] == '"') {
+        f.begin = i + 1;
+        const void* close = std::memchr(p + f.begin, '"', size_t(n - f.begin));
+        f.end = close ? static_cast<const char*>(close) - p : n;
+        e = close ? f.end + 1 : n;
+        while (e < n && p[e] != ',' && !isLineEnd(p[e])) ++e;
+    } else {
+        f.begin = i;
+        while (e < n && p[e] != ',' && !isLineEnd(p[e])) ++e;
+        f.end = e;
+    }
+    if (e < n && p[e] == ',') {
+        f.next = e + 1;
+    } else {
+        if (e < n && p[e] == '\r') ++e;
+        if (e < n && p[e] == '\n') ++e;
+        f.next = e < n ? e : -1;
+    }
+    return f;
+}
+
+QStringList splitFields(QByteArrayView bytes) {
+    QStringList out;
+    forEachFieldOf(bytes, [&](const FieldSpan& f) {
+        out << cp1252::decode(bytes.sliced(f.begin, f.end - f.begin));
+        return true;
+    });
+    return out;
+}
+
+void writeChannel(const QString& path, const QString& text) {
+    writeText(path, text + QStringLiteral("\r\n"));
 }
 
 }  // namespace kestrin

@@ -6,6 +6,9 @@
 
 namespace kestrin {
 
+template <typename F>
+void forEachLineOf(QByteArrayView bytes, F&& f);
+
 // A text file below the install folder, read whole in one go. Files are Windows-1252 bytes; a
 // line ends at CR LF, at a lone CR or at a lone LF, and the last line needs no line end.
 class TextFile {
@@ -20,16 +23,7 @@ public:
     // Calls f(line) for each line, as raw bytes without its line end; f returns false to stop.
     template <typename F>
     void forEachLine(F&& f) const {
-        const char* p = bytes_.constData();
-        const char* end = p + bytes_.size();
-        while (p < end) {
-            const char* e = p;
-            while (e < end && *e != '\r' && *e != '\n') ++e;
-            if (!f(QByteArrayView(p, e - p))) return;
-            if (e < end && *e == '\r') ++e;
-            if (e < end && *e == '\n') ++e;
-            p = e;
-        }
+        forEachLineOf(bytes_, f);
     }
 
     QStringList lines() const;
@@ -50,5 +44,59 @@ void writeText(const QString& path, const QString& text);
 void appendText(const QString& path, const QString& text);
 
 bool fileExists(const QString& path);
+
+// ---- Module access: the one line splitter, field parser and channel writer -------------------
+
+// Calls f(line) for each line of `bytes`, as raw bytes without its line end; f returns false to
+// stop. A line ends at CR LF, at a lone CR or at a lone LF; the last line needs no line end.
+template <typename F>
+void forEachLineOf(QByteArrayView bytes, F&& f) {
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    while (p < end) {
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n') ++e;
+        if (!f(QByteArrayView(p, e - p))) return;
+        if (e < end && *e == '\r') ++e;
+        if (e < end && *e == '\n') ++e;
+        p = e;
+    }
+}
+
+// The decoded lines of `bytes`.
+QStringList splitLines(QByteArrayView bytes);
+
+// One field of a field-read file: its value is bytes [begin, end); `next` is where the following
+// field starts, or -1 when this field is the last of the file.
+struct FieldSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype next = -1;
+};
+
+// The field that starts at `from` (0 <= from <= size). Fields are separated by commas and by line
+// ends; blanks and tabs before a field are skipped; a field that begins with a double quote runs to
+// the next double quote, across commas and line ends alike, the quotes not being part of the value
+// (what follows the closing quote up to the next comma or line end is dropped); any other field
+// runs to the next comma or line end. A comma followed by a line end or by the end of the file
+// leaves an empty field there; an empty line gives an empty field.
+FieldSpan fieldAt(QByteArrayView bytes, qsizetype from);
+
+// Calls f(span) for each field of `bytes` in turn (none for an empty file); f returns false to stop.
+template <typename F>
+void forEachFieldOf(QByteArrayView bytes, F&& f) {
+    if (bytes.isEmpty()) return;
+    for (qsizetype from = 0; from >= 0;) {
+        const FieldSpan field = fieldAt(bytes, from);
+        if (!f(field)) return;
+        from = field.next;
+    }
+}
+
+// The decoded fields of `bytes`.
+QStringList splitFields(QByteArrayView bytes);
+
+// Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError.
+void writeChannel(const QString& path, const QString& text);
 
 }  // namespace kestrin

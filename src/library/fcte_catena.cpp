@@ -9,12 +9,12 @@
 namespace kestrin {
 
 void fcteCatena(QString& livre, QString& chapitre) {
-    const NewTestamentBook* book = newTestamentBook(livre);
+    const std::optional<NewTestamentBook> book = newTestamentBook(livre);
     if (!book) {
         MsgBox(QStringLiteral("e-Catena n'est disponible que pour le Nouveau Testament."), vbOKOnly + vbInformation);
         return;
     }
-    const QString name = vb::LCase(QString::fromUtf16(book->eCatena));
+    const QString name = vb::LCase(book->eCatena);
     frmBrowser->cboAddress->setText(webAddress(web_hosts::kEarlyChristianWritings, QStringLiteral("/e-catena/") +
                                                                                       name +
                                                                                       addressValue(chapitre) +

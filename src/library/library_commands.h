@@ -1,16 +1,33 @@
 #pragma once
-#include "app/menu_commands.h"
+#include <QString>
+#include <functional>
+#include <vector>
 
+// The reference library's menu items. Each catalogue file gives its items as library items, run
+// on the current passage; library_commands.cpp, the library's only way to the main window, reads
+// the passage there and registers them as menu commands (app/menu_commands.h).
 namespace kestrin {
 
-// The families of the reference library's item commands, each built from its own catalogue;
-// libraryCommands() (app/menu_commands.h) joins them.
-MenuCommands letterCommands();
-MenuCommands pdfBookCommands();
-MenuCommands djvuBookCommands();
-MenuCommands commentaryCommands();
-MenuCommands linkCommands();
-MenuCommands verseReferenceCommands();
-MenuCommands audioCommands();
+// The current passage of the main window, as the library's items read it.
+struct LibraryPassage {
+    QString version;
+    QString livre;
+    QString chapitre;
+    QString verset;
+};
+
+struct LibraryItem {
+    QString item;
+    std::function<void(const LibraryPassage&)> run;
+};
+using LibraryItems = std::vector<LibraryItem>;
+
+// The families of the reference library's items, each built from its own catalogue.
+LibraryItems letterItems();
+LibraryItems pdfBookItems();
+LibraryItems djvuBookItems();
+LibraryItems commentaryItems();
+LibraryItems linkItems();
+LibraryItems verseReferenceItems();
 
 }  // namespace kestrin

@@ -1,6 +1,5 @@
 // The verse commentaries of the "Commentaires" menu: the page of one commentary on the Bible
 // commentary site for the chapter (or verse) of the current passage.
-#include "app/frm_bible.h"
 #include "library/frm_browser.h"
 #include "library/library_commands.h"
 #include "library/library_procedures.h"
@@ -32,14 +31,14 @@ const Commentary kCommentaries[] = {
 const QStringList kGospels = {QStringLiteral("Matthieu"), QStringLiteral("Marc"), QStringLiteral("Luc"),
                               QStringLiteral("Jean")};
 
-void openCommentary(FrmBible& w, const Commentary& c) {
-    if (c.gospelsOnly && !kGospels.contains(w.cbolivre->Text())) {
+void openCommentary(const LibraryPassage& p, const Commentary& c) {
+    if (c.gospelsOnly && !kGospels.contains(p.livre)) {
         MsgBox(QStringLiteral("Cet ouvrage n'est disponible que pour les Evangiles !"), vbOKOnly + vbInformation);
         return;
     }
-    QString livre = w.cbolivre->Text();
-    QString chapitre = w.txtChapitre->Text();
-    QString verset = w.txtVerset->Text();
+    QString livre = p.livre;
+    QString chapitre = p.chapitre;
+    QString verset = p.verset;
     fctConvStudyLight(livre, chapitre, verset);
     QString address = webAddress(web_hosts::kBibleCommentarySite,
                                  QStringLiteral("/com/") + QString::fromUtf16(c.code) + QStringLiteral("/view.cgi?book=") +
@@ -53,10 +52,10 @@ void openCommentary(FrmBible& w, const Commentary& c) {
 
 }  // namespace
 
-MenuCommands commentaryCommands() {
-    MenuCommands rows;
+LibraryItems commentaryItems() {
+    LibraryItems rows;
     for (const Commentary& c : kCommentaries)
-        rows.push_back({QString::fromUtf16(c.item), [&c](FrmBible& w) { openCommentary(w, c); }});
+        rows.push_back({QString::fromUtf16(c.item), [&c](const LibraryPassage& p) { openCommentary(p, c); }});
     return rows;
 }
 

@@ -40,10 +40,10 @@ const DjVuBook kDjVuBooks[] = {
 
 }  // namespace
 
-MenuCommands djvuBookCommands() {
-    MenuCommands rows;
+LibraryItems djvuBookItems() {
+    LibraryItems rows;
     for (const DjVuBook& b : kDjVuBooks)
-        rows.push_back({QString::fromUtf16(b.item), [&b](FrmBible&) { openDjVuDocument(QString::fromUtf16(b.file), b.page); }});
+        rows.push_back({QString::fromUtf16(b.item), [&b](const LibraryPassage&) { openDjVuDocument(QString::fromUtf16(b.file), b.page); }});
     return rows;
 }
 

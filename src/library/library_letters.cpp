@@ -2,7 +2,6 @@
 // Greek one.
 #include <optional>
 
-#include "app/frm_bible.h"
 #include "library/frm_browser.h"
 #include "library/library_commands.h"
 #include "library/library_viewers.h"
@@ -50,50 +49,26 @@ void openLexicon(const Lexicon& lexicon, int page) {
                     QString::fromUtf16(lexicon.title));
 }
 
-void openBaillyLetter(const char16_t* item) {
-    for (const LetterPage& l : kBaillyLetters)
-        if (QStringView(l.item) == QStringView(item)) openLexicon(kBailly, l.page);
-}
 
 }  // namespace
 
-MenuCommands letterCommands() {
-    MenuCommands rows;
-    rows.push_back({QStringLiteral("mnuBaillyEnligne"), [](FrmBible&) {
+LibraryItems letterItems() {
+    LibraryItems rows;
+    rows.push_back({QStringLiteral("mnuBaillyEnligne"), [](const LibraryPassage&) {
                         frmBrowser->cboAddress->setText(
                             webAddress(web_hosts::kGreekLexiconOnline, kBaillyOnlinePath));
                     }});
     for (const LetterPage& l : kBaillyLetters)
-        rows.push_back({QString::fromUtf16(l.item), [page = l.page](FrmBible&) { openLexicon(kBailly, page); }});
+        rows.push_back({QString::fromUtf16(l.item), [page = l.page](const LibraryPassage&) { openLexicon(kBailly, page); }});
     for (const LetterPage& l : kBdbLetters)
-        rows.push_back({QString::fromUtf16(l.item), [page = l.page](FrmBible&) { openLexicon(kBdb, page); }});
+        rows.push_back({QString::fromUtf16(l.item), [page = l.page](const LibraryPassage&) { openLexicon(kBdb, page); }});
     return rows;
 }
 
-// The Greek letters are public operations: other windows open the lexicon at a letter with them.
-void FrmBible::mnuAlpha_Click() { openBaillyLetter(u"mnuAlpha"); }
-void FrmBible::mnuBeta_Click() { openBaillyLetter(u"mnuBeta"); }
-void FrmBible::mnuGamma_Click() { openBaillyLetter(u"mnuGamma"); }
-void FrmBible::mnuDelta_Click() { openBaillyLetter(u"mnuDelta"); }
-void FrmBible::mnuEpsilonn_Click() { openBaillyLetter(u"mnuEpsilonn"); }
-void FrmBible::mnuDzeta_Click() { openBaillyLetter(u"mnuDzeta"); }
-void FrmBible::mnuEta_Click() { openBaillyLetter(u"mnuEta"); }
-void FrmBible::mnuTheta_Click() { openBaillyLetter(u"mnuTheta"); }
-void FrmBible::mnuIota_Click() { openBaillyLetter(u"mnuIota"); }
-void FrmBible::mnuKappa_Click() { openBaillyLetter(u"mnuKappa"); }
-void FrmBible::mnuLambda_Click() { openBaillyLetter(u"mnuLambda"); }
-void FrmBible::mnuMu_Click() { openBaillyLetter(u"mnuMu"); }
-void FrmBible::mnuNu_Click() { openBaillyLetter(u"mnuNu"); }
-void FrmBible::mnuXi_Click() { openBaillyLetter(u"mnuXi"); }
-void FrmBible::mnuOmicronn_Click() { openBaillyLetter(u"mnuOmicronn"); }
-void FrmBible::mnuPi_Click() { openBaillyLetter(u"mnuPi"); }
-void FrmBible::mnuRho_Click() { openBaillyLetter(u"mnuRho"); }
-void FrmBible::mnuSigma_Click() { openBaillyLetter(u"mnuSigma"); }
-void FrmBible::mnuTau_Click() { openBaillyLetter(u"mnuTau"); }
-void FrmBible::mnuUpsilonn_Click() { openBaillyLetter(u"mnuUpsilonn"); }
-void FrmBible::mnuPhi_Click() { openBaillyLetter(u"mnuPhi"); }
-void FrmBible::mnuKhi_Click() { openBaillyLetter(u"mnuKhi"); }
-void FrmBible::mnuPsi_Click() { openBaillyLetter(u"mnuPsi"); }
-void FrmBible::mnuOmega_Click() { openBaillyLetter(u"mnuOmega"); }
+void openBaillyLetter(const QString& item) {
+    for (const LetterPage& l : kBaillyLetters)
+        if (item == QStringView(l.item)) openLexicon(kBailly, l.page);
+}
+
 
 }  // namespace kestrin

@@ -44,9 +44,9 @@ void openLink(const WebLink& l) {
 
 }  // namespace
 
-MenuCommands linkCommands() {
-    MenuCommands rows;
-    for (const WebLink& l : kWebLinks) rows.push_back({QString::fromUtf16(l.item), [&l](FrmBible&) { openLink(l); }});
+LibraryItems linkItems() {
+    LibraryItems rows;
+    for (const WebLink& l : kWebLinks) rows.push_back({QString::fromUtf16(l.item), [&l](const LibraryPassage&) { openLink(l); }});
     return rows;
 }
 

@@ -55,9 +55,9 @@ void openPdfBook(const PdfBook& b) {
 
 }  // namespace
 
-MenuCommands pdfBookCommands() {
-    MenuCommands rows;
-    for (const PdfBook& b : kPdfBooks) rows.push_back({QString::fromUtf16(b.item), [&b](FrmBible&) { openPdfBook(b); }});
+LibraryItems pdfBookItems() {
+    LibraryItems rows;
+    for (const PdfBook& b : kPdfBooks) rows.push_back({QString::fromUtf16(b.item), [&b](const LibraryPassage&) { openPdfBook(b); }});
     return rows;
 }
 

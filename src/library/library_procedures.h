@@ -12,4 +12,17 @@ void fctConvStudyLight(QString& livre, QString& chapitre, QString& verset);
 // Testament, shows that e-Catena serves the New Testament only. The arguments are not changed.
 void fcteCatena(QString& livre, QString& chapitre);
 
+// Opens the Bailly lexicon at the page of a Greek letter's menu item ("mnuAlpha"); any other item
+// opens nothing.
+void openBaillyLetter(const QString& item);
+
+// Sends the critical apparatus's page of a passage to the web viewer; a book outside the New
+// Testament gives an empty book number, and the address is sent all the same.
+void openCriticalApparatus(const QString& livre, const QString& chapitre, const QString& verset);
+
+// Whether a version has the chapter recordings of the audio site ("BHS", "BHS+", "TM").
+bool hasHebrewAudio(const QString& version);
+// The address of the recording of a chapter of an Old Testament book.
+QString hebrewAudioAddress(const QString& livre, const QString& chapitre);
+
 }  // namespace kestrin

@@ -1,8 +1,8 @@
 #include "parallel/frm_rwp.h"
 
 #include "common/file_error.h"
-#include "readers/book_tables.h"
-#include "readers/readers_per_book.h"
+#include "common/book_tables.h"
+#include "readers/per_book.h"
 
 namespace kestrin {
 

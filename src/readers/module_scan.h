@@ -17,16 +17,10 @@ enum class EmptyModule { Fails, HasNoLines };
 // when `empty` is EmptyModule::Fails.
 QStringList moduleLines(const QString& path, EmptyModule empty = EmptyModule::Fails);
 
-// The fields of a module file, as the field-read primitive gives them one after the other: fields
-// are separated by commas and by line ends; blanks before a field are skipped; a field that begins
-// with a double quote runs to the next double quote on its line and may hold commas (the quotes
-// are not part of it, and what follows the closing quote up to the next comma is dropped); any
-// other field runs to the next comma or line end; an empty line gives an empty field. Throws as
-// moduleLines.
+// The fields of a module file, as the field-read primitive gives them one after the other
+// (fieldAt of common/text_file.h: a quoted field runs to the next double quote, across line ends).
+// Throws as moduleLines.
 QStringList moduleFields(const QString& path, EmptyModule empty = EmptyModule::Fails);
-
-// Writes a channel file whole: `text` followed by CR LF. Throws FileError.
-void writeChannel(const QString& path, const QString& text);
 
 // Whether `line` is a chapter header "<name> <number>": a name of `names`, one blank and a
 // chapter number made of digits only.

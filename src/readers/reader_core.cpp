@@ -24,35 +24,28 @@ struct Value {
 // every occurrence costs one pass over the file whatever the length of its lines.
 class RecordWalker {
 public:
-    RecordWalker(QByteArrayView bytes, RecordRead read) : b_(bytes), read_(read) {}
+    RecordWalker(QByteArrayView bytes, RecordRead read) : b_(bytes), read_(read) {
+        if (read_ == RecordRead::Field) field_ = fieldAt(b_, 0);
+    }
 
     // The record whose value begins exactly at `pos`, if there is one.
     std::optional<Value> recordAt(qsizetype pos) {
-        moveToLineOf(pos);
         if (read_ == RecordRead::Line) {
+            moveToLineOf(pos);
             if (pos != lineStart_) return std::nullopt;
             return Value{pos, lineEnd(pos)};
         }
-        // Fields of the line, parsed up to the first whose value does not begin before `pos`.
-        while (true) {
-            if (!hasField_) {
-                field_ = parseField(nextField_);
-                hasField_ = true;
-            }
-            if (field_.value.begin > pos) return std::nullopt;
-            if (field_.value.begin == pos) return field_.value;
-            if (field_.next < 0) return std::nullopt;  // the line has no further field
-            nextField_ = field_.next;
-            hasField_ = false;
+        // Fields are parsed from the start of the file, since a quoted field may run over several
+        // lines: a line start inside it does not start a field.
+        while (field_.begin < pos) {
+            if (field_.next < 0) return std::nullopt;
+            field_ = fieldAt(b_, field_.next);
         }
+        if (field_.begin != pos) return std::nullopt;
+        return Value{field_.begin, field_.end};
     }
 
 private:
-    struct Field {
-        Value value;
-        qsizetype next = -1;  // where the following field starts, -1 at the end of the line
-    };
-
     qsizetype lineEnd(qsizetype from) {
         if (lineEnd_ < 0) {
             const char* p = b_.data();
@@ -70,37 +63,11 @@ private:
         for (qsizetype i = pos - 1; i >= knownUntil_; --i) {
             if (isLineEnd(p[i])) {
                 lineStart_ = i + 1;
-                nextField_ = lineStart_;
                 lineEnd_ = -1;
-                hasField_ = false;
                 break;
             }
         }
         if (pos > knownUntil_) knownUntil_ = pos;
-    }
-
-    Field parseField(qsizetype from) {
-        const char* p = b_.data();
-        const qsizetype n = b_.size();
-        qsizetype i = from;
-        while (i < n && (p[i] == ' ' || p[i] == '\t')) ++i;
-        Field f{};
-        if (i < n && p[i] == '"') {
-            f.value.begin = i + 1;
-            qsizetype e = i + 1;
-            while (e < n && p[e] != '"' && !isLineEnd(p[e])) ++e;
-            f.value.end = e;
-            // What follows the closing quote up to the next comma is not part of the value.
-            while (e < n && p[e] != ',' && !isLineEnd(p[e])) ++e;
-            f.next = (e < n && p[e] == ',') ? e + 1 : -1;
-        } else {
-            f.value.begin = i;
-            qsizetype e = i;
-            while (e < n && p[e] != ',' && !isLineEnd(p[e])) ++e;
-            f.value.end = e;
-            f.next = (e < n && p[e] == ',') ? e + 1 : -1;
-        }
-        return f;
     }
 
     QByteArrayView b_;
@@ -108,9 +75,7 @@ private:
     qsizetype lineStart_ = 0;
     qsizetype lineEnd_ = -1;
     qsizetype knownUntil_ = 0;
-    qsizetype nextField_ = 0;
-    Field field_;
-    bool hasField_ = false;
+    FieldSpan field_;
 };
 
 bool encodable(const QString& s) {
@@ -188,5 +153,16 @@ void setPassageFont(const QString& fontName, double fontSize) {
 void showReference(const QString& livre, const QString& chapitre, const QString& verset) {
     frmBible->lblchapitre->setCaption(livre + u' ' + chapitre + u':' + verset);
 }
+
+QString passageText() { return frmBible->txtPassage->Text(); }
+void setPassageFontName(const QString& fontName) { frmBible->txtPassage->setFontName(fontName); }
+void setPassageFontSize(double fontSize) { frmBible->txtPassage->setFontSize(fontSize); }
+void setPassageAlignment(Alignment alignment) { frmBible->txtPassage->setAlignment(alignment); }
+void setPassageRightToLeft(bool rightToLeft) { frmBible->txtPassage->setRightToLeft(rightToLeft); }
+QString versionName() { return frmBible->cboversion->Text(); }
+void setBookBoxText(const QString& livre) { frmBible->cbolivre->setText(livre); }
+QString chapterBoxText() { return frmBible->txtChapitre->Text(); }
+QString verseBoxText() { return frmBible->txtVerset->Text(); }
+void setMainCaption(const QString& caption) { frmBible->setCaption(caption); }
 
 }  // namespace kestrin

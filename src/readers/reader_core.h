@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/controls.h"
+
 // The reader core: what every text-module reader does the same way.
 //
 // A reader turns a passage request (book name, chapter, verse, all text) into the verse shown in the
 // main window:
-//   1. it looks the book name up in its style of the book table set (readers/book_tables.h);
+//   1. it looks the book name up in its style of the book table set (common/book_tables.h);
 //   2. it builds the verse key of its module format (verseLineKey, codedRecordKey, na26Key);
 //   3. it scans its module file with findVerse, which returns the text that follows the key in the
 //      matching record, or nothing;
@@ -17,10 +19,10 @@
 //
 // Module files are Windows-1252 bytes, read whole, with no index. A record is one of:
 //   - RecordRead::Line: a whole line, commas included (the reference verse line);
-//   - RecordRead::Field: one comma-delimited field, as the field-read primitive gives it: blanks
-//     before the field are skipped; a field that begins with a double quote runs to the next double
-//     quote (within its line) and may hold commas; any other field runs to the next comma or line
-//     end. Such modules store every "," of their text as "~".
+//   - RecordRead::Field: one comma-delimited field, as the field-read primitive gives it
+//     (fieldAt of common/text_file.h): blanks before the field are skipped; a field that begins
+//     with a double quote runs to the next double quote, across commas and line ends; any other
+//     field runs to the next comma or line end. Such modules store every "," of their text as "~".
 // Lines end at CR LF, at a lone CR or at a lone LF; the last line needs no line end.
 //
 // A record matches when its first characters, as many as the key has, equal the key exactly (case
@@ -64,10 +66,23 @@ QString tildesToCommas(const QString& text);
 using ReplacementRule = std::pair<QString, QString>;
 QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules);
 
-// Writes into the main window `frmBible`.
+// The readers' one way to the main window `frmBible`: only reader_core.cpp includes it.
 void showVerse(const QString& text);                            // text of txtPassage
+QString passageText();                                          // what txtPassage holds
 void setPassageFont(const QString& fontName, double fontSize);  // size, then name, of txtPassage
+void setPassageFontName(const QString& fontName);
+void setPassageFontSize(double fontSize);
+void setPassageAlignment(Alignment alignment);
+void setPassageRightToLeft(bool rightToLeft);
 // Caption of lblchapitre: livre, a blank, chapitre, ":" and verset.
 void showReference(const QString& livre, const QString& chapitre, const QString& verset);
+// The version name of cboversion.
+QString versionName();
+// The book box cbolivre, and the chapter and verse boxes as typed.
+void setBookBoxText(const QString& livre);
+QString chapterBoxText();
+QString verseBoxText();
+// The main window's title.
+void setMainCaption(const QString& caption);
 
 }  // namespace kestrin

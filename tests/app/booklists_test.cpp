@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/frm_bible.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "support/test_env.h"
 
 namespace kestrin::test {

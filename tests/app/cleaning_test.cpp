@@ -3,7 +3,7 @@
 #include "app/frm_bible.h"
 #include "app/word_cleaning.h"
 #include "common/cp1252.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "support/test_env.h"
 
 using namespace kestrin;

@@ -6,8 +6,8 @@
 #include "concordance/hit_codes.h"
 #include "concordance_test_support.h"
 #include "library/frm_browser.h"
-#include "readers/book_tables.h"
-#include "readers/readers_ancient.h"
+#include "common/book_tables.h"
+#include "common/work_titles.h"
 
 namespace kestrin::test {
 namespace {
@@ -279,12 +279,12 @@ TEST(HitCodes, RowsAgreeWithTheReadersTables) {
     for (int i = 0; i < 66; ++i)
         EXPECT_EQ(bookNameOfE3(rows[i].first), rows[i].second) << rows[i].first.toStdString();
     for (int i = 66; i < 70; ++i)
-        EXPECT_EQ(workCode(WorkTitles::Josephus, rows[i].second), rows[i].first)
+        EXPECT_EQ(workCode(WorkCorpus::Josephus, rows[i].second), rows[i].first)
             << rows[i].first.toStdString();
     for (int i = 70; i < 84; ++i)
         EXPECT_EQ(bookCode(u"E3-LXX"_qs, rows[i].second), rows[i].first) << rows[i].first.toStdString();
     for (int i = 84; i < 126; ++i)
-        EXPECT_EQ(workCode(WorkTitles::ApostolicFathers, rows[i].second), rows[i].first)
+        EXPECT_EQ(workCode(WorkCorpus::ApostolicFathers, rows[i].second), rows[i].first)
             << rows[i].first.toStdString();
     EXPECT_EQ(hitCodeName(u"Epj"_qs), u"Epître de Jérémie"_qs);
     EXPECT_TRUE(hitCodeName(u"Spj"_qs).isEmpty());

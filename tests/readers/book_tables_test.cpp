@@ -1,4 +1,4 @@
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The readers as the main window runs them: a small module written as bytes by each test, the
 // request set in the main window, and what the passage box, its font and the reference show.
-#include "readers/readers.h"
+#include "readers/reference_lines.h"
+#include "readers/coded_records.h"
 
 #include <gtest/gtest.h>
 

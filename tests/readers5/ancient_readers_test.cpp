@@ -1,14 +1,14 @@
 // The ancient-corpus readers: work titles, continuation lines, first or last match, fonts.
 #include <gtest/gtest.h>
 
-#include "readers/readers_ancient.h"
+#include "readers/ancient_corpora.h"
 #include "readers/readers_test_util.h"
 
 namespace kestrin::test {
 namespace {
 
 struct Title {
-    WorkTitles table;
+    WorkCorpus table;
     const char16_t* title;
     const char16_t* code;
 };
@@ -20,7 +20,7 @@ TEST_P(WorkTitleTable, GivesTheWorkCode) {
         << QString::fromUtf16(GetParam().title).toStdString();
 }
 
-using W = WorkTitles;
+using W = WorkCorpus;
 INSTANTIATE_TEST_SUITE_P(
     Ancient, WorkTitleTable,
     ::testing::Values(Title{W::ApostolicFathers, u"1ère de Clément", u"1Cl"},

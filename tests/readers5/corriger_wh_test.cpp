@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_error.h"
-#include "readers/fct_corriger_wh.h"
+#include "readers/tagged_greek.h"
 #include "readers/readers_test_util.h"
 
 namespace kestrin::test {

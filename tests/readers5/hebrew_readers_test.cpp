@@ -1,7 +1,7 @@
 // The Hebrew readers: "BHS" (wtt.txt, Bwhebb, BHS word list) and "TM" (bhs.txt reversed into OLBHEB).
 #include <gtest/gtest.h>
 
-#include "readers/readers_hebrew.h"
+#include "readers/hebrew.h"
 #include "readers/readers_test_util.h"
 
 namespace kestrin::test {

@@ -2,7 +2,10 @@
 // (TOB, JER, NEG+, BFC, LSG+) with the Strong-tag purge, and reference verse lines (NET, JPS, SG).
 #include <gtest/gtest.h>
 
-#include "readers/readers_keyed.h"
+#include "readers/coded_records.h"
+#include "readers/spaced_records.h"
+#include "readers/strong_tagged.h"
+#include "readers/reference_lines.h"
 #include "readers/readers_test_util.h"
 
 namespace kestrin::test {

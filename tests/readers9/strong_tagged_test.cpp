@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "morphology_greek/frm_parse2.h"
-#include "readers/readers_tagged.h"
+#include "readers/tagged_greek.h"
+#include "readers/strong_tagged.h"
 #include "readers/readers_test_util.h"
 
 namespace kestrin::test {

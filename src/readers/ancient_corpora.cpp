@@ -1,0 +1,121 @@
+#include "readers/ancient_corpora.h"
+
+#include <vector>
+
+#include "common/book_tables.h"
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
+#include "readers/reader_core.h"
+
+namespace kestrin {
+
+namespace {
+
+bool encodable(const QString& s) {
+    for (QChar c : s)
+        if (!cp1252::hasByte(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<QString> findContinuedVerse(const QString& path, const QString& key, const QString& workCode,
+                                          const QString& joiner, Match match) {
+    const TextFile file(path);
+    // The first line read of an empty file fails.
+    if (file.bytes().isEmpty()) throw FileError(path, QStringLiteral("no line"));
+    if (!encodable(key) || !encodable(workCode)) return std::nullopt;
+    const QByteArray k = cp1252::encode(key);
+    const QByteArray code = cp1252::encode(workCode);
+
+    std::vector<QByteArrayView> lines;
+    file.forEachLine([&](QByteArrayView line) {
+        lines.push_back(line);
+        return true;
+    });
+    std::optional<QString> found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(k)) continue;
+        QString text = cp1252::decode(lines[i].sliced(k.size()));
+        size_t next = i + 1;
+        for (; next < lines.size() && !lines[next].startsWith(code); ++next)
+            text += joiner + cp1252::decode(lines[next]);
+        found = text;
+        if (match == Match::First) break;
+        // The line that ended the continuation is not tested against the key.
+        i = next;
+    }
+    return found;
+}
+
+// The Apostolic Fathers readers: continuation lines joined with one blank, the last match shown,
+// then the font and the reference.
+void readApostolicFathers(const QString& modulePath, const QString& livre, const QString& chapitre,
+                          const QString& verset, const QString& fontName, double fontSize) {
+    const QString code = workCode(WorkCorpus::ApostolicFathers, livre);
+    const std::optional<QString> text =
+        findContinuedVerse(modulePath, verseLineKey(code, chapitre, verset), code, u" "_qs, Match::Last);
+    if (text) showVerse(*text);
+    setPassageFont(fontName, fontSize);
+    showReference(livre, chapitre, verset);
+}
+
+void fctLirePeresEn(QString& livre, QString& chapitre, QString& verset) {
+    const QString module = versionName() == u"Lightfoot" ? u"\\modules\\APF\\Lightfoot.txt"_qs
+                                                                         : u"\\modules\\APF\\ape.txt"_qs;
+    readApostolicFathers(installPath(module), livre, chapitre, verset, u"Times"_qs, 12);
+}
+
+void fctLirePereGrecs(QString& livre, QString& chapitre, QString& verset) {
+    readApostolicFathers(installPath(u"\\modules\\APF\\apfg.txt"_qs), livre, chapitre, verset, u"Bwgrkn"_qs,
+                         14);
+}
+
+void fctLireANF(QString& livre, QString& chapitre, QString& verset) {
+    const QString key = verseLineKey(workCode(WorkCorpus::AnteNiceneFathers, livre), chapitre, verset);
+    const std::optional<QString> text =
+        findVerse(installPath(u"\\modules\\ANF\\anf.txt"_qs), key, RecordRead::Line, Match::Last);
+    if (text) showVerse(*text);
+    setPassageFont(u"Times"_qs, 12);
+    showReference(livre, chapitre, verset);
+}
+
+void fctLireHomere(QString& livre, QString& chapitre, QString& verset) {
+    const QString key = verseLineKey(workCode(WorkCorpus::Homer, livre), chapitre, verset);
+    const std::optional<QString> text =
+        findVerse(installPath(u"\\modules\\HHG\\hhg.txt"_qs), key, RecordRead::Line, Match::Last);
+    if (text) showVerse(*text);
+    // The module's bytes are Greek only in the SPIonic coding's font.
+    setPassageFont(u"SPIonic"_qs, 12);
+    showReference(livre, chapitre, verset);
+}
+
+void fctLireFlaviusJosephe(QString& livre, QString& chapitre, QString& verset) {
+    const bool greek = versionName() == u"Flavius Josèphe";
+    const QString module = greek ? u"\\modules\\JOS\\jos.txt"_qs : u"\\modules\\JOS\\joe.txt"_qs;
+    // The reference and the font come before the module is opened.
+    showReference(livre, chapitre, verset);
+    setPassageFont(greek ? u"Bwgrkn"_qs : u"Times"_qs, greek ? 14 : 12);
+
+    const QString code = workCode(WorkCorpus::Josephus, livre);
+    // The trimmed key ends with the verse number: the first line in canonical order wins.
+    const QString key = vb::Trim(verseLineKey(code, chapitre, verset));
+    const std::optional<QString> text =
+        findContinuedVerse(installPath(module), key, code, QString(), Match::First);
+    if (text) showVerse(tildesToCommas(*text));
+}
+
+void fctLireTIS(QString& livre, QString& chapitre, QString& verset) {
+    const QString code = bookCode(QString::fromUtf16(kStyleE3), livre, BookRows::NewTestament);
+    const QString key = verseLineKey(code, chapitre, verset);
+    const std::optional<QString> text =
+        findVerse(installPath(u"\\modules\\TIS\\tis.txt"_qs), key, RecordRead::Line, Match::First);
+    if (text) showVerse(tildesToCommas(*text));
+    setPassageFont(u"Bwgrkn"_qs, 14);
+    showReference(livre, chapitre, verset);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,61 @@
+#include "readers/reference_lines.h"
+
+#include "common/book_tables.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "morphology_greek/frm_parse2.h"
+#include "readers/reader_core.h"
+
+namespace kestrin {
+
+void fctLireLSG(QString& livre, QString& chapitre, QString& verset) {
+    const QString path = installPath(QStringLiteral("\\modules\\lsg\\lsgfr.txt"));
+    // A name outside the style gives an empty code: the key then starts with the blank and matches
+    // no line.
+    const QString code = bookCode(QString::fromUtf16(kStyleE3), livre);
+    const QString key = verseLineKey(code, chapitre, verset);
+    const std::optional<QString> text = findVerse(path, key, RecordRead::Line, Match::Last);
+    if (text) {
+        if (isHebrewMorphologyWindowVisible())
+            frmParse2->Text->setText(tildesToCommas(*text));
+        else
+            showVerse(tildesToCommas(*text));
+    }
+    setPassageFont(QStringLiteral("Times"), 12);
+    showReference(livre, chapitre, verset);
+}
+
+// The Hebrew morphology window is not part of the program yet; when it comes, this answers whether
+// it is visible.
+bool isHebrewMorphologyWindowVisible() { return false; }
+
+void readReferenceVerseLine(const QString& modulePath, const QString& livre, const QString& chapitre,
+                            const QString& verset, const QString& fontName, double fontSize) {
+    const QString code = bookCode(QString::fromUtf16(kStyleE3), livre);
+    const std::optional<QString> text =
+        findVerse(modulePath, verseLineKey(code, chapitre, verset), RecordRead::Line, Match::Last);
+    if (text) showVerse(*text);
+    showVerse(tildesToCommas(passageText()));
+    setPassageFont(fontName, fontSize);
+    showReference(livre, chapitre, verset);
+}
+
+void fctLireNET(QString& livre, QString& chapitre, QString& verset) {
+    const QString version = versionName();
+    QString module;
+    if (version == u"NET")
+        module = QStringLiteral("\\modules\\NET\\net.txt");
+    else if (version == u"JPS")
+        module = QStringLiteral("\\modules\\JPS\\jps.txt");
+    // Under any other version name there is no module: the opening fails.
+    if (module.isEmpty()) throw FileError(version, QStringLiteral("no module for this version"));
+    readReferenceVerseLine(installPath(module), livre, chapitre, verset, QStringLiteral("Times"), 12);
+}
+
+void fctLireHNT(QString& livre, QString& chapitre, QString& verset) {
+    // Bwhebb letters in display order, shown as stored; the caller sets the reading order.
+    readReferenceVerseLine(installPath(QStringLiteral("\\modules\\HNT\\hnt.txt")), livre, chapitre, verset,
+                           QStringLiteral("Bwhebb"), 18);
+}
+
+}  // namespace kestrin

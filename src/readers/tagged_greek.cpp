@@ -1,0 +1,191 @@
+#include "readers/tagged_greek.h"
+
+#include "common/book_tables.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
+#include "morphology_greek/frm_parse2.h"
+#include "readers/module_scan.h"
+#include "readers/reader_core.h"
+
+namespace kestrin {
+
+QString readTaggedGreekVerse(const QString& modulePath, const QString& style, const QString& livre,
+                             const QString& chapitre, const QString& verset) {
+    // The closing blank of the key keeps verse 1 from matching verses 10 to 19.
+    const QString key = verseLineKey(bookCode(style, livre), chapitre, verset);
+
+    // Every line of the verse adds its entries, in file order.
+    QString entries;
+    for (const QString& line : moduleLines(modulePath))
+        if (line.startsWith(key)) entries += line.mid(key.size());
+
+    // One entry per line: ") " stands only between two entries.
+    entries = vb::Replace(vb::Trim(entries), QStringLiteral(") "), QStringLiteral(")\r\n"));
+    const QString channel = installPath(QStringLiteral("\\modules\\WHpars\\morphwh.txt"));
+    writeChannel(channel, entries);
+
+    // The passage shows the word form of each entry, the text before its first blank (the whole
+    // entry when it has none).
+    QString forms;
+    for (const QString& entry : readLines(channel)) {
+        if (entry.isEmpty()) continue;
+        const qsizetype blank = entry.indexOf(u' ');
+        forms += (blank < 0 ? entry : entry.left(blank)) + u' ';
+    }
+    showVerse(passageText() + forms);
+    showReference(livre, chapitre, verset);
+    return key;
+}
+
+void fctLireNA27(QString& livre, QString& chapitre, QString& verset) {
+    const QString path = installPath(QStringLiteral("\\modules\\NA27\\na27p.txt"));
+    const QString key = readTaggedGreekVerse(path, QString::fromUtf16(kStyleE3), livre, chapitre, verset);
+    // The key, closing blank included, is what the morphological analysis of a word looks up.
+    frmParse2->Text1->setText(key);
+}
+
+void fctLireWHPlus(QString& livre, QString& chapitre, QString& verset) {
+    const QString path = installPath(QStringLiteral("\\modules\\WHpars\\whm.txt"));
+    readTaggedGreekVerse(path, QString::fromUtf16(kStyleE3), livre, chapitre, verset);
+}
+
+void fctLireLXX(QString& livre, QString& chapitre, QString& verset) {
+    const QString path = installPath(QStringLiteral("\\modules\\LXX\\lxx.txt"));
+    readTaggedGreekVerse(path, QString::fromUtf16(kStyleE3LXX), livre, chapitre, verset);
+}
+
+namespace {
+
+// What one line of the channel file adds to the passage box: the word and its blank. A line that
+// starts with "* " also adds its text from after the "* " up to its first "]", or else up to its
+// first blank from the third character on.
+QString wordOfEntry(const QString& line) {
+    const qsizetype p = vb::InStr(line, QStringLiteral(" "));
+    QString out = vb::Left(line, p);
+    if (line.startsWith(u"* ")) {
+        qsizetype q = vb::InStr(line, QStringLiteral("]"));
+        if (q == 0) q = vb::InStr(3, line, QStringLiteral(" "));
+        if (q > 0) out += vb::Mid(line, 3, q - 2);
+    }
+    return out;
+}
+
+}  // namespace
+
+void fctCorrigerWH(QString& passage) {
+    const QString path = installPath(QStringLiteral("\\tools\\corrwh.txt"));
+    const QString key = chapterBoxText() + u':' + verseBoxText();
+    // The key's length is cut off without comparing it.
+    passage = vb::Trim(vb::Mid(passage, key.size() + 1));
+    passage = vb::Replace(passage, QStringLiteral("}"), QStringLiteral("}\r\n"));
+    writeChannel(path, passage);
+
+    showVerse(QString());
+    QString box;
+    for (const QString& line : readLines(path)) {
+        if (line.isEmpty()) continue;
+        box += wordOfEntry(vb::Trim(line));
+        setPassageFontName(QStringLiteral("Symbol"));
+    }
+    showVerse(box);
+
+    passage = box;
+    for (char d = '0'; d <= '9'; ++d) passage = vb::Replace(passage, QString(QChar(d)), QString());
+}
+
+namespace {
+
+bool isBookHeader(const QString& line) {
+    for (const QString& name : frenchMasterList())
+        if (vb::equalsNoCase(line, name)) return true;
+    return false;
+}
+
+// The WH Greek form to the letters of the Symbol font: final sigma, theta, then psi (theta's "y"
+// must become "q" before psi's "§" becomes "y").
+const std::vector<ReplacementRule>& symbolRules() {
+    static const std::vector<ReplacementRule> rules = {
+        {u"v "_qs, u"V "_qs}, {u"y"_qs, u"q"_qs}, {u"§"_qs, u"y"_qs}};
+    return rules;
+}
+
+}  // namespace
+
+void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verset) {
+    const QString key = chapitre + u':' + verset + u' ';
+    frmParse2->Text1->setText(QString());
+
+    // The verse begins with its reference, in the book whose header equals livre (case ignored);
+    // the search ends at the next book header. It goes on over the lines that hold no ":", up to
+    // the next book header (which holds none either).
+    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\WHpars\\whpar.whp")));
+    QString verse;
+    bool found = false;
+    // A search that finds nothing resumes the scan where it stopped: the lines it passed over hold
+    // no verse of the key up to the same header, so the scan costs one pass of the module.
+    qsizetype i = 0;
+    while (i < lines.size() && !found) {
+        if (!vb::equalsNoCase(lines[i], livre)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < lines.size() && !isBookHeader(lines[j]) && !lines[j].startsWith(key)) ++j;
+        if (j < lines.size() && lines[j].startsWith(key) && !isBookHeader(lines[j])) {
+            verse = lines[j];
+            for (qsizetype k = j + 1; k < lines.size() && !lines[k].contains(u':') && !isBookHeader(lines[k]);
+                 ++k)
+                verse += lines[k];
+            found = true;
+        }
+        i = j;
+    }
+    frmParse2->Text1->setText(verse);
+
+    QString passage = vb::Trim(verse);
+    fctCorrigerWH(passage);
+    showVerse(applyRules(passage, symbolRules()));
+    setPassageFont(QStringLiteral("Symbol"), 14);
+    showReference(livre, chapitre, verset);
+}
+
+namespace {
+
+// A chapter header of the analytic Septuagint: a name and a chapter number, and no entry (every
+// entry of a verse line holds its code in braces). The Septuagint's own books have headers too,
+// under names no book list offers.
+bool isChapterHeaderLine(const QString& line) {
+    if (line.contains(u'{')) return false;
+    const qsizetype blank = line.lastIndexOf(u' ');
+    if (blank <= 0 || blank == line.size() - 1) return false;
+    for (qsizetype i = blank + 1; i < line.size(); ++i)
+        if (line[i] < u'0' || line[i] > u'9') return false;
+    return true;
+}
+
+}  // namespace
+
+void fctAnalyticLXX(QString& livre, QString& chapitre, QString& verset, QString& resultat) {
+    const QString english = bookCode(QString::fromUtf16(kStyleENLXXM), livre);
+    frmParse2->Text1->setText(QString());
+    const QString chapterKey = english + u' ' + chapitre;
+    verset += u' ';
+
+    // The verse is the line of the chapter that begins with its number and a blank; the search
+    // ends at the next chapter header.
+    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\LXX\\lxxm.dat")));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != chapterKey) continue;
+        for (qsizetype j = i + 1; j < lines.size() && !isChapterHeaderLine(lines[j]); ++j) {
+            if (lines[j].startsWith(verset)) {
+                frmParse2->Text1->setText(vb::Trim(lines[j].mid(verset.size())));
+                i = j;
+                break;
+            }
+        }
+    }
+    resultat = vb::Replace(frmParse2->Text1->Text(), QStringLiteral("} "), QStringLiteral("}\r\n"));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,130 @@
+// Module scans over the shared field parser: quoted fields across line ends, the Diaglott verse
+// end at an empty verse, and the tagged readers' scans that resume where a search stopped.
+#include <gtest/gtest.h>
+
+#include "morphology_greek/frm_parse2.h"
+#include "readers/reader_core.h"
+#include "readers/readers_test_util.h"
+
+namespace kestrin::test {
+namespace {
+
+// A stored verse whose quoted text spans two lines; its second line looks like another record.
+const QByteArray kQuotedModule =
+    "Gen-1-3-real\r\n"
+    "\"Gen-1-2-first line\r\nGen-1-3-intruder\"\r\n"
+    "Gen-1-4-after, with a comma\r\n";
+
+TEST(QuotedFields, RunToTheNextQuoteAcrossLineEnds) {
+    InstallTree tree;
+    tree.write(u"\\modules\\Darby\\darby.txt"_qs, kQuotedModule);
+    const QString path = u"\\modules\\Darby\\darby.txt"_qs;
+    const struct {
+        const char* key;
+        Match match;
+        std::optional<QString> text;
+    } cases[] = {
+        {"Gen-1-2-", Match::First, u"first line\r\nGen-1-3-intruder"_qs},
+        // the line inside the quoted field starts no record
+        {"Gen-1-3-", Match::Last, u"real"_qs},
+        {"Gen-1-4-", Match::Last, u"after"_qs},
+        // blanks before a field are skipped; a key inside a field matches nothing
+        {"with", Match::First, u" a comma"_qs},
+        {"a comma", Match::First, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findVerse(path, QString::fromLatin1(c.key), RecordRead::Field, c.match), c.text) << c.key;
+    // A whole-line read is not concerned: each line is a record.
+    EXPECT_EQ(findVerse(path, u"Gen-1-3-"_qs, RecordRead::Line, Match::Last), u"intruder\""_qs);
+}
+
+class ScanRules : public WindowTest {
+protected:
+    InstallTree tree;
+    void SetUp() override {
+        WindowTest::SetUp();
+        tree.write(u"\\tools\\placeholder"_qs, {});
+    }
+};
+
+TEST_F(ScanRules, ACodedReaderShowsTheWholeQuotedVerse) {
+    tree.write(u"\\modules\\Darby\\darby.txt"_qs, kQuotedModule);
+    loadPassageOf(u"Darby"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
+    EXPECT_EQ(passageText(), u"first line\r\nGen-1-3-intruder"_qs);
+    loadPassageOf(u"Darby"_qs, u"Genèse"_qs, u"1"_qs, u"3"_qs);
+    EXPECT_EQ(passageText(), u"real"_qs);
+}
+
+TEST_F(ScanRules, AnEmptyDiaglottVerseEndsTheVerseBeforeIt) {
+    tree.write(u"\\modules\\Diaglott\\Diaglott.txt"_qs,
+               "Matthew 1:1 The book of the generation of Jesus Christ,\r\n"
+               "of Judea\r\n"
+               "Matthew 1:2\r\n"
+               "Abraham begat Isaac\r\n"
+               "Matthew 1:3 And Judas\r\n"
+               "Jude 1\r\n"
+               "Jude 2 Mercy to you\r\n");
+    const struct {
+        const char16_t* book;
+        const char16_t* verse;
+        const char16_t* passage;
+    } cases[] = {
+        {u"Matthieu", u"1", u"The book of the generation of Jesus Christ, of Judea"},
+        {u"Matthieu", u"2", u""},
+        {u"Matthieu", u"3", u"And Judas"},
+        {u"Jude", u"1", u""},
+        {u"Jude", u"2", u"Mercy to you"},
+    };
+    for (const auto& c : cases) {
+        loadPassageOf(u"DIAGLOTT"_qs, QString::fromUtf16(c.book), u"1"_qs, QString::fromUtf16(c.verse));
+        EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << QString::fromUtf16(c.verse).toStdString();
+    }
+}
+
+// Lines equal to the typed book that start no search of their own: the scan goes on past them and
+// still finds the verse after them, or the later header.
+TEST_F(ScanRules, WestcottHortFindsTheVerseAfterLinesEqualToTheBook) {
+    tree.write(u"\\modules\\WHpars\\whpar.whp"_qs,
+               "prologue\r\nPROLOGUE\r\nx\r\nprologue\r\n1:2 abraam 11 {N-PRI}\r\n"
+               "Marc\r\n1:1 arch 746 {N-NSF}\r\nLuc\r\nprologue\r\n1:1 tou 3588 {T-GSM}\r\n");
+    const struct {
+        const char16_t* book;
+        const char16_t* verse;
+        const char16_t* buffer;
+    } cases[] = {
+        {u"Prologue", u"2", u"1:2 abraam 11 {N-PRI}"},
+        // the first search stops at the header "Marc"; the scan resumes there and finds the later book
+        {u"Prologue", u"1", u"1:1 tou 3588 {T-GSM}"},
+        {u"Marc", u"1", u"1:1 arch 746 {N-NSF}"},
+        {u"Prologue", u"5", u""},
+    };
+    for (const auto& c : cases) {
+        loadPassageOf(u"W/H & Strong"_qs, QString::fromUtf16(c.book), u"1"_qs, QString::fromUtf16(c.verse));
+        EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
+            << QString::fromUtf16(c.verse).toStdString();
+    }
+}
+
+TEST_F(ScanRules, LsgStrongFindsTheVerseAfterLinesEqualToTheChapterKey) {
+    // "Genèse 1a" is no chapter header: each such line starts a search that runs to the next header.
+    tree.write(u"\\modules\\LSG\\lsgstrongs.txt"_qs,
+               ansi(u"Genèse 1a\r\nGenèse 1a\r\n1 Au commencement <07225>\r\nGenèse 2\r\n"
+                    u"2 La terre <0776>\r\nGenèse 1a\r\n2 Dieu dit <0559>\r\n"_qs));
+    const struct {
+        const char16_t* verse;
+        const char16_t* buffer;
+    } cases[] = {
+        {u"1", u"Au commencement <07225>"},
+        // the verse of the later "Genèse 1a", not the one under "Genèse 2"
+        {u"2", u"Dieu dit <0559>"},
+        {u"3", u""},
+    };
+    for (const auto& c : cases) {
+        loadPassageOf(u"LSG & Strong"_qs, u"Genèse"_qs, u"1a"_qs, QString::fromUtf16(c.verse));
+        EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
+            << QString::fromUtf16(c.verse).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kestrin::test
