@@ -14,6 +14,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
+#include "platform/line_breaking.h"
 #include "platform/twips.h"
 
 namespace kestrin {
@@ -308,54 +309,12 @@ void RichTextBox::layoutText() {
             shown = text_;
         } else {
             // Room for a line, with a little slack so that the layout never wraps a line again.
+            // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
             const double room = viewport()->width() - 2 * document()->documentMargin() - fm.averageCharWidth();
-            int start = 0;
-            while (start <= text_.size()) {
-                // One paragraph: up to the next line end.
-                int end = start;
-                while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
-                // Lines from the right end of the paragraph, each as long as the room allows,
-                // broken at a blank.
-                std::vector<std::pair<int, int>> lines;
-                int right = end;
-                while (true) {
-                    // Widths add up character by character (the coding fonts have no kerning).
-                    double width = 0;
-                    int blank = -1;
-                    bool full = false;
-                    for (int i = right - 1; i >= start; --i) {
-                        if (text_[i] == u' ') {
-                            if (width > room) {
-                                // What follows this blank does not fit: break at the blank before,
-                                // or here when a single word is wider than the room.
-                                if (blank < 0) blank = i;
-                                full = true;
-                                break;
-                            }
-                            blank = i;
-                        }
-                        width += fm.horizontalAdvance(text_[i]);
-                    }
-                    if (!full && (width <= room || blank < 0)) {
-                        lines.emplace_back(start, right);
-                        break;
-                    }
-                    lines.emplace_back(blank + 1, right);
-                    right = blank;
-                }
-                for (size_t k = 0; k < lines.size(); ++k) {
-                    if (k) shown += QChar::LineSeparator;
-                    segments_.push_back({int(shown.size()), lines[k].first, lines[k].second - lines[k].first});
-                    shown += QStringView(text_).mid(lines[k].first, lines[k].second - lines[k].first);
-                }
-                if (end >= text_.size()) break;
-                // The line end itself: CR LF or LF becomes one paragraph break.
-                int next = end + 1;
-                if (text_[end] == u'\r' && next < text_.size() && text_[next] == u'\n') ++next;
-                shown += u'\n';
-                start = next;
-            }
+            WrappedText wrapped = wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
+            shown = std::move(wrapped.shown);
+            segments_ = std::move(wrapped.segments);
         }
         setPlainText(shown);
     }
@@ -364,13 +323,13 @@ void RichTextBox::layoutText() {
 }
 
 int RichTextBox::toStored(int documentPos) const {
-    for (const Segment& s : segments_)
+    for (const TextSegment& s : segments_)
         if (documentPos >= s.document && documentPos <= s.document + s.length) return s.stored + documentPos - s.document;
     return documentPos;
 }
 
 int RichTextBox::toDocument(int storedPos) const {
-    for (const Segment& s : segments_)
+    for (const TextSegment& s : segments_)
         if (storedPos >= s.stored && storedPos <= s.stored + s.length) return s.document + storedPos - s.stored;
     return storedPos;
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/line_breaking.h"
+
 // Controls with the behaviour the windows rely on: writing Text from code runs the Change handler
 // at once, only when the text differs; selecting a list row from code runs Click; focus, key and
 // mouse events reach named handlers.
@@ -145,10 +147,7 @@ private:
     void layoutText();
     int toStored(int documentPos) const;
     int toDocument(int storedPos) const;
-    struct Segment {
-        int document, stored, length;
-    };
-    std::vector<Segment> segments_;
+    std::vector<TextSegment> segments_;
     Alignment align_ = Alignment::Left;
     bool rightToLeft_ = false;
     bool focusAway_ = false;  // the window went inactive while the box had the focus
