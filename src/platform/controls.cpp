@@ -522,7 +522,9 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(e);
         QWidget* next = QApplication::focusWidget();
-        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit()) {
+        // The box's own drop-down list takes the focus while it is open: no focus change either.
+        const bool ownList = next && next->window() == view()->window();
+        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit() && !ownList) {
             hasFocus_ = false;
             if (focusLeaves(fe->reason(), focusAway_)) fire(LostFocus);
         }
