@@ -2,6 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,6 +100,49 @@ bool focusLeaves(Qt::FocusReason reason, bool& away) {
     if (reason == Qt::PopupFocusReason) return false;
     away = reason == Qt::ActiveWindowFocusReason;
     return !away;
+}
+
+// Text that reaches a box with a key filter by pasting or dropping: each character goes through
+// the filter as a typed key would; control characters (line ends, tabs) are left out.
+QString filteredText(const KeyPressHandler& h, const QString& text) {
+    if (!h) return text;
+    QString out;
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127) continue;
+        const int ascii = cp1252::hasByte(c) ? static_cast<unsigned char>(cp1252::toByte(c)) : '?';
+        int k = ascii;
+        runStep([&] { h(k); });
+        if (k == ascii)
+            out += c;
+        else if (k >= 32 && k <= 255)
+            out += cp1252::toChar(static_cast<unsigned char>(k));
+    }
+    return out;
+}
+
+// The edit menu of a one-line box, in French; `paste` inserts the clipboard's text.
+void showEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<void()>& paste) {
+    QMenu menu(edit);
+    const bool editable = !edit->isReadOnly();
+    const bool selected = edit->hasSelectedText();
+    auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled, const std::function<void()>& run) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* a = menu.addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, edit, run);
+    };
+    add(QStringLiteral("&Annuler"), QKeySequence::Undo, editable && edit->isUndoAvailable(), [edit] { edit->undo(); });
+    add(QStringLiteral("&Rétablir"), QKeySequence::Redo, editable && edit->isRedoAvailable(), [edit] { edit->redo(); });
+    menu.addSeparator();
+    add(QStringLiteral("Co&uper"), QKeySequence::Cut, editable && selected, [edit] { edit->cut(); });
+    add(QStringLiteral("&Copier"), QKeySequence::Copy, selected, [edit] { edit->copy(); });
+    add(QStringLiteral("C&oller"), QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(), paste);
+    add(QStringLiteral("&Supprimer"), QKeySequence::UnknownKey, editable && selected, [edit] { edit->del(); });
+    menu.addSeparator();
+    add(QStringLiteral("&Tout sélectionner"), QKeySequence::SelectAll, !edit->text().isEmpty(),
+        [edit] { edit->selectAll(); });
+    menu.exec(globalPos);
 }
 
 bool isBlank(QChar c) {
@@ -234,7 +282,49 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
-    if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); })) QLineEdit::keyPressEvent(e);
+    if (handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); })) return;
+    if (KeyPress && e->matches(QKeySequence::Paste)) {
+        e->accept();
+        if (!isReadOnly()) pasteText(QGuiApplication::clipboard()->text());
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::pasteText(const QString& t) {
+    const QString kept = filteredText(KeyPress, t);
+    if (!kept.isEmpty()) insert(kept);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the selection of the X11 desktop.
+    if (e->button() == Qt::MiddleButton && KeyPress && QGuiApplication::clipboard()->supportsSelection()) {
+        e->accept();
+        if (!isReadOnly()) {
+            deselect();
+            pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    showEditMenu(this, e->globalPos(), [this] { pasteText(QGuiApplication::clipboard()->text()); });
+}
+
+void TextBox::dropEvent(QDropEvent* e) {
+    if (!KeyPress || e->source() == this || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QMimeData kept;
+    kept.setText(filteredText(KeyPress, e->mimeData()->text()));
+    QDropEvent filtered(e->position(), Qt::CopyAction, &kept, e->buttons(), e->modifiers());
+    QLineEdit::dropEvent(&filtered);
+    e->setDropAction(Qt::CopyAction);
+    e->setAccepted(filtered.isAccepted());
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -528,6 +618,10 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
             hasFocus_ = false;
             if (focusLeaves(fe->reason(), focusAway_)) fire(LostFocus);
         }
+    } else if (e->type() == QEvent::ContextMenu && o == lineEdit()) {
+        QLineEdit* edit = lineEdit();
+        showEditMenu(edit, static_cast<QContextMenuEvent*>(e)->globalPos(), [edit] { edit->paste(); });
+        return true;
     } else if (e->type() == QEvent::KeyPress && o == lineEdit()) {
         auto deliver = [this](QKeyEvent* k) { QApplication::sendEvent(lineEdit(), k); };
         if (handleKeyPress(KeyPress, static_cast<QKeyEvent*>(e), deliver)) return true;

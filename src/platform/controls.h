@@ -88,12 +88,18 @@ public:
     void setText(const QString& t);  // runs Change when the text differs
     void setAlignment(Alignment a);
     QString SelText() const { return selectedText(); }
+    // Inserts text as a paste does: with a KeyPress handler, each character goes through it as
+    // if typed, and only what it lets through is inserted.
+    void pasteText(const QString& t);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     bool focusAway_ = false;  // the window went inactive while the box had the focus

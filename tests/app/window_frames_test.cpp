@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/frm_bible.h"
@@ -80,6 +82,66 @@ TEST_F(WindowFramesTest, MenuSeparatorsHaveNoText) {
         collectSeparators(frmBible->menuItem(QString::fromLatin1(name))->menu(), separators);
     ASSERT_GT(separators.size(), 10);
     for (QAction* a : separators) EXPECT_EQ(a->text(), QString()) << a->objectName().toStdString();
+}
+
+// The texts of the menu that a right-click on `target` shows; `choose` (when not empty) is chosen.
+QStringList contextMenuOf(QWidget* target, const QString& choose = {}) {
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            texts << a->text().section(u'\t', 0, 0).remove(u'&');
+            if (a->text().section(u'\t', 0, 0).remove(u'&') == choose) chosen = a;
+        }
+        menu->close();
+        if (chosen) chosen->trigger();
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), target->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(target, &e);
+    return texts;
+}
+
+// The chapter and verse boxes speak French on a right-click, and pasted or dropped text goes
+// through the same filter as typed keys: "Dieu" never reaches the verse.
+TEST_F(WindowFramesTest, ChapterAndVerseBoxesFilterPastedAndDroppedText) {
+    FrmBible& w = *frmBible;
+    w.Show();
+    const QStringList english = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+    for (TextBox* box : {w.txtChapitre, w.txtVerset}) {
+        SCOPED_TRACE(box == w.txtVerset ? "verse" : "chapter");
+        box->setText(QStringLiteral("1"));
+        box->setCursorPosition(1);
+        const QStringList texts = contextMenuOf(box);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Coller"))) << texts.join(u',').toStdString();
+        for (const QString& t : texts) EXPECT_FALSE(english.contains(t)) << t.toStdString();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Dieu"));
+        services.beeps = 0;
+        contextMenuOf(box, QStringLiteral("Coller"));
+        EXPECT_EQ(box->Text(), QStringLiteral("1"));
+        EXPECT_EQ(services.beeps, 4);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2a/3\r\n"));
+        contextMenuOf(box, QStringLiteral("Coller"));
+        EXPECT_EQ(box->Text(), QStringLiteral("12/3"));
+
+        box->setText(QStringLiteral("1"));
+        box->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Dieu 5"));
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(box->Text(), QStringLiteral("15"));
+
+        box->setText(QString());
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("Dieu 7"));
+        QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        EXPECT_EQ(box->Text(), QStringLiteral("7"));
+    }
 }
 
 // Opening and closing the version list's own drop-down is no change of focus: the caption stays.
