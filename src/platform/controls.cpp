@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QFontMetricsF>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/cp1252.h"
@@ -144,6 +145,11 @@ void showEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<
         [edit] { edit->selectAll(); });
     menu.exec(globalPos);
 }
+
+// The coding fonts draw a mark over the character before it in the stored order, so a mark that
+// begins a line (a breathing before a capital) reaches left of the line's start. A left margin as
+// wide as the font's farthest reach keeps it inside the box.
+int markOverhang(const QFont& f) { return int(std::ceil(std::max(0.0, -QFontMetricsF(f).minLeftBearing()))); }
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
@@ -401,7 +407,8 @@ void RichTextBox::layoutText() {
             // Room for a line, with a little slack so that the layout never wraps a line again.
             // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
-            const double room = viewport()->width() - 2 * document()->documentMargin() - fm.averageCharWidth();
+            const double room = viewport()->width() - 2 * document()->documentMargin() - markOverhang(font()) -
+                                fm.averageCharWidth();
             WrappedText wrapped = wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
             shown = std::move(wrapped.shown);
             segments_ = std::move(wrapped.segments);
@@ -441,6 +448,7 @@ void RichTextBox::applyFormat() {
     QTextBlockFormat bf;
     bf.setAlignment(qtAlign(align_));
     bf.setLayoutDirection(Qt::LeftToRight);
+    bf.setLeftMargin(markOverhang(font()));
     c.mergeBlockFormat(bf);
     QTextCharFormat cf;
     cf.setFont(font(), QTextCharFormat::FontPropertiesAll);
