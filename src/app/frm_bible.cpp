@@ -8,8 +8,8 @@
 #include "app/pictures.h"
 #include "app/program_version.h"
 #include "app/version_list.h"
+#include "common/decimal_text.h"
 #include "common/file_error.h"
-#include "common/vbstring.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -207,11 +207,9 @@ void FrmBible::txtVerset_KeyPress(int& keyAscii) { filterPassageKey(keyAscii); }
 void FrmBible::txtVerset_Change() { btnGo_Click(); }
 
 void FrmBible::stepVerse(int delta) {
-    const qint64 v = vb::LeadingInteger(txtVerset->Text());
-    qint64 next = v;
-    if (delta > 0 && v < std::numeric_limits<qint64>::max()) next = v + 1;
-    if (delta < 0 && v > std::numeric_limits<qint64>::min()) next = v - 1;
-    txtVerset->setText(QString::number(next));
+    // In decimal on the digits, whatever their number.
+    const QString v = decimal::leadingInteger(txtVerset->Text());
+    txtVerset->setText(delta > 0 ? decimal::addOne(v) : decimal::subtractOne(v));
     btnGo_Click();
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "app/frm_bible.h"
+#include "common/file_error.h"
 #include "app/pictures.h"
 #include "app/program_version.h"
 
@@ -95,6 +97,11 @@ void FrmSplash::Image1_Click() { closeAndShowMain(); }
 void FrmSplash::Label2_Click() { closeAndShowMain(); }
 void FrmSplash::lblProductName_Click() { closeAndShowMain(); }
 void FrmSplash::Form_KeyPress(int&) { closeAndShowMain(); }
+
+void FrmSplash::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    runStep([this] { closeAndShowMain(); });
+}
 
 void FrmSplash::keyPressEvent(QKeyEvent* e) {
     int k = e->key();

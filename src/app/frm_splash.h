@@ -30,6 +30,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Closing the splash from its frame hands over to the main window, as its timer does.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void closeAndShowMain();

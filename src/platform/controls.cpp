@@ -2,6 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,10 +15,12 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QFontMetricsF>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
+#include "platform/line_breaking.h"
 #include "platform/twips.h"
 
 namespace kestrin {
@@ -95,6 +102,54 @@ bool focusLeaves(Qt::FocusReason reason, bool& away) {
     away = reason == Qt::ActiveWindowFocusReason;
     return !away;
 }
+
+// Text that reaches a box with a key filter by pasting or dropping: each character goes through
+// the filter as a typed key would; control characters (line ends, tabs) are left out.
+QString filteredText(const KeyPressHandler& h, const QString& text) {
+    if (!h) return text;
+    QString out;
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127) continue;
+        const int ascii = cp1252::hasByte(c) ? static_cast<unsigned char>(cp1252::toByte(c)) : '?';
+        int k = ascii;
+        runStep([&] { h(k); });
+        if (k == ascii)
+            out += c;
+        else if (k >= 32 && k <= 255)
+            out += cp1252::toChar(static_cast<unsigned char>(k));
+    }
+    return out;
+}
+
+// The edit menu of a one-line box, in French; `paste` inserts the clipboard's text.
+void showEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<void()>& paste) {
+    QMenu menu(edit);
+    const bool editable = !edit->isReadOnly();
+    const bool selected = edit->hasSelectedText();
+    auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled, const std::function<void()>& run) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* a = menu.addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, edit, run);
+    };
+    add(QStringLiteral("&Annuler"), QKeySequence::Undo, editable && edit->isUndoAvailable(), [edit] { edit->undo(); });
+    add(QStringLiteral("&Rétablir"), QKeySequence::Redo, editable && edit->isRedoAvailable(), [edit] { edit->redo(); });
+    menu.addSeparator();
+    add(QStringLiteral("Co&uper"), QKeySequence::Cut, editable && selected, [edit] { edit->cut(); });
+    add(QStringLiteral("&Copier"), QKeySequence::Copy, selected, [edit] { edit->copy(); });
+    add(QStringLiteral("C&oller"), QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(), paste);
+    add(QStringLiteral("&Supprimer"), QKeySequence::UnknownKey, editable && selected, [edit] { edit->del(); });
+    menu.addSeparator();
+    add(QStringLiteral("&Tout sélectionner"), QKeySequence::SelectAll, !edit->text().isEmpty(),
+        [edit] { edit->selectAll(); });
+    menu.exec(globalPos);
+}
+
+// The coding fonts draw a mark over the character before it in the stored order, so a mark that
+// begins a line (a breathing before a capital) reaches left of the line's start. A left margin as
+// wide as the font's farthest reach keeps it inside the box.
+int markOverhang(const QFont& f) { return int(std::ceil(std::max(0.0, -QFontMetricsF(f).minLeftBearing()))); }
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
@@ -233,7 +288,49 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
-    if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); })) QLineEdit::keyPressEvent(e);
+    if (handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); })) return;
+    if (KeyPress && e->matches(QKeySequence::Paste)) {
+        e->accept();
+        if (!isReadOnly()) pasteText(QGuiApplication::clipboard()->text());
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::pasteText(const QString& t) {
+    const QString kept = filteredText(KeyPress, t);
+    if (!kept.isEmpty()) insert(kept);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the selection of the X11 desktop.
+    if (e->button() == Qt::MiddleButton && KeyPress && QGuiApplication::clipboard()->supportsSelection()) {
+        e->accept();
+        if (!isReadOnly()) {
+            deselect();
+            pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    showEditMenu(this, e->globalPos(), [this] { pasteText(QGuiApplication::clipboard()->text()); });
+}
+
+void TextBox::dropEvent(QDropEvent* e) {
+    if (!KeyPress || e->source() == this || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QMimeData kept;
+    kept.setText(filteredText(KeyPress, e->mimeData()->text()));
+    QDropEvent filtered(e->position(), Qt::CopyAction, &kept, e->buttons(), e->modifiers());
+    QLineEdit::dropEvent(&filtered);
+    e->setDropAction(Qt::CopyAction);
+    e->setAccepted(filtered.isAccepted());
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -308,54 +405,13 @@ void RichTextBox::layoutText() {
             shown = text_;
         } else {
             // Room for a line, with a little slack so that the layout never wraps a line again.
+            // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
-            const double room = viewport()->width() - 2 * document()->documentMargin() - fm.averageCharWidth();
-            int start = 0;
-            while (start <= text_.size()) {
-                // One paragraph: up to the next line end.
-                int end = start;
-                while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
-                // Lines from the right end of the paragraph, each as long as the room allows,
-                // broken at a blank.
-                std::vector<std::pair<int, int>> lines;
-                int right = end;
-                while (true) {
-                    // Widths add up character by character (the coding fonts have no kerning).
-                    double width = 0;
-                    int blank = -1;
-                    bool full = false;
-                    for (int i = right - 1; i >= start; --i) {
-                        if (text_[i] == u' ') {
-                            if (width > room) {
-                                // What follows this blank does not fit: break at the blank before,
-                                // or here when a single word is wider than the room.
-                                if (blank < 0) blank = i;
-                                full = true;
-                                break;
-                            }
-                            blank = i;
-                        }
-                        width += fm.horizontalAdvance(text_[i]);
-                    }
-                    if (!full && (width <= room || blank < 0)) {
-                        lines.emplace_back(start, right);
-                        break;
-                    }
-                    lines.emplace_back(blank + 1, right);
-                    right = blank;
-                }
-                for (size_t k = 0; k < lines.size(); ++k) {
-                    if (k) shown += QChar::LineSeparator;
-                    segments_.push_back({int(shown.size()), lines[k].first, lines[k].second - lines[k].first});
-                    shown += QStringView(text_).mid(lines[k].first, lines[k].second - lines[k].first);
-                }
-                if (end >= text_.size()) break;
-                // The line end itself: CR LF or LF becomes one paragraph break.
-                int next = end + 1;
-                if (text_[end] == u'\r' && next < text_.size() && text_[next] == u'\n') ++next;
-                shown += u'\n';
-                start = next;
-            }
+            const double room = viewport()->width() - 2 * document()->documentMargin() - markOverhang(font()) -
+                                fm.averageCharWidth();
+            WrappedText wrapped = wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
+            shown = std::move(wrapped.shown);
+            segments_ = std::move(wrapped.segments);
         }
         setPlainText(shown);
     }
@@ -364,13 +420,13 @@ void RichTextBox::layoutText() {
 }
 
 int RichTextBox::toStored(int documentPos) const {
-    for (const Segment& s : segments_)
+    for (const TextSegment& s : segments_)
         if (documentPos >= s.document && documentPos <= s.document + s.length) return s.stored + documentPos - s.document;
     return documentPos;
 }
 
 int RichTextBox::toDocument(int storedPos) const {
-    for (const Segment& s : segments_)
+    for (const TextSegment& s : segments_)
         if (storedPos >= s.stored && storedPos <= s.stored + s.length) return s.document + storedPos - s.stored;
     return storedPos;
 }
@@ -392,6 +448,7 @@ void RichTextBox::applyFormat() {
     QTextBlockFormat bf;
     bf.setAlignment(qtAlign(align_));
     bf.setLayoutDirection(Qt::LeftToRight);
+    bf.setLeftMargin(markOverhang(font()));
     c.mergeBlockFormat(bf);
     QTextCharFormat cf;
     cf.setFont(font(), QTextCharFormat::FontPropertiesAll);
@@ -563,10 +620,16 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::FocusOut) {
         auto* fe = static_cast<QFocusEvent*>(e);
         QWidget* next = QApplication::focusWidget();
-        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit()) {
+        // The box's own drop-down list takes the focus while it is open: no focus change either.
+        const bool ownList = next && next->window() == view()->window();
+        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit() && !ownList) {
             hasFocus_ = false;
             if (focusLeaves(fe->reason(), focusAway_)) fire(LostFocus);
         }
+    } else if (e->type() == QEvent::ContextMenu && o == lineEdit()) {
+        QLineEdit* edit = lineEdit();
+        showEditMenu(edit, static_cast<QContextMenuEvent*>(e)->globalPos(), [edit] { edit->paste(); });
+        return true;
     } else if (e->type() == QEvent::KeyPress && o == lineEdit()) {
         auto deliver = [this](QKeyEvent* k) { QApplication::sendEvent(lineEdit(), k); };
         if (handleKeyPress(KeyPress, static_cast<QKeyEvent*>(e), deliver)) return true;

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/line_breaking.h"
+
 // Controls with the behaviour the windows rely on: writing Text from code runs the Change handler
 // at once, only when the text differs; selecting a list row from code runs Click; focus, key and
 // mouse events reach named handlers.
@@ -86,12 +88,18 @@ public:
     void setText(const QString& t);  // runs Change when the text differs
     void setAlignment(Alignment a);
     QString SelText() const { return selectedText(); }
+    // Inserts text as a paste does: with a KeyPress handler, each character goes through it as
+    // if typed, and only what it lets through is inserted.
+    void pasteText(const QString& t);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     bool focusAway_ = false;  // the window went inactive while the box had the focus
@@ -145,10 +153,7 @@ private:
     void layoutText();
     int toStored(int documentPos) const;
     int toDocument(int storedPos) const;
-    struct Segment {
-        int document, stored, length;
-    };
-    std::vector<Segment> segments_;
+    std::vector<TextSegment> segments_;
     Alignment align_ = Alignment::Left;
     bool rightToLeft_ = false;
     bool focusAway_ = false;  // the window went inactive while the box had the focus

@@ -121,8 +121,11 @@ void DjVuLibreView::render() {
     const int pw = ddjvu_page_get_width(page);
     const int ph = ddjvu_page_get_height(page);
     if (!ddjvu_page_decoding_error(page) && pw > 0 && ph > 0) {
-        // Page mode fits the whole page into the view; any other mode fits its width.
-        const QSize area = scroll_->viewport()->size().expandedTo(QSize(1, 1));
+        // Page mode fits the whole page into the view; any other mode fits its width. The area is
+        // taken from the control's own size: before the window is first shown, the scroll area's
+        // viewport still has its initial small size.
+        const int frame = 2 * scroll_->frameWidth();
+        const QSize area = (size() - QSize(frame, frame)).expandedTo(QSize(1, 1));
         double scale = double(area.width()) / pw;
         if (pageMode_ == kPageMode) scale = std::min(scale, double(area.height()) / ph);
         const int w = std::max(1, int(pw * scale));

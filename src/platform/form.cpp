@@ -43,7 +43,13 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new Client(this)) {
     f.setPointSizeF(8.25);
     setFont(f);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setCaption(QString());
     qApp->installEventFilter(this);
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 Form::~Form() {

@@ -21,8 +21,10 @@ public:
 
     QWidget* client() const { return client_; }
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString Caption() const { return caption_; }
+    // An empty caption shows no text in the frame (the window manager would show the program's
+    // name for an empty title).
+    void setCaption(const QString& caption);
 
     // Sizes the client area in twips and fixes it.
     void setClientSizeTwips(int width, int height);
@@ -62,6 +64,7 @@ private:
     bool hasStartPosition_ = false;
     bool placed_ = false;
     QPoint startPosition_;
+    QString caption_;
 };
 
 // The global handle of a window: one instance for the whole run, created with its load step on

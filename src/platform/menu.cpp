@@ -15,6 +15,11 @@ MenuItem::MenuItem(const QString& name, const QString& caption, bool submenu, QO
     } else {
         action_ = new QAction(caption, this);
         action_->setObjectName(name);
+        // The caption "-" makes the item a separator line, drawn without text.
+        if (caption == u"-") {
+            action_->setSeparator(true);
+            action_->setText(QString());
+        }
         // Shortcuts work from every control of the window, line edits included.
         action_->setShortcutContext(Qt::WindowShortcut);
         connect(action_, &QAction::triggered, this, [this] {
@@ -27,7 +32,7 @@ MenuItem::MenuItem(const QString& name, const QString& caption, bool submenu, QO
 
 void MenuItem::setCaption(const QString& caption) {
     caption_ = caption;
-    action_->setText(caption);
+    action_->setText(action_->isSeparator() ? QString() : caption);
 }
 
 void MenuItem::setVisible(bool on) {

@@ -1,10 +1,13 @@
 #include "platform/pdf_view.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace kestrin {
@@ -25,10 +28,16 @@ PdfView* createPdfView(QWidget* parent) {
 void setPdfViewFactory(PdfViewFactory f) { factory() = std::move(f); }
 
 QtPdfView::QtPdfView(QWidget* parent)
-    : PdfView(parent), document_(new QPdfDocument(this)), view_(new QPdfView(this)) {
+    : PdfView(parent),
+      document_(new QPdfDocument(this)),
+      view_(new QPdfView(this)),
+      pageLabel_(new QLabel(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(pageLabel_);
+    pageLabel_->setAlignment(Qt::AlignCenter);
     view_->setPageMode(QPdfView::PageMode::SinglePage);
     view_->setZoomMode(QPdfView::ZoomMode::FitInView);
     // A fitted single page needs no scroll bar; with them on, the view keeps relaying itself out
@@ -36,14 +45,72 @@ QtPdfView::QtPdfView(QWidget* parent)
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setDocument(document_);
+    // The keys and the wheel turn the pages, wherever the focus is in the control.
+    view_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(view_);
+    view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
+    connect(view_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
+            [this] { showPageCaption(); });
+}
+
+QString QtPdfView::pageCaption() const {
+    if (pageCount() <= 0) return {};
+    return QStringLiteral("Page %1 / %2").arg(currentPage()).arg(pageCount());
+}
+
+void QtPdfView::showPageCaption() { pageLabel_->setText(pageCaption()); }
+
+bool QtPdfView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        int page = currentPage();
+        switch (k->key()) {
+            case Qt::Key_PageDown:
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                ++page;
+                break;
+            case Qt::Key_Space:
+                page += (k->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+                break;
+            case Qt::Key_PageUp:
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                --page;
+                break;
+            case Qt::Key_Home:
+                page = 1;
+                break;
+            case Qt::Key_End:
+                page = pageCount();
+                break;
+            default:
+                return PdfView::eventFilter(watched, event);
+        }
+        if (page != currentPage()) setCurrentPage(page);
+        return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        // One page for each notch (120 eighths of a degree), turned down for the next page.
+        wheelTurn_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int pages = wheelTurn_ / 120;
+        wheelTurn_ -= pages * 120;
+        if (pages != 0) setCurrentPage(currentPage() - pages);
+        return true;
+    }
+    return PdfView::eventFilter(watched, event);
 }
 
 bool QtPdfView::LoadFile(const QString& path) {
     document_->close();
+    showPageCaption();
     const QString real = resolveLocalPath ? resolveLocalPath(path) : path;
     if (real.isEmpty()) return false;
     const bool ok = document_->load(real) == QPdfDocument::Error::None && document_->pageCount() > 0;
     if (ok) view_->pageNavigator()->jump(0, QPointF(), view_->zoomFactor());
+    wheelTurn_ = 0;
+    showPageCaption();
     return ok;
 }
 
@@ -52,6 +119,7 @@ void QtPdfView::setCurrentPage(int page) {
     if (count <= 0) return;
     const int index = std::clamp(page, 1, count) - 1;
     view_->pageNavigator()->jump(index, QPointF(), view_->zoomFactor());
+    showPageCaption();
 }
 
 int QtPdfView::currentPage() const {

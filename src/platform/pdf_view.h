@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QPdfDocument;
 class QPdfView;
 
@@ -31,7 +32,10 @@ PdfView* createPdfView(QWidget* parent);
 // Tests replace the factory with one that makes a recorder; an empty one restores the real control.
 void setPdfViewFactory(PdfViewFactory factory);
 
-// The real control: one page at a time, fitted to the view.
+// The real control: one page at a time, fitted to the view, with the page number and the page
+// count below it. Page Down, Space, the down and right arrows and the wheel turned down show the
+// next page; Page Up, the up and left arrows and the wheel turned up the previous one; Home and
+// End the first and the last.
 class QtPdfView : public PdfView {
 public:
     explicit QtPdfView(QWidget* parent);
@@ -42,10 +46,18 @@ public:
     int pageCount() const override;
 
     QPdfView* view() const { return view_; }
+    // "Page 2 / 3"; empty when no document is shown.
+    QString pageCaption() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showPageCaption();
     QPdfDocument* document_;
     QPdfView* view_;
+    QLabel* pageLabel_;
+    int wheelTurn_ = 0;  // wheel angle not yet turned into a page
 };
 
 }  // namespace kestrin

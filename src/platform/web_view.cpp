@@ -36,18 +36,42 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
     // The pages the program writes are Windows-1252 and do not say so.
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    // A page that cannot be loaded shows our own short French page, not the engine's.
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         // From its start on, the engine reports the load itself.
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
             pending_ = false;
             return;
         }
+        // The load of our error page is no download of the control's.
+        if (showingErrorPage_) {
+            showingErrorPage_ = false;
+            return;
+        }
+        // A server's own error page (an HTTP status) is shown as it is.
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+            info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            showErrorPage(info.url());
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete) NavigateComplete();
         if (DownloadComplete) DownloadComplete();
     });
 }
 
 QtWebView::~QtWebView() { stopSound(); }
+
+QString QtWebView::errorPage(const QString& address) {
+    const QString shown = address.toHtmlEscaped();
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>") + shown +
+           QStringLiteral("</title></head><body style=\"font-family: sans-serif\"><p>La page ") + shown +
+           QStringLiteral(" n'a pas pu être chargée.</p></body></html>");
+}
+
+void QtWebView::showErrorPage(const QUrl& url) {
+    showingErrorPage_ = true;
+    // Shown under the address that failed, which stays the address of the page.
+    view_->setHtml(errorPage(url.toDisplayString()), url);
+}
 
 QUrl QtWebView::urlFor(const QString& address) const {
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]+):"));

@@ -67,8 +67,13 @@ public:
     // local file through resolveLocalPath. An empty URL when the address is refused.
     QUrl urlFor(const QString& address) const;
 
+    // The page shown when an address cannot be loaded.
+    static QString errorPage(const QString& address);
+
 private:
     void stopSound();
+    void showErrorPage(const QUrl& url);
+    bool showingErrorPage_ = false;
     QWebEngineView* view_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;

@@ -1,11 +1,13 @@
 #include "readers/reader_core.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/text_file.h"
+#include "common/decimal_text.h"
 #include "common/vbstring.h"
 
 namespace kestrin {
@@ -126,10 +128,25 @@ QString na26Key(const QString& code, const QString& chapitre, const QString& ver
 }
 
 QString twoDigitNumber(const QString& text) {
+    // The number is read as Val reads it (blanks, tabs and line ends are skipped anywhere). A whole
+    // number is kept in decimal on its digits, whatever their length.
+    QString t;
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') t += c;
+    qsizetype i = 0;
+    const bool negative = i < t.size() && t[i] == u'-';
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+    const qsizetype first = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+    const bool fractionOrExponent = i < t.size() && QStringLiteral(".eEdD").contains(t[i]);
+    if (!t.startsWith(u'&') && !fractionOrExponent) {
+        const QString n = decimal::leadingInteger((negative ? QStringLiteral("-") : QString()) + t.mid(first, i - first));
+        return negative || n.size() == 1 ? u'0' + n : n;
+    }
+    // A fraction, an exponent or a "&H" number: its value, whole ones with all their digits.
     const double v = vb::Val(text);
-    // Whole numbers are written with their digits only; anything else as the shortest decimal.
-    const bool whole = v > -1e15 && v < 1e15 && v == double(qint64(v));
-    const QString digits = whole ? QString::number(qint64(v)) : QString::number(v, 'g', 15);
+    const bool whole = std::isfinite(v) && v == std::floor(v);
+    const QString digits = whole ? QString::number(v == 0 ? 0.0 : v, 'f', 0) : QString::number(v, 'g', 15);
     return v < 10 ? u'0' + digits : digits;
 }
 

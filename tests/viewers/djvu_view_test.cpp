@@ -111,6 +111,21 @@ TEST_F(DjVuViewTest, PageModeFitsTheWholePageAndEnterPagesOn) {
     EXPECT_EQ(view.currentPage(), 3);
 }
 
+// The start page set before the window is first shown is drawn at the size of the page mode at
+// once, not as a thumbnail until the next page change.
+TEST_F(DjVuViewTest, TheStartPageFillsTheViewBeforeItIsShown) {
+    view.setDocumentAddress(address(QStringLiteral("\\ref\\djvu\\Bands.djvu")));
+    view.setPageMode(QStringLiteral("Page"));
+    view.setStartPage(QStringLiteral("2"));
+    const int frame = 2 * view.scrollArea()->frameWidth();
+    // The page is taller than wide: it fills the height of the view.
+    EXPECT_EQ(view.shownImage().height(), 300 - frame);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.shownImage().height(), view.scrollArea()->viewport()->height());
+    EXPECT_EQ(bandShown(view.shownImage()), 2);
+}
+
 TEST_F(DjVuViewTest, DocumentsThatCannotBeShownLeaveAnEmptyViewer) {
     tree.write(QStringLiteral("\\ref\\djvu\\empty.djvu"), QByteArray());
     tree.write(QStringLiteral("\\ref\\djvu\\corrupt.djvu"), QByteArray("AT&TFORM\x00\x00\x00\x10" "DJVUgarbage!", 24));

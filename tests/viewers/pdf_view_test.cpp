@@ -6,6 +6,8 @@
 #include <QPdfView>
 #include <QPdfWriter>
 #include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 
 #include "common/install_folder.h"
 #include "library/frm_pdf.h"
@@ -76,6 +78,49 @@ TEST_F(PdfViewTest, ThePageSetBeforeShowingIsTheOneDrawn) {
     // A fitted single page keeps its scroll bars off (with them on, the view never settles).
     EXPECT_EQ(view.view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(view.view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// A book of many pages can be read through: keys and the wheel turn the pages, and the page
+// number and count are in view.
+TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
+    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.pageCaption(), QStringLiteral("Page 1 / 3"));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int shown;
+    };
+    const Case cases[] = {
+        {Qt::Key_PageDown, {}, 2}, {Qt::Key_Space, {}, 3},     {Qt::Key_PageDown, {}, 3},
+        {Qt::Key_PageUp, {}, 2},   {Qt::Key_Up, {}, 1},        {Qt::Key_PageUp, {}, 1},
+        {Qt::Key_Down, {}, 2},     {Qt::Key_Left, {}, 1},      {Qt::Key_Right, {}, 2},
+        {Qt::Key_End, {}, 3},      {Qt::Key_Space, Qt::ShiftModifier, 2}, {Qt::Key_Home, {}, 1},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(view.view(), c.key, c.modifiers);
+        EXPECT_EQ(view.currentPage(), c.shown) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+    EXPECT_EQ(view.pageCaption(), QStringLiteral("Page 1 / 3"));
+    auto turn = [&](int angle) {
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, view.view()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.view()->viewport(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(view.currentPage(), 2);
+    turn(-60);
+    EXPECT_EQ(view.currentPage(), 2);  // half a notch turns no page yet
+    turn(-60);
+    EXPECT_EQ(view.currentPage(), 3);
+    turn(240);
+    EXPECT_EQ(view.currentPage(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[0]); }, 5000));
+    turn(-120);
+    EXPECT_EQ(view.pageCaption(), QStringLiteral("Page 2 / 3"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, 5000));
 }
 
 TEST_F(PdfViewTest, FilesThatCannotBeShownLeaveAnEmptyViewer) {

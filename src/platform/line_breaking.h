@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace kestrin {
+
+// A run of the laid-out text: `length` characters at `document` in the text shown, taken from
+// `stored` in the text as written.
+struct TextSegment {
+    int document, stored, length;
+    bool operator==(const TextSegment&) const = default;
+};
+
+struct WrappedText {
+    QString shown;  // lines joined by U+2028, paragraphs by "\n"
+    std::vector<TextSegment> segments;
+};
+
+// Lays out text stored in display order and read from the right: each paragraph (up to a CR LF,
+// LF or CR) is cut into lines from its right end, each as wide as `room` allows, broken at a blank
+// (a word wider than the room gets a line of its own). The line holding the end of the paragraph
+// comes first. Widths add up character by character through `advance`.
+WrappedText wrapFromRight(const QString& text, double room, const std::function<double(QChar)>& advance);
+
+}  // namespace kestrin
