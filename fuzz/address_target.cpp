@@ -1,7 +1,9 @@
 // Web-address values: whatever the value, the address keeps its host, its path steps, its query
 // keys and no fragment, and the value decodes back to itself.
+#include <QStringDecoder>
 #include <QUrl>
 #include <QUrlQuery>
+#include <cstring>
 
 #include "fuzz_targets.h"
 #include "library/library_viewers.h"
@@ -19,6 +21,19 @@ bool wellFormed(const QString& s) {
     return true;
 }
 
+// Any UTF-16 characters, a byte-order mark and lone surrogates included.
+QString rawUtf16(const char* bytes, size_t size) {
+    QString s(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(s.data(), bytes, size / 2 * 2);
+    return s;
+}
+
+// Percent-decoding as UTF-8, a leading byte-order mark kept as a character.
+QString decoded(const QString& encoded) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArray::fromPercentEncoding(encoded.toUtf8()));
+}
+
 }  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -26,8 +41,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     // The first byte chooses how the rest is read: as UTF-8, or as any UTF-16 characters.
     const char* rest = reinterpret_cast<const char*>(data + 1);
     const QString value =
-        (data[0] & 1) ? QString::fromUtf16(reinterpret_cast<const char16_t*>(rest), qsizetype((size - 1) / 2))
-                      : QString::fromUtf8(rest, qsizetype(size - 1));
+        (data[0] & 1) ? rawUtf16(rest, size - 1) : QString::fromUtf8(rest, qsizetype(size - 1));
     const QString v = addressValue(value);
     const QString host = QStringLiteral("www.example.org");
     const QUrl url(webAddress(host, QStringLiteral("/audio/") + v + QStringLiteral("/") + v +
@@ -51,11 +65,10 @@ int fuzzOne(const uint8_t* data, size_t size) {
     if (items.size() != 2 || items[0].first != u"book" || items[1].first != u"chapter")
         fail("address", QStringLiteral("query keys changed by ") + shown);
     if (wellFormed(value)) {
-        if (QUrl::fromPercentEncoding(v.toUtf8()) != value)
-            fail("address", QStringLiteral("does not decode back: ") + shown);
-        if (items.size() == 2 && QUrl::fromPercentEncoding(items[0].second.toUtf8()) != value)
+        if (decoded(v) != value) fail("address", QStringLiteral("does not decode back: ") + shown);
+        if (items.size() == 2 && decoded(items[0].second) != value)
             fail("address", QStringLiteral("query value does not decode back: ") + shown);
-        if (steps.size() == 4 && QUrl::fromPercentEncoding(steps[2].toUtf8()) != value)
+        if (steps.size() == 4 && decoded(steps[2]) != value)
             fail("address", QStringLiteral("path step does not decode back: ") + shown);
     }
     return 0;

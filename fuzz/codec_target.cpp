@@ -1,5 +1,7 @@
 // Windows-1252: every byte string decodes to as many characters and encodes back to itself; a
 // character has a byte exactly when it comes back from that byte.
+#include <cstring>
+
 #include "common/cp1252.h"
 #include "fuzz_targets.h"
 
@@ -12,7 +14,8 @@ int fuzzOne(const uint8_t* data, size_t size) {
     if (cp1252::encode(text) != bytes) fail("codec", QStringLiteral("bytes do not come back"));
 
     // The same input read as UTF-16 characters, any of them.
-    const QString chars = QString::fromUtf16(reinterpret_cast<const char16_t*>(data), qsizetype(size / 2));
+    QString chars(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(chars.data(), data, size / 2 * 2);
     const QByteArray encoded = cp1252::encode(chars);
     if (encoded.size() != chars.size()) fail("codec", QStringLiteral("encoded length differs"));
     for (qsizetype i = 0; i < chars.size(); ++i) {

@@ -5,7 +5,9 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: the windows the targets create are global and outlive any local object.
+    static QApplication* app = new QApplication(*argc, *argv);
+    app->setQuitOnLastWindowClosed(false);
     return 0;
 }
 

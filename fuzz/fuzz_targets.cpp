@@ -1,5 +1,7 @@
 #include "fuzz_targets.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +19,12 @@ FailureHandler& handler() {
 }
 
 }  // namespace
+
+QString scratchFolderTemplate() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString folder = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return folder + QStringLiteral("/kestrin-fuzz-XXXXXX");
+}
 
 void setFailureHandler(FailureHandler h) { handler() = h ? h : abortOnFailure; }
 void fail(const char* target, const QString& what) { handler()(target, what); }

@@ -24,6 +24,10 @@ namespace readers  { int fuzzOne(const uint8_t* data, size_t size); }  // whole 
 namespace address  { int fuzzOne(const uint8_t* data, size_t size); }  // web-address values
 // clang-format on
 
+// A template for QTemporaryDir: in memory (/dev/shm) where there is such a folder, as the targets
+// write a file for each input.
+QString scratchFolderTemplate();
+
 struct Target {
     const char* name;  // also the folder of its corpus
     int (*fuzzOne)(const uint8_t*, size_t);

@@ -14,7 +14,7 @@
 namespace kestrin::fuzz::keys {
 
 int fuzzOne(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(scratchFolderTemplate());
     if (size < 2) return 0;
     // Byte 0: the record kind, the match and whether the key holds a character with no byte;
     // byte 1: the key length; then the key and the file.

@@ -23,7 +23,7 @@ QStringList decoded(const QList<QByteArray>& parts) {
 }  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(scratchFolderTemplate());
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(dir.path() + QStringLiteral("/m.txt"));

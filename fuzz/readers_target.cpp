@@ -32,7 +32,7 @@ public:
 };
 
 struct Install {
-    QTemporaryDir dir;
+    QTemporaryDir dir{scratchFolderTemplate()};
     QStringList moduleFiles;
     QStringList versions;
     Install() {

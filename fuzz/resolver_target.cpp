@@ -13,7 +13,7 @@ namespace kestrin::fuzz::resolver {
 namespace {
 
 struct Tree {
-    QTemporaryDir dir;
+    QTemporaryDir dir{scratchFolderTemplate()};
     QByteArray real;  // the tree's real path, links resolved
     Tree() {
         for (const char* f : {"modules/lsg/lsgfr.txt", "modules/Darby/darby.txt", "tools/temp.txt"}) {
