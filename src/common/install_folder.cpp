@@ -1,11 +1,12 @@
 #include "common/install_folder.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -69,6 +70,8 @@ void setInstallFolder(const QString& folder) { folderSetting() = QDir::cleanPath
 QString installPath(const QString& relative) { return normalizedFolder() + relative; }
 
 QByteArray resolveNativePath(const QString& path) {
+    // The system ends a path at its first NUL: what follows would be cut off unseen ("..\0x").
+    if (path.contains(QChar(u'\0'))) return {};
     const QString base = normalizedFolder();
     QString rel = path;
     rel.replace(u'\\', u'/');

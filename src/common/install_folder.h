@@ -18,7 +18,7 @@ QString installPath(const QString& relative);
 // Each component matches a file or folder exactly or else without regard to case; an accented
 // name also matches its Windows-1252 spelling on disk. Components that do not exist keep their
 // spelling (so a file can be created). Returns an empty string for a path that would leave the
-// install folder ("..", an absolute path elsewhere).
+// install folder ("..", an absolute path elsewhere) and for a path that holds U+0000.
 QString resolvePath(const QString& path);
 
 // The same path as the bytes the file system holds, for names stored on disk in Windows-1252

@@ -1,12 +1,14 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
@@ -21,23 +23,86 @@ QByteArray resolvedOrThrow(const QString& path) {
     return real;
 }
 
-// Opens a file by its on-disk bytes (names in Windows-1252 have no QString form Qt can open).
-void openNative(QFile& f, const QByteArray& native, int flags, QIODevice::OpenMode mode, const QString& path) {
-    const int fd = ::open(native.constData(), flags | O_CLOEXEC, 0644);
+// Writes all of `bytes` to `fd`; false on any failure (a full disk, a size limit, an I/O error).
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Writes a file whole under a temporary name beside it, then renames it over the old file. The
+// rename replaces the directory entry itself, so a symbolic link at the path is replaced, never
+// followed, and a write that fails part-way leaves the old file as it was.
+void writeWhole(const QString& path, const QByteArray& bytes) {
+    const QByteArray native = resolvedOrThrow(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    QByteArray temp = native.left(slash + 1) + '.' + native.mid(slash + 1) + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
-    if (!f.open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw FileError(path, QStringLiteral("cannot open"));
+    mode_t mode = 0644;
+    struct stat st;
+    if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.constData(), native.constData()) != 0) {
+        ::unlink(temp.constData());
+        throw FileError(path, QStringLiteral("cannot write"));
     }
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
+// Appends one whole record to an existing or new regular file. On failure the file is cut back to
+// its old size, so a record is either all there or not there at all. A symbolic link at the path
+// is refused rather than followed.
+void appendWhole(const QString& path, const QByteArray& bytes) {
     const QByteArray native = resolvedOrThrow(path);
-    QFile f;
-    const int flags = O_WRONLY | O_CREAT | ((mode & QIODevice::Append) ? O_APPEND : O_TRUNC);
-    openNative(f, native, flags, mode, path);
-    if (f.write(bytes) != bytes.size()) throw FileError(path, QStringLiteral("cannot write"));
-    if (!f.flush()) throw FileError(path, QStringLiteral("cannot write"));
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(path, QStringLiteral("not a regular file"));
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written && ::ftruncate(fd, st.st_size) != 0) {
+        ::close(fd);
+        throw FileError(path, QStringLiteral("cannot write, and the file could not be cut back"));
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) throw FileError(path, QStringLiteral("cannot write"));
+}
+
+// Reads a regular file whole. Anything else (a folder, a named pipe, a device) cannot be read: it
+// is opened without blocking, so a pipe nobody writes to does not stop the program.
+QByteArray readWhole(const QString& path, const QByteArray& native) {
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(path, QStringLiteral("not a regular file"));
+    }
+    QByteArray out;
+    out.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            throw FileError(path, QStringLiteral("cannot read"));
+        }
+        if (n == 0) break;
+        out.append(buffer, n);
+    }
+    ::close(fd);
+    return out;
 }
 
 }  // namespace
@@ -45,12 +110,7 @@ void writeBytes(const QString& path, const QByteArray& bytes, QIODevice::OpenMod
 TextFile::TextFile(const QString& path) {
     const QByteArray native = resolvedOrThrow(path);
     realPath_ = QFile::decodeName(native);
-    struct stat st;
-    if (::stat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode)) throw FileError(path, QStringLiteral("cannot open"));
-    QFile f;
-    openNative(f, native, O_RDONLY, QIODevice::ReadOnly, path);
-    bytes_ = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw FileError(path, QStringLiteral("cannot read"));
+    bytes_ = readWhole(path, native);
 }
 
 QStringList TextFile::lines() const {
@@ -70,16 +130,12 @@ void writeLines(const QString& path, const QStringList& lines) {
         bytes += cp1252::encode(l);
         bytes += "\r\n";
     }
-    writeBytes(path, bytes, QIODevice::WriteOnly | QIODevice::Truncate);
+    writeWhole(path, bytes);
 }
 
-void writeText(const QString& path, const QString& text) {
-    writeBytes(path, cp1252::encode(text), QIODevice::WriteOnly | QIODevice::Truncate);
-}
+void writeText(const QString& path, const QString& text) { writeWhole(path, cp1252::encode(text)); }
 
-void appendText(const QString& path, const QString& text) {
-    writeBytes(path, cp1252::encode(text), QIODevice::WriteOnly | QIODevice::Append);
-}
+void appendText(const QString& path, const QString& text) { appendWhole(path, cp1252::encode(text)); }
 
 bool fileExists(const QString& path) {
     const QByteArray native = resolveNativePath(path);

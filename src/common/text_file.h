@@ -14,7 +14,8 @@ void forEachLineOf(QByteArrayView bytes, F&& f);
 class TextFile {
 public:
     // `path` as the data writes it ("\modules\lsg\lsgfr.txt", or install folder + that). Throws
-    // FileError when the file cannot be opened or read.
+    // FileError when the file cannot be opened or read, and for anything but a regular file (a
+    // folder, a named pipe, a device). A symbolic link is followed.
     explicit TextFile(const QString& path);
 
     const QByteArray& bytes() const { return bytes_; }
@@ -36,11 +37,15 @@ private:
 // Reads every line of a file, decoded.
 QStringList readLines(const QString& path);
 
-// Writes a file whole: the lines joined with CR LF, each line ended with CR LF. Throws FileError.
+// The writes below write the whole file under a temporary name in the same folder and rename it
+// over the old one: a symbolic link at the path is replaced, never written through, and a write that
+// fails leaves the old file as it was. They throw FileError.
+// Writes a file whole: each line ended with CR LF.
 void writeLines(const QString& path, const QStringList& lines);
-// Writes text as it stands (line ends included), Windows-1252. Throws FileError.
+// Writes text as it stands (line ends included), Windows-1252.
 void writeText(const QString& path, const QString& text);
-// Appends text as it stands. Throws FileError.
+// Appends text as it stands, as one record: written, flushed and checked, and on failure the file
+// is cut back to its old size. A symbolic link at the path is refused. Throws FileError.
 void appendText(const QString& path, const QString& text);
 
 bool fileExists(const QString& path);

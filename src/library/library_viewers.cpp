@@ -27,16 +27,21 @@ QString webAddress(const QString& host, const QString& pathAndQuery) {
 }
 
 QString addressValue(const QString& value) {
+    // A whole value "." or ".." would be read as a path step and move the address up a folder.
+    if (value == u"." || value == u"..") return QStringLiteral("%2E").repeated(value.size());
     QString out;
     out.reserve(value.size());
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t u = value[i].unicode();
         const bool structural = u == u'&' || u == u'#' || u == u'?' || u == u';' || u == u'/' || u == u'\\' ||
-                                u < 0x20 || u == u' ' || u == 0x7F || u == 0xA0;
-        if (structural)
-            out += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
+                                u == u'%' || u == u'+' || u < 0x20 || u == u' ' || u == 0x7F || u == 0xA0;
+        if (!structural) {
+            out += value[i];
+            continue;
+        }
+        // Percent-encoded as UTF-8, as the address carries every other character beyond ASCII.
+        for (const char b : QString(value[i]).toUtf8())
+            out += QStringLiteral("%%1").arg(int(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
     }
     return out;
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "readers/reader_core.h"
-#include "readers/readers.h"
+#include "readers/coded_records.h"
 #include "readers_test_util.h"
 
 namespace kestrin::test {

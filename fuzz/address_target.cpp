@@ -1,0 +1,77 @@
+// Web-address values: whatever the value, the address keeps its host, its path steps, its query
+// keys and no fragment, and the value decodes back to itself.
+#include <QStringDecoder>
+#include <QUrl>
+#include <QUrlQuery>
+#include <cstring>
+
+#include "fuzz_targets.h"
+#include "library/library_viewers.h"
+
+namespace kestrin::fuzz::address {
+namespace {
+
+bool wellFormed(const QString& s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (s[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+// Any UTF-16 characters, a byte-order mark and lone surrogates included.
+QString rawUtf16(const char* bytes, size_t size) {
+    QString s(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(s.data(), bytes, size / 2 * 2);
+    return s;
+}
+
+// Percent-decoding as UTF-8, a leading byte-order mark kept as a character.
+QString decoded(const QString& encoded) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArray::fromPercentEncoding(encoded.toUtf8()));
+}
+
+}  // namespace
+
+int fuzzOne(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    // The first byte chooses how the rest is read: as UTF-8, or as any UTF-16 characters.
+    const char* rest = reinterpret_cast<const char*>(data + 1);
+    const QString value =
+        (data[0] & 1) ? rawUtf16(rest, size - 1) : QString::fromUtf8(rest, qsizetype(size - 1));
+    const QString v = addressValue(value);
+    const QString host = QStringLiteral("www.example.org");
+    const QUrl url(webAddress(host, QStringLiteral("/audio/") + v + QStringLiteral("/") + v +
+                                        QStringLiteral("_1.mp3?book=") + v + QStringLiteral("&chapter=") +
+                                        v));
+    const QString shown = value.left(40);
+    if (!url.isValid()) {
+        fail("address", QStringLiteral("invalid address for ") + shown);
+        return 0;
+    }
+    if (url.host() != host) fail("address", QStringLiteral("host changed by ") + shown);
+    if (url.hasFragment()) fail("address", QStringLiteral("fragment made by ") + shown);
+    const QStringList steps = url.path(QUrl::FullyEncoded).split(u'/');
+    // The number of steps is checked, not their being "." or "..": the address keeps ".." as
+    // "%2E%2E", but an address parser takes "%2E" back to "." (RFC 3986 normalization).
+    if (steps.size() != 4 || steps[1] != u"audio")
+        fail("address",
+             QStringLiteral("path steps changed by ") + shown + u" -> "_qs + url.path(QUrl::FullyEncoded));
+    const QUrlQuery query(url);
+    const auto items = query.queryItems(QUrl::FullyEncoded);
+    if (items.size() != 2 || items[0].first != u"book" || items[1].first != u"chapter")
+        fail("address", QStringLiteral("query keys changed by ") + shown);
+    if (wellFormed(value)) {
+        if (decoded(v) != value) fail("address", QStringLiteral("does not decode back: ") + shown);
+        if (items.size() == 2 && decoded(items[0].second) != value)
+            fail("address", QStringLiteral("query value does not decode back: ") + shown);
+        if (steps.size() == 4 && decoded(steps[2]) != value)
+            fail("address", QStringLiteral("path step does not decode back: ") + shown);
+    }
+    return 0;
+}
+
+}  // namespace kestrin::fuzz::address

@@ -1,0 +1,40 @@
+#include "fuzz_targets.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kestrin::fuzz {
+namespace {
+
+void abortOnFailure(const char* target, const QString& what) {
+    std::fprintf(stderr, "fuzz target %s: %s\n", target, what.toUtf8().constData());
+    std::abort();
+}
+
+FailureHandler& handler() {
+    static FailureHandler h = abortOnFailure;
+    return h;
+}
+
+}  // namespace
+
+QString scratchFolderTemplate() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString folder = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return folder + QStringLiteral("/kestrin-fuzz-XXXXXX");
+}
+
+void setFailureHandler(FailureHandler h) { handler() = h ? h : abortOnFailure; }
+void fail(const char* target, const QString& what) { handler()(target, what); }
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all = {
+        {"codec", codec::fuzzOne}, {"resolver", resolver::fuzzOne}, {"lines", lines::fuzzOne},
+        {"keys", keys::fuzzOne},   {"readers", readers::fuzzOne},   {"address", address::fuzzOne},
+    };
+    return all;
+}
+
+}  // namespace kestrin::fuzz

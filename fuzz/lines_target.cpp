@@ -1,0 +1,53 @@
+// The line and field readers against a plain reading of their rules, on a module file written in a
+// temporary install folder.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "fuzz_targets.h"
+#include "plain_rules.h"
+#include "readers/module_scan.h"
+
+namespace kestrin::fuzz::lines {
+namespace {
+
+QStringList decoded(const QList<QByteArray>& parts) {
+    QStringList out;
+    for (const QByteArray& p : parts) out << cp1252::decode(p);
+    return out;
+}
+
+}  // namespace
+
+int fuzzOne(const uint8_t* data, size_t size) {
+    static QTemporaryDir dir(scratchFolderTemplate());
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    {
+        QFile f(dir.path() + QStringLiteral("/m.txt"));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return 0;
+    }
+    const QString previous = installFolder();
+    setInstallFolder(dir.path());
+    const QString path = QStringLiteral("\\m.txt");
+
+    if (readLines(path) != decoded(plainLines(bytes))) fail("lines", QStringLiteral("readLines differs"));
+    if (moduleLines(path, EmptyModule::HasNoLines) != decoded(plainLines(bytes)))
+        fail("lines", QStringLiteral("moduleLines differs"));
+    if (moduleFields(path, EmptyModule::HasNoLines) != decoded(plainFields(bytes)))
+        fail("lines", QStringLiteral("moduleFields differs"));
+    bool threw = false;
+    try {
+        moduleFields(path, EmptyModule::Fails);
+    } catch (const FileError&) {
+        threw = true;
+    }
+    if (threw != bytes.isEmpty()) fail("lines", QStringLiteral("an empty module fails, and only that"));
+
+    setInstallFolder(previous);
+    return 0;
+}
+
+}  // namespace kestrin::fuzz::lines

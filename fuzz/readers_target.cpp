@@ -1,0 +1,92 @@
+// Whole readers through the load-passage operation: every module file of a temporary install
+// folder (the sample tree, with its channel folders) holds the input, and a passage of a version
+// of the version list is loaded. Nothing may crash, hang or read out of bounds.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/frm_bible.h"
+#include "app/version_list.h"
+#include "common/install_folder.h"
+#include "fuzz_targets.h"
+#include "platform/services.h"
+
+namespace kestrin::fuzz::readers {
+namespace {
+
+// Message boxes answer Cancel, and nothing reaches the system.
+class QuietDialogs : public Dialogs {
+public:
+    int msgBox(const QString&, int, const QString&) override { return vbCancel; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+class QuietServices : public Services {
+public:
+    void beep() override {}
+    void endProgram() override {}
+    void clipboardClear() override {}
+    void clipboardSetText(const QString&) override {}
+    QString clipboardText() override { return {}; }
+    void openInSystemBrowser(const QString&) override {}
+};
+
+struct Install {
+    QTemporaryDir dir{scratchFolderTemplate()};
+    QStringList moduleFiles;
+    QStringList versions;
+    Install() {
+        const QString sample = QStringLiteral(KESTRIN_SAMPLE_DIR);
+        QDirIterator it(sample, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString src = it.next();
+            const QString dst = dir.path() + src.mid(sample.size());
+            QDir().mkpath(QFileInfo(dst).path());
+            QFile::copy(src, dst);
+            QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            const QString suffix = QFileInfo(dst).suffix().toLower();
+            if (src.mid(sample.size()).startsWith(u"/modules/") && suffix != u"pdf" && suffix != u"djvu")
+                moduleFiles << dst;
+        }
+        moduleFiles.sort();
+        // The versions that open a book in the PDF viewer instead of reading a module are left out.
+        for (const QString& v : versionList())
+            if (v != u"--" && v != u"APF-F" && v != u"Flavius Josèphe - Fr") versions << v;
+    }
+};
+
+const QStringList kBooks = {u"Genèse"_qs, u"Exode"_qs,      u"Psaumes"_qs,  u"Matthieu"_qs, u"Jean"_qs,
+                            u"Jude"_qs,   u"Révélation"_qs, u"Philémon"_qs, u""_qs,         u"X"_qs};
+
+}  // namespace
+
+int fuzzOne(const uint8_t* data, size_t size) {
+    static Install install;
+    if (size < 4 || install.versions.isEmpty()) return 0;
+    const QByteArray content(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4));
+    for (const QString& file : install.moduleFiles) {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(content);
+    }
+    QuietDialogs quietDialogs;
+    QuietServices quietServices;
+    Dialogs* previousDialogs = &dialogs();
+    Services* previousServices = &services();
+    setDialogs(&quietDialogs);
+    setServices(&quietServices);
+    const QString previousFolder = installFolder();
+    setInstallFolder(install.dir.path());
+
+    frmBible->cboversion->setText(install.versions[data[0] % install.versions.size()]);
+    frmBible->cbolivre->setText(kBooks[data[1] % kBooks.size()]);
+    frmBible->txtChapitre->setText(QString::number(data[2] % 4));
+    frmBible->txtVerset->setText(QString::number(data[3] % 4));
+    frmBible->btnGo_Click();
+
+    setInstallFolder(previousFolder);
+    setDialogs(previousDialogs);
+    setServices(previousServices);
+    return 0;
+}
+
+}  // namespace kestrin::fuzz::readers
