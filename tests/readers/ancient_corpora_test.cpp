@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "readers/readers_ancient.h"
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {

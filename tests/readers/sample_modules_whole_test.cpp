@@ -1,7 +1,7 @@
 // The sample install folder holds verses of each of these versions that its reader finds.
 #include <gtest/gtest.h>
 
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {
@@ -13,9 +13,9 @@ struct SampleVerse {
     const char16_t* passage;
 };
 
-class SampleModules : public WindowTest, public ::testing::WithParamInterface<SampleVerse> {};
+class SampleModuleTexts : public WindowTest, public ::testing::WithParamInterface<SampleVerse> {};
 
-TEST_P(SampleModules, TheReaderShowsTheSampleVerse) {
+TEST_P(SampleModuleTexts, TheReaderShowsTheSampleVerse) {
     InstallTree tree;
     tree.copySample(u"modules"_qs);
     tree.write(u"\\tools\\keep.txt"_qs, "");
@@ -26,7 +26,7 @@ TEST_P(SampleModules, TheReaderShowsTheSampleVerse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sample, SampleModules,
+    Sample, SampleModuleTexts,
     ::testing::Values(
         SampleVerse{u"NA27", u"Jean", u"2", u"ou_toj h=n evn avrch/\\ pro.j to.n qeo,n "},
         SampleVerse{u"WH+", u"Jean", u"2", u"ou_toj h=n evn avrch/\\ pro.j to.n qeo,n "},

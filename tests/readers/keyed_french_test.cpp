@@ -8,7 +8,7 @@
 #include "common/file_error.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/readers_chapters.h"
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/vbstring.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/readers_tagged.h"
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {

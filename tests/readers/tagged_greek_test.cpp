@@ -6,7 +6,7 @@
 
 #include "morphology_greek/frm_parse2.h"
 #include "readers/readers_tagged.h"
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
 #include "platform/twips.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/file_error.h"
 #include "readers/fct_corriger_wh.h"
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {
