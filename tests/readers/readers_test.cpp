@@ -137,14 +137,6 @@ TEST_P(CodedRecordTest, NoMatchStillSetsFontAndReference) {
     EXPECT_EQ(reference(), u"Genèse 1:3");
 }
 
-TEST_P(CodedRecordTest, MissingFileChangesNothing) {
-    loadPassageOf(QString::fromUtf16(GetParam().version), u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"");
-    EXPECT_EQ(passageFont(), u"Arial");
-    EXPECT_EQ(passageSize(), 9);
-    EXPECT_EQ(reference(), u"before");
-}
-
 INSTANTIATE_TEST_SUITE_P(Readers, CodedRecordTest,
                          ::testing::Values(CodedReader{u"Darby", u"\\modules\\Darby\\darby.txt"},
                                            CodedReader{u"Vulgate", u"\\modules\\Vg\\vulgate.txt"},
@@ -235,14 +227,6 @@ TEST_P(GreekCodedTest, AnOldTestamentBookBecomesMatthieu) {
     EXPECT_EQ(frmBible->cbolivre->Text(), u"Matthieu");
     EXPECT_EQ(passageText(), u"bi/bloj gene/sewj )Ihsou= xristou=, ui(ou= Dabi/d");
     EXPECT_EQ(reference(), u"Matthieu 1:1");
-}
-
-TEST_P(GreekCodedTest, MissingFileKeepsTheRewrittenBookOnly) {
-    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
-    EXPECT_ANY_THROW(GetParam().reader(livre, chapitre, verset));
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Matthieu");
-    EXPECT_EQ(passageFont(), u"Arial");
-    EXPECT_EQ(reference(), u"before");
 }
 
 INSTANTIATE_TEST_SUITE_P(

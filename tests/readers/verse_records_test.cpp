@@ -63,21 +63,19 @@ TEST_P(KeyedReader, KeysAreExact) {
     EXPECT_EQ(reference(), u"Genèse 01:1"_qs);
 }
 
-TEST_P(KeyedReader, AMissingOrEmptyModuleKeepsThePreviousLabelAndFont) {
+// A missing module is in the missing-module table.
+TEST_P(KeyedReader, AnEmptyModuleKeepsThePreviousLabelAndFont) {
     tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Exo 2:2 x\r\n");
     loadPassageOf(u"LSG"_qs, u"Exode"_qs, u"2"_qs, u"2"_qs);
     frmBible->txtPassage->setFontName(u"Arial"_qs);
     frmBible->txtPassage->setFontSize(9);
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("-")}) {
-        if (bytes == "-")
-            tree.write(QString::fromUtf16(GetParam().file), "");
-        loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
-        EXPECT_EQ(passageText(), QString());
-        // The "TOB" row writes the reference before its reader.
-        EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_qs : u"Exode 2:2"_qs);
-        EXPECT_EQ(passageFont(), u"Arial"_qs);
-        EXPECT_EQ(passageSize(), 9);
-    }
+    tree.write(QString::fromUtf16(GetParam().file), "");
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    // The "TOB" row writes the reference before its reader.
+    EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_qs : u"Exode 2:2"_qs);
+    EXPECT_EQ(passageFont(), u"Arial"_qs);
+    EXPECT_EQ(passageSize(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,11 +106,6 @@ TEST_F(KeyedReaders, SpacedRecordsAreFieldsAndLinesKeepTheirCommas) {
     EXPECT_EQ(passageText(), u"c, d"_qs);
     loadPassageOf(u"NET"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"a, b"_qs);
-}
-
-TEST_F(KeyedReaders, TobWritesTheReferenceBeforeItsReader) {
-    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);  // no module: the reader stops
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
 }
 
 TEST_F(KeyedReaders, NetUnderAnotherVersionNameHasNoModule) {
