@@ -109,11 +109,9 @@ TEST_F(MainWindowTest, AlignmentIsSetAtEveryLoad) {
     } cases[] = {{"BHS", Alignment::Right}, {"TM", Alignment::Right}, {"WHM", Alignment::Right},
                  {"LSG", Alignment::Left},  {"--", Alignment::Left},  {"bhs", Alignment::Left}};
     for (const Case& c : cases) {
+        // Served versions included: their readers find no module here and leave the alignment.
+        w.txtPassage->setAlignment(c.expected == Alignment::Right ? Alignment::Left : Alignment::Right);
         w.cboversion->setText(c.version);
-        // Only the alignment step matters here; rows of readers are not exercised.
-        const bool served = std::any_of(loadPassageChain().begin(), loadPassageChain().end(),
-                                        [&](const DispatchRow& r) { return r.versions.contains(c.version); });
-        if (served) continue;
         w.btnGo_Click();
         EXPECT_EQ(w.txtPassage->alignment(), c.expected) << c.version.toStdString();
     }
