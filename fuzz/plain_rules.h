@@ -24,33 +24,37 @@ inline QList<QByteArray> plainLines(const QByteArray& bytes) {
     return lines;
 }
 
-// The fields of one line: separated by commas; blanks before a field are skipped; a field that
-// begins with a double quote runs to the next double quote on its line and may hold commas (the
-// quotes are not part of it, and what follows the closing quote up to the next comma is dropped);
-// any other field runs to the next comma. An empty line gives one empty field.
-inline QList<QByteArray> plainFieldsOfLine(const QByteArray& line) {
-    QList<QByteArray> fields;
-    qsizetype i = 0;
-    while (true) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i < line.size() && line[i] == '"') {
-            const qsizetype close = line.indexOf('"', i + 1);
-            fields << line.mid(i + 1, (close < 0 ? line.size() : close) - i - 1);
-            i = close < 0 ? line.size() : close;
-        } else {
-            const qsizetype comma = line.indexOf(',', i);
-            fields << line.mid(i, (comma < 0 ? line.size() : comma) - i);
-            i = comma < 0 ? line.size() : comma;
-        }
-        const qsizetype comma = line.indexOf(',', i);
-        if (comma < 0) return fields;
-        i = comma + 1;
-    }
-}
-
+// The fields of a file: separated by commas and by line ends (CR, LF or CR LF); blanks and tabs
+// before a field are skipped; a field that begins with a double quote runs to the next double
+// quote, across commas and line ends alike (the quotes are not part of it, and what follows the
+// closing quote up to the next comma or line end is dropped); any other field runs to the next
+// comma or line end. A comma before a line end or the end of the file leaves an empty field; an
+// empty line gives an empty field; an empty file has no field.
 inline QList<QByteArray> plainFields(const QByteArray& bytes) {
     QList<QByteArray> fields;
-    for (const QByteArray& line : plainLines(bytes)) fields += plainFieldsOfLine(line);
+    const qsizetype n = bytes.size();
+    auto isEnd = [&](qsizetype i) { return bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n'; };
+    qsizetype i = 0;
+    while (n > 0) {
+        while (i < n && (bytes[i] == ' ' || bytes[i] == '\t')) ++i;
+        if (i < n && bytes[i] == '"') {
+            const qsizetype close = bytes.indexOf('"', i + 1);
+            fields << bytes.mid(i + 1, (close < 0 ? n : close) - i - 1);
+            i = close < 0 ? n : close + 1;
+            while (i < n && !isEnd(i)) ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && !isEnd(i)) ++i;
+            fields << bytes.mid(start, i - start);
+        }
+        if (i < n && bytes[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < n && bytes[i] == '\r') ++i;
+        if (i < n && bytes[i] == '\n') ++i;
+        if (i >= n) break;
+    }
     return fields;
 }
 

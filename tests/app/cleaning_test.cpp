@@ -114,15 +114,12 @@ TEST(Cantillation, RewritesLettersAndSigns) {
     }
 }
 
-TEST(NewTestamentTest, TheLast27NamesOfTheMasterListBecomeNt) {
-    const QStringList& books = frenchMasterList();
-    ASSERT_EQ(books.size(), 66);
-    EXPECT_EQ(books[39], u"Matthieu"_s);
-    EXPECT_EQ(books[65], u"Révélation"_s);
-    for (int i = 0; i < 66; ++i) {
-        QString livre = books[i];
+TEST(NewTestamentTest, OtherBookNamesStayAsTheyAre) {
+    for (const char* name : {"Genèse", "Malachie", "Psaumes", "Tobie", "Judith", "Actes des Apôtres", "matthieu",
+                             "Jean ", "", "nt"}) {
+        QString livre = QString::fromUtf8(name);
         fctVerseKestrinFr(livre);
-        EXPECT_EQ(livre, i < 39 ? books[i] : u"nt"_s) << books[i].toStdString();
+        EXPECT_EQ(livre, QString::fromUtf8(name)) << name;
     }
 }
 

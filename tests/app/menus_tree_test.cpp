@@ -241,6 +241,7 @@ mnuAbout|?|
 struct Line {
     int depth;
     QString name, caption;
+    QObject* entry = nullptr;  // the built menu or action
 };
 
 std::vector<Line> expectedLines() {
@@ -258,10 +259,10 @@ std::vector<Line> expectedLines() {
 void collect(const QList<QAction*>& actions, int depth, std::vector<Line>& out) {
     for (QAction* a : actions) {
         if (QMenu* m = a->menu()) {
-            out.push_back({depth, m->objectName(), m->title()});
+            out.push_back({depth, m->objectName(), m->title(), m});
             collect(m->actions(), depth + 1, out);
         } else {
-            out.push_back({depth, a->objectName(), a->isSeparator() ? u"-"_s : a->text()});
+            out.push_back({depth, a->objectName(), a->isSeparator() ? u"-"_s : a->text(), a});
         }
     }
 }
@@ -305,11 +306,15 @@ TEST_F(MenuTreeTest, TheMenuBarHoldsEveryEntryInOrderWithItsCaption) {
         EXPECT_EQ(built[i].depth, expected[i].depth) << expected[i].name.toStdString();
         EXPECT_EQ(built[i].name, expected[i].name) << "entry " << i;
         EXPECT_EQ(built[i].caption, expected[i].caption) << expected[i].name.toStdString();
-        // The lookup by name finds the same item.
+        // The lookup by name finds the item of the entry shown.
         MenuItem* item = w.menuItem(expected[i].name);
         ASSERT_NE(item, nullptr) << expected[i].name.toStdString();
         EXPECT_EQ(item->Caption(), expected[i].caption);
+        if (expected[i].caption != u"-")
+            EXPECT_EQ(item->isSubmenu() ? static_cast<QObject*>(item->menu()) : item->action(), built[i].entry)
+                << expected[i].name.toStdString();
     }
+    for (const QString& name : contextMenuNames()) EXPECT_TRUE(w.menuItem(name)->isSubmenu()) << name.toStdString();
     int topLevel = 0;
     for (const Line& l : expected) topLevel += l.depth == 0;
     EXPECT_EQ(topLevel, 7);
@@ -317,14 +322,16 @@ TEST_F(MenuTreeTest, TheMenuBarHoldsEveryEntryInOrderWithItsCaption) {
 }
 
 TEST_F(MenuTreeTest, EachTopMenuHoldsItsCountOfItems) {
-    // Items of a top menu, its submenus' items included.
+    // Items of a top menu of the built menu bar, its submenus' items and separators included.
     const std::map<QString, int> counts = {{u"mnuFichier"_s, 1},       {u"mnuTools"_s, 5},
                                            {u"mnuLexique"_s, 74},      {u"mnuDictionnaires"_s, 43},
                                            {u"mnuGrammaires"_s, 40},   {u"mnuCommentaires"_s, 16},
                                            {u"mnuAbout"_s, 34}};
+    std::vector<Line> lines;
+    collect(frmBible->menuBar()->actions(), 0, lines);
     std::map<QString, int> built;
     QString top;
-    for (const Line& l : expectedLines()) {
+    for (const Line& l : lines) {
         if (l.depth == 0) top = l.name;
         else ++built[top];
     }
@@ -381,22 +388,6 @@ TEST_F(MenuTreeTest, EveryEnabledCommandHasItsCommand) {
         EXPECT_TRUE(bool(item->Click)) << l.name.toStdString();
     }
     EXPECT_GT(commands, 100);
-}
-
-TEST_F(MenuTreeTest, MembersNameTheirItems) {
-    FrmBible& w = *frmBible;
-    const std::vector<std::pair<MenuItem*, QString>> members = {
-        {w.mnuFichier, u"mnuFichier"_s},   {w.mnuQuit, u"mnuQuit"_s},       {w.mnuTamoG, u"mnuTamoG"_s},
-        {w.mnuBHSLXX, u"mnuBHSLXX"_s},     {w.mnuKT, u"mnuKT"_s},           {w.mnuRecherche, u"mnuRecherche"_s},
-        {w.mnuLexiquesC, u"mnuLexiquesC"_s}, {w.mnuDicoC, u"mnuDicoC"_s},   {w.mnuVulgate, u"mnuVulgate"_s},
-        {w.mnuAudioH, u"mnuAudioH"_s},     {w.mnuContextuelFr, u"mnuContextuelFr"_s},
-        {w.mnuAudioHebrew, u"mnuAudioHebrew"_s},
-    };
-    for (const auto& [member, name] : members) {
-        ASSERT_NE(member, nullptr) << name.toStdString();
-        EXPECT_EQ(member, w.menuItem(name)) << name.toStdString();
-    }
-    for (const QString& name : contextMenuNames()) EXPECT_TRUE(w.menuItem(name)->isSubmenu());
 }
 
 TEST_F(MenuTreeTest, WindowCommandsThatWorkNow) {

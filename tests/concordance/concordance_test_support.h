@@ -3,7 +3,7 @@
 #include "common/install_folder.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 

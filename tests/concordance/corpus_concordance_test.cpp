@@ -4,11 +4,6 @@
 
 namespace kestrin::test {
 
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
-
 namespace {
 
 // What each procedure leaves in the window after one hit, on a fresh window (version "LSG", full

@@ -10,15 +10,9 @@
 #include "dictionaries/frm_westphal.h"
 #include "dictionaries_test_support.h"
 #include "library/frm_browser.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
-
-// The calls of this program's recording viewers.
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
 
 namespace {
 

@@ -5,14 +5,9 @@
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
 #include "library/web_hosts.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
-
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
 
 namespace {
 

@@ -9,14 +9,9 @@
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
-
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
 
 namespace {
 

@@ -2,9 +2,4 @@
 
 namespace kestrin::test {
 
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
-
 }  // namespace kestrin::test

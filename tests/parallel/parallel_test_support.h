@@ -1,6 +1,6 @@
 #pragma once
 #include "app/frm_bible.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 

@@ -1,5 +1,5 @@
-// The load-passage chain: its rows against the order of the version names, each row reaching its
-// reader, the book-name substitutions, and bad module files that leave the window usable.
+// The load-passage chain: each row reaching its reader, the book-name substitutions, and bad module
+// files that leave the window usable (the names of the rows are checked with the version names).
 #include <gtest/gtest.h>
 
 #include "app/load_passage.h"
@@ -7,76 +7,6 @@
 
 namespace kestrin::test {
 namespace {
-
-// The version names of the chain, in the order they are tested.
-const QStringList kChainOrder = {
-    u"TM"_qs,
-    u"BHS"_qs,
-    u"NET|JPS"_qs,
-    u"LSG & Strong"_qs,
-    u"BHS/LXX"_qs,
-    u"WLC"_qs,
-    u"Chouraqui"_qs,
-    u"Tresmontant"_qs,
-    u"WHM"_qs,
-    u"W/H & Strong"_qs,
-    u"BHS+"_qs,
-    u"Fillion"_qs,
-    u"APF-G"_qs,
-    u"Lightfoot"_qs,
-    u"Homère"_qs,
-    u"ANF"_qs,
-    u"APF-F"_qs,
-    u"APF-E"_qs,
-    u"TMN"_qs,
-    u"SG"_qs,
-    u"Martin"_qs,
-    u"Ostervald"_qs,
-    u"Tischendorf+"_qs,
-    u"WTM"_qs,
-    u"NA27"_qs,
-    u"WH+"_qs,
-    u"LXX"_qs,
-    u"Stephanus"_qs,
-    u"Scrivener"_qs,
-    u"NA26+"_qs,
-    u"LSG"_qs,
-    u"NEG+"_qs,
-    u"LSG+"_qs,
-    u"JER"_qs,
-    u"BFC"_qs,
-    u"Darby"_qs,
-    u"NBS"_qs,
-    u"TOB"_qs,
-    u"DIAGLOTT"_qs,
-    u"NT Annoté"_qs,
-    u"Vulgate"_qs,
-    u"Crampon"_qs,
-    u"ASV"_qs,
-    u"KJV"_qs,
-    u"YLT"_qs,
-    u"WEB"_qs,
-    u"Flavius Josèphe|Flavius Josèphe - En"_qs,
-    u"Flavius Josèphe - Fr"_qs,
-    u"BBE"_qs,
-    u"DR"_qs,
-    u"WBST"_qs,
-};
-
-TEST(Dispatch, RowsFollowTheOrderOfTheChain) {
-    qsizetype next = 0;
-    QStringList seen;
-    for (const DispatchRow& row : loadPassageChain()) {
-        const QString names = row.versions.join(u'|');
-        const qsizetype at = kChainOrder.indexOf(names, next);
-        EXPECT_GE(at, 0) << names.toStdString() << " is not a row of the chain, or stands out of order";
-        if (at >= 0) next = at + 1;
-        seen << names;
-    }
-    for (const char16_t* built :
-         {u"Stephanus", u"Scrivener", u"NA26+", u"LSG", u"Darby", u"Vulgate", u"ASV", u"KJV"})
-        EXPECT_TRUE(seen.contains(QString::fromUtf16(built))) << QString::fromUtf16(built).toStdString();
-}
 
 // One module per reader, each verse text naming its version, so a row that reaches the wrong
 // reader shows.
@@ -204,44 +134,6 @@ TEST_F(WindowTest, BadRecordsAroundTheVerseStillFindIt) {
     tree.write(u"\\modules\\Darby\\darby.txt"_qs, noise + "Gen-1-1-found\nGen-1-1");
     loadPassageOf(u"Darby"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"found");
-}
-
-}  // namespace
-}  // namespace kestrin::test
-
-namespace kestrin::test {
-namespace {
-
-// The sample install folder serves each version of these readers.
-TEST_F(WindowTest, SampleModulesServeTheirVersions) {
-    InstallTree tree;
-    tree.copySample(u"modules"_qs);
-    struct Case {
-        const char16_t* version;
-        const char16_t* book;
-        const char16_t* chapter;
-        const char16_t* verse;
-        const char16_t* starts;
-    };
-    const Case cases[] = {
-        {u"LSG", u"Genèse", u"1", u"1", u"Au commencement, Dieu créa"},
-        {u"LSG", u"Psaumes", u"23", u"1", u"Cantique de David. L'Éternel"},
-        {u"LSG", u"Jean", u"3", u"16", u"Car Dieu a tant aimé le monde"},
-        {u"Darby", u"Jean", u"1", u"1", u"Au commencement était la Parole;"},
-        {u"Vulgate", u"Genèse", u"1", u"1", u"In principio creavit Deus cælum"},
-        {u"ASV", u"Jean", u"1", u"51", u"And he saith unto him, Verily"},
-        {u"KJV", u"Psaumes", u"23", u"1", u"The LORD is my shepherd;"},
-        {u"NA26+", u"Jean", u"1", u"1", u"en arxh hn o logoj, kai"},
-        {u"NA26+", u"Genèse", u"1", u"1", u"bibloj genesewj ihsou xristou,"},
-        {u"Stephanus", u"Jean", u"1", u"1", u"en arxh hn o logoj, kai"},
-        {u"Scrivener", u"Jean", u"3", u"16", u"outw gar hgaphsen"},
-    };
-    for (const Case& c : cases) {
-        loadPassageOf(QString::fromUtf16(c.version), QString::fromUtf16(c.book),
-                      QString::fromUtf16(c.chapter), QString::fromUtf16(c.verse));
-        EXPECT_TRUE(passageText().startsWith(QString::fromUtf16(c.starts)))
-            << QString::fromUtf16(c.version).toStdString() << ": " << passageText().toStdString();
-    }
 }
 
 }  // namespace

@@ -86,10 +86,6 @@ void copyTree(const QString& from, const QString& to) {
 }
 }  // namespace
 
-void InstallTree::copyFixture(const QString& fixture) {
-    copyTree(QStringLiteral(KESTRIN_FIXTURES_DIR) + u'/' + fixture, dir_.path());
-}
-
 void InstallTree::copySample(const QString& relativeInSample) {
     QString rel = relativeInSample;
     rel.replace(u'\\', u'/');

@@ -76,8 +76,7 @@ public:
     QString root() const { return dir_.path(); }
     // Writes a file below the tree (relative path with "/" or "\"), creating its folders.
     void write(const QString& relative, const QByteArray& bytes);
-    // Copies a folder of tests/fixtures (or the sample tree with `fromSample`) into the tree.
-    void copyFixture(const QString& fixture);
+    // Copies a folder of the sample install folder into the tree.
     void copySample(const QString& relativeInSample);
     QByteArray read(const QString& relative) const;
     bool exists(const QString& relative) const;

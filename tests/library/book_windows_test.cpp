@@ -1,11 +1,12 @@
 // The PDF and DjVu viewer windows driven by their callers, with recording viewer controls.
 #include <QTest>
 
+#include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
 #include "platform/twips.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 namespace {
@@ -65,16 +66,13 @@ TEST_F(BookWindowTest, PdfWithoutTitleStepInANewWindowHasAnEmptyTitleAndUnloadSt
     EXPECT_EQ(frmPDF->Caption(), QString());
 }
 
-TEST_F(BookWindowTest, DjVuSequenceWritesTheThreePropertiesThenShows) {
+TEST_F(BookWindowTest, ADjVuBookOfTheMenusSetsTheViewerWhileHiddenThenShows) {
     frmDJVU.get();
     EXPECT_FALSE(frmDJVU->Visible());
-    const QString address = QStringLiteral("file://") + installFolder() + QStringLiteral("\\ref\\djvu\\Merk.djvu");
-    frmDJVU->ctldjvu->setDocumentAddress(address);
-    frmDJVU->ctldjvu->setPageMode(QStringLiteral("Page"));
-    frmDJVU->ctldjvu->setStartPage(QStringLiteral("29"));
-    frmDJVU->Show();
+    frmBible->menuItem(QStringLiteral("mnuMerk"))->click();
     EXPECT_TRUE(frmDJVU->Visible());
     EXPECT_EQ(frmDJVU->Caption(), QString());
+    const QString address = QStringLiteral("file://") + installFolder() + QStringLiteral("\\ref\\djvu\\Merk.djvu");
     EXPECT_EQ(viewerCalls(),
               (QStringList{"address " + address + " [hidden]", "mode Page [hidden]", "page 29 [hidden]"}));
     EXPECT_EQ(frmDJVU->ctldjvu->geometry(), QRect(0, 0, tw(12495), tw(8415)));

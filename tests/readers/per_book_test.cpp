@@ -64,14 +64,6 @@ TEST_F(PerBookReaders, NbsVersesRunOverContinuationLines) {
     }
 }
 
-TEST_F(PerBookReaders, AMissingNbsFileKeepsTheFontAndTheListName) {
-    frmBible->txtPassage->setFontName(u"Arial"_qs);
-    loadPassageOf(u"NBS"_qs, u"Révélation"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(passageFont(), u"Arial"_qs);
-    EXPECT_EQ(reference(), u"Révélation 1:1"_qs);
-}
-
 // A typed book name must not reach a file outside the version's folder.
 TEST_F(PerBookReaders, BookNamesThatLeaveTheFolderFindNoVerse) {
     tree.write(u"\\modules\\secret.txt"_qs, "1-1 outside\r\n");

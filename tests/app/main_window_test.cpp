@@ -1,35 +1,17 @@
+// The main window: start-up, loads, the number boxes, the arrows, quitting.
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "app/frm_bible.h"
-#include "app/frm_splash.h"
 #include "app/load_passage.h"
 #include "app/version_list.h"
 #include "platform/twips.h"
+#include "main_window_fixture.h"
 #include "support/test_env.h"
 
 using namespace kestrin;
-
-namespace {
-
-// Counts the loads of the main window: a version that no reader serves shows "Pas de verset"
-// once per load.
-class MainWindowTest : public test::WindowTest {
-protected:
-    void SetUp() override {
-        test::WindowTest::SetUp();
-        frmBible->txtPassage->Change = [this] {
-            if (frmBible->txtPassage->Text() == u"Pas de verset") ++loads;
-        };
-        frmBible->cboversion->setText("--");
-        loads = 0;
-    }
-    int loads = 0;
-    test::InstallTree tree;  // an empty install folder: no module
-};
-
-}  // namespace
+using test::MainWindowTest;
 
 TEST_F(MainWindowTest, StartUpFillsTheVersionListAndSetsTheStartPassage) {
     FrmBible& w = *frmBible;
@@ -127,11 +109,9 @@ TEST_F(MainWindowTest, AlignmentIsSetAtEveryLoad) {
     } cases[] = {{"BHS", Alignment::Right}, {"TM", Alignment::Right}, {"WHM", Alignment::Right},
                  {"LSG", Alignment::Left},  {"--", Alignment::Left},  {"bhs", Alignment::Left}};
     for (const Case& c : cases) {
+        // Served versions included: their readers find no module here and leave the alignment.
+        w.txtPassage->setAlignment(c.expected == Alignment::Right ? Alignment::Left : Alignment::Right);
         w.cboversion->setText(c.version);
-        // Only the alignment step matters here; rows of readers are not exercised.
-        const bool served = std::any_of(loadPassageChain().begin(), loadPassageChain().end(),
-                                        [&](const DispatchRow& r) { return r.versions.contains(c.version); });
-        if (served) continue;
         w.btnGo_Click();
         EXPECT_EQ(w.txtPassage->alignment(), c.expected) << c.version.toStdString();
     }
@@ -226,88 +206,6 @@ TEST_F(MainWindowTest, VerseArrowsStepTheVerseAndLoadTwice) {
     }
 }
 
-// The arrows are on top wherever they are drawn, though the reference label runs under their
-// lower part, and the text-size labels are on top of the passage box: a click on them reaches them.
-TEST_F(MainWindowTest, ArrowsAndTextSizeLabelsAreClickableAllOver) {
-    FrmBible& w = *frmBible;
-    w.Show();
-    w.txtVerset->setText("3");
-    for (Label* l : {w.lblprecedent, w.lblsuivant}) {
-        const QRect r = l->geometry();
-        for (const QPoint p : {r.topLeft(), r.center(), r.bottomLeft(), r.bottomRight()})
-            EXPECT_EQ(w.client()->childAt(p), l)
-                << l->text().toStdString() << " at " << p.x() << "," << p.y();
-    }
-    for (Label* l : {w.Label5, w.Label6}) {
-        const QRect r = l->geometry();
-        for (const QPoint p : {r.topLeft(), r.center(), QPoint(r.left(), r.bottom() - 1)})
-            EXPECT_EQ(w.client()->childAt(p), l)
-                << l->text().toStdString() << " at " << p.x() << "," << p.y();
-    }
-    // A click on the lower part of ">", where the reference label runs under it.
-    const QRect r = w.lblsuivant->geometry();
-    QWidget* hit = w.client()->childAt(r.center().x(), r.bottom() - 2);
-    ASSERT_NE(hit, nullptr);
-    QTest::mouseClick(hit, Qt::LeftButton, {},
-                      hit->mapFrom(w.client(), QPoint(r.center().x(), r.bottom() - 2)));
-    EXPECT_EQ(w.txtVerset->Text(), "4");
-}
-
-TEST_F(MainWindowTest, TextSizeLabelsStepByTwoWithinBounds) {
-    FrmBible& w = *frmBible;
-    w.txtPassage->setFontSize(12);
-    for (int i = 0; i < 3; ++i) w.Label5_Click();
-    EXPECT_DOUBLE_EQ(w.txtPassage->FontSize(), 18);
-    w.txtPassage->setFontSize(FrmBible::kLargestTextSize);
-    w.Label5_Click();
-    EXPECT_DOUBLE_EQ(w.txtPassage->FontSize(), FrmBible::kLargestTextSize);
-    w.txtPassage->setFontSize(5);
-    w.Label6_Click();
-    EXPECT_DOUBLE_EQ(w.txtPassage->FontSize(), 5);  // 3 would be below the smallest size
-    w.txtPassage->setFontSize(6);
-    w.Label6_Click();
-    EXPECT_DOUBLE_EQ(w.txtPassage->FontSize(), FrmBible::kSmallestTextSize);
-    EXPECT_GT(FrmBible::kSmallestTextSize, 0);
-    // A real click on "+".
-    w.Show();
-    QTest::mouseClick(w.Label5, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(w.txtPassage->FontSize(), FrmBible::kSmallestTextSize + 2);
-}
-
-TEST_F(MainWindowTest, SizeRuleUndoesMaximiseAndKeepsTheClientArea) {
-    FrmBible& w = *frmBible;
-    w.Show();
-    const QSize normal = w.size();
-    EXPECT_EQ(w.client()->size(), QSize(tw(7140), tw(5145)));
-    w.showMaximized();
-    QApplication::processEvents();
-    EXPECT_FALSE(w.isMaximized());
-    w.resize(900, 900);
-    QApplication::processEvents();
-    EXPECT_EQ(w.client()->size(), QSize(tw(7140), tw(5145)));
-    EXPECT_EQ(w.size(), normal);
-}
-
-TEST_F(MainWindowTest, ControlsSitAtTheirPlaces) {
-    FrmBible& w = *frmBible;
-    struct Case {
-        QWidget* control;
-        int l, t, wd, h;
-    } cases[] = {
-        {w.cboversion, 240, 1080, 2295, 315}, {w.cbolivre, 240, 1560, 2295, 315},
-        {w.txtChapitre, 2880, 1560, 975, 285}, {w.txtVerset, 3960, 1560, 975, 285},
-        {w.btnGo, 5160, 1680, 1215, 375},     {w.btnQuitter, 6240, 4680, 855, 375},
-        {w.txtPassage, 360, 2760, 6135, 1815}, {w.lblchapitre, 240, 2400, 6135, 375},
-        {w.lblprecedent, 360, 2280, 375, 375}, {w.lblsuivant, 6240, 2280, 375, 375},
-        {w.Label5, 6480, 2760, 255, 255},     {w.Label6, 6480, 3000, 255, 255},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), twRect(c.l, c.t, c.wd, c.h)) << c.l << "," << c.t;
-    EXPECT_EQ(w.Label6->toolTip(), QStringLiteral("Réduire  le texte d'une taille"));
-    EXPECT_EQ(w.btnGo->text(), "&Rechercher");
-    EXPECT_FALSE(w.sortievocale->isVisibleTo(&w));
-    EXPECT_FALSE(w.chkstrong->isVisibleTo(&w));
-}
-
 TEST_F(MainWindowTest, BadInputKeepsTheWindowUsable) {
     FrmBible& w = *frmBible;
     w.txtChapitre->setText("abc");
@@ -320,74 +218,3 @@ TEST_F(MainWindowTest, BadInputKeepsTheWindowUsable) {
     EXPECT_EQ(services.programEnds, 0);
 }
 
-// ---- Splash
-
-class SplashTest : public test::WindowTest {
-protected:
-    test::InstallTree tree;
-};
-
-TEST_F(SplashTest, ShowsTheVersionAndTheVerse) {
-    FrmSplash& s = *frmSplash;
-    EXPECT_EQ(s.lblVersion->Caption(), "Version 2.6.4");
-    EXPECT_EQ(s.Label2->Caption(), "pa,nta de. dokima,zete( to. kalo.n kate,cete");
-    EXPECT_EQ(s.Label2->font().family(), "Bwgrkn");
-    // The whole verse fits its label, which stays clear of the picture.
-    EXPECT_GE(s.Label2->width(), s.Label2->sizeHint().width());
-    EXPECT_LE(s.Label2->geometry().right(), s.Image1->geometry().left());
-    EXPECT_EQ(s.client()->size(), QSize(tw(7395), tw(4245)));
-    EXPECT_TRUE(s.Timer1->Enabled());
-    EXPECT_TRUE(s.Timer2->Enabled());
-    EXPECT_EQ(s.Timer1->Interval(), 2000);
-    EXPECT_EQ(s.Timer2->Interval(), 1000);
-}
-
-TEST_F(SplashTest, TimersCreateThenHandOverToTheMainWindow) {
-    frmSplash->Show();
-    frmSplash->Timer2_Timer();
-    EXPECT_TRUE(frmBible.exists());
-    EXPECT_FALSE(frmBible->isVisible());
-    EXPECT_FALSE(frmSplash->Timer2->Enabled());
-    int loads = 0;
-    frmBible->txtVerset->Change = [&] { ++loads; };
-    frmSplash->Timer1_Timer();
-    EXPECT_FALSE(frmSplash.exists());
-    EXPECT_TRUE(frmBible->isVisible());
-    EXPECT_EQ(loads, 0);  // the start-up ran once, when the window was created
-}
-
-TEST_F(SplashTest, AClickOrAKeyEndsTheSplashAtOnce) {
-    struct Case {
-        const char* what;
-        std::function<void()> act;
-    } cases[] = {
-        {"picture", [] { QTest::mouseClick(frmSplash->Image1, Qt::LeftButton); }},
-        {"greek verse", [] { QTest::mouseClick(frmSplash->Label2, Qt::LeftButton); }},
-        {"product name", [] { QTest::mouseClick(frmSplash->lblProductName, Qt::LeftButton); }},
-        {"key", [] { QTest::keyClick(frmSplash.get(), Qt::Key_A); }},
-    };
-    for (const Case& c : cases) {
-        FormHandleBase::resetAll();
-        frmSplash->Show();
-        c.act();
-        EXPECT_FALSE(frmSplash.exists()) << c.what;
-        ASSERT_TRUE(frmBible.exists()) << c.what;
-        EXPECT_TRUE(frmBible->isVisible()) << c.what;
-    }
-}
-
-TEST_F(SplashTest, OtherClicksDoNothing) {
-    frmSplash->Show();
-    for (Label* l : {frmSplash->Label3, frmSplash->Label4, frmSplash->lblVersion}) QTest::mouseClick(l, Qt::LeftButton);
-    QTest::mouseClick(frmSplash->client(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(frmSplash.exists());
-    EXPECT_FALSE(frmBible.exists());
-}
-
-TEST_F(SplashTest, RealTimersRunInOrder) {
-    frmSplash->Show();
-    frmSplash->Timer1->setInterval(40);
-    frmSplash->Timer2->setInterval(10);
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmBible.exists(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmSplash.exists() && frmBible->isVisible(); }, 3000));
-}

@@ -3,6 +3,7 @@
 
 #include "readers/ancient_corpora.h"
 #include "readers/readers_test_util.h"
+#include "common/work_titles.h"
 
 namespace kestrin::test {
 namespace {
@@ -125,24 +126,6 @@ TEST_F(AncientReaders, JosephusJoinsWithNothingAndStopsAtTheFirstMatch) {
     EXPECT_EQ(passageText(), u"0 ten"_qs);
     EXPECT_EQ(passageFont(), u"Times"_qs);
     EXPECT_EQ(passageSize(), 12);
-}
-
-TEST_F(AncientReaders, AMissingModuleStopsBeforeTheLabelExceptForJosephus) {
-    struct Case {
-        const char16_t* version;
-        const char16_t* title;
-        bool labelWritten;
-    };
-    for (const Case& c : {Case{u"APF-E", u"La Didachè", false}, Case{u"APF-G", u"La Didachè", false},
-                          Case{u"ANF", u"Justin - Apologie", false}, Case{u"Homère", u"Iliade", false},
-                          Case{u"Tischendorf+", u"Matthieu", false},
-                          Case{u"Flavius Josèphe", u"Vie de FJ", true}}) {
-        frmBible->lblchapitre->setCaption(u"before"_qs);
-        loadPassageOf(QString::fromUtf16(c.version), QString::fromUtf16(c.title), u"2"_qs, u"3"_qs);
-        EXPECT_EQ(passageText(), QString());
-        EXPECT_EQ(reference(), c.labelWritten ? QString::fromUtf16(c.title) + u" 2:3"_qs : u"before"_qs)
-            << QString::fromUtf16(c.version).toStdString();
-    }
 }
 
 }  // namespace

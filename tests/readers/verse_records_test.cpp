@@ -1,5 +1,5 @@
-// The readers of one verse per record: coded records (YLT, WEB, BBE, DR, WBST), spaced records
-// (TOB, JER, NEG+, BFC, LSG+) with the Strong-tag purge, and reference verse lines (NET, JPS, SG).
+// The readers of one verse per record besides the coded records: spaced records (TOB, JER, NEG+,
+// BFC, LSG+) with the Strong-tag purge, and reference verse lines (LSG, NET, JPS, SG).
 #include <gtest/gtest.h>
 
 #include "readers/coded_records.h"
@@ -11,7 +11,7 @@
 namespace kestrin::test {
 namespace {
 
-enum class Format { Coded, Spaced, Line };
+enum class Format { Spaced, Line };
 
 struct Member {
     const char16_t* version;
@@ -24,8 +24,6 @@ struct Member {
 // A module whose verse Gen 1:1 stands twice (the later wins), next to verse 10 and chapter 11.
 QByteArray fixture(Format f) {
     switch (f) {
-        case Format::Coded:
-            return "Gen-1-10-ten\r\nGen-11-1-eleven\r\nGen-1-1-first\r\nGen-1-1-In the beginning~ God\r\n";
         case Format::Spaced:
             return "Gen 1-10 ten\r\nGen 11-1 eleven\r\nGen 1-1 first\r\nGen 1-1 In the beginning~ God\r\n";
         case Format::Line:
@@ -66,31 +64,24 @@ TEST_P(KeyedReader, KeysAreExact) {
     EXPECT_EQ(reference(), u"Genèse 01:1"_qs);
 }
 
-TEST_P(KeyedReader, AMissingOrEmptyModuleKeepsThePreviousLabelAndFont) {
+// A missing module is in the missing-module table.
+TEST_P(KeyedReader, AnEmptyModuleKeepsThePreviousLabelAndFont) {
     tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Exo 2:2 x\r\n");
     loadPassageOf(u"LSG"_qs, u"Exode"_qs, u"2"_qs, u"2"_qs);
     frmBible->txtPassage->setFontName(u"Arial"_qs);
     frmBible->txtPassage->setFontSize(9);
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("-")}) {
-        if (bytes == "-")
-            tree.write(QString::fromUtf16(GetParam().file), "");
-        loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
-        EXPECT_EQ(passageText(), QString());
-        // The "TOB" row writes the reference before its reader.
-        EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_qs : u"Exode 2:2"_qs);
-        EXPECT_EQ(passageFont(), u"Arial"_qs);
-        EXPECT_EQ(passageSize(), 9);
-    }
+    tree.write(QString::fromUtf16(GetParam().file), "");
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), QString());
+    // The "TOB" row writes the reference before its reader.
+    EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_qs : u"Exode 2:2"_qs);
+    EXPECT_EQ(passageFont(), u"Arial"_qs);
+    EXPECT_EQ(passageSize(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keyed, KeyedReader,
-    ::testing::Values(Member{u"YLT", u"\\modules\\YLT\\ylt.txt", Format::Coded, u"Times", 12},
-                      Member{u"WEB", u"\\modules\\WEB\\web.txt", Format::Coded, u"Times", 12},
-                      Member{u"BBE", u"\\modules\\BBE\\bbe.txt", Format::Coded, u"Times", 12},
-                      Member{u"DR", u"\\modules\\DR\\dr.txt", Format::Coded, u"Times", 12},
-                      Member{u"WBST", u"\\modules\\Webster\\webster.txt", Format::Coded, u"Times", 12},
-                      Member{u"TOB", u"\\modules\\TOB\\tob.txt", Format::Spaced, u"Times", 12},
+    ::testing::Values(Member{u"TOB", u"\\modules\\TOB\\tob.txt", Format::Spaced, u"Times", 12},
                       Member{u"JER", u"\\modules\\JER\\jer.txt", Format::Spaced, u"Times", 12},
                       Member{u"BFC", u"\\modules\\BFC\\bfc.txt", Format::Spaced, u"Times", 12},
                       Member{u"NET", u"\\modules\\NET\\net.txt", Format::Line, u"Times", 12},
@@ -113,11 +104,6 @@ TEST_F(KeyedReaders, SpacedRecordsAreFieldsAndLinesKeepTheirCommas) {
     EXPECT_EQ(passageText(), u"a, b"_qs);
 }
 
-TEST_F(KeyedReaders, TobWritesTheReferenceBeforeItsReader) {
-    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);  // no module: the reader stops
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
-}
-
 TEST_F(KeyedReaders, NetUnderAnotherVersionNameHasNoModule) {
     tree.write(u"\\modules\\NET\\net.txt"_qs, "Gen 1:1 net\r\n");
     frmBible->lblchapitre->setCaption(u"before"_qs);
@@ -135,6 +121,73 @@ TEST_F(KeyedReaders, TheHebrewNewTestamentIsRightToLeftAndUnreversed) {
     EXPECT_EQ(passageText(), u"abc,"_qs);
     EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
     EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
+}
+
+// The reference verse line reader of "LSG", as a window and as a procedure.
+class LsgReader : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        frmBible->txtPassage->setFontName(u"Arial"_qs);
+        frmBible->lblchapitre->setCaption(u"before"_qs);
+        frmBible->txtPassage->setText(QString());
+    }
+    InstallTree tree;
+};
+
+const QByteArray kLsg = ansi(
+    u"Gen 1:1 Au commencement~ Dieu créa les cieux et la terre.\r\n"
+    u"Gen 1:10 Dieu appela le sec terre.\r\n"
+    u"Gen 1:11 Puis Dieu dit: Que la terre produise.\r\n"
+    u"Gen 1:2 La terre était informe.\r\n"
+    u"Phi 1:5 de Philippiens\r\n"
+    u"Phm 1:5 parce que je suis informé de la foi\r\n"
+    u"Gen 1:2 La terre était informe et vide.\r\n"_qs);
+
+TEST_F(LsgReader, LsgShowsTheLastMatchingLineWithCommas) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
+    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(passageText(), u"Au commencement, Dieu créa les cieux et la terre.");
+    EXPECT_EQ(passageFont(), u"Times");
+    EXPECT_EQ(passageSize(), 12);
+    EXPECT_EQ(reference(), u"Genèse 1:1");
+
+    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
+    EXPECT_EQ(passageText(), u"La terre était informe et vide.");
+    loadPassageOf(u"LSG"_qs, u"Philémon"_qs, u"1"_qs, u"5"_qs);
+    EXPECT_EQ(passageText(), u"parce que je suis informé de la foi");
+}
+
+TEST_F(LsgReader, LsgWithoutMatchSetsFontAndReferenceOnly) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
+    struct Case {
+        const char16_t* book;
+        const char16_t* chapter;
+        const char16_t* verse;
+    };
+    const Case cases[] = {{u"Genèse", u"1", u"99"}, {u"Judith", u"1", u"1"}, {u"genèse", u"1", u"1"},
+                          {u"Genèse", u"01", u"1"}, {u"Genèse", u"a", u"b"}, {u"Genèse", u"", u""}};
+    for (const Case& c : cases) {
+        frmBible->txtPassage->setFontName(u"Arial"_qs);
+        loadPassageOf(u"LSG"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+                      QString::fromUtf16(c.verse));
+        EXPECT_EQ(passageText(), u"") << QString::fromUtf16(c.book).toStdString();
+        EXPECT_EQ(passageFont(), u"Times");
+        EXPECT_EQ(reference(), QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
+                                   QString::fromUtf16(c.verse));
+    }
+}
+
+TEST_F(LsgReader, LsgCalledDirectlyLeavesItsArgumentsAlone) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
+    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
+    fctLireLSG(livre, chapitre, verset);
+    EXPECT_EQ(livre, u"Genèse");
+    EXPECT_EQ(chapitre, u"1");
+    EXPECT_EQ(verset, u"1");
+    // The Hebrew morphology window does not exist yet: the verse goes to the passage box.
+    EXPECT_FALSE(isHebrewMorphologyWindowVisible());
+    EXPECT_EQ(passageText(), u"Au commencement, Dieu créa les cieux et la terre.");
 }
 
 // The Strong-tag purge behind "NEG+" and "LSG+".

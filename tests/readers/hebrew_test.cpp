@@ -74,32 +74,17 @@ TEST_F(BhsvTest, AWordListThatCannotBeWrittenStopsTheReader) {
     EXPECT_EQ(reference(), u"Genèse 9:9"_qs);
 }
 
-TEST_F(BhsvTest, AMissingModuleLeavesTheBoxEmptyAndTheLabel) {
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Gen 9:9 x\r\n");
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"9"_qs, u"9"_qs);
-    QFile::remove(tree.root() + u"/modules/BHSv/wtt.txt"_qs);
-    frmBible->txtPassage->setRightToLeft(false);
-    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
-    EXPECT_EQ(passageSize(), 12);
-    EXPECT_EQ(reference(), u"Genèse 9:9"_qs);
-    EXPECT_EQ(tree.read(kWordList), QByteArray("previous\r\n"));
-}
-
-// The sample install folder's Hebrew modules are in the readers' formats.
+// The sample folder's BHS module is in the reader's format: the reader writes its word list (the
+// verse itself is checked with the other sample verses).
 class HebrewSample : public WindowTest {};
 
-TEST_F(HebrewSample, SampleModulesReadAtTheStartPassage) {
+TEST_F(HebrewSample, TheSampleBhsVerseWritesItsWordList) {
     InstallTree tree;
     tree.copySample(u"modules"_qs);
     tree.write(u"\\tools\\keep.txt"_qs, "");
     loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
     EXPECT_FALSE(passageText().isEmpty());
     EXPECT_TRUE(tree.exists(kWordList));
-    loadPassageOf(u"TM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_TRUE(passageText().startsWith(u':'));
-    EXPECT_GT(passageText().size(), 10);
 }
 
 class TmTest : public WindowTest {
@@ -152,15 +137,6 @@ TEST_F(TmTest, ABookOutsideTheOldTestamentShowsTheMessage) {
     EXPECT_EQ(dialogs.shown()[0].title, u"Quel verset désirez-vous ?"_qs);
     EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly | vbExclamation);
     EXPECT_EQ(passageText(), QString());
-}
-
-TEST_F(TmTest, AMissingModuleLeavesTheBoxEmptyInOlbheb) {
-    loadPassageOf(u"TM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(passageFont(), u"OLBHEB"_qs);
-    EXPECT_EQ(passageSize(), 14);
-    // The row carries on after the reader.
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
 }
 
 struct Letters {

@@ -105,15 +105,6 @@ TEST_P(ChapterModule, BadModulesEndTheReadingWithoutHarm) {
     }
 }
 
-TEST_P(ChapterModule, AMissingModuleLeavesTheFontAndLabel) {
-    frmBible->lblchapitre->setCaption(u"avant"_qs);
-    frmBible->txtPassage->setFontName(u"Bwgrkn"_qs);
-    load(u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"avant"_qs);
-    EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
-}
-
 INSTANTIATE_TEST_SUITE_P(Readers, ChapterModule,
                          ::testing::Values(Member{u"Crampon", u"\\modules\\CRP\\Crp.txt"},
                                            Member{u"Martin", u"\\modules\\MRT\\mrt.txt"},
@@ -174,19 +165,14 @@ TEST_F(Tmn, GathersTheVerseOfTheChapterInTheBufferAndShowsItWithoutDigits) {
     }
 }
 
-TEST_F(Tmn, AnEmptyOrMissingModuleStopsBeforeTheLabel) {
-    for (const bool exists : {true, false}) {
-        if (exists)
-            tree.write(u"\\modules\\TMN\\TMN.txt"_qs, {});
-        else
-            QFile::remove(tree.root() + u"/modules/TMN/TMN.txt"_qs);
-        frmBible->lblchapitre->setCaption(u"avant"_qs);
-        frmParse2->Text1->setText(u"ancien"_qs);
-        loadPassageOf(u"TMN"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-        EXPECT_EQ(reference(), u"avant"_qs);
-        EXPECT_EQ(passageText(), QString());
-        EXPECT_EQ(frmParse2->Text1->Text(), QString());
-    }
+TEST_F(Tmn, AnEmptyModuleStopsBeforeTheLabel) {
+    tree.write(u"\\modules\\TMN\\TMN.txt"_qs, {});
+    frmBible->lblchapitre->setCaption(u"avant"_qs);
+    frmParse2->Text1->setText(u"ancien"_qs);
+    loadPassageOf(u"TMN"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(reference(), u"avant"_qs);
+    EXPECT_EQ(passageText(), QString());
+    EXPECT_EQ(frmParse2->Text1->Text(), QString());
 }
 
 TEST_F(Tmn, MarkerAtTheVeryEndAndLFOnlyLines) {

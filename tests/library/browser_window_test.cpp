@@ -7,14 +7,9 @@
 
 #include "library/frm_browser.h"
 #include "platform/twips.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
-
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
 
 namespace {
 

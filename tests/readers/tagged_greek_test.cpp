@@ -112,18 +112,6 @@ TEST_F(TaggedGreek, WHPlusTurnsGenesisIntoMatthewAndReadsItsOwnModule) {
     EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
 }
 
-TEST_F(TaggedGreek, AMissingModuleKeepsTheChannelTheBufferAndTheLabelButTheFontIsSet) {
-    tree.write(QString::fromLatin1(kChannel), "old entry\r\n");
-    frmParse2->Text1->setText(u"Mat 9:9 "_qs);
-    frmBible->lblchapitre->setCaption(u"avant"_qs);
-    loadPassageOf(u"NA27"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(tree.read(QString::fromLatin1(kChannel)), QByteArray("old entry\r\n"));
-    EXPECT_EQ(frmParse2->Text1->Text(), u"Mat 9:9 "_qs);
-    EXPECT_EQ(reference(), u"avant"_qs);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
-}
-
 TEST_F(TaggedGreek, AChannelThatCannotBeWrittenEndsTheReaderBeforeTheLabel) {
     tree.write(u"\\modules\\NA27\\na27p.txt"_qs, ansi(kMatthew));
     // A folder in the place of the channel file.

@@ -2,11 +2,13 @@
 // request set in the main window, and what the passage box, its font and the reference show.
 #include "readers/reference_lines.h"
 #include "readers/coded_records.h"
+// The coded verse record readers (Latin, French and English, and the Greek New Testaments) as the
+// main window runs them: a small module written as bytes by each test, the request set in the main
+// window, and what the passage box, its font and the reference show.
 
 #include <gtest/gtest.h>
 
-#include "morphology_greek/frm_parse2.h"
-#include "readers_test_util.h"
+#include "readers/readers_test_util.h"
 
 namespace kestrin::test {
 namespace {
@@ -26,131 +28,87 @@ protected:
     std::unique_ptr<InstallTree> tree;
 };
 
-// ---- the reference verse line reader
-
-const QByteArray kLsg = ansi(
-    u"Gen 1:1 Au commencement~ Dieu créa les cieux et la terre.\r\n"
-    u"Gen 1:10 Dieu appela le sec terre.\r\n"
-    u"Gen 1:11 Puis Dieu dit: Que la terre produise.\r\n"
-    u"Gen 1:2 La terre était informe.\r\n"
-    u"Phi 1:5 de Philippiens\r\n"
-    u"Phm 1:5 parce que je suis informé de la foi\r\n"
-    u"Gen 1:2 La terre était informe et vide.\r\n"_qs);
-
-TEST_F(ReaderTest, LsgShowsTheLastMatchingLineWithCommas) {
-    tree->write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"Au commencement, Dieu créa les cieux et la terre.");
-    EXPECT_EQ(passageFont(), u"Times");
-    EXPECT_EQ(passageSize(), 12);
-    EXPECT_EQ(reference(), u"Genèse 1:1");
-
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
-    EXPECT_EQ(passageText(), u"La terre était informe et vide.");
-    loadPassageOf(u"LSG"_qs, u"Philémon"_qs, u"1"_qs, u"5"_qs);
-    EXPECT_EQ(passageText(), u"parce que je suis informé de la foi");
-}
-
-TEST_F(ReaderTest, LsgWithoutMatchSetsFontAndReferenceOnly) {
-    tree->write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
-    struct Case {
-        const char16_t* book;
-        const char16_t* chapter;
-        const char16_t* verse;
-    };
-    const Case cases[] = {{u"Genèse", u"1", u"99"}, {u"Judith", u"1", u"1"}, {u"genèse", u"1", u"1"},
-                          {u"Genèse", u"01", u"1"}, {u"Genèse", u"a", u"b"}, {u"Genèse", u"", u""}};
-    for (const Case& c : cases) {
-        frmBible->txtPassage->setFontName(u"Arial"_qs);
-        loadPassageOf(u"LSG"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
-                      QString::fromUtf16(c.verse));
-        EXPECT_EQ(passageText(), u"") << QString::fromUtf16(c.book).toStdString();
-        EXPECT_EQ(passageFont(), u"Times");
-        EXPECT_EQ(reference(), QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
-                                   QString::fromUtf16(c.verse));
-    }
-}
-
-TEST_F(ReaderTest, LsgCalledDirectlyLeavesItsArgumentsAlone) {
-    tree->write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
-    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
-    fctLireLSG(livre, chapitre, verset);
-    EXPECT_EQ(livre, u"Genèse");
-    EXPECT_EQ(chapitre, u"1");
-    EXPECT_EQ(verset, u"1");
-    // The Hebrew morphology window does not exist yet: the verse goes to the passage box.
-    EXPECT_FALSE(isHebrewMorphologyWindowVisible());
-    EXPECT_EQ(passageText(), u"Au commencement, Dieu créa les cieux et la terre.");
-}
-
 // ---- the coded verse record readers
 
 struct CodedReader {
     const char16_t* version;
     const char16_t* file;
+    const char16_t* font;
+    double size;
 };
 
-class CodedRecordTest : public ReaderTest, public ::testing::WithParamInterface<CodedReader> {};
+class CodedRecordTest : public ReaderTest, public ::testing::WithParamInterface<CodedReader> {
+protected:
+    QString version() const { return QString::fromUtf16(GetParam().version); }
+};
 
+// Verse Gen 1:1 stands twice (the later wins), next to verse 10, verse 11 and chapter 11.
 const QByteArray kCoded = ansi(
+    u"Gen-1-1-first\r\n"
     u"Gen-1-1-Au commencement~ Dieu créa\r\n"
     u"Gen-1-10-dix\r\n"
     u"Gen-1-11-onze\r\n"
+    u"Gen-11-1-eleven\r\n"
     u"Gen-1-2-premier\r\n"
     u"Gen-1-2-second~ et dernier\r\n"
     u"Gen-1-3-\r\n"
     u"Php-1-1-Philippiens\r\n"
     u"Phi-1-1-Philémon\r\n"_qs);
 
-TEST_P(CodedRecordTest, ShowsTheLastMatchingRecord) {
+TEST_P(CodedRecordTest, ShowsTheLastMatchingRecordInItsFont) {
     tree->write(QString::fromUtf16(GetParam().file), kCoded);
-    const QString v = QString::fromUtf16(GetParam().version);
-    loadPassageOf(v, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"Au commencement, Dieu créa");
-    EXPECT_EQ(passageFont(), u"Times");
-    EXPECT_EQ(passageSize(), 12);
+    EXPECT_EQ(passageFont(), QString::fromUtf16(GetParam().font));
+    EXPECT_EQ(passageSize(), GetParam().size);
     EXPECT_EQ(reference(), u"Genèse 1:1");
-    loadPassageOf(v, u"Genèse"_qs, u"1"_qs, u"2"_qs);
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"2"_qs);
     EXPECT_EQ(passageText(), u"second, et dernier");
-    loadPassageOf(v, u"Philippiens"_qs, u"1"_qs, u"1"_qs);
+    loadPassageOf(version(), u"Philippiens"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"Philippiens");
-    loadPassageOf(v, u"Philémon"_qs, u"1"_qs, u"1"_qs);
+    loadPassageOf(version(), u"Philémon"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"Philémon");
 }
 
-TEST_P(CodedRecordTest, NoMatchStillSetsFontAndReference) {
+TEST_P(CodedRecordTest, KeysAreExactAndNoMatchStillSetsFontAndReference) {
     tree->write(QString::fromUtf16(GetParam().file), kCoded);
-    const QString v = QString::fromUtf16(GetParam().version);
-    const char16_t* books[] = {u"genèse", u"Tobie"};
-    for (const char16_t* b : books) {
+    for (const char16_t* b : {u"genèse", u"Genese", u"Tobie"}) {
         frmBible->txtPassage->setFontName(u"Arial"_qs);
-        loadPassageOf(v, QString::fromUtf16(b), u"1"_qs, u"1"_qs);
+        loadPassageOf(version(), QString::fromUtf16(b), u"1"_qs, u"1"_qs);
         EXPECT_EQ(passageText(), u"");
-        EXPECT_EQ(passageFont(), u"Times");
+        EXPECT_EQ(passageFont(), QString::fromUtf16(GetParam().font));
         EXPECT_EQ(reference(), QString::fromUtf16(b) + u" 1:1"_qs);
     }
-    loadPassageOf(v, u"Genèse"_qs, u"01"_qs, u"1"_qs);
+    loadPassageOf(version(), u"Genèse"_qs, u"01"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"");
     EXPECT_EQ(reference(), u"Genèse 01:1");
     // A record with nothing after its key.
-    loadPassageOf(v, u"Genèse"_qs, u"1"_qs, u"3"_qs);
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"3"_qs);
     EXPECT_EQ(passageText(), u"");
     EXPECT_EQ(reference(), u"Genèse 1:3");
 }
 
-TEST_P(CodedRecordTest, MissingFileChangesNothing) {
-    loadPassageOf(QString::fromUtf16(GetParam().version), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+// A missing module is in the missing-module table.
+TEST_P(CodedRecordTest, AnEmptyModuleKeepsThePreviousLabelAndFont) {
+    tree->write(QString::fromUtf16(GetParam().file), "");
+    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
     EXPECT_EQ(passageText(), u"");
     EXPECT_EQ(passageFont(), u"Arial");
     EXPECT_EQ(passageSize(), 9);
     EXPECT_EQ(reference(), u"before");
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, CodedRecordTest,
-                         ::testing::Values(CodedReader{u"Darby", u"\\modules\\Darby\\darby.txt"},
-                                           CodedReader{u"Vulgate", u"\\modules\\Vg\\vulgate.txt"},
-                                           CodedReader{u"ASV", u"\\modules\\ASV\\asv.txt"},
-                                           CodedReader{u"KJV", u"\\modules\\KJV\\kjv.txt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Readers, CodedRecordTest,
+    ::testing::Values(CodedReader{u"Darby", u"\\modules\\Darby\\darby.txt", u"Times", 12},
+                      CodedReader{u"Vulgate", u"\\modules\\Vg\\vulgate.txt", u"Times", 12},
+                      CodedReader{u"ASV", u"\\modules\\ASV\\asv.txt", u"Times", 12},
+                      CodedReader{u"KJV", u"\\modules\\KJV\\kjv.txt", u"Times", 12},
+                      CodedReader{u"YLT", u"\\modules\\YLT\\ylt.txt", u"Times", 12},
+                      CodedReader{u"WEB", u"\\modules\\WEB\\web.txt", u"Times", 12},
+                      CodedReader{u"BBE", u"\\modules\\BBE\\bbe.txt", u"Times", 12},
+                      CodedReader{u"DR", u"\\modules\\DR\\dr.txt", u"Times", 12},
+                      CodedReader{u"WBST", u"\\modules\\Webster\\webster.txt", u"Times", 12}));
 
 // ---- the Greek New Testament readers
 
@@ -238,34 +196,11 @@ TEST_P(GreekCodedTest, AnOldTestamentBookBecomesMatthieu) {
     EXPECT_EQ(reference(), u"Matthieu 1:1");
 }
 
-TEST_P(GreekCodedTest, MissingFileKeepsTheRewrittenBookOnly) {
-    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
-    EXPECT_ANY_THROW(GetParam().reader(livre, chapitre, verset));
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Matthieu");
-    EXPECT_EQ(passageFont(), u"Arial");
-    EXPECT_EQ(reference(), u"before");
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Readers, GreekCodedTest,
     ::testing::Values(GreekCodedReader{u"Stephanus", u"\\modules\\TR1550\\stephanos.txt", fctLireStephanos},
                       GreekCodedReader{u"Scrivener", u"\\modules\\Scrivener\\scrivener.txt",
                                        fctLireScrivener}));
-
-// ---- the parse buffers
-
-TEST_F(ReaderTest, ParseBuffersReturnExactlyWhatWasWritten) {
-    const QString text = u"ligne 1\r\nligne 2\r\n"_qs + QString(100000, u'x');
-    frmParse2->Text1->setText(text);
-    frmParse2->Text->setText(u"plain\r\nbuffer"_qs);
-    EXPECT_EQ(frmParse2->Text1->Text(), text);
-    EXPECT_EQ(frmParse2->Text->Text(), u"plain\r\nbuffer");
-    frmParse2->Text1->setText(QString());
-    frmParse2->Text1->setText(frmParse2->Text1->Text() + u"appended"_qs);
-    EXPECT_EQ(frmParse2->Text1->Text(), u"appended");
-    EXPECT_FALSE(frmParse2->Visible());
-    EXPECT_EQ(frmParse2->Caption(), u"Analyser un terme");
-}
 
 }  // namespace
 }  // namespace kestrin::test

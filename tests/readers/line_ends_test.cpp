@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "parallel/frm_rwp.h"
-#include "readers/readers_test_util.h"
+#include "readers_test_util.h"
 
 namespace kestrin::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/install_folder.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 namespace {

@@ -121,17 +121,6 @@ TEST_F(Diaglott, ShowsTheLastMatchingVerseWithItsContinuationLines) {
     }
 }
 
-TEST_F(Diaglott, AMissingModuleLeavesTheTitleAndTheLabelTheRowWrote) {
-    QFile::remove(tree.root() + u"/modules/Diaglott/Diaglott.txt"_qs);
-    frmBible->setCaption(u"Bible"_qs);
-    frmBible->txtPassage->setFontName(u"Bwgrkn"_qs);
-    loadPassageOf(u"DIAGLOTT"_qs, u"Jean"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(frmBible->Caption(), u"Bible"_qs);
-    EXPECT_EQ(reference(), u"Jean 1:1"_qs);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(passageFont(), u"Bwgrkn"_qs);
-}
-
 // ---- Fillion
 
 TEST_F(WindowTest, FillionKeysByBJCodeAndTheLastLineWins) {

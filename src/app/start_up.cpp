@@ -1,0 +1,24 @@
+#include "app/start_up.h"
+
+#include <unistd.h>
+
+#include "common/legacy_fonts.h"
+#include "platform/font_substitutes.h"
+
+namespace kestrin {
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& fontsDir) {
+    // The web view runs as root only without its sandbox.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    // The Greek and Hebrew codings are drawn by our fonts, in the windows and in the web pages.
+    const QString fonts = fontsDir.isEmpty() ? legacyFontsDir() : fontsDir;
+    registerLegacyFonts(fonts);
+    const QString fontConfig = writeWebFontConfig(fonts);
+    if (!fontConfig.isEmpty()) qputenv("FONTCONFIG_FILE", fontConfig.toLocal8Bit());
+    return app;
+}
+
+}  // namespace kestrin
