@@ -27,6 +27,9 @@ QString tmnLink(const QString& reference) {
 void run(const std::function<QString(const QString&, const QString&, const QString&)>& build) {
     FrmConcord& w = *frmConcord;
     w.setCaption(QString::fromUtf16(kWaitingCaption));
+    // The main window's own load of the passage may have moved its book box (a gospels-only
+    // version refusing another book puts a gospel there): every version reads this book.
+    frmBible->cbolivre->setText(w.cbolivre->Text());
     const QString page = build(w.cbolivre->Text(), w.txtChapitre->Text(), w.txtVerset->Text());
     showPage(w.ctlResultat, page);
     w.setCaption(u"   "_qs + w.cbolivre->Text() + u' ' + w.txtChapitre->Text() + u':' + w.txtVerset->Text());
