@@ -78,6 +78,16 @@ public:
     // filled with the selected word and the version from the context menu.
     void mnuTamoG_Click();
     void mnuTGC_Click();
+    // The parallel-page window ("Parallel Kestrin") in place of the main window, and the word
+    // actions that search the selected word in its word-concordance pages or as a lemma
+    // (concordance_menu.cpp).
+    void mnuTG_Click();
+    void mnuFrTamoGraphê_Click();
+    void mnuFormeExacte_Click();
+    void mnuLemme_Click();
+    void mnuConcordBHS_Click();
+    void mnuConcordBHS2_Click();
+    void mnuVulTG_Click();
     // The critical apparatus and manuscript list windows (parallel_menu.cpp).
     void mnuFRMApparat_Click();
     void mnuNewApparatCritique_Click();

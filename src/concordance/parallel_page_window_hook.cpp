@@ -1,11 +1,15 @@
 #include "concordance/fct_concordance.h"
+#include "concordance/frm_concord.h"
+#include "concordance/shown_page.h"
+#include "concordance/word_concordance_pages.h"
 
 namespace kestrin {
 
-// The parallel-page window is not part of the program yet: it is never visible, so the LSG
-// concordance always lists its hits in the concordance window and never reaches the page.
-bool isParallelPageWindowVisible() { return false; }
+// The parallel-page window counts as open while it is shown; asking does not create it.
+bool isParallelPageWindowVisible() { return frmConcord.exists() && frmConcord->Visible(); }
 
-void showWordConcordancePage(const QString&, const QStringList&) {}
+void showWordConcordancePage(const QString& mot, const QStringList& hitLines) {
+    showPage(frmConcord->ctlResultat, wordConcordancePageLSG(mot, hitLines));
+}
 
 }  // namespace kestrin

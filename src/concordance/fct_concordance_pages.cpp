@@ -1,0 +1,174 @@
+#include <QByteArrayView>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/html_page.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
+#include "concordance/concordance_scan.h"
+#include "concordance/frm_concord.h"
+#include "concordance/frm_tamo_graphe.h"
+#include "concordance/shown_page.h"
+#include "concordance/word_concordance_pages.h"
+
+namespace kestrin {
+
+QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, const QString& sought,
+                         const QString& before, const QString& after) {
+    to = std::min(to, line.size());
+    from = std::clamp<qsizetype>(from, 0, to);
+    QString out;
+    qsizetype done = from;  // the piece is written up to here
+    if (!sought.isEmpty()) {
+        qsizetype at = line.indexOf(sought);
+        while (at >= 0 && at < to) {
+            const qsizetype end = at + sought.size();
+            if (end > to) break;
+            if (end > from) {
+                const qsizetype begin = std::max(at, from);
+                out += html::text(line.mid(done, begin - done)) + before +
+                       html::text(line.mid(begin, end - begin)) + after;
+                done = end;
+            }
+            at = line.indexOf(sought, end);
+        }
+    }
+    return out + html::text(line.mid(done, to - done));
+}
+
+namespace {
+
+constexpr const char16_t* kPlainBefore = u"<font color ='red'>";
+constexpr const char16_t* kStrongBefore = u"<font color ='red'><strong>";
+constexpr const char16_t* kStrongTightBefore = u"<font color='red'><strong>";
+constexpr const char16_t* kPlainAfter = u"</font>";
+constexpr const char16_t* kStrongAfter = u"</strong></font>";
+
+// The reference of a verse line: up to and including the first blank at or after its first ":"
+// (the whole line when no blank follows). A line without ":" is no verse line.
+bool reference(const QString& line, QString& ref) {
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0) return false;
+    const qsizetype blank = line.indexOf(u' ', colon);
+    ref = blank < 0 ? line : line.left(blank + 1);
+    return true;
+}
+
+// Calls onLine with each line of the module that holds `sought`, decoded. A missing or unreadable
+// module gives no line.
+template <typename F>
+void scan(const QString& module, const QString& sought, Letters letters, F&& onLine) {
+    if (sought.isEmpty()) return;
+    runStep([&] {
+        const TextFile file(installPath(module));
+        forEachLineHolding(file.bytes(), ScanWord(sought), letters,
+                           [&](QByteArrayView line, qsizetype) { onLine(cp1252::decode(line)); });
+    });
+}
+
+QString countText(qint64 count) { return u' ' + QString::number(count); }
+
+void show(const QString& page) {
+    // The page is written into the window's own view; the window is made (hidden) when needed.
+    showPage(frmConcord->ctlResultat, u"<font face='Arial' size='2'>"_qs + page + u"</font>"_qs);
+}
+
+// NA27 and LXX: the truncation mark "^" turns a term into a prefix search; a leading "^" is
+// dropped, so the rest is sought as the end of a word.
+void greekPage(QString& mot, const QString& module, const QString& corpus) {
+    QString sought = mot;
+    const qsizetype lead = sought.size() - vb::LTrim(sought).size();
+    if (sought.mid(lead).startsWith(u'^')) sought = sought.mid(lead + 1);
+    const bool wildcard = mot.contains(u'^');
+    const qsizetype mark = sought.indexOf(u'^');
+    if (mark >= 0) sought = sought.left(mark);
+    if (vb::Trim(sought).isEmpty()) sought.clear();  // nothing but blanks: no word to find
+    const QString before = QString::fromUtf16(wildcard ? kStrongBefore : kPlainBefore);
+    const QString after = QString::fromUtf16(wildcard ? kStrongAfter : kPlainAfter);
+
+    QString blocks;
+    qint64 count = 0;
+    scan(module, sought, Letters::Exact, [&](const QString& line) {
+        QString ref;
+        if (!reference(line, ref)) return;
+        blocks += u"<br><font face='Arial' size='2'><strong>"_qs + html::text(ref) +
+                  u"</strong></font> <font face='Bwgrkn' size='3'>"_qs +
+                  highlightedPiece(line, ref.size(), line.size(), sought, before, after) + u"</font>"_qs;
+        ++count;
+    });
+    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'>"_qs + html::text(mot) +
+         u"</font> dans "_qs + corpus + u" : <b>"_qs + countText(count) +
+         countWord(count, u" passage "_qs, u" passages "_qs) + u"</font></b><hr>"_qs + blocks);
+}
+
+}  // namespace
+
+void fctConcordanceNA27Concord(QString& mot) { greekPage(mot, u"\\modules\\NA27\\na27.txt"_qs, u"NA27"_qs); }
+
+void fctConcordanceLXXConcord(QString& mot) { greekPage(mot, u"\\modules\\LXX\\lxxt.txt"_qs, u"LXX"_qs); }
+
+void fctConcordanceBHSConcord(QString& mot) {
+    FrmTamoGraphe& t = *frmTamoGraphe;
+    t.lstResultat->setVisible(true);
+    t.lstResultat->Clear();
+    QString blocks;
+    qint64 count = 0;
+    const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
+    scan(u"\\modules\\BHSv\\wtt.txt"_qs, mot, Letters::Exact, [&](const QString& line) {
+        QString ref;
+        if (!reference(line, ref)) return;
+        blocks += u"<br><font face='Bwhebb' size='5'>"_qs +
+                  highlightedPiece(line, ref.size(), line.size(), mot, before, after) +
+                  u"</font><font face ='Arial' size='2'>"_qs + html::text(ref) + u"</font><br>"_qs;
+        ++count;
+    });
+    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_qs + html::text(mot) +
+         u"</font> dans BHS : <b>"_qs + countText(count) + u" passages </font></b><hr><p align='right'>"_qs +
+         blocks);
+}
+
+void fctConcordTM(QString& mot) {
+    mot = vb::Trim(mot);
+    QString blocks;
+    qint64 count = 0;
+    const QString before = QString::fromUtf16(kPlainBefore), after = QString::fromUtf16(kPlainAfter);
+    scan(u"\\modules\\bhs\\tm.txt"_qs, mot.isEmpty() ? QString() : u' ' + mot, Letters::AnyCase,
+         [&](const QString& line) {
+             QString ref;
+             if (!reference(line, ref)) return;
+             blocks += u"<br><font face='Bwhebb' size='5'>"_qs +
+                       highlightedPiece(line, ref.size(), line.size(), mot, before, after) +
+                       u"</font><font face='Arial' size='2'><strong> "_qs + html::text(ref) +
+                       u"</strong></font> "_qs;
+             ++count;
+         });
+    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_qs + html::text(mot) +
+         u"</font> dans TM : <b>"_qs + countText(count) + countWord(count, u" mot "_qs, u" mots "_qs) +
+         u"</font></b><hr><p align='right'>"_qs + blocks + u"</p>"_qs);
+}
+
+void fctConcordanceVulgate(QString& mot) {
+    QString blocks;
+    qint64 count = 0;
+    const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
+    scan(u"\\modules\\Vg\\vulgate.txt"_qs, mot, Letters::AnyCase, [&](const QString& line) {
+        blocks += u"<br>&#8226; "_qs + highlightedPiece(line, 0, line.size(), mot, before, after);
+        ++count;
+    });
+    show(u"<font face ='Arial'>Résultats pour "_qs + html::text(mot) + u"dans la Vulgate : <b>"_qs +
+         countText(count) + countWord(count, u" passage "_qs, u" passages "_qs) + u"</font></b><hr>"_qs +
+         blocks);
+}
+
+QString wordConcordancePageLSG(const QString& mot, const QStringList& lines) {
+    QString blocks;
+    const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
+    for (const QString& line : lines)
+        blocks += u"<br>&#8226; "_qs + highlightedPiece(line, 0, 200, mot, before, after) + u"..."_qs;
+    return u"<font face='Arial' size='2'>Résultats pour \"<i>"_qs + html::text(mot) +
+           u"</i>\" dans LSG : <b>"_qs + countText(lines.size()) + u" passages </b><hr>"_qs + blocks +
+           u"</font>"_qs;
+}
+
+}  // namespace kestrin
