@@ -130,16 +130,17 @@ TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
     QStringList numbers;
     for (const QString& r : rows) numbers << r.section(u' ', 0, 1);
     EXPECT_EQ(numbers, QStringList({u"row 1"_s, u"row 2"_s, u"row 4"_s, u"row 5"_s, u"row 6"_s, u"row 7"_s,
-                                    u"row 8"_s, u"row 9"_s, u"row 10"_s, u"row 13"_s, u"row 15"_s}));
+                                    u"row 8"_s, u"row 9"_s, u"row 10"_s, u"row 13"_s}));
     for (const QString& r : rows)
         EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
     EXPECT_TRUE(rows[0].contains(u"frmWestphal"_s));
     EXPECT_TRUE(rows[1].contains(u"frmTamoGraphe"_s) && rows[1].contains(u"\"BHS\""_s));
     const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    ASSERT_EQ(branches.size(), 5);
+    ASSERT_EQ(branches.size(), 3);
     EXPECT_TRUE(branches[0].startsWith(u"branch 1 (LSG+, NEG+): fctLireStrongNEG"_s));
-    EXPECT_TRUE(branches[3].contains(u"NET"_s) && branches[3].contains(u"frmDictionnaires"_s));
-    EXPECT_TRUE(branches[4].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+    EXPECT_TRUE(branches[1].startsWith(u"branch 4 ("_s));
+    EXPECT_TRUE(branches[1].contains(u"NET"_s) && branches[1].contains(u"frmDictionnaires"_s));
+    EXPECT_TRUE(branches[2].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -179,7 +180,7 @@ TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
     for (const QString& version :
          {u"LSG"_s, u"BHS"_s, u"TOB"_s, u"LSG & Strong"_s, u"WH+"_s, u"BHS+"_s, u"Scrivener"_s,
-          u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Vulgate"_s, u"TM"_s, u"NA26+"_s, u"KJV"_s, u"W/H & Strong"_s,
+          u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"KJV"_s, u"W/H & Strong"_s,
           u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
         doubleClickSelection(version, u"lo,goj"_s);
         EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
