@@ -83,6 +83,8 @@ FrmDicoHebreu::FrmDicoHebreu() {
     setFontBold(Label2, true);
     setGeometryTwips(Label2, 120, 2280, 1400, 330);
     txtNotes = new MultiLineTextBox(c);
+    txtNotes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setGeometryTwips(txtNotes, 120, 2610, 6720, 1560);
 
     chkCase = new CheckBox(c, QString());
