@@ -9,6 +9,7 @@
 #include "common/vbstring.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "dictionaries/dictionary_openers.h"
+#include "lexicons/frm_dico_lat_fr.h"
 #include "morphology_greek/greek_morphology.h"
 
 namespace kestrin {
@@ -51,7 +52,14 @@ std::vector<DoubleClickRow> buildChain() {
          u"fctStrongBHSPlus (the uncleaned trimmed selection, after btnGo_Click reloads the verse)"_s},
         // These texts have no word tool: a double-click does nothing.
         {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}, {}},
-        {{u"Vulgate"_s}, {}, u"frmDicoLatFr: Show, Text1, btnGo_Click"_s},
+        {{u"Vulgate"_s},
+         [](FrmBible&, QString& mot, QString&) {
+             FrmDicoLatFr& w = *frmDicoLatFr;
+             w.Show();
+             w.Text1->setText(mot);
+             w.btnGo_Click();
+         },
+         {}},
         {{}, [](FrmBible&, QString& mot, QString& livre) { fctDoubleCliqueMP(mot, livre); }, {}},
     };
 }

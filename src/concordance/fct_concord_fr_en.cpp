@@ -4,7 +4,7 @@
 #include "concordance/frm_concord.h"
 #include "concordance/parallel_version_pages.h"
 #include "concordance/shown_page.h"
-#include "readers/readers_chapters.h"
+#include "readers/chapter_structured.h"
 
 namespace kestrin {
 

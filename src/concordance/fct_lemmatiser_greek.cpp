@@ -4,7 +4,7 @@
 #include "common/vbstring.h"
 #include "concordance/greek_lemmatisers.h"
 #include "concordance/hover_page.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 namespace kestrin {
 

@@ -11,7 +11,7 @@
 #include "concordance/fct_concordance.h"
 #include "concordance/parallel_version_pages.h"
 #include "concordance/word_concordance_pages.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 namespace kestrin {
 

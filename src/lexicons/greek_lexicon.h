@@ -13,4 +13,10 @@ inline const QString kPasDeDefinition = QStringLiteral("Pas de définition dispo
 // `definition` as it was.
 void fctDefinirGrec(QString& mot, QString& definition);
 
+// The Greek headword of a French gloss of \tools\lexiquegr.txt, read field by field (headword, then
+// gloss): the last entry whose gloss as stored ("~" and "*" included) equals `mot` without regard
+// to case gives its headword as stored, else `definition` is the not-found text. `mot` is only
+// read. A missing file throws FileError and leaves `definition` as it was.
+void fctDefinirFrancais(QString& mot, QString& definition);
+
 }  // namespace kestrin

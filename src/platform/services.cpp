@@ -57,6 +57,13 @@ public:
                                              defaultText, &ok);
         return ok ? text : QString();
     }
+
+    QString passwordBox(const QString& prompt, const QString& title) override {
+        bool ok = false;
+        QString text =
+            QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password, QString(), &ok);
+        return ok ? text : QString();
+    }
 };
 
 class RealServices : public Services {

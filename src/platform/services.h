@@ -20,6 +20,10 @@ public:
     virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
     // Returns the text typed, or an empty text when the user cancels.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // The input box in password mode: the typing is masked and the answer field starts empty.
+    // Returns the text typed, or an empty text when the user cancels (an implementation without a
+    // masked box cancels).
+    virtual QString passwordBox(const QString& /*prompt*/, const QString& /*title*/) { return {}; }
 };
 
 // Beep, clipboard, the system browser and the end of the program.
@@ -46,6 +50,9 @@ inline int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& ti
 inline QString InputBox(const QString& prompt, const QString& title = kProgramTitle,
                         const QString& defaultText = {}) {
     return dialogs().inputBox(prompt, title, defaultText);
+}
+inline QString PasswordBox(const QString& prompt, const QString& title = kProgramTitle) {
+    return dialogs().passwordBox(prompt, title);
 }
 inline void Beep() { services().beep(); }
 inline void EndProgram() { services().endProgram(); }

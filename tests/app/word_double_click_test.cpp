@@ -132,13 +132,13 @@ TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
     const QStringList& rows = doubleClickRowsAwaitingTheirTarget();
     QStringList numbers;
     for (const QString& r : rows) numbers << r.section(u' ', 0, 1);
-    EXPECT_EQ(numbers, QStringList({u"row 6"_s, u"row 13"_s, u"row 15"_s}));
+    EXPECT_EQ(numbers, QStringList({u"row 6"_s, u"row 13"_s}));
     for (const QString& r : rows)
         EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
     const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    ASSERT_EQ(branches.size(), 4);
+    ASSERT_EQ(branches.size(), 2);
     EXPECT_TRUE(branches[0].startsWith(u"branch 1 (LSG+, NEG+): fctLireStrongNEG"_s));
-    EXPECT_TRUE(branches[3].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+    EXPECT_TRUE(branches[1].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -177,8 +177,8 @@ TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
     tree.copySample(u"tools/lexiquegr.txt"_s);
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
     for (const QString& version :
-         {u"LSG & Strong"_s, u"BHS+"_s, u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Vulgate"_s,
-          u"TM"_s, u"NA26+"_s, u"W/H & Strong"_s, u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
+         {u"LSG & Strong"_s, u"BHS+"_s, u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s,
+          u"W/H & Strong"_s, u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
         doubleClickSelection(version, u"lo,goj"_s);
         EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
         EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();

@@ -5,7 +5,7 @@
 
 #include "app/main_menu.h"
 #include "parallel_pages_support.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 namespace kestrin::test {
 namespace {

@@ -40,6 +40,17 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
     return r;
 }
 
+QString ScriptedDialogs::passwordBox(const QString& prompt, const QString& title) {
+    shown_.push_back({prompt, -1, title, true});
+    if (inputs_.empty()) {
+        ADD_FAILURE() << "unscripted password box: " << prompt.toStdString();
+        return {};
+    }
+    QString r = inputs_.front();
+    inputs_.pop_front();
+    return r;
+}
+
 ScriptedDialogs& scriptedDialogs() {
     static ScriptedDialogs d;
     return d;

@@ -29,6 +29,7 @@ public:
         QString prompt;
         int style;
         QString title;
+        bool masked = false;  // the password box
     };
     // Queue the answer of the next message box (vbYes, vbNo, vbOK...).
     void answer(int result) { answers_.push_back(result); }
@@ -37,6 +38,8 @@ public:
     void clear();
     int msgBox(const QString& prompt, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    // Answered from the same queue as inputBox (answerInput); the answer is never recorded.
+    QString passwordBox(const QString& prompt, const QString& title) override;
 
 private:
     std::deque<int> answers_;

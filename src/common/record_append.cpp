@@ -1,0 +1,77 @@
+#include "common/record_append.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+
+namespace kestrin {
+namespace {
+
+RecordWriter& writerSeam() {
+    static RecordWriter writer;
+    return writer;
+}
+
+long writeSome(int fd, const char* data, long size) {
+    if (writerSeam()) return writerSeam()(fd, data, size);
+    return long(::write(fd, data, size_t(size)));
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    long left = long(bytes.size());
+    while (left > 0) {
+        const long n = writeSome(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+}  // namespace
+
+void setRecordWriterForTests(RecordWriter writer) { writerSeam() = std::move(writer); }
+
+void appendRecord(const QString& path, const QString& record) {
+    const QByteArray native = resolveNativePath(path);
+    if (native.isEmpty()) throw FileError(path, QStringLiteral("path outside the install folder"));
+    struct stat before;
+    const bool existed = ::lstat(native.constData(), &before) == 0;
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(path, QStringLiteral("not a regular file"));
+    }
+    const QByteArray bytes = cp1252::encode(record);
+    struct stat after;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0 &&
+                         after.st_size == st.st_size + bytes.size();
+    if (!written) {
+        const bool cut = ::ftruncate(fd, st.st_size) == 0;
+        ::close(fd);
+        if (!existed && cut) ::unlink(native.constData());
+        throw FileError(path, cut ? QStringLiteral("cannot write")
+                                  : QStringLiteral("cannot write, and the file could not be cut back"));
+    }
+    if (::close(fd) != 0) {
+        // The bytes may not have reached the disk: take the record back out.
+        const int again = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (again >= 0) {
+            [[maybe_unused]] const int cut = ::ftruncate(again, st.st_size);  // reported below either way
+            ::close(again);
+        }
+        throw FileError(path, QStringLiteral("cannot write"));
+    }
+}
+
+}  // namespace kestrin

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace kestrin {
+
+// Appends one record to a file the user adds to (the user lexicons): the record's bytes
+// (Windows-1252) go out in one append, are flushed to the disk and checked. On any failure the
+// file is cut back to the size it had before (a file the append created is removed) and FileError
+// is thrown, so a record is either all there or not there at all. A symbolic link at the path is
+// refused rather than followed.
+void appendRecord(const QString& path, const QString& record);
+
+// Test seam of the write step: receives the open file, the bytes and their count, and returns the
+// count written or -1 (as write(2) does). An empty function restores the real write.
+using RecordWriter = std::function<long(int fd, const char* data, long size)>;
+void setRecordWriterForTests(RecordWriter writer);
+
+}  // namespace kestrin

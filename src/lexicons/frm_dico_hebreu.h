@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/multiline_text_box.h"
+
+namespace kestrin {
+
+// The Hebrew-French lexicon window: a Hebrew or a French word and its entry of
+// \tools\lexiqueheb.dic; in edit mode (behind the password) the four boxes are added as an entry.
+class FrmDicoHebreu : public Form {
+public:
+    FrmDicoHebreu();
+
+    TextBox* txtHebreu;
+    TextBox* txtPrononciation;
+    TextBox* txtFrancais;
+    MultiLineTextBox* txtNotes;
+    CheckBox* chkCase;
+    CommandButton* btnRechercher;
+    CommandButton* btnGo;
+    CommandButton* btnEffacer;
+    CommandButton* btnFermer;
+    CommandButton* btnAjouter;
+    CommandButton* Command1;
+    Timer* Timer1;
+    Timer* Timer2;
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    PictureBox* Image2;
+
+    MenuItem* mnuQuit;
+    MenuItem* mnuConsultation;
+    MenuItem* mnuEdition;
+    MenuItem* mnuStrRev;
+    MenuItem* mnuVisible;
+    MenuItem* mnuInvisible;
+    MenuItem* mnuAide2;
+
+    void Form_Load() override;
+    void btnGo_Click();
+    void btnRechercher_Click() { btnGo_Click(); }
+    void btnAjouter_Click();
+    void btnEffacer_Click();
+    void btnFermer_Click();
+    void Command1_Click();
+    void mnuQuit_Click() { btnFermer_Click(); }
+    void mnuConsultation_Click();
+    void mnuEdition_Click();
+    void mnuStrRev_Click();
+    void mnuVisible_Click();
+    void mnuInvisible_Click();
+    void mnuAide2_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void txtHebreu_KeyUp(int keyCode);
+    void txtFrancais_KeyUp(int keyCode);
+    void txtNotes_Change();
+};
+
+inline FormHandle<FrmDicoHebreu> frmDicoHebreu;
+
+// The Hebrew word read the other way round, its new first letter in its final form (m, k, n, p, u
+// become M, K, N, P, U).
+QString reversedHebrew(const QString& word);
+
+}  // namespace kestrin
