@@ -1,7 +1,5 @@
 #include "dictionaries/frm_grammaire.h"
 
-#include <QPalette>
-
 #include "app/pictures.h"
 #include "common/install_folder.h"
 #include "dictionaries/grammar_help.h"
@@ -127,10 +125,7 @@ FrmGrammaire::FrmGrammaire() {
     List1->setToolTip(u"Catégories grammaticales"_qs);
     chkExact = new CheckBox(c, u"expression exacte"_qs);
     place(chkExact, 176, 48, 113, 17);
-    QPalette peach = chkExact->palette();
-    peach.setColor(QPalette::Window, QColor(255, 224, 192));
-    chkExact->setPalette(peach);
-    chkExact->setAutoFillBackground(true);
+    chkExact->setStyleSheet(u"background-color: rgb(255, 224, 192);"_qs);
     btnGo = new CommandButton(c, u"chercher !"_qs);
     place(btnGo, 176, 72, 81, 25);
     lstGrammaires = new ListBox(c);
