@@ -48,16 +48,17 @@ QStringList entries(const ListBox* l) {
     return out;
 }
 
-// A PDF viewer control that records the window title at each call, to show the order of steps.
+// A PDF viewer control that records its window's caption at each call, to show the order of steps.
 class TitleRecordingPdfView : public RecordingPdfView {
 public:
     using RecordingPdfView::RecordingPdfView;
+    QString caption() const { return static_cast<const Form*>(window())->Caption(); }
     bool LoadFile(const QString& p) override {
-        record(this, u"LoadFile "_qs + p + u" title="_qs + window()->windowTitle());
+        record(this, u"LoadFile "_qs + p + u" title="_qs + caption());
         return true;
     }
     void setCurrentPage(int n) override {
-        record(this, u"setCurrentPage "_qs + QString::number(n) + u" title="_qs + window()->windowTitle());
+        record(this, u"setCurrentPage "_qs + QString::number(n) + u" title="_qs + caption());
     }
 };
 
