@@ -9,7 +9,8 @@ bitonal pages drawn here and encoded with djvulibre's cjb2 and djvm.
 
 The atlas cards need the system Python with python3-pil (Debian package) and the DejaVu fonts.
 
-Usage: make_sample_books.py SAMPLE_DIR [atlas]   (with "atlas", only the cards are written)
+Usage: make_sample_books.py SAMPLE_DIR [atlas|grammars]   (with "atlas", only the cards are written;
+with "grammars", only the two grammars)
 """
 import os
 import subprocess
@@ -209,11 +210,23 @@ def main():
     if sys.argv[2:] == ["atlas"]:
         write_atlas(sample)
         return
+    if sys.argv[2:] == ["grammars"]:
+        write_grammars(sample)
+        return
     write_atlas(sample)
     write_pdf(os.path.join(sample, "modules", "JOS", "jof.pdf"), "Oeuvres complètes de Flavius Josèphe", 1400,
               {22: "Guerre des Juifs", 603: "Antiquités judaïques", 1318: "Contre Apion"})
     write_pdf(os.path.join(sample, "modules", "APF", "PeresAposto.pdf"), "Les Pères apostoliques", 8, {})
+    write_grammars(sample)
     write_djvu(os.path.join(sample, "ref", "djvu", "Merk.djvu"), 32)
+
+
+def write_grammars(sample):
+    """Two grammars of the grammar help window, so that a book opens at the page it names."""
+    write_pdf(os.path.join(sample, "ref", "abel", "abel.pdf"), "Abel, Grammaire du grec biblique", 200,
+              {98: "Nominatif et vocatif", 143: "Aoriste", 150: "Indicatif"})
+    write_pdf(os.path.join(sample, "ref", "ges", "gesenius.pdf"), "Gesenius - Hebrew Grammar", 1010,
+              {89: "Qal", 90: "Parfait", 96: "Imparfait"})
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "app/menu_commands.h"
 #include "dictionaries/frm_dictionnaires.h"
 #include "dictionaries/frm_fbd.h"
+#include "dictionaries/frm_grammaire.h"
 #include "dictionaries/frm_isbe.h"
 #include "dictionaries/frm_westphal.h"
 #include "platform/twips.h"
@@ -65,6 +66,9 @@ void mnuWace_Click() {
     choose(u"Wace"_qs);
 }
 
+// The grammar help window, empty.
+void mnuAG_Click() { frmGrammaire->Show(); }
+
 MenuCommand command(const char16_t* item, void (*run)()) {
     return {QString::fromUtf16(item), [run](FrmBible&) { run(); }};
 }
@@ -80,7 +84,7 @@ MenuCommands dictionaryCommands() {
         command(u"mnuDicEaston", mnuDicEaston_Click), command(u"mnuDictSmith", mnuDictSmith_Click),
         command(u"mnuATSBD", mnuATSBD_Click),         command(u"mnuNuttall", mnuNuttall_Click),
         command(u"mnuWebster", mnuWebster_Click),     command(u"mnuHitch", mnuHitch_Click),
-        command(u"mnuWace", mnuWace_Click),
+        command(u"mnuWace", mnuWace_Click),           command(u"mnuAG", mnuAG_Click),
     };
 }
 

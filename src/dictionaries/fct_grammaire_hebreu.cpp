@@ -1,0 +1,206 @@
+#include "dictionaries/grammar_maps.h"
+
+namespace kestrin {
+
+// The page maps of the three Hebrew PDF grammars, in the order their rows are tried. The written
+// forms of one term ("niphal", "nifal") are separate texts of one row.
+
+const GrammarRules& geseniusRules() {
+    static const GrammarRules rules = {
+        {isOneOf({u"pronom démonstratif"_qs}), {}, u"829"_qs},
+        {hasAll({u"pronom"_qs, u"personnel"_qs}), {}, u"710"_qs},
+        {hasAll({u"pronom"_qs, u"démonstratif"_qs}), {}, u"827"_qs},
+        {hasAll({u"pronom"_qs, u"interrogatif"_qs}), {}, u"854"_qs},
+        {hasAll({u"pronom"_qs, u"relatif"_qs}), {}, u"230"_qs},
+        {hasAll({u"qal"_qs, u"parfait"_qs}), {}, u"90"_qs},
+        {isOneOf({u"parfait"_qs, u"accompli"_qs}), {}, u"90"_qs},
+        {hasAll({u"pluriel"_qs, u"collectif"_qs}), {}, u"721"_qs},
+        {hasAll({u"article"_qs, u"déterm"_qs}), {}, u"277"_qs},
+        {hasAny({u"génitif"_qs, u"construit"_qs}), {}, u"557"_qs},
+        {hasAll({u"imparfait"_qs, u"waw consécutif"_qs}), {}, u"132"_qs},
+        {hasAll({u"parfait"_qs, u"waw consécutif"_qs}), {}, u"119"_qs},
+        {hasAll({u"préposition"_qs, u"suffixe"_qs}), {}, u"841"_qs},
+        {hasAll({u"emploi"_qs, u"imparfait"_qs}), {}, u"111"_qs},
+        {hasAll({u"verbe"_qs, u"suffixe"_qs, u"pronom"_qs}), {}, u"442"_qs},
+        {hasAll({u"imparfait"_qs, u"suffixe"_qs, u"pronom"_qs}), {}, u"472"_qs},
+        {hasAll({u"parfait"_qs, u"suffixe"_qs, u"pronom"_qs}), {}, u"833"_qs},
+        {hasFirstAndAnyOf({u"suffixe"_qs, u"infinitif"_qs, u"impératif"_qs, u"participe"_qs}), {}, u"642"_qs},
+        {hasAll({u"verbe"_qs, u"guttural"_qs}), {}, u"736"_qs},
+        {hasAll({u"verbe"_qs, u"faible"_qs}), {}, u"348"_qs},
+        {isOneOf({u"aleph-pe"_qs, u"aleph-pé"_qs}), {}, u"638"_qs},
+        {isOneOf({u"yod-pe"_qs}), {}, u"515"_qs},
+        {isOneOf({u"défectif"_qs}), {}, u"850"_qs},
+        {isOneOf({u"ayin-ayin"_qs}), {}, u"380"_qs},
+        {isOneOf({u"pronom indéfini"_qs}), {}, u"406"_qs},
+        {isOneOf({u"qal"_qs}), {}, u"89"_qs},
+        {isOneOf({u"alphabet"_qs}), {}, u"874"_qs},
+        {hasAll({u"hébreu"_qs, u"histoire"_qs}), {}, u"175"_qs},
+        {hasAll({u"prononciation"_qs, u"consonne"_qs}), {}, u"23"_qs},
+        {isOneOf({u"demi-voyelle"_qs, u"voyelles"_qs}), {}, u"430"_qs},
+        {isOneOf({u"voyelle"_qs}), {}, u"436"_qs},
+        {isOneOf({u"raphe"_qs, u"mappiq"_qs, u"raphé"_qs}), {}, u"764"_qs},
+        {isOneOf({u"daguesh"_qs}), {}, u"758"_qs},
+        {isOneOf({u"maqqeph"_qs, u"meteg"_qs}), {}, u"630"_qs},
+        {isOneOf({u"qere"_qs, u"ketiv"_qs, u"qéré"_qs, u"kétiv"_qs, u"ketib"_qs, u"kétib"_qs, u"kethibh"_qs}),
+         {},
+         u"732"_qs},
+        {hasAny({u"gutturales"_qs}), {}, u"144"_qs},
+        {isOneOf({u"ton"_qs}), {}, u"741"_qs},
+        {hasAll({u"suffixe"_qs, u"pronom"_qs}), {}, u"332"_qs},
+        {isOneOf({u"article"_qs}), {}, u"149"_qs},
+        {isOneOf({u"verbe"_qs}), {}, u"393"_qs},
+        {isOneOf({u"temps"_qs, u"flexion"_qs}), {}, u"103"_qs},
+        {isOneOf({u"fort"_qs}), {}, u"877"_qs},
+        {isOneOf({u"infinitif"_qs}), {}, u"479"_qs},
+        {isOneOf({u"impératif"_qs}), {}, u"681"_qs},
+        {isOneOf({u"imparfait"_qs, u"inaccompli"_qs}), {}, u"96"_qs},
+        {isOneOf({u"participe"_qs}), {}, u"791"_qs},
+        {isOneOf({u"nifal"_qs, u"niphal"_qs}), {}, u"443"_qs},
+        {isOneOf({u"waw consécutif"_qs, u"consécutif"_qs, u"wayyiqtol"_qs}), {}, u"139"_qs},
+        {isOneOf({u"piel"_qs, u"pual"_qs}), {}, u"399"_qs},
+        {isOneOf({u"hifil"_qs, u"hofal"_qs, u"hiphil"_qs, u"hophal"_qs}), {}, u"455"_qs},
+        {isOneOf({u"palel"_qs, u"pilel"_qs, u"polel"_qs, u"pilpel"_qs, u"pealal"_qs, u"polpal"_qs,
+                  u"tifil"_qs, u"pulal"_qs, u"poal"_qs, u"hotpaal"_qs, u"hitpolel"_qs, u"hitpalpel"_qs,
+                  u"hishtafel"_qs, u"nitpael"_qs}),
+         {},
+         u"464"_qs},
+        {isOneOf({u"hitpael"_qs, u"hithpael"_qs}), {}, u"766"_qs},
+        {isOneOf({u"quadrilitère"_qs}), {}, u"468"_qs},
+        {isOneOf({u"nom"_qs}), {}, u"544"_qs},
+        {isOneOf({u"genre"_qs}), {}, u"317"_qs},
+        {isOneOf({u"masculin"_qs}), {}, u"287"_qs},
+        {isOneOf({u"féminin"_qs}), {}, u"690"_qs},
+        {isOneOf({u"dénominatif"_qs}), {}, u"200"_qs},
+        {isOneOf({u"pluriel"_qs}), {}, u"613"_qs},
+        {isOneOf({u"duel"_qs}), {}, u"584"_qs},
+        {hasAny({u"cardinal"_qs}), {}, u"595"_qs},
+        {hasAny({u"ordinal"_qs}), {}, u"800"_qs},
+        {isOneOf({u"particule"_qs}), {}, u"408"_qs},
+        {isOneOf({u"adverbe"_qs}), {}, u"218"_qs},
+        {isOneOf({u"préposition"_qs}), {}, u"338"_qs},
+        {isOneOf({u"conjonction"_qs}), {}, u"770"_qs},
+        {isOneOf({u"interjection"_qs}), {}, u"793"_qs},
+        {isOneOf({u"cohortatif"_qs}), {}, u"422"_qs},
+        {isOneOf({u"jussif"_qs}), {}, u"686"_qs},
+        {isOneOf({u"apposition"_qs}), {}, u"588"_qs},
+        {isOneOf({u"comparatif"_qs, u"superlatif"_qs}), {}, u"549"_qs},
+        {hasAny({u"nombre"_qs}), {}, u"724"_qs},
+        {hasAny({u"exclam"_qs}), {}, u"825"_qs},
+        {hasAny({u"serment"_qs}), {}, u"786"_qs},
+        {hasAny({u"interrog"_qs}), {}, u"212"_qs},
+        {hasAny({u"désidé"_qs}), {}, u"420"_qs},
+        {hasAny({u"waw"_qs}), {}, u"881"_qs},
+        {hasAny({u"condition"_qs}), {}, u"808"_qs},
+        {hasAny({u"circons"_qs}), {}, u"801"_qs},
+        {hasAny({u"concess"_qs}), {}, u"885"_qs},
+        {hasAny({u"comparat"_qs}), {}, u"223"_qs},
+        {hasAny({u"disjonctif"_qs}), {}, u"884"_qs},
+        {hasAny({u"adversat"_qs, u"excep"_qs}), {}, u"831"_qs},
+        {hasAny({u"tempo"_qs}), {}, u"860"_qs},
+        {hasAny({u"fina"_qs}), {}, u"858"_qs},
+        {hasAny({u"aposiopesis"_qs, u"anacol"_qs}), {}, u"818"_qs},
+        {hasAny({u"index"_qs}), {}, u"886"_qs},
+        {hasAny({u"verset"_qs, u"passage"_qs, u"référence"_qs}), {}, u"1006"_qs},
+        {hasAny({u"paradig"_qs}), {}, u"39"_qs},
+        {hasAny({u"sémitique"_qs}), {}, u"166"_qs},
+        {hasAny({u"consonne"_qs}), {}, u"188"_qs},
+        {hasAny({u"accent"_qs}), {}, u"748"_qs},
+        {hasAll({u"infinitif"_qs, u"absolu"_qs}), {}, u"487"_qs},
+        {hasAny({u"accusatif"_qs, u"COD"_qs}), {}, u"260"_qs},
+        {hasAny({u"adjectif"_qs}), {}, u"554"_qs},
+        {isOneOf({u"apocopé"_qs}), {}, u"21"_qs},
+    };
+    return rules;
+}
+
+const GrammarRules& cellerierRules() {
+    static const GrammarRules rules = {
+        {isOneOf({u"pronom personnel"_qs}), {}, u"173"_qs},
+        {isOneOf({u"pronom relatif"_qs}), {}, u"176"_qs},
+        {isOneOf({u"pronom démonstratif"_qs, u"pronom interrogatif"_qs}), {}, u"179"_qs},
+        {isOneOf({u"infinitif absolu"_qs}), {}, u"194"_qs},
+        {isOneOf({u"alphabet"_qs}), {}, u"8"_qs},
+        {isOneOf({u"voyelle"_qs}), {}, u"12"_qs},
+        {isOneOf({u"signes"_qs}), {}, u"15"_qs},
+        {isOneOf({u"syllabe"_qs}), {}, u"19"_qs},
+        {isOneOf({u"pronom"_qs}), {}, u"22"_qs},
+        {isOneOf({u"qal"_qs}), {}, u"27"_qs},
+        {isOneOf({u"niphal"_qs}), {}, u"32"_qs},
+        {isOneOf({u"piel"_qs}), {}, u"35"_qs},
+        {isOneOf({u"pual"_qs, u"poual"_qs}), {}, u"39"_qs},
+        {isOneOf({u"hiphil"_qs}), {}, u"41"_qs},
+        {isOneOf({u"hophal"_qs}), {}, u"44"_qs},
+        {isOneOf({u"hitpael"_qs}), {}, u"45"_qs},
+        {isOneOf({u"imparfait"_qs}), {}, u"50"_qs},
+        {isOneOf({u"défectif"_qs}), {}, u"51"_qs},
+        {isOneOf({u"nom"_qs, u"absolu"_qs}), {}, u"93"_qs},
+        {isOneOf({u"féminin"_qs, u"masculin"_qs}), {}, u"99"_qs},
+        {isOneOf({u"particule"_qs}), {}, u"104"_qs},
+        {isOneOf({u"préfixe"_qs}), {}, u"106"_qs},
+        {isOneOf({u"suffixe"_qs}), {}, u"112"_qs},
+        {isOneOf({u"article"_qs}), {}, u"169"_qs},
+        {isOneOf({u"temps"_qs}), {}, u"183"_qs},
+        {isOneOf({u"prétérit"_qs, u"inaccompli"_qs}), {}, u"184"_qs},
+        {isOneOf({u"futur"_qs}), {}, u"189"_qs},
+        {isOneOf({u"infinitif"_qs}), {}, u"193"_qs},
+        {isOneOf({u"impératif"_qs}), {}, u"205"_qs},
+        {isOneOf({u"participe"_qs}), {}, u"206"_qs},
+        {isOneOf({u"optatif"_qs}), {}, u"211"_qs},
+        {isOneOf({u"personne"_qs}), {}, u"213"_qs},
+        {isOneOf({u"accusatif"_qs}), {}, u"215"_qs},
+        {isOneOf({u"prégnante"_qs}), {}, u"223"_qs},
+        {isOneOf({u"nominatif"_qs}), {}, u"227"_qs},
+        {isOneOf({u"génitif"_qs}), {}, u"229"_qs},
+        {isOneOf({u"datif"_qs}), {}, u"231"_qs},
+        {isOneOf({u"ordinal"_qs, u"cardinal"_qs}), {}, u"235"_qs},
+        {isOneOf({u"adverbe"_qs}), {}, u"246"_qs},
+        {isOneOf({u"négation"_qs}), {}, u"247"_qs},
+        {isOneOf({u"préposition"_qs}), {}, u"252"_qs},
+        {isOneOf({u"conjonction"_qs}), {}, u"254"_qs},
+        {isOneOf({u"interjection"_qs}), {}, u"257"_qs},
+    };
+    return rules;
+}
+
+const GrammarRules& auvrayRules() {
+    static const GrammarRules rules = {
+        {isOneOf({u"pronom personnel"_qs}), {}, u"12"_qs},
+        {isOneOf({u"alphabet"_qs}), {}, u"2"_qs},
+        {isOneOf({u"voyelle"_qs, u"voyelles"_qs}), {}, u"4"_qs},
+        {isOneOf({u"phonétique"_qs}), {}, u"6"_qs},
+        {isOneOf({u"article"_qs}), {}, u"8"_qs},
+        {isOneOf({u"pronom suffixe"_qs}), {}, u"12"_qs},
+        {isOneOf({u"verbe"_qs}), {}, u"13"_qs},
+        {isOneOf({u"temps"_qs}), {}, u"17"_qs},
+        {isOneOf({u"suffixe"_qs, u"suffixe verbal"_qs}), {}, u"18"_qs},
+        {isOneOf({u"guttural"_qs}), {}, u"19"_qs},
+        {isOneOf({u"faible"_qs}), {}, u"20"_qs},
+        {isOneOf({u"géminé"_qs}), {}, u"24"_qs},
+        {isOneOf({u"mode"_qs}), {}, u"25"_qs},
+        {isOneOf({u"infinitif"_qs, u"imparfait"_qs, u"inaccompli"_qs}), {}, u"15"_qs},
+        {isOneOf({u"impératif"_qs, u"participe"_qs}), {}, u"16"_qs},
+        {isOneOf({u"absolu"_qs, u"construit"_qs}), {}, u"12"_qs},
+        {isOneOf({u"consécutif"_qs}), {}, u"25"_qs},
+        {isOneOf({u"qal"_qs, u"niphal"_qs, u"piel"_qs, u"pual"_qs, u"poual"_qs, u"hiphil"_qs, u"hophal"_qs,
+                  u"hitpael"_qs}),
+         {},
+         u"13"_qs},
+    };
+    return rules;
+}
+
+namespace {
+
+// The page of the first rule that holds, or the empty text.
+void answerPage(const GrammarRules& rules, QString& categorie) {
+    const GrammarRule* r = firstRuleHolding(rules, categorie);
+    categorie = r ? r->answer : QString();
+}
+
+}  // namespace
+
+void fctGrammaireGesenius(QString& categorie) { answerPage(geseniusRules(), categorie); }
+void fctGrammaireCellerier(QString& categorie) { answerPage(cellerierRules(), categorie); }
+void fctGrammaireAuvray(QString& categorie) { answerPage(auvrayRules(), categorie); }
+
+}  // namespace kestrin

@@ -1,0 +1,429 @@
+// The grammar help window: the search, the category and book choices, the timer, the close
+// operation and the three ways it is opened.
+#include <QKeyEvent>
+
+#include "app/frm_bible.h"
+#include "app/main_menu.h"
+#include "common/install_folder.h"
+#include "dictionaries/frm_grammaire.h"
+#include "dictionaries/grammar_help.h"
+#include "dictionaries_test_support.h"
+#include "library/frm_browser.h"
+#include "library/frm_pdf.h"
+#include "platform/menu.h"
+#include "viewers/recorders.h"
+
+namespace kestrin::test {
+namespace {
+
+const QString kAbel = u"Abel, Grammaire du grec biblique"_qs;
+const QString kBoxus = u"Boxus, Grammaire grecque"_qs;
+const QString kWallace = u"Wallace/Mounce, Greek Grammar Compilation"_qs;
+const QString kSmyth = u"Smyth - Greek Grammar for Colleges"_qs;
+const QString kBurnouf = u"Burnouf - Méthode pour étudier la langue grecque"_qs;
+const QString kCox = u"Jeffrey A. Rydberg-Cox, Overview of Greek Syntax"_qs;
+const QString kGildersleeve = u"Basil Lanneau Gildersleeve, Syntax of Classical Greek"_qs;
+const QString kBurton = u"Burton - Moods and Tenses of New Testament Greek"_qs;
+const QString kConybeare = u"Conybeare - Grammar of Septuagint Greek"_qs;
+const QString kGesenius = u"Gesenius - Hebrew Grammar"_qs;
+const QString kCellerier = u"Cellerier - Eléments de grammaire hébraïque"_qs;
+const QString kAuvray = u"Auvray - Initiation à l'hébreu biblique"_qs;
+
+const QString kGreekAnalysis = u"verbe (v) indicatif (i) 3ème personne (3) singulier (s)"_qs;
+const QString kHebrewAnalysis = u"verbe (v) qal (q) parfait [accompli] (p) 3e pers. masc. sing. (3ms)"_qs;
+
+// The Greek morphology window as the grammar window sees it: an analysis label and a window that
+// counts how often it is shown.
+class FakeGreekAnalysis : public Form {
+public:
+    FakeGreekAnalysis() { lblAnalyse = new Label(client()); }
+    Label* lblAnalyse;
+    int shown = 0;
+};
+FormHandle<FakeGreekAnalysis> fakeGreek;
+
+QStringList entries(const ListBox* l) {
+    QStringList out;
+    for (int i = 0; i < l->ListCount(); ++i) out << l->List(i);
+    return out;
+}
+
+// A PDF viewer control that records its window's caption at each call, to show the order of steps.
+class TitleRecordingPdfView : public RecordingPdfView {
+public:
+    using RecordingPdfView::RecordingPdfView;
+    QString caption() const { return static_cast<const Form*>(window())->Caption(); }
+    bool LoadFile(const QString& p) override {
+        record(this, u"LoadFile "_qs + p + u" title="_qs + caption());
+        return true;
+    }
+    void setCurrentPage(int n) override {
+        record(this, u"setCurrentPage "_qs + QString::number(n) + u" title="_qs + caption());
+    }
+};
+
+class GrammarWindowTest : public RecorderTest {
+protected:
+    void SetUp() override {
+        RecorderTest::SetUp();
+        setGreekAnalysisWindow({[] { return fakeGreek->lblAnalyse->Caption(); },
+                                [] {
+                                    ++fakeGreek->shown;
+                                    fakeGreek->Show();
+                                }});
+    }
+    void TearDown() override {
+        setGreekAnalysisWindow({});
+        fakeGreek.reset();
+        RecorderTest::TearDown();
+    }
+    FrmGrammaire& w() { return *frmGrammaire; }
+    // The search on a typed analysis.
+    void search(const QString& analyse, bool exact = false) {
+        w().txtAnalyse->setText(analyse);
+        w().chkExact->setValue(exact);
+        w().btnGo_Click();
+    }
+    void chooseBook(const QString& title) {
+        const int i = int(entries(w().lstGrammaires).indexOf(title));
+        ASSERT_GE(i, 0) << title.toStdString();
+        w().lstGrammaires->setListIndex(i);
+    }
+    InstallTree tree;
+};
+
+// A search in split mode: the categories, the one selected and the Greek books it lists.
+TEST_F(GrammarWindowTest, SplitSearch) {
+    struct Case {
+        QString analyse;
+        QStringList categories;
+        int selected;  // -1: none
+        QStringList books;
+    };
+    const Case cases[] = {
+        {kGreekAnalysis,
+         {u"verbe"_qs, u"indicatif"_qs, u"singulier"_qs},
+         1,
+         {kAbel, kBoxus, kWallace, kSmyth, kCox, kGildersleeve, kBurton}},
+        {kHebrewAnalysis,
+         {u"verbe"_qs, u"qal"_qs, u"parfait"_qs, u"accompli"_qs, u"personne"_qs, u"masculin"_qs,
+          u"singulier"_qs, u"ms"_qs},
+         1,
+         {}},
+        {u"présent,actif"_qs,
+         {u"présent"_qs, u"actif"_qs},
+         1,
+         {kAbel, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kBurton}},
+        {u"nom nom"_qs, {u"nom"_qs, u"nom"_qs}, 0, {kBurnouf, kGildersleeve, kConybeare}},
+        // a line typed with Enter, in each of its forms
+        {u"verbe\r\ngénitif"_qs,
+         {u"verbe"_qs, u"génitif"_qs},
+         1,
+         {kAbel, kBoxus, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kConybeare}},
+        {u"verbe\ngénitif"_qs,
+         {u"verbe"_qs, u"génitif"_qs},
+         1,
+         {kAbel, kBoxus, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kConybeare}},
+        {u"verbe\rgénitif"_qs,
+         {u"verbe"_qs, u"génitif"_qs},
+         1,
+         {kAbel, kBoxus, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kConybeare}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.analyse.toStdString());
+        search(c.analyse);
+        EXPECT_EQ(entries(w().List1), c.categories);
+        EXPECT_EQ(w().List1->ListIndex(), c.selected);
+        EXPECT_EQ(entries(w().lstGrammaires), c.books);
+    }
+}
+
+// The categories drawn from an analysis, the quoted fields and the edge cases of the splitting.
+TEST_F(GrammarWindowTest, Categories) {
+    const std::pair<QString, QStringList> cases[] = {
+        {u"pronom personnel"_qs, {u"pronom"_qs}},
+        {QString(), {}},
+        {u",,,,"_qs, {}},
+        {u"a,b c\r\nd"_qs, {}},
+        {u"\tverbe,\t\tnom"_qs, {u"verbe"_qs, u"nom"_qs}},
+        {u"1ère personne, 2ème personne"_qs, {}},
+        {u"fém. plur."_qs, {u"féminin"_qs, u"pluriel"_qs}},
+        {u"aoriste 0 45"_qs, {u"aoriste"_qs, u"45"_qs}},
+        // quoted fields: to the next quote, line breaks and commas included; the rest of the field
+        // after the closing quote is dropped; a quote never closed runs to the end
+        {u"\"actif,passif\",moyen"_qs, {u"actif,passif"_qs, u"moyen"_qs}},
+        {u"\"futur du parfait\""_qs, {u"futur\r\ndu\r\nparfait"_qs}},
+        {u"\"nom\"inatif,datif"_qs, {u"nom"_qs, u"datif"_qs}},
+        {u"datif,\"génitif,nom"_qs, {u"datif"_qs, u"génitif,nom"_qs}},
+        {u"\"\",\"x\",\"ab\""_qs, {u"ab"_qs}},
+    };
+    for (const auto& [analyse, categories] : cases)
+        EXPECT_EQ(grammarCategories(analyse), categories) << analyse.toStdString();
+}
+
+// One word, or none, selects nothing: the book list keeps the books of the previous category.
+TEST_F(GrammarWindowTest, SearchWithoutSecondEntryKeepsTheBooks) {
+    search(kGreekAnalysis);
+    const QStringList books = entries(w().lstGrammaires);
+    ASSERT_FALSE(books.isEmpty());
+    for (const QString& analyse : {u"aoriste"_qs, QString()}) {
+        search(analyse);
+        EXPECT_EQ(w().List1->ListIndex(), -1);
+        EXPECT_EQ(entries(w().lstGrammaires), books);
+    }
+    EXPECT_EQ(entries(w().List1), QStringList());
+}
+
+TEST_F(GrammarWindowTest, ExactMode) {
+    search(u"futur du parfait"_qs, true);
+    EXPECT_EQ(entries(w().List1), QStringList{u"futur du parfait"_qs});
+    EXPECT_EQ(w().List1->ListIndex(), -1);
+    w().List1->setListIndex(0);
+    EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kBoxus, kCox, kGildersleeve, kConybeare}));
+    search(QString(), true);
+    EXPECT_EQ(entries(w().List1), QStringList{QString()});
+    EXPECT_EQ(w().List1->ListIndex(), -1);
+}
+
+// "hébreu" exactly selects the three Hebrew grammars; any other text the Greek ones.
+TEST_F(GrammarWindowTest, Mode) {
+    const std::pair<QString, QStringList> cases[] = {
+        {u"hébreu"_qs, {kGesenius, kCellerier, kAuvray}},
+        {u"Hébreu"_qs, {}},
+        {u"Text1"_qs, {}},
+        {QString(), {}},
+    };
+    for (const auto& [mode, books] : cases) {
+        w().Text1->setText(mode);
+        search(kHebrewAnalysis);
+        EXPECT_EQ(entries(w().lstGrammaires), books) << mode.toStdString();
+    }
+    w().Text1->setText(u"hébreu"_qs);
+    search(u"verbe parfait"_qs);
+    EXPECT_EQ(entries(w().lstGrammaires), QStringList{kGesenius});
+}
+
+// A PDF grammar opens at its page under its title, the title set before the page.
+TEST_F(GrammarWindowTest, PdfBookOpensAtItsPage) {
+    setPdfViewFactory([](QWidget* p) { return new TitleRecordingPdfView(p); });
+    search(kGreekAnalysis);
+    chooseBook(kAbel);
+    EXPECT_EQ(viewerCalls(), (QStringList{u"LoadFile "_qs + installPath(u"\\ref\\abel\\abel.pdf"_qs) +
+                                              u" title= [hidden]"_qs,
+                                          u"setCurrentPage 150 title="_qs + kAbel + u" [hidden]"_qs}));
+    EXPECT_TRUE(frmPDF->isVisible());
+    EXPECT_EQ(frmPDF->Caption(), kAbel);
+    // The arrow keys open each book reached.
+    viewerCalls().clear();
+    w().lstGrammaires->setFocus();
+    typeKey(w().lstGrammaires, Qt::Key_Down);
+    EXPECT_EQ(w().lstGrammaires->Text(), kBoxus);
+    EXPECT_EQ(viewerCalls(), (QStringList{u"LoadFile "_qs + installPath(u"\\ref\\boxus\\Boxus.pdf"_qs) +
+                                              u" title="_qs + kAbel,
+                                          u"setCurrentPage 140 title="_qs + kBoxus}));
+    EXPECT_EQ(frmPDF->Caption(), kBoxus);
+}
+
+TEST_F(GrammarWindowTest, WebBookGoesToItsSection) {
+    search(kGreekAnalysis);
+    chooseBook(kGildersleeve);
+    EXPECT_EQ(
+        viewerCalls(),
+        QStringList{
+            u"Navigate http://www.perseus.tufts.edu/cgi-bin/ptext?doc=Perseus%3Atext%3A1999.04.0074&query=head%3D%23306"_qs});
+    EXPECT_TRUE(frmBrowser->isVisible());
+    // A hidden viewer is sent there without being shown.
+    frmBrowser->Hide();
+    viewerCalls().clear();
+    chooseBook(kCox);
+    EXPECT_EQ(
+        viewerCalls(),
+        QStringList{
+            u"Navigate http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0052:chapter=4:form=ind [hidden]"_qs});
+    EXPECT_FALSE(frmBrowser->isVisible());
+    EXPECT_FALSE(frmPDF.exists());
+}
+
+// No category selected, or an entry that is no book's title: nothing opens.
+TEST_F(GrammarWindowTest, BookChoiceWithoutAnswerOpensNothing) {
+    search(kGreekAnalysis);
+    w().List1->setCurrentRow(-1);
+    w().lstGrammaires->Clear();
+    for (const QString& b : {kAbel, kCox, u"Inconnu"_qs, QString()}) w().lstGrammaires->AddItem(b);
+    for (int i = 0; i < 4; ++i) w().lstGrammaires->setListIndex(i);
+    search(u"verbe accusatif"_qs);
+    w().lstGrammaires->AddItem(u"Abel, Grammaire du grec biblique "_qs);
+    chooseBook(u"Abel, Grammaire du grec biblique "_qs);
+    EXPECT_EQ(viewerCalls(), QStringList());
+    EXPECT_FALSE(frmPDF.exists());
+    EXPECT_FALSE(frmBrowser.exists());
+}
+
+// The timer waits for the Greek analysis label, searches once on the window's own box, then stops.
+TEST_F(GrammarWindowTest, TimerSearchesOnceTheGreekLabelHoldsAnAnalysis) {
+    w().txtAnalyse->setText(kGreekAnalysis);
+    w().Timer1_Timer();
+    EXPECT_TRUE(w().Timer1->Enabled());
+    EXPECT_EQ(w().List1->ListCount(), 0);
+    EXPECT_FALSE(fakeGreek->isVisible()) << "reading the label creates the window hidden";
+    fakeGreek->lblAnalyse->setCaption(u"nom (n) génitif (g)"_qs);
+    w().Timer1_Timer();
+    EXPECT_FALSE(w().Timer1->Enabled());
+    EXPECT_EQ(entries(w().List1), (QStringList{u"verbe"_qs, u"indicatif"_qs, u"singulier"_qs}));
+    EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+}
+
+TEST_F(GrammarWindowTest, TimerRunsAlsoOnAnEmptyBox) {
+    fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
+    w().List1->AddItem(u"ancien"_qs);
+    w().Timer1_Timer();
+    EXPECT_EQ(w().List1->ListCount(), 0);
+    EXPECT_FALSE(w().Timer1->Enabled());
+}
+
+// Closing: the Greek morphology window comes back only when its label holds an analysis, and once.
+TEST_F(GrammarWindowTest, Close) {
+    for (const bool withAnalysis : {false, true}) {
+        SCOPED_TRACE(withAnalysis);
+        fakeGreek->lblAnalyse->setCaption(withAnalysis ? kGreekAnalysis : QString());
+        fakeGreek->shown = 0;
+        w().Show();
+        w().btnFermer_Click();
+        EXPECT_FALSE(frmGrammaire.exists());
+        EXPECT_EQ(fakeGreek->shown, withAnalysis ? 1 : 0);
+    }
+    // Escape in the analysis box.
+    fakeGreek->shown = 0;
+    w().Show();
+    w().txtAnalyse->setFocus();
+    typeKey(w().txtAnalyse, Qt::Key_Escape);
+    EXPECT_FALSE(frmGrammaire.exists());
+    EXPECT_EQ(fakeGreek->shown, 1);
+    // The close box unloads without bringing the morphology window back.
+    fakeGreek->shown = 0;
+    w().Show();
+    FrmGrammaire* window = frmGrammaire.get();
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmGrammaire.exists());
+    EXPECT_EQ(fakeGreek->shown, 0);
+}
+
+// Enter in the analysis box starts a new line; the next opening starts afresh.
+TEST_F(GrammarWindowTest, EnterStartsANewLineAndReopeningStartsAfresh) {
+    w().Show();
+    w().txtAnalyse->setFocus();
+    for (const QChar ch : u"nom"_qs) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w().txtAnalyse, &k);
+    }
+    typeKey(w().txtAnalyse, Qt::Key_Return);
+    for (const QChar ch : u"datif"_qs) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w().txtAnalyse, &k);
+    }
+    EXPECT_TRUE(frmGrammaire.exists());
+    EXPECT_EQ(w().txtAnalyse->Text(), u"nom\r\ndatif"_qs);
+    w().btnGo_Click();
+    EXPECT_EQ(entries(w().List1), (QStringList{u"nom"_qs, u"datif"_qs}));
+    w().Text1->setText(u"hébreu"_qs);
+    w().chkExact->setValue(true);
+    frmGrammaire.reset();
+    EXPECT_EQ(w().txtAnalyse->Text(), QString());
+    EXPECT_EQ(w().Text1->Text(), u"Text1"_qs);
+    EXPECT_FALSE(w().chkExact->Value());
+    EXPECT_EQ(w().List1->ListCount(), 0);
+    EXPECT_TRUE(w().Timer1->Enabled());
+    EXPECT_EQ(w().Caption(), u" Aide grammaticale ..."_qs);
+    EXPECT_EQ(w().client()->size(), QSize(284, 299));
+}
+
+// The scratch file of other windows stays as it is, and the search needs no tools folder.
+TEST_F(GrammarWindowTest, SearchLeavesTheScratchFileAlone) {
+    const QByteArray bhs = ansi(u"Bre)$iyt\r\nbaRaA)\r\n)\"lohiym\r\n"_qs);
+    tree.write(u"tools/temp.txt"_qs, bhs);
+    search(kGreekAnalysis);
+    EXPECT_EQ(tree.read(u"tools/temp.txt"_qs), bhs);
+    EXPECT_EQ(w().List1->ListCount(), 3);
+    InstallTree bare;
+    search(kHebrewAnalysis);
+    EXPECT_FALSE(bare.exists(u"tools"_qs));
+    EXPECT_EQ(w().List1->ListCount(), 8);
+}
+
+TEST_F(GrammarWindowTest, BadInputNeitherFailsNorShowsAMessage) {
+    const QString huge = QString(u"génitif, datif "_qs).repeated(6667);
+    ASSERT_GE(huge.size(), 100000);
+    search(huge);
+    EXPECT_EQ(w().List1->ListCount(), 2 * 6667);
+    EXPECT_EQ(w().List1->Text(), u"datif"_qs);
+    for (const QString& t : {u",,,"_qs, u"\""_qs, u"\"abc"_qs, QString(100000, u'x')}) search(t);
+    w().Text1->setText(u"\\..\\..\\etc"_qs);
+    search(kGreekAnalysis);
+    EXPECT_EQ(w().lstGrammaires->ListCount(), 7);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The missing PDF is the viewer's concern: the real viewer opens empty.
+TEST_F(GrammarWindowTest, MissingPdfOpensAnEmptyViewer) {
+    setPdfViewFactory({});
+    search(kGreekAnalysis);
+    chooseBook(kWallace);
+    EXPECT_TRUE(frmPDF->isVisible());
+    EXPECT_EQ(frmPDF->Caption(), kWallace);
+    EXPECT_EQ(frmPDF->pdfmain->pageCount(), 0);
+}
+
+// The openers: the menu item, the Greek and the Hebrew morphology windows.
+TEST_F(GrammarWindowTest, MenuItemOpensTheWindowEmpty) {
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuAG"_qs));
+    fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
+    MenuItem* item = frmBible->menuItem(u"mnuAG"_qs);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->Enabled());
+    item->click();
+    ASSERT_TRUE(frmGrammaire.exists());
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().txtAnalyse->Text(), QString());
+    w().Timer1_Timer();
+    EXPECT_EQ(w().List1->ListCount(), 0);
+    EXPECT_FALSE(w().Timer1->Enabled());
+}
+
+TEST_F(GrammarWindowTest, GreekMorphologyWindowHandsOverItsAnalysis) {
+    fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
+    fakeGreek->Show();
+    showGrammarHelpForGreekAnalysis(fakeGreek->lblAnalyse->Caption(), *fakeGreek);
+    EXPECT_FALSE(fakeGreek->isVisible());
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().txtAnalyse->Text(), kGreekAnalysis);
+    EXPECT_EQ(w().List1->ListCount(), 0) << "the timer searches, not the opener";
+    w().Timer1_Timer();
+    EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+    // Opened again while open with its timer stopped: the box changes, the categories do not.
+    showGrammarHelpForGreekAnalysis(u"nom (n) génitif (g)"_qs, *fakeGreek);
+    EXPECT_EQ(w().txtAnalyse->Text(), u"nom (n) génitif (g)"_qs);
+    EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+}
+
+// From the Hebrew morphology window: Hebrew mode, a search at once and another by the timer.
+TEST_F(GrammarWindowTest, HebrewMorphologyWindowHandsOverItsAnalysis) {
+    fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
+    showGrammarHelpForHebrewAnalysis(kHebrewAnalysis);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().Text1->Text(), u"hébreu"_qs);
+    const QStringList categories = entries(w().List1);
+    EXPECT_EQ(w().List1->Text(), u"qal"_qs);
+    EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
+    w().Timer1_Timer();
+    EXPECT_EQ(entries(w().List1), categories);
+    EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
+    // A Greek analysis handed to the still open window is looked up in the Hebrew grammars.
+    showGrammarHelpForGreekAnalysis(u"verbe (v) participe (p)"_qs, *fakeGreek);
+    w().btnGo_Click();
+    EXPECT_EQ(w().List1->Text(), u"participe"_qs);
+    EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
+}
+
+}  // namespace
+}  // namespace kestrin::test
