@@ -1,6 +1,7 @@
 #include "dictionaries/grammar_help.h"
 
 #include "dictionaries/frm_grammaire.h"
+#include "morphology_greek/frm_analyse_morphologique.h"
 
 namespace kestrin {
 
@@ -30,20 +31,15 @@ void setGreekAnalysisWindow(GreekAnalysisWindow window) { greekWindow() = std::m
 
 QString greekAnalysisCaption() {
     const GreekAnalysisWindow& w = greekWindow();
-    return w.analysisCaption ? w.analysisCaption() : QString();
+    return w.analysisCaption ? w.analysisCaption() : frmAnalyseMorphologique->lblAnalyse->Caption();
 }
 
 void showGreekAnalysisWindow() {
     const GreekAnalysisWindow& w = greekWindow();
-    if (w.show) w.show();
-}
-
-const QStringList& grammarLinksAwaitingTheirWindow() {
-    static const QStringList links = {
-        u"Timer1_Timer, btnFermer_Click: frmAnalyseMorphologique.lblAnalyse (lecture), "
-        u"frmAnalyseMorphologique (affichage)"_qs,
-    };
-    return links;
+    if (w.show)
+        w.show();
+    else
+        frmAnalyseMorphologique->Show();
 }
 
 }  // namespace kestrin

@@ -25,14 +25,10 @@ struct GreekAnalysisWindow {
     std::function<QString()> analysisCaption;
     std::function<void()> show;
 };
-// The Greek morphology window's side as the grammar window reaches it. Until that window is linked
-// here, its analysis label reads as empty (as the window is when created) and showing it does
-// nothing. Tests and the link set it; an empty one restores the default.
+// Tests put a window of their own in the Greek morphology window's place; an empty one restores
+// the Greek morphology window itself.
 void setGreekAnalysisWindow(GreekAnalysisWindow window);
 QString greekAnalysisCaption();
 void showGreekAnalysisWindow();
-
-// The grammar window's links whose window is not built yet, and what they will reach.
-const QStringList& grammarLinksAwaitingTheirWindow();
 
 }  // namespace kestrin

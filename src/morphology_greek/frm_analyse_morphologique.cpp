@@ -3,10 +3,11 @@
 #include <QStyle>
 
 #include "app/awaiting_targets.h"
-#include "concordance/fct_concordance.h"
-#include "concordance/frm_tamo_graphe.h"
 #include "app/frm_bible.h"
 #include "common/vbstring.h"
+#include "concordance/fct_concordance.h"
+#include "concordance/frm_tamo_graphe.h"
+#include "dictionaries/grammar_help.h"
 #include "library/frm_browser.h"
 #include "library/library_viewers.h"
 #include "library/web_hosts.h"
@@ -53,8 +54,6 @@ QString libraryAddress(const QString& pathAndQuery, const QString& word, const Q
 // will lead to. They run nothing until then.
 const QStringList kAwaitingLinks = {
     u"Image1 (recherche morphologique): frmAssistant.txtCode, txtMot, txtRecherche, Command2_Click"_s,
-    u"lblAnalyse (aide grammaticale): frmGrammaire.txtAnalyse"_s,
-    u"pctAideGrammaticale (aide grammaticale): frmGrammaire.txtAnalyse"_s,
     u"fctLireCodeMorph: frmAssistant.cbo1 to cbo7 (the decoded labels; cbo7 shown)"_s,
 };
 
@@ -115,6 +114,8 @@ FrmAnalyseMorphologique::FrmAnalyseMorphologique() {
     Picture2->Click = [this] { Picture2_Click(); };
     Picture3->Click = [this] { Picture3_Click(); };
     Picture4->Click = [this] { Picture4_Click(); };
+    lblAnalyse->Click = [this] { showGrammarHelpForGreekAnalysis(lblAnalyse->Caption(), *this); };
+    pctAideGrammaticale->Click = [this] { showGrammarHelpForGreekAnalysis(lblAnalyse->Caption(), *this); };
 }
 
 void FrmAnalyseMorphologique::Command1_Click() { frmAnalyseMorphologique.Unload(); }

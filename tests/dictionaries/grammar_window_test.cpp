@@ -10,6 +10,7 @@
 #include "dictionaries_test_support.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
+#include "morphology_greek/frm_analyse_morphologique.h"
 #include "platform/menu.h"
 #include "viewers/recorders.h"
 
@@ -423,6 +424,27 @@ TEST_F(GrammarWindowTest, HebrewMorphologyWindowHandsOverItsAnalysis) {
     w().btnGo_Click();
     EXPECT_EQ(w().List1->Text(), u"participe"_qs);
     EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
+}
+
+// The Greek morphology window's analysis label and grammar picture lead here and back.
+TEST_F(GrammarWindowTest, GreekMorphologyWindowLinks) {
+    setGreekAnalysisWindow({});
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture);
+        FrmAnalyseMorphologique& m = *frmAnalyseMorphologique;
+        m.lblAnalyse->setCaption(kGreekAnalysis);
+        m.Show();
+        (picture ? m.pctAideGrammaticale->Click : m.lblAnalyse->Click)();
+        EXPECT_FALSE(m.isVisible());
+        EXPECT_TRUE(w().isVisible());
+        EXPECT_EQ(w().txtAnalyse->Text(), kGreekAnalysis);
+        w().Timer1_Timer();
+        EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+        EXPECT_FALSE(w().Timer1->Enabled());
+        w().btnFermer_Click();
+        EXPECT_FALSE(frmGrammaire.exists());
+        EXPECT_TRUE(m.isVisible());
+    }
 }
 
 }  // namespace
