@@ -78,6 +78,10 @@ public:
     // filled with the selected word and the version from the context menu.
     void mnuTamoG_Click();
     void mnuTGC_Click();
+    // The word search (src/app/search_menu.cpp): opened from the menu bar, and handed the French
+    // selection by the context menu.
+    void mnuRechercheDetaillees_Click();
+    void mnuRM_LSG_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 
