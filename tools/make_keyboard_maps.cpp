@@ -42,7 +42,8 @@ QImage drawMap(const QString& family, int size) {
             p.setFont(legacy);
             p.drawText(QRect(k.left(), k.top() + 10, key, key - 6), Qt::AlignCenter,
                        QString(QChar(kShifted[r][i])));
-            p.drawText(QRect(k.left(), k.top() + key, key, key - 4), Qt::AlignCenter, QString(QChar(kRows[r][i])));
+            p.drawText(QRect(k.left(), k.top() + key, key, key - 4), Qt::AlignCenter,
+                       QString(QChar(kRows[r][i])));
         }
     }
     return img;
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     const QImage hebrew = drawMap(QStringLiteral("Bwhebb"), 18);
     bool ok = greek.save(out + QStringLiteral("/grfontmap.jpg"), "JPG", 90) &&
               hebrew.save(out + QStringLiteral("/hebfontmap.jpg"), "JPG", 90);
-    if (argc > 3) ok = ok && greek.save(QString::fromLocal8Bit(argv[3]) + QStringLiteral("/grfontmap.jpg"), "JPG", 90);
+    if (argc > 3)
+        ok = ok && greek.save(QString::fromLocal8Bit(argv[3]) + QStringLiteral("/grfontmap.jpg"), "JPG", 90);
     return ok ? 0 : 1;
 }

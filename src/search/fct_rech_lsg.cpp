@@ -38,7 +38,8 @@ const QString kFrenchText = u"\\modules\\lsg\\lsgfr.txt"_qs;
 // One member run for the search window: the words from a copy of the word list (selecting its items
 // would run the concordance window's hit handler), the hits into the window's lists, the count into
 // its result label. A missing or unreadable text leaves the lists and the label empty.
-void runFrenchScan(int index, int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range) {
+void runFrenchScan(int index, int& nbMots, QString& mots, QString& exclure, QString& partiel,
+                   QString& range) {
     const FrenchScanMember& member = frenchScanMembers()[size_t(index)];
     FrmRecherche& w = *frmRecherche;
     ListBox* list = frmTamoGraphe->lstResultat;
@@ -73,9 +74,9 @@ void runFrenchScan(int index, int& nbMots, QString& mots, QString& exclure, QStr
 
 }  // namespace
 
-#define KESTRIN_FRENCH_MEMBER(n)                                                                   \
+#define KESTRIN_FRENCH_MEMBER(n)                                                                         \
     void fctRechLSG##n(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range) { \
-        runFrenchScan(n - 1, nbMots, mots, exclure, partiel, range);                               \
+        runFrenchScan(n - 1, nbMots, mots, exclure, partiel, range);                                     \
     }
 KESTRIN_FRENCH_MEMBER(1)
 KESTRIN_FRENCH_MEMBER(2)

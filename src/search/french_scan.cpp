@@ -96,8 +96,9 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
     const WorkingTable& table = workingTable();
 
     // Keys built once: the first word's (or the phrase's), and those of the later words.
-    const Key first = member.kind == SearchKind::ExactPhrase ? keyOf(u' ' + query.mots + u' ', true)
-                                                             : keyOf(padded(query.words[0], query.partiel), true);
+    const Key first = member.kind == SearchKind::ExactPhrase
+                          ? keyOf(u' ' + query.mots + u' ', true)
+                          : keyOf(padded(query.words[0], query.partiel), true);
     if (!first.valid) return hits;
     std::vector<Key> later;  // word k of the word list as a later-word key
     for (const QString& w : query.words) {
@@ -140,7 +141,8 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
 
     if (member.kind == SearchKind::AnyWord) {
         // Lines holding the first or the second word: every line of the range is looked at.
-        const Key second = query.words.size() > 1 ? keyOf(padded(query.words[1], query.partiel), true) : first;
+        const Key second =
+            query.words.size() > 1 ? keyOf(padded(query.words[1], query.partiel), true) : first;
         qsizetype b = regionBegin;
         while (b < regionEnd) {
             qsizetype e = b;
@@ -162,7 +164,8 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
 
     // All the words and the exact phrase: a line is a candidate only where the first key occurs in
     // the working text, so one byte search over the folded bytes finds them all.
-    const QByteArray folded = mapBytes(QByteArrayView(p + regionBegin, regionEnd - regionBegin), table.folded);
+    const QByteArray folded =
+        mapBytes(QByteArrayView(p + regionBegin, regionEnd - regionBegin), table.folded);
     const char* f = folded.constData();
     const qsizetype fn = folded.size();
     const qsizetype k = first.bytes.size();
@@ -173,7 +176,9 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
             if (from >= fn) break;
             at = from;
         } else {
-            const void* hit = from + k <= fn ? memmem(f + from, size_t(fn - from), first.bytes.constData(), size_t(k)) : nullptr;
+            const void* hit = from + k <= fn
+                                  ? memmem(f + from, size_t(fn - from), first.bytes.constData(), size_t(k))
+                                  : nullptr;
             if (!hit) break;
             at = static_cast<const char*>(hit) - f;
         }
@@ -193,10 +198,12 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
         const QByteArrayView working(f + b, e - b);
         bool hit = !excluded(line) && inBook(line);
         if (hit && member.kind == SearchKind::AllWords) {
-            const QByteArray keptCase = member.laterWordsKeepCase ? mapBytes(line, table.blanked) : QByteArray();
+            const QByteArray keptCase =
+                member.laterWordsKeepCase ? mapBytes(line, table.blanked) : QByteArray();
             for (int i = 1; hit && i < n; ++i) {
                 const Key& key = laterWord(i);
-                hit = key.valid && contains(member.laterWordsKeepCase ? QByteArrayView(keptCase) : working, key.bytes);
+                hit = key.valid &&
+                      contains(member.laterWordsKeepCase ? QByteArrayView(keptCase) : working, key.bytes);
             }
         }
         if (hit) record(line, false);

@@ -58,9 +58,9 @@ void FrmRecherche::btnGo_Click() {
     txtStats->setText(QString());
     if (mots.isEmpty()) return;
     QString partiel = chkPartiel->Value() ? u"vrai"_qs : u"faux"_qs;
-    QString range = optBible->Value()  ? u"bible"_qs
-                    : optAT->Value()   ? u"at"_qs
-                    : optNT->Value()   ? u"nt"_qs
+    QString range = optBible->Value()   ? u"bible"_qs
+                    : optAT->Value()    ? u"at"_qs
+                    : optNT->Value()    ? u"nt"_qs
                     : optLivre->Value() ? cboRange->Text()
                                         : QString();
 
@@ -76,9 +76,9 @@ void FrmRecherche::btnGo_Click() {
                             : optUn->Value()    ? SearchKind::AnyWord
                             : optExact->Value() ? SearchKind::ExactPhrase
                                                 : SearchKind(-1);
-    const SearchRange where = optBible->Value()  ? SearchRange::Bible
-                              : optAT->Value()   ? SearchRange::OldTestament
-                              : optNT->Value()   ? SearchRange::NewTestament
+    const SearchRange where = optBible->Value()   ? SearchRange::Bible
+                              : optAT->Value()    ? SearchRange::OldTestament
+                              : optNT->Value()    ? SearchRange::NewTestament
                               : optLivre->Value() ? SearchRange::Book
                                                   : SearchRange(-1);
     const QString version = cboversion->Text();

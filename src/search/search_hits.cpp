@@ -1,24 +1,34 @@
+#include "search/search_hits.h"
+
 #include "app/frm_bible.h"
 #include "common/vbstring.h"
 #include "library/frm_claviers.h"
 #include "platform/services.h"
 #include "readers/book_tables.h"
 #include "search/frm_recherche.h"
-#include "search/search_hits.h"
 
 namespace kestrin {
 
 const std::vector<std::pair<QString, QString>>& searchHitExtraBooks() {
     static const std::vector<std::pair<QString, QString>> rows = {
-        {u"Ant"_qs, u"Antiquités judaïques"_qs}, {u"Jwr"_qs, u"Guerre des Juifs"_qs},
-        {u"Lif"_qs, u"Vie de FJ"_qs},            {u"Apn"_qs, u"Contre Apion"_qs},
-        {u"Jdt"_qs, u"Judith"_qs},               {u"Tob"_qs, u"Tobie"_qs},
-        {u"1Ma"_qs, u"1 Maccabées"_qs},          {u"2Ma"_qs, u"2 Maccabées"_qs},
-        {u"3Ma"_qs, u"3 Maccabées"_qs},          {u"4Ma"_qs, u"4 Maccabées"_qs},
-        {u"Ode"_qs, u"Odes"_qs},                 {u"Wis"_qs, u"Sagesse"_qs},
-        {u"Sir"_qs, u"Siracide"_qs},             {u"Pss"_qs, u"Psaume de Salomon"_qs},
-        {u"Bar"_qs, u"Baruch"_qs},               {u"Spj"_qs, u"Epître de Jérémie"_qs},
-        {u"Sus"_qs, u"Susanna"_qs},              {u"Bel"_qs, u"Bel et Draco"_qs},
+        {u"Ant"_qs, u"Antiquités judaïques"_qs},
+        {u"Jwr"_qs, u"Guerre des Juifs"_qs},
+        {u"Lif"_qs, u"Vie de FJ"_qs},
+        {u"Apn"_qs, u"Contre Apion"_qs},
+        {u"Jdt"_qs, u"Judith"_qs},
+        {u"Tob"_qs, u"Tobie"_qs},
+        {u"1Ma"_qs, u"1 Maccabées"_qs},
+        {u"2Ma"_qs, u"2 Maccabées"_qs},
+        {u"3Ma"_qs, u"3 Maccabées"_qs},
+        {u"4Ma"_qs, u"4 Maccabées"_qs},
+        {u"Ode"_qs, u"Odes"_qs},
+        {u"Wis"_qs, u"Sagesse"_qs},
+        {u"Sir"_qs, u"Siracide"_qs},
+        {u"Pss"_qs, u"Psaume de Salomon"_qs},
+        {u"Bar"_qs, u"Baruch"_qs},
+        {u"Spj"_qs, u"Epître de Jérémie"_qs},
+        {u"Sus"_qs, u"Susanna"_qs},
+        {u"Bel"_qs, u"Bel et Draco"_qs},
     };
     return rows;
 }
