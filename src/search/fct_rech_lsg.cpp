@@ -64,10 +64,16 @@ void runFrenchScan(int index, int& nbMots, QString& mots, QString& exclure, QStr
     });
     w.txtMots->setText(mots);
     if (!read) return;
+    // Added in one go: a thousand hits one by one would cost more than the scan.
+    QStringList lines, references;
+    lines.reserve(qsizetype(hits.size()));
+    references.reserve(qsizetype(hits.size()));
     for (const SearchHit& h : hits) {
-        w.lstResultats->AddItem(h.line);
-        w.List1->AddItem(h.reference);
+        lines << h.line;
+        references << h.reference;
     }
+    w.lstResultats->addItems(lines);
+    w.List1->addItems(references);
     w.lblResultat->setCaption(w.lblNombreMot->Caption() + u" mots, "_qs + QString::number(hits.size()) +
                               u" passages trouvés."_qs);
 }

@@ -1,5 +1,8 @@
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -29,6 +32,38 @@ struct WorkingTable {
 const WorkingTable& workingTable() {
     static const WorkingTable t;
     return t;
+}
+
+// Folds `n` bytes into `out`: lower-cased letters (Windows-1252, accented capitals included), ".",
+// "," and ";" as blanks; the same mapping as the working table, sixteen bytes at a time.
+void foldInto(const char* in, qsizetype n, char* out) {
+    const auto& table = workingTable().folded;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i kA = _mm_set1_epi8('A'), k25 = _mm_set1_epi8(25);
+    const __m128i kC0 = _mm_set1_epi8(char(0xC0)), k30 = _mm_set1_epi8(30), kD7 = _mm_set1_epi8(char(0xD7));
+    const __m128i k8A = _mm_set1_epi8(char(0x8A)), k15 = _mm_set1_epi8(0x15);
+    const __m128i k32 = _mm_set1_epi8(32), kBlank = _mm_set1_epi8(' ');
+    const __m128i kDot = _mm_set1_epi8('.'), kComma = _mm_set1_epi8(','), kSemi = _mm_set1_epi8(';');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i a = _mm_sub_epi8(c, kA);
+        const __m128i upperAscii = _mm_cmpeq_epi8(_mm_min_epu8(a, k25), a);
+        const __m128i l = _mm_sub_epi8(c, kC0);
+        const __m128i upperAccented =
+            _mm_andnot_si128(_mm_cmpeq_epi8(c, kD7), _mm_cmpeq_epi8(_mm_min_epu8(l, k30), l));
+        __m128i r = _mm_add_epi8(c, _mm_and_si128(_mm_or_si128(upperAscii, upperAccented), k32));
+        const __m128i mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, kDot), _mm_cmpeq_epi8(c, kComma)),
+                                          _mm_cmpeq_epi8(c, kSemi));
+        r = _mm_or_si128(_mm_andnot_si128(mark, r), _mm_and_si128(mark, kBlank));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), r);
+        // Š, Œ, Ž and Ÿ (0x8A to 0x9F): rare, taken from the table.
+        const __m128i s = _mm_sub_epi8(c, k8A);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(s, k15), s)))
+            for (int j = 0; j < 16; ++j) out[i + j] = table[static_cast<unsigned char>(in[i + j])];
+    }
+#endif
+    for (; i < n; ++i) out[i] = table[static_cast<unsigned char>(in[i])];
 }
 
 QByteArray mapBytes(QByteArrayView bytes, const std::array<char, 256>& table) {
@@ -162,53 +197,149 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
         return hits;
     }
 
-    // All the words and the exact phrase: a line is a candidate only where the first key occurs in
-    // the working text, so one byte search over the folded bytes finds them all.
-    const QByteArray folded =
-        mapBytes(QByteArrayView(p + regionBegin, regionEnd - regionBegin), table.folded);
-    const char* f = folded.constData();
-    const qsizetype fn = folded.size();
-    const qsizetype k = first.bytes.size();
-    qsizetype from = 0, floor = 0;
-    while (from <= fn) {
-        qsizetype at;
-        if (k == 0) {
-            if (from >= fn) break;
-            at = from;
-        } else {
-            const void* hit = from + k <= fn
-                                  ? memmem(f + from, size_t(fn - from), first.bytes.constData(), size_t(k))
-                                  : nullptr;
-            if (!hit) break;
-            at = static_cast<const char*>(hit) - f;
-        }
-        qsizetype b = at;
-        while (b > floor && !isLineEnd(f[b - 1])) --b;
-        qsizetype e = at;
-        while (e < fn && !isLineEnd(f[e])) ++e;
-        qsizetype next = e;
-        if (next < fn && f[next] == '\r') ++next;
-        if (next < fn && f[next] == '\n') ++next;
-        if (at + k > e) {  // the key runs over the line end: no line holds it here
-            floor = b;
-            from = at + 1;
-            continue;
-        }
-        const QByteArrayView line(p + regionBegin + b, e - b);
-        const QByteArrayView working(f + b, e - b);
-        bool hit = !excluded(line) && inBook(line);
-        if (hit && member.kind == SearchKind::AllWords) {
-            const QByteArray keptCase =
-                member.laterWordsKeepCase ? mapBytes(line, table.blanked) : QByteArray();
-            for (int i = 1; hit && i < n; ++i) {
+    // All the words and the exact phrase. Every key is looked for in the folded working line, except
+    // the later words of fctRechLSG3, which keep their case: a line is a candidate only where the
+    // longest folded key occurs, so one byte search over the folded text finds them all. The text is
+    // folded a block of whole lines at a time, into a buffer that stays in the cache.
+    std::vector<const Key*> foldedKeys = {&first};
+    if (member.kind == SearchKind::AllWords && !member.laterWordsKeepCase)
+        for (int i = 1; i < n; ++i) foldedKeys.push_back(&laterWord(i));
+    for (const Key* key : foldedKeys)
+        if (!key->valid) return hits;
+    const Key* driver = foldedKeys[0];
+    for (const Key* key : foldedKeys)
+        if (key->bytes.size() > driver->bytes.size()) driver = key;
+    const QByteArray& needle = driver->bytes;
+    const qsizetype k = needle.size();
+
+    auto lineHits = [&](QByteArrayView line, QByteArrayView working) {
+        if (excluded(line) || !inBook(line)) return false;
+        for (const Key* key : foldedKeys)
+            if (key != driver && !contains(working, key->bytes)) return false;
+        if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase) {
+            const QByteArray keptCase = mapBytes(line, table.blanked);
+            for (int i = 1; i < n; ++i) {
                 const Key& key = laterWord(i);
-                hit = key.valid &&
-                      contains(member.laterWordsKeepCase ? QByteArrayView(keptCase) : working, key.bytes);
+                if (!key.valid || !contains(keptCase, key.bytes)) return false;
             }
         }
-        if (hit) record(line, false);
-        if (next == e) break;  // the last line
-        floor = from = next;
+        return true;
+    };
+
+    // Where the key holds letters, its first and last letter anchor a search of the raw bytes: a raw
+    // byte folds to such a letter exactly when it equals the letter with bit 0x20 set (capitals,
+    // accented ones included, differ from their small letter by 0x20). Only where both anchors fit
+    // is the key's span folded and compared, then its line checked whole.
+    qsizetype a1 = -1, a2 = -1;
+    for (qsizetype i = 0; i < k; ++i) {
+        const unsigned char b = static_cast<unsigned char>(needle[i]);
+        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+            if (a1 < 0) a1 = i;
+            a2 = i;
+        }
+    }
+    if (a1 >= 0) {
+        QByteArray span(k, Qt::Uninitialized), lineFolded;
+        const unsigned char b1 = static_cast<unsigned char>(needle[a1]),
+                            b2 = static_cast<unsigned char>(needle[a2]);
+        // The line holding an occurrence at `at`: checked, recorded; returns where to go on.
+        auto lineAt = [&](qsizetype at) {
+            qsizetype b = at;
+            while (b > regionBegin && !isLineEnd(p[b - 1])) --b;
+            qsizetype e = at;
+            while (e < regionEnd && !isLineEnd(p[e])) ++e;
+            if (at + k <= e) {
+                const QByteArrayView line(p + b, e - b);
+                if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
+                foldInto(line.data(), line.size(), lineFolded.data());
+                if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
+            }
+            return e;
+        };
+        auto spanMatches = [&](qsizetype s) {
+            foldInto(p + s, k, span.data());
+            return memcmp(span.constData(), needle.constData(), size_t(k)) == 0;
+        };
+        qsizetype s = regionBegin;
+        const qsizetype last = regionEnd - k;  // the last start where the key fits
+#if defined(__SSE2__)
+        const __m128i v1 = _mm_set1_epi8(char(b1)), v2 = _mm_set1_epi8(char(b2)), bit = _mm_set1_epi8(0x20);
+        while (s + 16 <= last + 1) {
+            const __m128i c1 =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a1)), bit);
+            const __m128i c2 =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a2)), bit);
+            unsigned mask =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(c1, v1), _mm_cmpeq_epi8(c2, v2))));
+            qsizetype resume = s + 16;
+            while (mask) {
+                const qsizetype at = s + __builtin_ctz(mask);
+                mask &= mask - 1;
+                if (!spanMatches(at)) continue;
+                resume = lineAt(at) + 1;  // past this line's end: a line gives one hit
+                break;
+            }
+            s = resume;
+        }
+#endif
+        for (; s <= last; ++s) {
+            if ((static_cast<unsigned char>(p[s + a1]) | 0x20) != b1 ||
+                (static_cast<unsigned char>(p[s + a2]) | 0x20) != b2 || !spanMatches(s))
+                continue;
+            s = lineAt(s);
+        }
+        return hits;
+    }
+
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray buffer;
+    qsizetype blockBegin = regionBegin;
+    while (blockBegin < regionEnd) {
+        // The block ends after the last line end it holds (or runs on to the end of a longer line).
+        qsizetype blockEnd = std::min(blockBegin + kBlock, regionEnd);
+        if (blockEnd < regionEnd) {
+            qsizetype cut = blockEnd;
+            while (cut > blockBegin && !isLineEnd(p[cut - 1])) --cut;
+            if (cut == blockBegin) {
+                cut = blockEnd;
+                while (cut < regionEnd && !isLineEnd(p[cut])) ++cut;
+            }
+            if (cut < regionEnd && p[cut - 1] == '\r' && p[cut] == '\n') ++cut;  // CR LF stay together
+            blockEnd = cut;
+        }
+        const qsizetype bn = blockEnd - blockBegin;
+        if (buffer.size() < bn) buffer.resize(bn);
+        char* f = buffer.data();
+        foldInto(p + blockBegin, bn, f);
+
+        qsizetype from = 0, floor = 0;
+        while (from < bn) {
+            qsizetype at = from;
+            if (k > 0) {
+                const void* hit = from + k <= bn
+                                      ? memmem(f + from, size_t(bn - from), needle.constData(), size_t(k))
+                                      : nullptr;
+                if (!hit) break;
+                at = static_cast<const char*>(hit) - f;
+            }
+            qsizetype b = at;
+            while (b > floor && !isLineEnd(f[b - 1])) --b;
+            qsizetype e = at;
+            while (e < bn && !isLineEnd(f[e])) ++e;
+            qsizetype next = e;
+            if (next < bn && f[next] == '\r') ++next;
+            if (next < bn && f[next] == '\n') ++next;
+            if (at + k > e) {  // the key runs over the line end: no line holds it here
+                floor = b;
+                from = at + 1;
+                continue;
+            }
+            if (lineHits(QByteArrayView(p + blockBegin + b, e - b), QByteArrayView(f + b, e - b)))
+                record(QByteArrayView(p + blockBegin + b, e - b), false);
+            if (next == e) break;  // the last line of the block
+            floor = from = next;
+        }
+        blockBegin = blockEnd;
     }
     return hits;
 }
