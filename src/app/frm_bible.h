@@ -78,10 +78,12 @@ public:
     // filled with the selected word and the version from the context menu.
     void mnuTamoG_Click();
     void mnuTGC_Click();
-    // The word search (src/app/search_menu.cpp): opened from the menu bar, and handed the French
-    // selection by the context menu.
+    // The word search (src/app/search_menu.cpp): opened from the menu bar, and handed the French,
+    // Greek or Hebrew selection by the context menus.
     void mnuRechercheDetaillees_Click();
     void mnuRM_LSG_Click();
+    void mnuRM_NA27_Click();
+    void mnuRM_BHS_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 

@@ -1,4 +1,6 @@
 #include "app/frm_bible.h"
+#include "app/word_cleaning.h"
+#include "common/vbstring.h"
 #include "search/frm_recherche.h"
 
 namespace kestrin {
@@ -19,6 +21,29 @@ void FrmBible::mnuRM_LSG_Click() {
     w.txtMots_Change();
     w.cboversion->setText(u"LSG"_qs);
     w.cboversion_LostFocus();
+    w.btnGo_Click();
+    w.Show();
+}
+
+// Searches the Greek selection, trimmed, in "NA27".
+void FrmBible::mnuRM_NA27_Click() {
+    const QString selection = vb::Trim(txtPassage->SelText());
+    FrmRecherche& w = *frmRecherche;
+    w.txtMots->setText(selection);
+    w.txtMots_Change();
+    w.cboversion->setText(u"NA27"_qs);
+    w.cboversion_LostFocus();
+    w.btnGo_Click();
+    w.Show();
+}
+
+// Searches the Hebrew selection, trimmed and without vowel points and cantillation marks, in the
+// window's current mode.
+void FrmBible::mnuRM_BHS_Click() {
+    QString mot = vb::Trim(txtPassage->SelText());
+    fctEnleverCantillation(mot);
+    FrmRecherche& w = *frmRecherche;
+    w.txtMots->setText(mot);
     w.btnGo_Click();
     w.Show();
 }

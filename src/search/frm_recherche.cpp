@@ -50,8 +50,7 @@ const SearchMode& searchModeOf(const QString& version) {
 }
 
 const QStringList& searchPartsAwaitingTheirTarget() {
-    static const QStringList parts = {u"mnuRM_NA27"_qs, u"mnuRM_BHS"_qs, u"NA27"_qs, u"TM"_qs,
-                                      u"btnStats"_qs};
+    static const QStringList parts = {u"btnStats"_qs};
     return parts;
 }
 

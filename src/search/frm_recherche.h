@@ -96,9 +96,8 @@ struct SearchMode {
 };
 const SearchMode& searchModeOf(const QString& version);
 
-// The search's parts that wait for the search statistics: the main window's Greek and Hebrew
-// context items, the "NA27" and "TM" rows of the search (a search in those modes runs no scan) and
-// the statistics button, which stays disabled.
+// The search's parts that wait for the search statistics: the statistics button, which stays
+// disabled.
 const QStringList& searchPartsAwaitingTheirTarget();
 
 // The word list of a query: one more word than the query has blanks, each the text up to the next

@@ -3,12 +3,13 @@
 
 namespace kestrin {
 
-// The menu items of the word search windows. The Greek and Hebrew context items (mnuRM_NA27,
-// mnuRM_BHS) wait for the Greek and Hebrew searches (searchPartsAwaitingTheirTarget).
+// The menu items of the word search windows.
 MenuCommands searchCommands() {
     return {
         {u"mnuRechercheDetaillees"_qs, [](FrmBible& w) { w.mnuRechercheDetaillees_Click(); }},
         {u"mnuRM_LSG"_qs, [](FrmBible& w) { w.mnuRM_LSG_Click(); }},
+        {u"mnuRM_NA27"_qs, [](FrmBible& w) { w.mnuRM_NA27_Click(); }},
+        {u"mnuRM_BHS"_qs, [](FrmBible& w) { w.mnuRM_BHS_Click(); }},
     };
 }
 

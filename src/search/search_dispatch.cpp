@@ -11,8 +11,7 @@ namespace {
 
 using Scan = void (*)(int&, QString&, QString&, QString&, QString&);
 
-// The scan of a search version, kind and range. The Greek ("NA27") and Hebrew ("TM") rows wait for
-// their scans: a search in those modes finds no row and runs nothing.
+// The scan of a search version, kind and range; a combination in no row runs no scan.
 struct DispatchRow {
     const char16_t* version;
     SearchKind kind;
@@ -36,6 +35,16 @@ const std::vector<DispatchRow>& dispatchTable() {
         {u"LSG", K::ExactPhrase, R::OldTestament, fctRechLSG10},
         {u"LSG", K::ExactPhrase, R::NewTestament, fctRechLSG11},
         {u"LSG", K::ExactPhrase, R::Book, fctRechLSG12},
+        {u"NA27", K::AllWords, R::NewTestament, fctRechNA271},
+        {u"NA27", K::AnyWord, R::NewTestament, fctRechNA272},
+        {u"NA27", K::AllWords, R::Book, fctRechNA271b},
+        {u"NA27", K::AnyWord, R::Book, fctRechNA273},
+        {u"NA27", K::ExactPhrase, R::NewTestament, fctRechNA274},
+        {u"NA27", K::ExactPhrase, R::Book, fctRechNA275},
+        {u"TM", K::AllWords, R::OldTestament, fctRechTM1},
+        {u"TM", K::AllWords, R::Book, fctRechTM4},
+        {u"TM", K::ExactPhrase, R::OldTestament, fctRechTM10},
+        {u"TM", K::ExactPhrase, R::Book, fctRechTM12},
     };
     return rows;
 }

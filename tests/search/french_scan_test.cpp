@@ -5,7 +5,7 @@
 namespace kestrin::test {
 namespace {
 
-const FrenchScanMember& member(int n) { return frenchScanMembers()[size_t(n - 1)]; }
+const TextScanMember& member(int n) { return frenchScanMembers()[size_t(n - 1)]; }
 
 QByteArray frenchBytes() { return ansi(kFrenchText.join(u"\r\n"_qs) + u"\r\n"_qs); }
 
@@ -16,9 +16,9 @@ QStringList referencesOf(const std::vector<SearchHit>& hits) {
 }
 
 // A query as the search button hands it over: one word per blank-separated part.
-FrenchQuery query(const QString& mots, bool partiel = false, const QString& exclure = {},
+SearchQuery query(const QString& mots, bool partiel = false, const QString& exclure = {},
                   const QString& range = {}) {
-    FrenchQuery q;
+    SearchQuery q;
     q.mots = mots;
     q.words = mots.split(u' ');
     q.nbMots = int(q.words.size());
@@ -31,7 +31,7 @@ FrenchQuery query(const QString& mots, bool partiel = false, const QString& excl
 struct ScanCase {
     const char* what;
     int member;
-    FrenchQuery q;
+    SearchQuery q;
     QStringList expected;
 };
 
@@ -100,22 +100,22 @@ TEST(FrenchScan, MembersFindTheLinesTheirRulesSay) {
     const QByteArray text = frenchBytes();
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(referencesOf(scanFrenchText(text, member(c.member), c.q)), c.expected);
+        EXPECT_EQ(referencesOf(scanTextLines(text, member(c.member), c.q)), c.expected);
     }
 }
 
 TEST(FrenchScan, HitLinesAndReferences) {
     const QByteArray text = frenchBytes();
     // 55 characters and "..." (also after a shorter line); a second ":" in the text.
-    auto hits = scanFrenchText(text, member(1), query(u"seigneur"_qs));
+    auto hits = scanTextLines(text, member(1), query(u"seigneur"_qs));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line, u"Rev 1:8 Je suis l'alpha et l'oméga~ dit le Seigneur Die..."_qs);
     EXPECT_EQ(hits[0].reference, u"Rev 1:8"_qs);
-    hits = scanFrenchText(text, member(1), query(u"grâces"_qs));
+    hits = scanTextLines(text, member(1), query(u"grâces"_qs));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line, u"Phm 1:4 Je rends continuellement grâces à mon Dieu...."_qs);
     // Any word over the New Testament: a line found by its first word is shown whole.
-    hits = scanFrenchText(text, member(7), query(u"abraham paul"_qs));
+    hits = scanTextLines(text, member(7), query(u"abraham paul"_qs));
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].line, kFrenchText[8]);
     EXPECT_EQ(hits[1].line, u"Phi 1:1 Paul et Timothée, serviteurs de Jésus-Christ~ à..."_qs);
@@ -133,15 +133,15 @@ TEST(FrenchScan, HitLinesAndReferences) {
 TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
     // LF-only lines, a line without ":", no final line end, a 1 MB line.
     QByteArray text = "Gen 1:1 Dieu dit\nsans reference Dieu ici\nJoh 1:1 Au commencement Dieu";
-    EXPECT_EQ(referencesOf(scanFrenchText(text, member(1), query(u"dieu"_qs))),
+    EXPECT_EQ(referencesOf(scanTextLines(text, member(1), query(u"dieu"_qs))),
               (QStringList{u"Gen 1:1"_qs, u"sans"_qs}));
-    EXPECT_EQ(referencesOf(scanFrenchText(text, member(1), query(u"dieu"_qs, true))),
+    EXPECT_EQ(referencesOf(scanTextLines(text, member(1), query(u"dieu"_qs, true))),
               (QStringList{u"Gen 1:1"_qs, u"sans"_qs, u"Joh 1:1"_qs}));
     QByteArray big = "Gen 1:1 " + QByteArray(1 << 20, 'a') + " Dieu \r\nGen 1:2 rien\r\n";
-    const auto hits = scanFrenchText(big, member(9), query(u"dieu"_qs));
+    const auto hits = scanTextLines(big, member(9), query(u"dieu"_qs));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line.size(), 58);
-    EXPECT_TRUE(scanFrenchText(QByteArray(), member(1), query(u"dieu"_qs)).empty());
+    EXPECT_TRUE(scanTextLines(QByteArray(), member(1), query(u"dieu"_qs)).empty());
 }
 
 TEST(FrenchScan, SetRangeTurnsExactNamesIntoCodes) {

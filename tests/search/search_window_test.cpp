@@ -217,11 +217,11 @@ TEST_F(SearchWindowTest, ScansLeaveTheConcordanceWindowsHitHandlerAlone) {
     EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
 }
 
-TEST_F(SearchWindowTest, GreekAndHebrewSearchesWaitAndRunNoScan) {
-    EXPECT_EQ(searchPartsAwaitingTheirTarget(),
-              (QStringList{u"mnuRM_NA27"_qs, u"mnuRM_BHS"_qs, u"NA27"_qs, u"TM"_qs, u"btnStats"_qs}));
+TEST_F(SearchWindowTest, OnlyTheStatisticsWaitAndOtherVersionsRunNoScan) {
+    EXPECT_EQ(searchPartsAwaitingTheirTarget(), QStringList{u"btnStats"_qs});
     FrmRecherche& w = window();
-    for (const QString& version : {u"TM"_qs, u"NA27"_qs, u"lsg"_qs}) {
+    EXPECT_FALSE(w.btnStats->isEnabled());
+    for (const QString& version : {u"lsg"_qs, u"KJV"_qs}) {
         w.cboversion->setText(version);
         w.cboversion_LostFocus();
         w.txtMots->setText(u"Dieu"_qs);
@@ -340,8 +340,6 @@ TEST_F(SearchWindowTest, MainWindowItemsAndTheConcordancePlusOpenTheWindow) {
     const QStringList& awaiting = menuItemsAwaitingTheirCommand();
     EXPECT_FALSE(awaiting.contains(u"mnuRechercheDetaillees"_qs));
     EXPECT_FALSE(awaiting.contains(u"mnuRM_LSG"_qs));
-    EXPECT_TRUE(awaiting.contains(u"mnuRM_NA27"_qs));
-    EXPECT_TRUE(awaiting.contains(u"mnuRM_BHS"_qs));
 
     frmBible->menuItem(u"mnuRechercheDetaillees"_qs)->click();
     EXPECT_TRUE(frmRecherche->isVisible());

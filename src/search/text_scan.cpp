@@ -17,7 +17,7 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // The working line's bytes: ".", "," and ";" become blanks; with `lower` the letters are lower-cased
 // (Windows-1252 letters, accented ones included).
 struct WorkingTable {
-    std::array<char, 256> folded{}, blanked{};
+    std::array<char, 256> folded{}, blanked{}, lowered{};
     WorkingTable() {
         QByteArray all(256, Qt::Uninitialized);
         for (int b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
@@ -26,6 +26,7 @@ struct WorkingTable {
             const bool mark = b == '.' || b == ',' || b == ';';
             folded[b] = mark ? ' ' : lower[b];
             blanked[b] = mark ? ' ' : static_cast<char>(b);
+            lowered[b] = lower[b];
         }
     }
 };
@@ -34,12 +35,14 @@ const WorkingTable& workingTable() {
     return t;
 }
 
-// Folds `n` bytes into `out`: lower-cased letters (Windows-1252, accented capitals included), ".",
-// "," and ";" as blanks; the same mapping as the working table, sixteen bytes at a time.
-void foldInto(const char* in, qsizetype n, char* out) {
-    const auto& table = workingTable().folded;
+// Folds `n` bytes into `out`: lower-cased letters (Windows-1252, accented capitals included), with
+// `blankMarks` ".", "," and ";" as blanks; the same mapping as the working tables, sixteen bytes at
+// a time.
+void foldInto(const char* in, qsizetype n, char* out, bool blankMarks) {
+    const auto& table = blankMarks ? workingTable().folded : workingTable().lowered;
     qsizetype i = 0;
 #if defined(__SSE2__)
+    const __m128i keepMarks = blankMarks ? _mm_set1_epi8(char(0xFF)) : _mm_setzero_si128();
     const __m128i kA = _mm_set1_epi8('A'), k25 = _mm_set1_epi8(25);
     const __m128i kC0 = _mm_set1_epi8(char(0xC0)), k30 = _mm_set1_epi8(30), kD7 = _mm_set1_epi8(char(0xD7));
     const __m128i k8A = _mm_set1_epi8(char(0x8A)), k15 = _mm_set1_epi8(0x15);
@@ -53,8 +56,9 @@ void foldInto(const char* in, qsizetype n, char* out) {
         const __m128i upperAccented =
             _mm_andnot_si128(_mm_cmpeq_epi8(c, kD7), _mm_cmpeq_epi8(_mm_min_epu8(l, k30), l));
         __m128i r = _mm_add_epi8(c, _mm_and_si128(_mm_or_si128(upperAscii, upperAccented), k32));
-        const __m128i mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, kDot), _mm_cmpeq_epi8(c, kComma)),
-                                          _mm_cmpeq_epi8(c, kSemi));
+        const __m128i mark = _mm_and_si128(
+            keepMarks, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, kDot), _mm_cmpeq_epi8(c, kComma)),
+                                    _mm_cmpeq_epi8(c, kSemi)));
         r = _mm_or_si128(_mm_andnot_si128(mark, r), _mm_and_si128(mark, kBlank));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), r);
         // Š, Œ, Ž and Ÿ (0x8A to 0x9F): rare, taken from the table.
@@ -124,8 +128,8 @@ QString hitReference(const QString& line) {
 
 QString hitLine(const QString& line) { return line.left(55) + u"..."_qs; }
 
-std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMember& member,
-                                      const FrenchQuery& query) {
+std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMember& member,
+                                     const SearchQuery& query) {
     std::vector<SearchHit> hits;
     if (query.words.isEmpty() && member.kind != SearchKind::ExactPhrase) return hits;
     const WorkingTable& table = workingTable();
@@ -171,7 +175,8 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
     };
     auto record = [&](QByteArrayView line, bool whole) {
         const QString stored = cp1252::decode(line);
-        hits.push_back({whole ? stored : hitLine(stored), hitReference(stored)});
+        const QString reference = hitReference(stored);
+        hits.push_back({member.referenceHits ? reference : whole ? stored : hitLine(stored), reference});
     };
 
     if (member.kind == SearchKind::AnyWord) {
@@ -184,7 +189,7 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
             while (e < regionEnd && !isLineEnd(p[e])) ++e;
             const QByteArrayView line(p + b, e - b);
             if (!excluded(line) && inBook(line)) {
-                const QByteArray working = mapBytes(line, table.folded);
+                const QByteArray working = mapBytes(line, member.blankMarks ? table.folded : table.lowered);
                 if (contains(working, first.bytes))
                     record(line, member.firstWordHitWholeLine);
                 else if (second.valid && contains(working, second.bytes))
@@ -206,9 +211,42 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
         for (int i = 1; i < n; ++i) foldedKeys.push_back(&laterWord(i));
     for (const Key* key : foldedKeys)
         if (!key->valid) return hits;
-    const Key* driver = foldedKeys[0];
-    for (const Key* key : foldedKeys)
-        if (key->bytes.size() > driver->bytes.size()) driver = key;
+    // The driving key is the rarest in the first block of the text (the longest among equals). A later
+    // word that keeps its case drives in its lower-case form: a line holding the word holds that too.
+    std::vector<Key> loweredLater;
+    if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase)
+        for (int i = 1; i < n; ++i)
+            if (laterWord(i).valid) loweredLater.push_back(keyOf(cp1252::decode(laterWord(i).bytes), true));
+    std::vector<const Key*> drivers = foldedKeys;
+    for (const Key& key : loweredLater) drivers.push_back(&key);
+    const Key* driver = drivers[0];
+    if (drivers.size() > 1) {
+        const qsizetype sampleSize = std::min<qsizetype>(regionEnd - regionBegin, 1 << 16);
+        QByteArray sample(sampleSize, Qt::Uninitialized);
+        foldInto(p + regionBegin, sampleSize, sample.data(), member.blankMarks);
+        auto occurrences = [&](const QByteArray& key) {
+            if (key.isEmpty()) return sampleSize;
+            qsizetype count = 0;
+            for (const char* at = sample.constData(); at;) {
+                const char* end = sample.constData() + sampleSize;
+                at = static_cast<const char*>(
+                    memmem(at, size_t(end - at), key.constData(), size_t(key.size())));
+                if (at) {
+                    ++count;
+                    ++at;
+                }
+            }
+            return count;
+        };
+        qsizetype best = occurrences(driver->bytes);
+        for (const Key* key : drivers) {
+            const qsizetype count = occurrences(key->bytes);
+            if (count < best || (count == best && key->bytes.size() > driver->bytes.size())) {
+                driver = key;
+                best = count;
+            }
+        }
+    }
     const QByteArray& needle = driver->bytes;
     const qsizetype k = needle.size();
 
@@ -217,7 +255,8 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
         for (const Key* key : foldedKeys)
             if (key != driver && !contains(working, key->bytes)) return false;
         if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase) {
-            const QByteArray keptCase = mapBytes(line, table.blanked);
+            const QByteArray keptCase =
+                member.blankMarks ? mapBytes(line, table.blanked) : line.toByteArray();
             for (int i = 1; i < n; ++i) {
                 const Key& key = laterWord(i);
                 if (!key.valid || !contains(keptCase, key.bytes)) return false;
@@ -251,13 +290,13 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
             if (at + k <= e) {
                 const QByteArrayView line(p + b, e - b);
                 if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
-                foldInto(line.data(), line.size(), lineFolded.data());
+                foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
                 if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
             }
             return e;
         };
         auto spanMatches = [&](qsizetype s) {
-            foldInto(p + s, k, span.data());
+            foldInto(p + s, k, span.data(), member.blankMarks);
             return memcmp(span.constData(), needle.constData(), size_t(k)) == 0;
         };
         qsizetype s = regionBegin;
@@ -310,7 +349,7 @@ std::vector<SearchHit> scanFrenchText(const QByteArray& text, const FrenchScanMe
         const qsizetype bn = blockEnd - blockBegin;
         if (buffer.size() < bn) buffer.resize(bn);
         char* f = buffer.data();
-        foldInto(p + blockBegin, bn, f);
+        foldInto(p + blockBegin, bn, f, member.blankMarks);
 
         qsizetype from = 0, floor = 0;
         while (from < bn) {
