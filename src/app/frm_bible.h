@@ -92,6 +92,12 @@ public:
     void mnuFRMApparat_Click();
     void mnuNewApparatCritique_Click();
     void mnuManuscrits_Click();
+    // The word search (src/app/search_menu.cpp): opened from the menu bar, and handed the French,
+    // Greek or Hebrew selection by the context menus.
+    void mnuRechercheDetaillees_Click();
+    void mnuRM_LSG_Click();
+    void mnuRM_NA27_Click();
+    void mnuRM_BHS_Click();
     void MnuSortieVocale_Click();
     void sortievocale_Click();
 

@@ -12,6 +12,7 @@
 #include "concordance/hit_codes.h"
 #include "library/frm_browser.h"
 #include "platform/services.h"
+#include "search/frm_recherche.h"
 
 namespace kestrin {
 
@@ -85,8 +86,7 @@ const std::vector<ConcordanceDispatchRow>& concordanceDispatchTable() {
 }
 
 const QStringList& concordanceLinksAwaitingTheirTarget() {
-    // "+" opens the word-search window.
-    static const QStringList links = {u"Command2"_qs};
+    static const QStringList links;
     return links;
 }
 
@@ -153,8 +153,6 @@ FrmTamoGraphe::FrmTamoGraphe() {
     Command2 = new CommandButton(c, u"+"_qs);
     setGeometryTwips(Command2, 3960, 1680, 375, 255);
     Command2->setToolTip(u"Plus de critères de recherche"_qs);
-    // The word-search window it opens is not part of the program yet.
-    Command2->setEnabled(false);
 
     Timer1 = new Timer(this, 10, true, [this] { Timer1_Timer(); });
 
@@ -247,8 +245,11 @@ void FrmTamoGraphe::cboversion_LostFocus() {
 
 void FrmTamoGraphe::Command1_Click() { frmTamoGraphe.Unload(); }
 
-// Opens the word-search window and closes this one; disabled until that window exists.
-void FrmTamoGraphe::Command2_Click() {}
+// Opens the word-search window and closes this one.
+void FrmTamoGraphe::Command2_Click() {
+    frmRecherche->Show();
+    frmTamoGraphe.Unload();
+}
 
 void FrmTamoGraphe::Timer1_Timer() {
     if (!Timer1->Enabled()) return;  // a tick that was due when the timer stopped

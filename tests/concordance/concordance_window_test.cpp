@@ -31,9 +31,9 @@ TEST_F(WindowTest, LoadingStartsOnLsgWithTheVersionList) {
     EXPECT_EQ(label(), u"passages trouvés"_qs);
     EXPECT_TRUE(window().Timer1->Enabled());
     EXPECT_EQ(window().Timer1->Interval(), 10);
-    // "+" waits for the word-search window.
-    EXPECT_FALSE(window().Command2->isEnabled());
-    EXPECT_EQ(concordanceLinksAwaitingTheirTarget(), QStringList{u"Command2"_qs});
+    // "+" opens the word-search window (tested with that window).
+    EXPECT_TRUE(window().Command2->isEnabled());
+    EXPECT_TRUE(concordanceLinksAwaitingTheirTarget().isEmpty());
     EXPECT_EQ(window().Command2->toolTip(), u"Plus de critères de recherche"_qs);
 }
 

@@ -1,0 +1,64 @@
+#include "library/frm_outils.h"
+
+#include <cctype>
+
+#include "common/cp1252.h"
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
+
+namespace kestrin {
+
+std::optional<QString> schoolWeekText(const QByteArray& file, int week) {
+    const QByteArray prefix = "Week" + QByteArray::number(week);
+    std::optional<QString> found;
+    const char* p = file.constData();
+    const char* end = p + file.size();
+    while (p < end && !found) {
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n') ++e;
+        const QByteArrayView line(p, e - p);
+        if (line.startsWith(prefix) &&
+            (line.size() == prefix.size() || !std::isdigit(uchar(line[prefix.size()])))) {
+            const qsizetype eq = line.indexOf('=');
+            found = eq < 0 ? QString() : cp1252::decode(line.sliced(eq + 1));
+        }
+        if (e < end && *e == '\r') ++e;
+        if (e < end && *e == '\n') ++e;
+        p = e;
+    }
+    return found;
+}
+
+FrmOutils::FrmOutils() {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClientSizeTwips(7200, 4800);
+    QWidget* c = client();
+    Calendrier = new QCalendarWidget(c);
+    setGeometryTwips(Calendrier, 120, 120, 3600, 2880);
+    txtJour = new TextBox(c);
+    setGeometryTwips(txtJour, 3840, 120, 3240, 315);
+    cboVersion = new ComboBox(c);
+    setGeometryTwips(cboVersion, 3840, 600, 3240, 315);
+    txtResultat = new RichTextBox(c);
+    setGeometryTwips(txtResultat, 120, 3120, 6960, 1560);
+    connect(Calendrier, &QCalendarWidget::clicked, this, [this] { runStep([this] { Calendrier_Click(); }); });
+}
+
+void FrmOutils::Form_Load() {
+    for (const QString& v : {u"NA27"_qs, u"BHS"_qs, u"LSG"_qs}) cboVersion->AddItem(v);
+    showWeek();
+}
+
+void FrmOutils::Calendrier_Click() { showWeek(); }
+
+// A missing School.dat or a week it lacks leaves the text as it was.
+void FrmOutils::showWeek() {
+    const int week = Calendrier->selectedDate().weekNumber();
+    runStep([&] {
+        const TextFile file(installPath(u"\\modules\\TJ\\School.dat"_qs));
+        if (const auto text = schoolWeekText(file.bytes(), week)) txtResultat->setText(*text);
+    });
+}
+
+}  // namespace kestrin

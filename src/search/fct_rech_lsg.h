@@ -1,0 +1,97 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The word searches of the reference verse line texts: twelve scans of the French text
+// "\modules\lsg\lsgfr.txt", six of the Greek "\modules\NA27\na27.txt" and four of the Hebrew
+// "\modules\bhs\tm.txt", one per kind of search (all the words, any word, the exact phrase) and
+// range. Each reads the query words from the word list, lists every matching verse line in the
+// search window (hit list, reference list) and writes the result label. The members differ only by
+// a row of their family's table.
+namespace kestrin {
+
+enum class SearchKind { AllWords, AnyWord, ExactPhrase };
+enum class SearchRange { Bible, OldTestament, NewTestament, Book };
+
+struct TextScanMember {
+    const char16_t* procedure;  // "fctRechLSG1"
+    const char16_t* file;       // below the install folder
+    SearchKind kind;
+    SearchRange range;  // Bible: every line of the file
+    // The working line keeps its letters' case for the later words, which then match the case typed
+    // (fctRechLSG3).
+    bool laterWordsKeepCase = false;
+    // Later words need only the blank after them; the exclusion ignores case (fctRechLSG4).
+    bool bookRules = false;
+    // A line found by its first word is listed whole, without "..." (fctRechLSG6, fctRechLSG7).
+    bool firstWordHitWholeLine = false;
+    // ".", "," and ";" count as blanks in the working line.
+    bool blankMarks = true;
+    // A hit is listed by its reference alone.
+    bool referenceHits = false;
+    // The hit references are also appended to the window's txtStats (fctRechTM1).
+    bool writesStats = false;
+};
+const std::vector<TextScanMember>& frenchScanMembers();
+const std::vector<TextScanMember>& greekScanMembers();   // fctRechNA271, 272, 271b, 273, 274, 275
+const std::vector<TextScanMember>& hebrewScanMembers();  // fctRechTM1, 4, 10, 12
+
+// What a scan is asked: the words of the word list in order, the query as typed, the excluded text,
+// whether words may match inside longer words, the book code of a one-book range, and the word count.
+struct SearchQuery {
+    QStringList words;
+    QString mots;
+    QString exclure;
+    bool partiel = false;
+    QString range;
+    int nbMots = 1;
+};
+
+struct SearchHit {
+    QString line;       // the hit line shown in the hit list
+    QString reference;  // "Gen 1:1"
+};
+
+// The hits of one member over the raw bytes of a reference verse line file, in file order: one pass
+// of a byte search for the first word's key, each place where it occurs checked against its line.
+std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMember& member,
+                                     const SearchQuery& query);
+
+// The hit reference of a stored verse line: up to the first blank after its first ":", trimmed.
+QString hitReference(const QString& line);
+// The hit line of a stored verse line: its first 55 characters and "...".
+QString hitLine(const QString& line);
+
+// The twelve members as the search button calls them: the query words are read from the
+// concordance window's result list, the hits go to frmRecherche.
+void fctRechLSG1(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG2(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG3(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG4(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG5(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG6(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG7(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG8(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG9(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG10(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG11(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechLSG12(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+
+void fctRechNA271(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechNA272(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechNA271b(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechNA273(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechNA274(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechNA275(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechTM1(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechTM4(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechTM10(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+void fctRechTM12(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+
+// A one-book range: the French book name in `livre` becomes its code of the reference verse lines
+// ("Genèse" gives "Gen"); a name that is not one of the 66, compared exactly, stays as it is.
+void fctSetRange(QString& livre);
+
+}  // namespace kestrin

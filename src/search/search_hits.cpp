@@ -1,0 +1,105 @@
+#include "search/search_hits.h"
+
+#include "app/frm_bible.h"
+#include "common/vbstring.h"
+#include "library/frm_claviers.h"
+#include "platform/services.h"
+#include "readers/book_tables.h"
+#include "search/frm_recherche.h"
+
+namespace kestrin {
+
+const std::vector<std::pair<QString, QString>>& searchHitExtraBooks() {
+    static const std::vector<std::pair<QString, QString>> rows = {
+        {u"Ant"_qs, u"Antiquités judaïques"_qs},
+        {u"Jwr"_qs, u"Guerre des Juifs"_qs},
+        {u"Lif"_qs, u"Vie de FJ"_qs},
+        {u"Apn"_qs, u"Contre Apion"_qs},
+        {u"Jdt"_qs, u"Judith"_qs},
+        {u"Tob"_qs, u"Tobie"_qs},
+        {u"1Ma"_qs, u"1 Maccabées"_qs},
+        {u"2Ma"_qs, u"2 Maccabées"_qs},
+        {u"3Ma"_qs, u"3 Maccabées"_qs},
+        {u"4Ma"_qs, u"4 Maccabées"_qs},
+        {u"Ode"_qs, u"Odes"_qs},
+        {u"Wis"_qs, u"Sagesse"_qs},
+        {u"Sir"_qs, u"Siracide"_qs},
+        {u"Pss"_qs, u"Psaume de Salomon"_qs},
+        {u"Bar"_qs, u"Baruch"_qs},
+        {u"Spj"_qs, u"Epître de Jérémie"_qs},
+        {u"Sus"_qs, u"Susanna"_qs},
+        {u"Bel"_qs, u"Bel et Draco"_qs},
+    };
+    return rows;
+}
+
+QString searchHitBookName(const QString& code) {
+    if (const QString name = bookNameOfE3(code); !name.isEmpty()) return name;
+    for (const auto& [c, name] : searchHitExtraBooks())
+        if (c == code) return name;
+    return {};
+}
+
+SearchHitPlace parseSearchHit(const QString& hit) {
+    SearchHitPlace place;
+    const QString line = vb::Trim(hit);
+    if (line.isEmpty()) return place;
+    const qsizetype blank = line.indexOf(u' ');
+    place.code = blank < 0 ? line : line.left(blank);
+    if (blank < 0) return place;
+    const qsizetype colon = line.indexOf(u':', blank + 1);
+    place.chapitre = colon < 0 ? line.mid(blank + 1) : line.mid(blank + 1, colon - blank - 1);
+    if (colon < 0) return place;
+    // The verse runs up to the next blank: three-digit verses (Psaumes 119:100-176) come whole.
+    QString verset = line.mid(colon + 1);
+    verset = verset.left(verset.indexOf(u' ') < 0 ? verset.size() : verset.indexOf(u' '));
+    place.verset = vb::Replace(verset, u" "_qs, QString());
+    return place;
+}
+
+void FrmRecherche::lstResultats_Click() {
+    const SearchHitPlace place = parseSearchHit(lstResultats->Text());
+    const QString livre = searchHitBookName(place.code);
+    FrmBible& bible = *frmBible;
+    const QString version = cboversion->Text();
+    if (version == u"NA27") bible.cboversion->setText(u"NA27"_qs);
+    if (version == u"TM") bible.cboversion->setText(u"BHS"_qs);
+    if (version == u"LSG") bible.cboversion->setText(u"LSG"_qs);
+    bible.cbolivre->setText(livre);
+    bible.txtChapitre->setText(place.chapitre);
+    // Writing the verse box loads the passage; the same verse number as before would not.
+    const bool sameVerse = bible.txtVerset->Text() == place.verset;
+    bible.txtVerset->setText(place.verset);
+    if (sameVerse) bible.btnGo_Click();
+}
+
+QString searchRangeText(const FrmRecherche& w) {
+    if (w.optBible->Value()) return u"la totalité de la Bible"_qs;
+    if (w.optAT->Value()) return u"l'Ancien Testament uniquement"_qs;
+    if (w.optNT->Value()) return u"le Nouveau Testament uniquement"_qs;
+    if (w.optLivre->Value()) return u"le livre '"_qs + w.cboRange->Text() + u'\'';
+    return {};
+}
+
+void FrmRecherche::Command1_Click() {
+    services().clipboardClear();
+    QString text = u"Résultats pour \""_qs + txtMots->Text() + u"\" dans "_qs + searchRangeText(*this) +
+                   u"\r\n"_qs + lblResultat->Caption() + u"\r\n\r\n"_qs;
+    for (int i = 0; i < List1->ListCount(); ++i) {
+        List1->setListIndex(i);
+        text += List1->Text() + u',';
+    }
+    // The comma after the last reference becomes a full stop; with no reference the text ends
+    // with its empty line.
+    if (List1->ListCount() > 0) text.back() = u'.';
+    services().clipboardSetText(text);
+}
+
+void FrmRecherche::Command2_Click() { frmClaviers->Show(); }
+
+void FrmRecherche::btnFermer_Click() {
+    // No other program is reached from here: the window closes.
+    frmRecherche.Unload();
+}
+
+}  // namespace kestrin

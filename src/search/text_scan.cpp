@@ -1,0 +1,386 @@
+#include <array>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "common/cp1252.h"
+#include "common/vbstring.h"
+#include "concordance/concordance_scan.h"
+#include "search/fct_rech_lsg.h"
+
+namespace kestrin {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The working line's bytes: ".", "," and ";" become blanks; with `lower` the letters are lower-cased
+// (Windows-1252 letters, accented ones included).
+struct WorkingTable {
+    std::array<char, 256> folded{}, blanked{}, lowered{};
+    WorkingTable() {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+        const QByteArray lower = lowerCaseBytes(all);
+        for (int b = 0; b < 256; ++b) {
+            const bool mark = b == '.' || b == ',' || b == ';';
+            folded[b] = mark ? ' ' : lower[b];
+            blanked[b] = mark ? ' ' : static_cast<char>(b);
+            lowered[b] = lower[b];
+        }
+    }
+};
+const WorkingTable& workingTable() {
+    static const WorkingTable t;
+    return t;
+}
+
+// Folds `n` bytes into `out`: lower-cased letters (Windows-1252, accented capitals included), with
+// `blankMarks` ".", "," and ";" as blanks; the same mapping as the working tables, sixteen bytes at
+// a time.
+void foldInto(const char* in, qsizetype n, char* out, bool blankMarks) {
+    const auto& table = blankMarks ? workingTable().folded : workingTable().lowered;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i keepMarks = blankMarks ? _mm_set1_epi8(char(0xFF)) : _mm_setzero_si128();
+    const __m128i kA = _mm_set1_epi8('A'), k25 = _mm_set1_epi8(25);
+    const __m128i kC0 = _mm_set1_epi8(char(0xC0)), k30 = _mm_set1_epi8(30), kD7 = _mm_set1_epi8(char(0xD7));
+    const __m128i k8A = _mm_set1_epi8(char(0x8A)), k15 = _mm_set1_epi8(0x15);
+    const __m128i k32 = _mm_set1_epi8(32), kBlank = _mm_set1_epi8(' ');
+    const __m128i kDot = _mm_set1_epi8('.'), kComma = _mm_set1_epi8(','), kSemi = _mm_set1_epi8(';');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i a = _mm_sub_epi8(c, kA);
+        const __m128i upperAscii = _mm_cmpeq_epi8(_mm_min_epu8(a, k25), a);
+        const __m128i l = _mm_sub_epi8(c, kC0);
+        const __m128i upperAccented =
+            _mm_andnot_si128(_mm_cmpeq_epi8(c, kD7), _mm_cmpeq_epi8(_mm_min_epu8(l, k30), l));
+        __m128i r = _mm_add_epi8(c, _mm_and_si128(_mm_or_si128(upperAscii, upperAccented), k32));
+        const __m128i mark = _mm_and_si128(
+            keepMarks, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, kDot), _mm_cmpeq_epi8(c, kComma)),
+                                    _mm_cmpeq_epi8(c, kSemi)));
+        r = _mm_or_si128(_mm_andnot_si128(mark, r), _mm_and_si128(mark, kBlank));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), r);
+        // Š, Œ, Ž and Ÿ (0x8A to 0x9F): rare, taken from the table.
+        const __m128i s = _mm_sub_epi8(c, k8A);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(s, k15), s)))
+            for (int j = 0; j < 16; ++j) out[i + j] = table[static_cast<unsigned char>(in[i + j])];
+    }
+#endif
+    for (; i < n; ++i) out[i] = table[static_cast<unsigned char>(in[i])];
+}
+
+QByteArray mapBytes(QByteArrayView bytes, const std::array<char, 256>& table) {
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    char* o = out.data();
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) o[i] = table[in[i]];
+    return out;
+}
+
+bool contains(QByteArrayView hay, const QByteArray& needle) {
+    if (needle.isEmpty()) return true;
+    if (needle.size() > hay.size()) return false;
+    return memmem(hay.data(), size_t(hay.size()), needle.constData(), size_t(needle.size())) != nullptr;
+}
+
+bool representable(const QString& s) {
+    for (QChar c : s)
+        if (!cp1252::hasByte(c)) return false;
+    return true;
+}
+
+// A key in the module's bytes; a key with a character Windows-1252 has no byte for matches nothing.
+struct Key {
+    QByteArray bytes;
+    bool valid = true;
+};
+Key keyOf(const QString& text, bool lower) {
+    if (!representable(text)) return {{}, false};
+    return {cp1252::encode(lower ? vb::LCase(text) : text), true};
+}
+
+QString padded(const QString& word, bool partiel) { return partiel ? word : u' ' + word + u' '; }
+
+// The first line that begins with "Mat 1": where the New Testament starts (the end when none).
+qsizetype newTestamentStart(const QByteArray& text) {
+    static const char kMat[] = "Mat 1";
+    const char* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    while (from + 5 <= n) {
+        const void* at = memmem(p + from, size_t(n - from), kMat, 5);
+        if (!at) break;
+        const qsizetype i = static_cast<const char*>(at) - p;
+        if (i == 0 || isLineEnd(p[i - 1])) return i;
+        from = i + 1;
+    }
+    return n;
+}
+
+}  // namespace
+
+QString hitReference(const QString& line) {
+    const qsizetype colon = line.indexOf(u':');
+    const qsizetype blank = line.indexOf(u' ', colon < 0 ? 0 : colon);
+    return vb::Trim(blank < 0 ? line : line.left(blank + 1));
+}
+
+QString hitLine(const QString& line) { return line.left(55) + u"..."_qs; }
+
+std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMember& member,
+                                     const SearchQuery& query) {
+    std::vector<SearchHit> hits;
+    if (query.words.isEmpty() && member.kind != SearchKind::ExactPhrase) return hits;
+    const WorkingTable& table = workingTable();
+
+    // Keys built once: the first word's (or the phrase's), and those of the later words.
+    const Key first = member.kind == SearchKind::ExactPhrase
+                          ? keyOf(u' ' + query.mots + u' ', true)
+                          : keyOf(padded(query.words[0], query.partiel), true);
+    if (!first.valid) return hits;
+    std::vector<Key> later;  // word k of the word list as a later-word key
+    for (const QString& w : query.words) {
+        if (member.bookRules)
+            later.push_back(keyOf(query.partiel ? w : w + u' ', true));
+        else
+            later.push_back(keyOf(padded(w, query.partiel), !member.laterWordsKeepCase));
+    }
+    // The word tested at step i of the word loop: with one word typed, that word again; past the end
+    // of the list, the last word.
+    const bool oneWordTyped = !query.mots.contains(u' ');
+    const int n = query.nbMots == 1 ? 2 : query.nbMots;
+    const qsizetype lastWord = query.words.size() - 1;
+    auto laterWord = [&](int i) -> const Key& {
+        return later[size_t(oneWordTyped ? 0 : std::min<qsizetype>(i, lastWord))];
+    };
+
+    const Key exclusion = keyOf(query.exclure, member.bookRules);
+    const Key bookPrefix = keyOf(query.range + u' ', false);
+
+    const char* p = text.constData();
+    const qsizetype size = text.size();
+    qsizetype regionBegin = 0, regionEnd = size;
+    if (member.range == SearchRange::OldTestament) regionEnd = newTestamentStart(text);
+    if (member.range == SearchRange::NewTestament) regionBegin = newTestamentStart(text);
+
+    auto excluded = [&](QByteArrayView line) {
+        if (query.exclure.isEmpty() || !exclusion.valid) return false;
+        if (member.bookRules) return contains(lowerCaseBytes(line), exclusion.bytes);
+        return contains(line, exclusion.bytes);
+    };
+    auto inBook = [&](QByteArrayView line) {
+        if (member.range != SearchRange::Book) return true;
+        return bookPrefix.valid && line.startsWith(bookPrefix.bytes);
+    };
+    auto record = [&](QByteArrayView line, bool whole) {
+        const QString stored = cp1252::decode(line);
+        const QString reference = hitReference(stored);
+        hits.push_back({member.referenceHits ? reference : whole ? stored : hitLine(stored), reference});
+    };
+
+    if (member.kind == SearchKind::AnyWord) {
+        // Lines holding the first or the second word: every line of the range is looked at.
+        const Key second =
+            query.words.size() > 1 ? keyOf(padded(query.words[1], query.partiel), true) : first;
+        qsizetype b = regionBegin;
+        while (b < regionEnd) {
+            qsizetype e = b;
+            while (e < regionEnd && !isLineEnd(p[e])) ++e;
+            const QByteArrayView line(p + b, e - b);
+            if (!excluded(line) && inBook(line)) {
+                const QByteArray working = mapBytes(line, member.blankMarks ? table.folded : table.lowered);
+                if (contains(working, first.bytes))
+                    record(line, member.firstWordHitWholeLine);
+                else if (second.valid && contains(working, second.bytes))
+                    record(line, false);
+            }
+            if (e < size && p[e] == '\r') ++e;
+            if (e < size && p[e] == '\n') ++e;
+            b = e;
+        }
+        return hits;
+    }
+
+    // All the words and the exact phrase. Every key is looked for in the folded working line, except
+    // the later words of fctRechLSG3, which keep their case: a line is a candidate only where the
+    // longest folded key occurs, so one byte search over the folded text finds them all. The text is
+    // folded a block of whole lines at a time, into a buffer that stays in the cache.
+    std::vector<const Key*> foldedKeys = {&first};
+    if (member.kind == SearchKind::AllWords && !member.laterWordsKeepCase)
+        for (int i = 1; i < n; ++i) foldedKeys.push_back(&laterWord(i));
+    for (const Key* key : foldedKeys)
+        if (!key->valid) return hits;
+    // The driving key is the rarest in the first block of the text (the longest among equals). A later
+    // word that keeps its case drives in its lower-case form: a line holding the word holds that too.
+    std::vector<Key> loweredLater;
+    if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase)
+        for (int i = 1; i < n; ++i)
+            if (laterWord(i).valid) loweredLater.push_back(keyOf(cp1252::decode(laterWord(i).bytes), true));
+    std::vector<const Key*> drivers = foldedKeys;
+    for (const Key& key : loweredLater) drivers.push_back(&key);
+    const Key* driver = drivers[0];
+    if (drivers.size() > 1) {
+        const qsizetype sampleSize = std::min<qsizetype>(regionEnd - regionBegin, 1 << 16);
+        QByteArray sample(sampleSize, Qt::Uninitialized);
+        foldInto(p + regionBegin, sampleSize, sample.data(), member.blankMarks);
+        auto occurrences = [&](const QByteArray& key) {
+            if (key.isEmpty()) return sampleSize;
+            qsizetype count = 0;
+            for (const char* at = sample.constData(); at;) {
+                const char* end = sample.constData() + sampleSize;
+                at = static_cast<const char*>(
+                    memmem(at, size_t(end - at), key.constData(), size_t(key.size())));
+                if (at) {
+                    ++count;
+                    ++at;
+                }
+            }
+            return count;
+        };
+        qsizetype best = occurrences(driver->bytes);
+        for (const Key* key : drivers) {
+            const qsizetype count = occurrences(key->bytes);
+            if (count < best || (count == best && key->bytes.size() > driver->bytes.size())) {
+                driver = key;
+                best = count;
+            }
+        }
+    }
+    const QByteArray& needle = driver->bytes;
+    const qsizetype k = needle.size();
+
+    auto lineHits = [&](QByteArrayView line, QByteArrayView working) {
+        if (excluded(line) || !inBook(line)) return false;
+        for (const Key* key : foldedKeys)
+            if (key != driver && !contains(working, key->bytes)) return false;
+        if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase) {
+            const QByteArray keptCase =
+                member.blankMarks ? mapBytes(line, table.blanked) : line.toByteArray();
+            for (int i = 1; i < n; ++i) {
+                const Key& key = laterWord(i);
+                if (!key.valid || !contains(keptCase, key.bytes)) return false;
+            }
+        }
+        return true;
+    };
+
+    // Where the key holds letters, its first and last letter anchor a search of the raw bytes: a raw
+    // byte folds to such a letter exactly when it equals the letter with bit 0x20 set (capitals,
+    // accented ones included, differ from their small letter by 0x20). Only where both anchors fit
+    // is the key's span folded and compared, then its line checked whole.
+    qsizetype a1 = -1, a2 = -1;
+    for (qsizetype i = 0; i < k; ++i) {
+        const unsigned char b = static_cast<unsigned char>(needle[i]);
+        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+            if (a1 < 0) a1 = i;
+            a2 = i;
+        }
+    }
+    if (a1 >= 0) {
+        QByteArray span(k, Qt::Uninitialized), lineFolded;
+        const unsigned char b1 = static_cast<unsigned char>(needle[a1]),
+                            b2 = static_cast<unsigned char>(needle[a2]);
+        // The line holding an occurrence at `at`: checked, recorded; returns where to go on.
+        auto lineAt = [&](qsizetype at) {
+            qsizetype b = at;
+            while (b > regionBegin && !isLineEnd(p[b - 1])) --b;
+            qsizetype e = at;
+            while (e < regionEnd && !isLineEnd(p[e])) ++e;
+            if (at + k <= e) {
+                const QByteArrayView line(p + b, e - b);
+                if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
+                foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
+                if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
+            }
+            return e;
+        };
+        auto spanMatches = [&](qsizetype s) {
+            foldInto(p + s, k, span.data(), member.blankMarks);
+            return memcmp(span.constData(), needle.constData(), size_t(k)) == 0;
+        };
+        qsizetype s = regionBegin;
+        const qsizetype last = regionEnd - k;  // the last start where the key fits
+#if defined(__SSE2__)
+        const __m128i v1 = _mm_set1_epi8(char(b1)), v2 = _mm_set1_epi8(char(b2)), bit = _mm_set1_epi8(0x20);
+        while (s + 16 <= last + 1) {
+            const __m128i c1 =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a1)), bit);
+            const __m128i c2 =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a2)), bit);
+            unsigned mask =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(c1, v1), _mm_cmpeq_epi8(c2, v2))));
+            qsizetype resume = s + 16;
+            while (mask) {
+                const qsizetype at = s + __builtin_ctz(mask);
+                mask &= mask - 1;
+                if (!spanMatches(at)) continue;
+                resume = lineAt(at) + 1;  // past this line's end: a line gives one hit
+                break;
+            }
+            s = resume;
+        }
+#endif
+        for (; s <= last; ++s) {
+            if ((static_cast<unsigned char>(p[s + a1]) | 0x20) != b1 ||
+                (static_cast<unsigned char>(p[s + a2]) | 0x20) != b2 || !spanMatches(s))
+                continue;
+            s = lineAt(s);
+        }
+        return hits;
+    }
+
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray buffer;
+    qsizetype blockBegin = regionBegin;
+    while (blockBegin < regionEnd) {
+        // The block ends after the last line end it holds (or runs on to the end of a longer line).
+        qsizetype blockEnd = std::min(blockBegin + kBlock, regionEnd);
+        if (blockEnd < regionEnd) {
+            qsizetype cut = blockEnd;
+            while (cut > blockBegin && !isLineEnd(p[cut - 1])) --cut;
+            if (cut == blockBegin) {
+                cut = blockEnd;
+                while (cut < regionEnd && !isLineEnd(p[cut])) ++cut;
+            }
+            if (cut < regionEnd && p[cut - 1] == '\r' && p[cut] == '\n') ++cut;  // CR LF stay together
+            blockEnd = cut;
+        }
+        const qsizetype bn = blockEnd - blockBegin;
+        if (buffer.size() < bn) buffer.resize(bn);
+        char* f = buffer.data();
+        foldInto(p + blockBegin, bn, f, member.blankMarks);
+
+        qsizetype from = 0, floor = 0;
+        while (from < bn) {
+            qsizetype at = from;
+            if (k > 0) {
+                const void* hit = from + k <= bn
+                                      ? memmem(f + from, size_t(bn - from), needle.constData(), size_t(k))
+                                      : nullptr;
+                if (!hit) break;
+                at = static_cast<const char*>(hit) - f;
+            }
+            qsizetype b = at;
+            while (b > floor && !isLineEnd(f[b - 1])) --b;
+            qsizetype e = at;
+            while (e < bn && !isLineEnd(f[e])) ++e;
+            qsizetype next = e;
+            if (next < bn && f[next] == '\r') ++next;
+            if (next < bn && f[next] == '\n') ++next;
+            if (at + k > e) {  // the key runs over the line end: no line holds it here
+                floor = b;
+                from = at + 1;
+                continue;
+            }
+            if (lineHits(QByteArrayView(p + blockBegin + b, e - b), QByteArrayView(f + b, e - b)))
+                record(QByteArrayView(p + blockBegin + b, e - b), false);
+            if (next == e) break;  // the last line of the block
+            floor = from = next;
+        }
+        blockBegin = blockEnd;
+    }
+    return hits;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,424 @@
+// The search window: start-up and modes, the word counter and the word list, the search through
+// the window, hits opened in the main window, the copy, the keyboard maps, the items that open the
+// window and its closing.
+#include <QCoreApplication>
+
+#include "app/main_menu.h"
+#include "library/frm_claviers.h"
+#include "readers/book_tables.h"
+#include "search/search_hits.h"
+#include "search_test_support.h"
+
+namespace kestrin::test {
+
+QStringList& viewerCalls() {
+    static QStringList calls;
+    return calls;
+}
+
+namespace {
+
+using SearchWindowTest = SearchTest;
+
+QStringList rangeStates(FrmRecherche& w) {
+    QStringList out;
+    for (OptionButton* o : {w.optBible, w.optAT, w.optNT, w.optLivre})
+        out << QString(o->isEnabled() ? u"+"_qs : u"-"_qs) + (o->Value() ? u"*"_qs : u""_qs);
+    return out;
+}
+
+QStringList comboItems(const ComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+    return out;
+}
+
+TEST_F(SearchWindowTest, StartUpTakesTheModeOfTheMainWindowsVersion) {
+    const QStringList& names = frenchMasterList();
+    struct Case {
+        QString mainVersion, mode, mainAfter, font;
+        double size;
+        QStringList ranges;
+        QString rangeText;
+        QStringList books;
+    };
+    const std::vector<Case> cases = {
+        {u"KJV"_qs,
+         u"LSG"_qs,
+         u"LSG"_qs,
+         u"MS Sans Serif"_qs,
+         10,
+         {u"+*"_qs, u"+"_qs, u"+"_qs, u"+"_qs},
+         u"Genèse"_qs,
+         names},
+        {u"BHS"_qs,
+         u"TM"_qs,
+         u"BHS"_qs,
+         u"Bwhebb"_qs,
+         14,
+         {u"-"_qs, u"+*"_qs, u"-"_qs, u"+"_qs},
+         u"Genèse"_qs,
+         names.mid(0, 39)},
+        {u"NA27"_qs,
+         u"NA27"_qs,
+         u"NA27"_qs,
+         u"Bwgrkn"_qs,
+         14,
+         {u"-"_qs, u"-"_qs, u"+*"_qs, u"+"_qs},
+         u"Matthieu"_qs,
+         names.mid(39)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mainVersion.toStdString());
+        frmRecherche.reset();
+        frmBible->cboversion->setText(c.mainVersion);
+        frmBible->txtPassage->setText(u"Au commencement"_qs);
+        frmBible->txtPassage->setSelStart(0);
+        frmBible->txtPassage->setSelLength(3);
+        FrmRecherche& w = window();
+        EXPECT_EQ(w.Caption(), u"  Effectuer une recherche multicritères"_qs);
+        EXPECT_EQ(w.cboversion->Text(), c.mode);
+        EXPECT_EQ(comboItems(w.cboversion), (QStringList{u"LSG"_qs, u"TM"_qs, u"NA27"_qs}));
+        EXPECT_EQ(frmBible->cboversion->Text(), c.mainAfter);
+        // The selection, untrimmed; writing it applies the font rule after the switch's font.
+        EXPECT_EQ(w.txtMots->Text(), u"Au "_qs);
+        EXPECT_EQ(w.txtMots->font().family(), c.font);
+        EXPECT_EQ(w.txtMots->font().pointSizeF(), c.size);
+        EXPECT_EQ(rangeStates(w), c.ranges);
+        EXPECT_EQ(w.cboRange->Text(), c.rangeText);
+        EXPECT_EQ(comboItems(w.cboRange), c.books);
+        EXPECT_TRUE(w.optExact->Value());
+        EXPECT_FALSE(w.optTous->Value());
+        EXPECT_FALSE(w.chkPartiel->isEnabled());
+        EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
+        EXPECT_FALSE(w.btnStats->isEnabled());
+    }
+    // In TM mode a typed key sets the font rule's size; switching to LSG enables every range again.
+    FrmRecherche& w = window();
+    w.cboversion->setText(u"TM"_qs);
+    w.cboversion_LostFocus();
+    EXPECT_EQ(w.txtMots->font().pointSizeF(), 16);
+    type(u"a"_qs);
+    EXPECT_EQ(w.txtMots->font().family(), u"Bwhebb"_qs);
+    EXPECT_EQ(w.txtMots->font().pointSizeF(), 14);
+    w.txtMots->setText(u"mots gardés"_qs);
+    w.cboversion->setText(u"LSG"_qs);
+    w.cboversion_LostFocus();
+    EXPECT_EQ(rangeStates(w), (QStringList{u"+*"_qs, u"+"_qs, u"+"_qs, u"+"_qs}));
+    EXPECT_EQ(w.cboRange->ListCount(), 66);
+    EXPECT_EQ(w.txtMots->Text(), u"mots gardés"_qs);
+    // Kinds and the one-book range.
+    w.optTous->click();
+    EXPECT_TRUE(w.chkPartiel->isEnabled());
+    w.chkPartiel->setValue(true);
+    w.optExact->click();
+    EXPECT_FALSE(w.chkPartiel->isEnabled());
+    EXPECT_TRUE(w.chkPartiel->Value());
+    w.cboRange_GotFocus();
+    EXPECT_TRUE(w.optLivre->Value());
+    EXPECT_FALSE(w.optBible->Value());
+}
+
+TEST_F(SearchWindowTest, TypedKeysCountWordsAndTheSearchSplitsTheWholeBox) {
+    FrmRecherche& w = window();
+    w.txtMots->setText(QString());
+    const std::vector<std::pair<QString, QString>> typed = {
+        {u"la terre dieu"_qs, u"3"_qs}, {u"la  terre"_qs, u"3"_qs}, {u"dieu "_qs, u"2"_qs}};
+    for (const auto& [keys, count] : typed) {
+        QTest::mouseClick(w.txtMots, Qt::LeftButton);  // a new request
+        type(keys);
+        EXPECT_EQ(w.txtMots->Text(), keys);
+        EXPECT_EQ(w.lblNombreMot->Caption(), count) << keys.toStdString();
+    }
+    QTest::keyClick(w.txtMots, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtMots->Text(), QString());
+    EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
+
+    // Pasted or handed-over text keeps the count, but the search counts the blanks itself.
+    const std::vector<std::pair<QString, QStringList>> pasted = {
+        {u"terre dieu"_qs, {u"terre"_qs, u"dieu"_qs}}, {u"la  terre"_qs, {u"la"_qs, u""_qs, u"terre"_qs}},
+        {u"dieu "_qs, {u"dieu"_qs, u""_qs}},           {u"dieu"_qs, {u"dieu"_qs}},
+        {u"   "_qs, {u""_qs, u""_qs, u""_qs, u""_qs}},
+    };
+    w.optTous->click();
+    for (const auto& [text, words] : pasted) {
+        SCOPED_TRACE(text.toStdString());
+        w.txtMots->setText(text);
+        EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
+        w.btnGo_Click();
+        EXPECT_EQ(wordList(), words);
+        EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
+        EXPECT_EQ(w.lblNombreMot->Caption(), QString::number(words.size()));
+        EXPECT_EQ(w.txtMots->Text(), text);
+        w.lblNombreMot->setCaption(u"1"_qs);
+    }
+    // "terre dieu" as two words finds the lines holding both, in any order.
+    w.txtMots->setText(u"terre dieu"_qs);
+    w.btnGo_Click();
+    EXPECT_EQ(references(), (QStringList{u"Gen 1:1"_qs, u"Gen 1:2"_qs}));
+}
+
+TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
+    FrmRecherche& w = window();
+    w.optTous->click();
+    struct Case {
+        QString mots;
+        QString label;
+    };
+    const QString eleven = QStringList(11, u"dieu"_qs).join(u' ');
+    const QString twentyOne = QStringList(21, u"dieu"_qs).join(u' ');
+    for (const Case& c : std::vector<Case>{{u"dieu"_qs, u"1 mot, 5 passages trouvés."_qs},
+                                           {u"terre dieu"_qs, u"2 mots, 2 passages trouvés."_qs},
+                                           {eleven, u"11 mots, 5 passages trouvés."_qs},
+                                           {twentyOne, u"21 mots, 5 passages trouvés."_qs},
+                                           {u"soit"_qs, u"1 mot, 0 passages trouvés."_qs}}) {
+        w.txtMots->setText(c.mots);
+        w.btnGo_Click();
+        EXPECT_EQ(w.lblResultat->Caption(), c.label);
+        EXPECT_EQ(w.txtMots->Text(), c.mots);
+    }
+    w.txtMots->setText(u"dieu"_qs);
+    w.btnGo_Click();
+    EXPECT_EQ(hits().first(), u"Gen 1:1 Au commencement~ Dieu créa les cieux et la terr..."_qs);
+    EXPECT_EQ(w.lstResultats->ListIndex(), 0);
+    EXPECT_EQ(frmBible->cboversion->Text(), u"LSG"_qs);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_qs);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_qs);
+    EXPECT_TRUE(frmBible->txtPassage->Text().contains(u"Dieu créa les cieux"_qs));
+
+    // A one-book search through the window.
+    w.optLivre->setValue(true);
+    w.cboRange->setText(u"Philémon"_qs);
+    w.btnGo_Click();
+    EXPECT_EQ(references(), QStringList{u"Phm 1:4"_qs});
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Philémon"_qs);
+
+    // The word box click starts a new request; the reference list stays.
+    QTest::mouseClick(w.txtMots, Qt::LeftButton);
+    EXPECT_EQ(w.txtMots->Text(), QString());
+    EXPECT_EQ(w.lblResultat->Caption(), QString());
+    EXPECT_EQ(hits(), QStringList());
+    EXPECT_EQ(wordList(), QStringList());
+    EXPECT_EQ(references(), QStringList{u"Phm 1:4"_qs});
+    // An empty box: everything emptied, no scan.
+    w.btnGo_Click();
+    EXPECT_EQ(references(), QStringList());
+}
+
+TEST_F(SearchWindowTest, ScansLeaveTheConcordanceWindowsHitHandlerAlone) {
+    // An "ANF" concordance would ask its question at every selection of its list.
+    frmTamoGraphe->cboversion->setText(u"ANF"_qs);
+    FrmRecherche& w = window();
+    w.optTous->click();
+    w.txtMots->setText(u"terre dieu"_qs);
+    w.btnGo_Click();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(wordList(), (QStringList{u"terre"_qs, u"dieu"_qs}));
+    EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
+}
+
+TEST_F(SearchWindowTest, OnlyTheStatisticsWaitAndOtherVersionsRunNoScan) {
+    EXPECT_EQ(searchPartsAwaitingTheirTarget(), QStringList{u"btnStats"_qs});
+    FrmRecherche& w = window();
+    EXPECT_FALSE(w.btnStats->isEnabled());
+    for (const QString& version : {u"lsg"_qs, u"KJV"_qs}) {
+        w.cboversion->setText(version);
+        w.cboversion_LostFocus();
+        w.txtMots->setText(u"Dieu"_qs);
+        w.btnGo_Click();
+        EXPECT_EQ(hits(), QStringList());
+        EXPECT_EQ(w.lblResultat->Caption(), QString());
+        EXPECT_EQ(frmBible->cboversion->Text(), version);
+    }
+    // No range option set: no row either.
+    w.cboversion->setText(u"LSG"_qs);
+    w.cboversion_LostFocus();
+    w.btnGo_Click();
+    EXPECT_EQ(hits().size(), 5);
+    w.optLivre->setValue(true);
+    w.optLivre->setAutoExclusive(false);
+    w.optLivre->setValue(false);
+    w.btnGo_Click();
+    EXPECT_EQ(hits(), QStringList());
+    EXPECT_EQ(w.lblResultat->Caption(), QString());
+}
+
+TEST_F(SearchWindowTest, AMissingTextLeavesTheListsAndLabelEmpty) {
+    QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_qs);
+    FrmRecherche& w = window();
+    w.optTous->click();
+    w.txtMots->setText(u"dieu"_qs);
+    w.btnGo_Click();
+    EXPECT_EQ(hits(), QStringList());
+    EXPECT_EQ(references(), QStringList());
+    EXPECT_EQ(w.lblResultat->Caption(), QString());
+    EXPECT_EQ(w.txtMots->Text(), u"dieu"_qs);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
+    struct Case {
+        QString hit, livre, chapitre, verset;
+    };
+    const std::vector<Case> cases = {
+        {u"Rom 12:21 Ne te laisse pas..."_qs, u"Romains"_qs, u"12"_qs, u"21"_qs},
+        {u"Phm 1:4 Je rends..."_qs, u"Philémon"_qs, u"1"_qs, u"4"_qs},
+        {u"Phi 1:1 Paul..."_qs, u"Philippiens"_qs, u"1"_qs, u"1"_qs},
+        {u"Psa 119:105 Ta parole..."_qs, u"Psaumes"_qs, u"119"_qs, u"105"_qs},
+        {u"Gen 1:1"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs},
+        {u"Ant 2:3 texte"_qs, u"Antiquités judaïques"_qs, u"2"_qs, u"3"_qs},
+        {u"Bel 1:1 texte"_qs, u"Bel et Draco"_qs, u"1"_qs, u"1"_qs},
+        {u"Xyz 1:2 texte"_qs, u""_qs, u"1"_qs, u"2"_qs},
+        {u"sansdeuxpoints"_qs, u""_qs, u""_qs, u""_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit.toStdString());
+        const SearchHitPlace place = parseSearchHit(c.hit);
+        EXPECT_EQ(searchHitBookName(place.code), c.livre);
+        EXPECT_EQ(place.chapitre, c.chapitre);
+        EXPECT_EQ(place.verset, c.verset);
+    }
+    // Through the window: the version by search version, then book, chapter and verse; a hit with
+    // the same verse number as the passage shown still opens.
+    FrmRecherche& w = window();
+    w.cboversion->setText(u"LSG"_qs);
+    w.lstResultats->AddItem(u"Psa 119:105 Ta parole..."_qs);
+    w.lstResultats->AddItem(u"Joh 1:1 Au commencement..."_qs);
+    w.lstResultats->AddItem(u"Gen 1:1 Au commencement..."_qs);
+    w.lstResultats->setListIndex(0);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Psaumes 119:105"_qs);
+    EXPECT_TRUE(frmBible->txtPassage->Text().contains(u"une lampe à mes pieds"_qs));
+    w.lstResultats->setListIndex(1);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Jean 1:1"_qs);
+    w.lstResultats->setListIndex(2);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_qs);
+    // "TM" opens in "BHS"; another version text leaves the main window's version as it is.
+    for (const auto& [version, main] : std::vector<std::pair<QString, QString>>{
+             {u"TM"_qs, u"BHS"_qs}, {u"NA27"_qs, u"NA27"_qs}, {u"autre"_qs, u"NA27"_qs}}) {
+        w.cboversion->setText(version);
+        w.lstResultats_Click();
+        EXPECT_EQ(frmBible->cboversion->Text(), main);
+    }
+}
+
+TEST_F(SearchWindowTest, CopyPutsTheHeadingTheLabelAndTheReferencesOnTheClipboard) {
+    FrmRecherche& w = window();
+    w.optTous->click();
+    w.txtMots->setText(u"dieu"_qs);
+    struct Case {
+        OptionButton* option;
+        QString range;
+    };
+    w.cboRange->setText(u"Genèse"_qs);
+    for (const Case& c : std::vector<Case>{{w.optBible, u"la totalité de la Bible"_qs},
+                                           {w.optAT, u"l'Ancien Testament uniquement"_qs},
+                                           {w.optNT, u"le Nouveau Testament uniquement"_qs},
+                                           {w.optLivre, u"le livre 'Genèse'"_qs}}) {
+        c.option->setValue(true);
+        w.btnGo_Click();
+        w.Command1_Click();
+        const QString label = w.lblResultat->Caption();
+        EXPECT_EQ(services.clipboard,
+                  u"Résultats pour \"dieu\" dans "_qs + c.range + u"\r\n"_qs + label + u"\r\n\r\n"_qs +
+                      (references().isEmpty() ? QString() : references().join(u',') + u'.'));
+    }
+    EXPECT_EQ(services.clipboard,
+              u"Résultats pour \"dieu\" dans le livre 'Genèse'\r\n1 mot, 4 passages trouvés.\r\n\r\n"
+              u"Gen 1:1,Gen 1:2,Gen 1:3,Gen 1:27."_qs);
+    EXPECT_EQ(w.List1->ListIndex(), 3);
+    // No reference: the text ends with its empty line.
+    w.txtMots->setText(u"soit"_qs);
+    w.optBible->setValue(true);
+    w.btnGo_Click();
+    w.Command1_Click();
+    EXPECT_EQ(
+        services.clipboard,
+        u"Résultats pour \"soit\" dans la totalité de la Bible\r\n1 mot, 0 passages trouvés.\r\n\r\n"_qs);
+}
+
+TEST_F(SearchWindowTest, MainWindowItemsAndTheConcordancePlusOpenTheWindow) {
+    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
+    EXPECT_FALSE(awaiting.contains(u"mnuRechercheDetaillees"_qs));
+    EXPECT_FALSE(awaiting.contains(u"mnuRM_LSG"_qs));
+
+    frmBible->menuItem(u"mnuRechercheDetaillees"_qs)->click();
+    EXPECT_TRUE(frmRecherche->isVisible());
+    frmRecherche.reset();
+
+    // The French context item: the selection searched as a phrase in "LSG", the first hit opened.
+    frmBible->cboversion->setText(u"KJV"_qs);
+    frmBible->txtPassage->setText(u"la lumière"_qs);
+    frmBible->txtPassage->setSelStart(0);
+    frmBible->txtPassage->setSelLength(10);
+    frmBible->menuItem(u"mnuRM_LSG"_qs)->click();
+    FrmRecherche& w = window();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtMots->Text(), u"la lumière"_qs);
+    EXPECT_EQ(w.cboversion->Text(), u"LSG"_qs);
+    EXPECT_EQ(references(), QStringList{u"Gen 1:3"_qs});
+    EXPECT_EQ(w.lblResultat->Caption(), u"2 mots, 1 passages trouvés."_qs);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:3"_qs);
+    frmRecherche.reset();
+    // With no selection the window opens as it stands.
+    frmBible->txtPassage->setSelLength(0);
+    frmBible->mnuRM_LSG_Click();
+    EXPECT_TRUE(frmRecherche->isVisible());
+    EXPECT_EQ(frmRecherche->lblResultat->Caption(), QString());
+    frmRecherche.reset();
+
+    // The concordance window's "+": this window opens, the concordance window closes.
+    frmTamoGraphe->Show();
+    ASSERT_TRUE(frmTamoGraphe->Command2->isEnabled());
+    frmTamoGraphe->Command2->click();
+    EXPECT_TRUE(frmRecherche->isVisible());
+    EXPECT_FALSE(frmTamoGraphe.exists());
+}
+
+TEST_F(SearchWindowTest, KeyboardMapsShowAndCloseOnAClick) {
+    tree.copySample(u"tools"_qs);
+    window().Command2->click();
+    ASSERT_TRUE(frmClaviers.exists());
+    FrmClaviers& k = *frmClaviers;
+    EXPECT_TRUE(k.isVisible());
+    EXPECT_TRUE(k.optGrec->Value());
+    EXPECT_EQ(k.optGrec->text(), u"Clavier &grec"_qs);
+    EXPECT_EQ(k.optHebreu->text(), u"Clavier &hébreu"_qs);
+    EXPECT_EQ(k.pct->pixmap().size(), QSize(394, 268));
+    EXPECT_EQ(k.pct->toolTip(), u"Cliquer pour fermer cette fenêtre"_qs);
+    k.optHebreu->click();
+    EXPECT_FALSE(k.optGrec->Value());
+    const QImage hebrew = k.pct->pixmap().toImage();
+    EXPECT_FALSE(hebrew.isNull());
+    EXPECT_NE(hebrew, storedGreekKeyboardMap().toImage());
+    QTest::mouseClick(k.pct, Qt::LeftButton);
+    EXPECT_FALSE(frmClaviers.exists());
+    EXPECT_TRUE(frmClaviers->optGrec->Value());
+    EXPECT_FALSE(frmClaviers->optHebreu->Value());
+
+    // A missing or broken map leaves the box empty; the window stays.
+    tree.write(u"tools/grfontmap.jpg"_qs, "not a picture");
+    QFile::remove(tree.root() + u"/tools/hebfontmap.jpg"_qs);
+    frmClaviers->optHebreu->click();
+    EXPECT_TRUE(frmClaviers->pct->pixmap().isNull());
+    frmClaviers->optGrec->click();
+    EXPECT_TRUE(frmClaviers->pct->pixmap().isNull());
+    EXPECT_TRUE(frmClaviers.exists());
+}
+
+TEST_F(SearchWindowTest, CloseLabelAndCloseBoxCloseThisWindowOnly) {
+    window().Show();
+    window().Command2_Click();
+    QTest::mouseClick(window().btnFermer, Qt::LeftButton);
+    EXPECT_FALSE(frmRecherche.exists());
+    EXPECT_TRUE(frmClaviers.exists());
+    EXPECT_TRUE(frmBible.exists());
+
+    window().Show();
+    window().close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmRecherche.exists());
+    EXPECT_TRUE(frmClaviers.exists());
+}
+
+}  // namespace
+}  // namespace kestrin::test
