@@ -19,7 +19,7 @@
 #include "common/install_folder.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "search/fct_rech_lsg.h"
 #include "search/frm_recherche.h"
 

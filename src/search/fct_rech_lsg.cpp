@@ -6,7 +6,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "concordance/frm_tamo_graphe.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "search/frm_recherche.h"
 
 namespace kestrin {

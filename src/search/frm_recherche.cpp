@@ -8,7 +8,7 @@
 #include "app/pictures.h"
 #include "common/file_error.h"
 #include "concordance/frm_tamo_graphe.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 
 namespace kestrin {
 

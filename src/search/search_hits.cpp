@@ -4,7 +4,7 @@
 #include "common/vbstring.h"
 #include "library/frm_claviers.h"
 #include "platform/services.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "search/frm_recherche.h"
 
 namespace kestrin {

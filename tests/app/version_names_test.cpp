@@ -60,8 +60,10 @@ QStringList groupNames(const QString& code, const QString& table) {
 QStringList comparedNames() {
     static const QRegularExpression compared(
         uR"re((?:[vV]ersion\w*(?:\(\))?|cboversion->Text\(\))\s*[!=]=\s*((?:u"(?:[^"\\]|\\.)*"(?:_s|_qs)?|QStringLiteral\("(?:[^"\\]|\\.)*"\))))re"_qs);
+    // Another window's own version box (the concordance and parallel-page windows have one) holds
+    // its own lists: only the main window's box counts, named through frmBible or from src/app/.
     static const QRegularExpression set(
-        uR"re(cboversion->setText\(((?:u"(?:[^"\\]|\\.)*"(?:_s|_qs)?|QStringLiteral\("(?:[^"\\]|\\.)*"\))))re"_qs);
+        uR"re((frmBible->)?cboversion->setText\(((?:u"(?:[^"\\]|\\.)*"(?:_s|_qs)?|QStringLiteral\("(?:[^"\\]|\\.)*"\))))re"_qs);
     QStringList out;
     QDirIterator it(QStringLiteral(KESTRIN_SOURCE_DIR), {u"*.cpp"_qs, u"*.h"_qs}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -69,8 +71,10 @@ QStringList comparedNames() {
         QFile f(it.next());
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString code = QString::fromUtf8(f.readAll());
-        for (const QRegularExpression* re : {&compared, &set})
-            for (const auto& m : re->globalMatch(code)) out << literals(m.captured(1));
+        const bool mainWindowFile = it.filePath().contains(u"/app/"_qs);
+        for (const auto& m : compared.globalMatch(code)) out << literals(m.captured(1));
+        for (const auto& m : set.globalMatch(code))
+            if (mainWindowFile || !m.captured(1).isEmpty()) out << literals(m.captured(2));
     }
     return out;
 }

@@ -12,7 +12,7 @@
 #include "library/frm_pdf.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "platform/menu.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 namespace {

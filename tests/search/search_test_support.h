@@ -6,7 +6,7 @@
 #include "concordance/frm_tamo_graphe.h"
 #include "search/fct_rech_lsg.h"
 #include "search/frm_recherche.h"
-#include "viewers/recorders.h"
+#include "support/recorders.h"
 
 namespace kestrin::test {
 

@@ -5,16 +5,11 @@
 
 #include "app/main_menu.h"
 #include "library/frm_claviers.h"
-#include "readers/book_tables.h"
+#include "common/book_tables.h"
 #include "search/search_hits.h"
 #include "search_test_support.h"
 
 namespace kestrin::test {
-
-QStringList& viewerCalls() {
-    static QStringList calls;
-    return calls;
-}
 
 namespace {
 
