@@ -4,18 +4,38 @@
 #include "common/vbstring.h"
 #include "concordance/greek_lemmatisers.h"
 #include "concordance/hover_page.h"
+#include "lexicons/greek_lexicon.h"
+#include "morphology_greek/frm_analyse_morphologique.h"
+#include "morphology_greek/greek_morphology.h"
 #include "common/book_tables.h"
 
 namespace kestrin {
 
+GreekAnalysis connectedGreekAnalysis() {
+    GreekAnalysis a;
+    // The analysis is the caption the code decoder writes; cleared first, so that a code it cannot
+    // decode gives an empty analysis rather than the previous word's. The window stays minimised
+    // while the page is built.
+    a.analyse = [](const QString& code) {
+        frmAnalyseMorphologique->lblAnalyse->setCaption(QString());
+        QString c = code;
+        fctLireCodeMorph(c);
+        const QString analysis = frmAnalyseMorphologique->lblAnalyse->Caption();
+        frmAnalyseMorphologique->setWindowState(Qt::WindowMinimized);
+        return analysis;
+    };
+    a.closeAnalysis = [] { frmAnalyseMorphologique.Unload(); };
+    a.definir = [](QString& mot, QString& definition) { fctDefinirGrec(mot, definition); };
+    return a;
+}
+
 GreekAnalysis& greekAnalysis() {
-    static GreekAnalysis seam;
+    static GreekAnalysis seam = connectedGreekAnalysis();
     return seam;
 }
 
 const QStringList& greekAnalysisCallsAwaitingTheirTarget() {
-    static const QStringList calls = {u"fctLireCodeMorph"_qs, u"frmAnalyseMorphologique"_qs,
-                                      u"fctDefinirGrec"_qs};
+    static const QStringList calls;
     return calls;
 }
 

@@ -15,16 +15,17 @@ void fctLemmatiserNA27(QString& html);
 void fctLemmatiserLXX(QString& html);
 
 // What the lemmatisers need of the Greek morphology and the Greek lexicon, connected by those
-// subsystems: the analysis of a code (fctLireCodeMorph, read back from the caption of
+// subsystems (tests replace it): the analysis of a code (fctLireCodeMorph, read back from the caption of
 // frmAnalyseMorphologique.lblAnalyse, the window then minimised), the end of the analyses (the
-// analysis window unloaded), and the definition of a lexicon key (fctDefinirGrec). Unconnected, a
-// word gets an empty analysis and an empty definition.
+// analysis window unloaded), and the definition of a lexicon key (fctDefinirGrec).
 struct GreekAnalysis {
     std::function<QString(const QString& code)> analyse;
     std::function<void()> closeAnalysis;
     std::function<void(QString& mot, QString& definition)> definir;
 };
 GreekAnalysis& greekAnalysis();
+// The connection the program runs with (greekAnalysis() starts as it; tests put it back).
+GreekAnalysis connectedGreekAnalysis();
 
 // The calls of the lemmatisers whose target is not part of the program yet.
 const QStringList& greekAnalysisCallsAwaitingTheirTarget();

@@ -3,6 +3,7 @@
 
 #include "app/frm_bible.h"
 #include "concordance/greek_lemmatisers.h"
+#include "morphology_greek/frm_analyse_morphologique.h"
 #include "concordance/hover_page.h"
 #include "concordance/lemma_searches.h"
 #include "parallel_pages_support.h"
@@ -115,7 +116,7 @@ protected:
         seam.closeAnalysis = [this] { ++closed; };
     }
     void TearDown() override {
-        greekAnalysis() = {};
+        greekAnalysis() = connectedGreekAnalysis();
         ParallelPagesTest::TearDown();
     }
     void verse(const QString& livre, const QString& chapitre, const QString& verset) {
@@ -221,17 +222,22 @@ TEST_F(LemmatiserTest, LxxPageCutsTheAnalysisAndFailuresGiveEmptyValues) {
     EXPECT_EQ(page(u"modules/TC/lxx.htm"_qs), styleBlock("2em", "#FFFFCC") + u"\r\n"_qs);
 }
 
-TEST_F(LemmatiserTest, UnconnectedAnalysesAreListedAndGiveEmptyValues) {
-    EXPECT_EQ(greekAnalysisCallsAwaitingTheirTarget(),
-              (QStringList{u"fctLireCodeMorph"_qs, u"frmAnalyseMorphologique"_qs, u"fctDefinirGrec"_qs}));
-    greekAnalysis() = {};
-    corpus(u"modules/NA27/na27p.txt"_qs, {u"Joh 1:1 VEn evn (prep) a<b a&b (x)"_qs});
+// With the program's own connection: the analysis comes from the code decoder, the definition
+// from the Greek lexicon, and the analysis window is unloaded once the page is built.
+TEST_F(LemmatiserTest, TheProgramsConnectionAnalysesAndDefinesEachWord) {
+    EXPECT_TRUE(greekAnalysisCallsAwaitingTheirTarget().isEmpty());
+    greekAnalysis() = connectedGreekAnalysis();
+    corpus(u"modules/NA27/na27p.txt"_qs, {u"Joh 1:1 VEn evn (pd) lo,goj lo,goj (nnmsc)"_qs});
+    corpus(u"tools/lexiquegr.txt"_qs, {u"lo/goj,parole"_qs});
     verse(u"Jean"_qs, u"1"_qs, u"1"_qs);
     QString html;
     fctLemmatiserNA27(html);
-    EXPECT_EQ(html, styleBlock("2em", "#FFFFCE") + u' ' +
-                        na27Item(u"VEn"_qs, u"evn"_qs, QString(), QString()) + u' ' +
-                        na27Item(u"a&lt;b"_qs, u"a&amp;b"_qs, QString(), QString()));
+    EXPECT_TRUE(html.contains(u"Analyse : nom nominatif masc. sg. nom commun"_qs)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"parole"_qs)) << html.toStdString();
+    EXPECT_FALSE(frmAnalyseMorphologique.exists());
+    // A code the decoder does not know gives an empty analysis, not the previous word's.
+    EXPECT_EQ(greekAnalysis().analyse(u"nnmsc"_qs).isEmpty(), false);
+    EXPECT_TRUE(greekAnalysis().analyse(u"zzz"_qs).isEmpty());
 }
 
 using LemmaSearchTest = ParallelPagesTest;
