@@ -302,34 +302,6 @@ const std::vector<MemberRow>& memberTable() {
     return rows;
 }
 
-// A menu shortcut acts even while a text box of the window has the focus: the editing keys of
-// line edits and text edits (Ctrl+Z, Ctrl+A, Ctrl+V...) would otherwise take it.
-class MenuShortcutRule : public QObject {
-public:
-    explicit MenuShortcutRule(FrmBible& w) : QObject(&w), w_(w) { qApp->installEventFilter(this); }
-    ~MenuShortcutRule() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != &w_) return false;
-        const auto* k = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
-        for (const QAction* a : w_.actions()) {
-            if (a->isEnabled() && a->isVisible() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
-                // Not taken by the text box: the shortcut goes to the menu item.
-                event->ignore();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    FrmBible& w_;
-};
-
 MenuItem* makeItem(FrmBible& w, const MenuEntry& e, QHash<QString, MenuItem*>& byName) {
     auto* item = new MenuItem(e.name, e.caption, e.isSubmenu(), &w);
     byName.insert(e.name, item);
@@ -398,7 +370,7 @@ void buildMainMenu(FrmBible& w) {
         w.itemsAwaitingCommand.insert(name);
     }
     w.showContextMenu = [](MenuItem& menu) { menu.popup(QCursor::pos()); };
-    new MenuShortcutRule(w);
+    giveMenuShortcutsPriority(w);
 }
 
 // ---- Window commands of the menu bar

@@ -1,5 +1,8 @@
 #include "platform/menu.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "common/file_error.h"
 
 namespace kestrin {
@@ -73,6 +76,42 @@ void MenuItem::popup(const QPoint& globalPos) {
     if (!menu_) return;
     // The hidden submenu is shown as a context menu; exec returns after the chosen command ran.
     menu_->exec(globalPos);
+}
+
+namespace {
+
+class MenuShortcutsFirst : public QObject {
+public:
+    explicit MenuShortcutsFirst(QWidget& w) : QObject(&w), w_(w) { qApp->installEventFilter(this); }
+    ~MenuShortcutsFirst() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &w_) return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+        for (const QAction* a : w_.actions()) {
+            if (a->isEnabled() && a->isVisible() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                // Not taken by the text box: the shortcut goes to the menu item.
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& w_;
+};
+
+}  // namespace
+
+void giveMenuShortcutsPriority(QWidget& window) {
+    if (window.property("menuShortcutsFirst").toBool()) return;
+    window.setProperty("menuShortcutsFirst", true);
+    new MenuShortcutsFirst(window);
 }
 
 }  // namespace kestrin

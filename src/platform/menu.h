@@ -48,4 +48,9 @@ private:
     std::vector<MenuItem*> children_;
 };
 
+// Makes the enabled, visible menu shortcuts of `window` win over the editing keys of its text boxes
+// (Ctrl+Z, Ctrl+A, Ctrl+V... of line edits and text edits), wherever the focus is in the window.
+// The window's menu items must be added to it as actions. Calling it again does nothing.
+void giveMenuShortcutsPriority(QWidget& window);
+
 }  // namespace kestrin
