@@ -103,8 +103,7 @@ TEST_F(MorphologyWindow, LinksWaitingForTheirWindowDoNothingAndAreListed) {
         QString name;
         const ControlEvents* control;
     };
-    const Link links[] = {{u"Image1"_s, w.Image1},
-                          {u"lblAnalyse"_s, w.lblAnalyse},
+    const Link links[] = {{u"lblAnalyse"_s, w.lblAnalyse},
                           {u"pctAideGrammaticale"_s, w.pctAideGrammaticale}};
     for (const Link& l : links) {
         EXPECT_FALSE(bool(l.control->Click)) << l.name.toStdString();
@@ -114,14 +113,9 @@ TEST_F(MorphologyWindow, LinksWaitingForTheirWindowDoNothingAndAreListed) {
     }
     for (const ControlEvents* built :
          {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3, (ControlEvents*)w.Picture4,
-          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde})
+          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.Image1, (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde})
         EXPECT_TRUE(bool(built->Click));
-    // The decoder's writes into the search assistant are listed too.
-    EXPECT_EQ(
-        std::count_if(awaiting.begin(), awaiting.end(),
-                      [](const QString& e) { return e.startsWith(u"fctLireCodeMorph: frmAssistant"_s); }),
-        1);
-    EXPECT_EQ(awaiting.size(), 4);
+    EXPECT_EQ(awaiting.size(), 2);
 }
 
 // The occurrence link searches the concordance of the text shown; the word and lemma links always
