@@ -9,6 +9,7 @@
 #include "app/main_menu.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/frm_assistant.h"
+#include "morphology_greek/frm_recherche_morphologique.h"
 #include "morphology_greek/greek_morphology.h"
 #include "support/test_env.h"
 
@@ -316,6 +317,50 @@ TEST_F(Assistant, ContextItemAndMorphologyWindowSearchTheWordOnScreen) {
     EXPECT_TRUE(assistant().Visible());
     EXPECT_EQ(assistant().lblOcc->Caption(), u"2 passages."_s);
     EXPECT_EQ(assistant().lstPassages->Text(), u"Joh 1:1 "_s);
+}
+
+}  // namespace
+}  // namespace kestrin::test
+
+namespace kestrin::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The older window's code: letters of the code, changed by the French words typed into its boxes.
+TEST_F(Assistant, OlderWindowChangesSingleAttributesOfTheCode) {
+    const struct {
+        QString code, genre, nombre, tempsCas, personne, expected;
+    } cases[] = {
+        {u"ngms"_s, {}, {}, {}, {}, u"ngms"_s},
+        {u"ngms"_s, {}, u"pluriel"_s, {}, {}, u"ngmp"_s},
+        {u"ngms"_s, u"Genre"_s, u"Nombre"_s, u"datif"_s, {}, u"ndms"_s},
+        {u"vipa3s"_s, u"aoriste"_s, {}, {}, {}, u"viaa"_s},
+        {u"vipa3s"_s, {}, u"-"_s, u"impératif"_s, u"2s"_s, u"vmpx2s"_s},
+        {u"tp"_s, u"féminin"_s, {}, {}, {}, u"tp"_s},
+        {u"andmsn"_s, {}, {}, {}, {}, {}},
+    };
+    tree.write(kNa27, "Mat 1:1  a lo,goj (ndms)\r\n");
+    version(u"NA27"_s);
+    frmAnalyseMorphologique->lblvientde->setCaption(u"lo,goj"_s);
+    for (const auto& c : cases) {
+        frmRechercheMorphologique.Unload();
+        FrmRechercheMorphologique& w = *frmRechercheMorphologique;
+        w.txtCode->setText(c.code);
+        if (!c.genre.isEmpty()) w.cboGenre->setText(c.genre);
+        if (!c.nombre.isEmpty()) w.cboNombre->setText(c.nombre);
+        if (!c.tempsCas.isEmpty()) w.cboTempsCas->setText(c.tempsCas);
+        w.cboPersonne->setText(c.personne);
+        w.cboGenre_LostFocus();
+        w.cboNombre_LostFocus();
+        w.cboTempsCas_LostFocus();
+        w.Command2_Click();
+        EXPECT_EQ(w.txtNouveauCode->Text(), c.expected) << c.code.toStdString();
+        EXPECT_EQ(assistant().lblOcc->Caption(),
+                  c.expected == u"ndms"_s ? u"Une seule occurrence."_s : u"0 passages"_s);
+        EXPECT_FALSE(assistant().Visible());
+        EXPECT_EQ(w.lstPassages->ListCount(), 0);
+    }
 }
 
 }  // namespace
