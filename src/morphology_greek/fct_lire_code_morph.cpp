@@ -16,7 +16,8 @@ void fctLireCodeMorph(QString& code) {
     // The search assistant's boxes start from the morphology just decoded.
     FrmAssistant& a = *frmAssistant;
     const auto boxes = a.boxes();
-    for (qsizetype i = 0; i < d.boxes.size() && i < qsizetype(boxes.size()); ++i) boxes[i]->setText(d.boxes[i]);
+    for (qsizetype i = 0; i < d.boxes.size() && i < qsizetype(boxes.size()); ++i)
+        boxes[i]->setText(d.boxes[i]);
     if (d.writesCbo7()) a.cbo7->show();
 }
 

@@ -35,7 +35,11 @@ QString morphSearchModule(const QString& version) {
 QString morphHitItem(QByteArrayView line) {
     const qsizetype pair = line.indexOf(QByteArrayView("  "));
     if (pair < 0) return {};
-    return cp1252::decode(line.first(pair + 1));
+    const QByteArrayView key = line.first(pair + 1);
+    // Verse keys are ASCII: no table look-up is needed for them.
+    for (char ch : key)
+        if (static_cast<unsigned char>(ch) >= 0x80) return cp1252::decode(key);
+    return QString::fromLatin1(key);
 }
 
 namespace {
@@ -128,7 +132,7 @@ void fctRechercheMorphologique(const QString& requete, const QString& /*inutilis
             // A missing or unreadable module finds nothing, as a version without a module does.
         }
     }
-    for (const QString& item : result.items) a.lstPassages->AddItem(item);
+    a.lstPassages->addItems(result.items);  // one insertion for the whole list
     a.lblOcc->setCaption(morphCountText(result.count));
     if (result.count == 0) a.Label1->setCaption({});
 }

@@ -180,6 +180,7 @@ FrmAssistant::FrmAssistant() {
     txtRecherche->hide();
     lstPassages = new ListBox(c);
     setGeometryTwips(lstPassages, 120, 3000, 2055, 2040);
+    lstPassages->setUniformItemSizes(true);  // thousands of one-line hits lay out at once
     Command2 = new CommandButton(c, u"Ok"_s);
     setGeometryTwips(Command2, 3360, 3000, 615, 375);
     Label1 = new Label(c, {});
