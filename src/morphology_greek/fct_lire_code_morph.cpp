@@ -1,4 +1,5 @@
 #include "morphology_greek/frm_analyse_morphologique.h"
+#include "morphology_greek/frm_assistant.h"
 #include "morphology_greek/greek_code.h"
 #include "morphology_greek/greek_morphology.h"
 
@@ -12,8 +13,12 @@ void fctLireCodeMorph(QString& code) {
         lbl->setCaption(d.captionAfter(lbl->Caption()));
     }
     if (d.showsAnalysisWindow) frmAnalyseMorphologique->Show();
-    // The search assistant's boxes (d.boxes) wait for the assistant window: see
-    // morphologyLinksAwaitingTheirTarget().
+    // The search assistant's boxes start from the morphology just decoded.
+    FrmAssistant& a = *frmAssistant;
+    const auto boxes = a.boxes();
+    for (qsizetype i = 0; i < d.boxes.size() && i < qsizetype(boxes.size()); ++i)
+        boxes[i]->setText(d.boxes[i]);
+    if (d.writesCbo7()) a.cbo7->show();
 }
 
 }  // namespace kestrin

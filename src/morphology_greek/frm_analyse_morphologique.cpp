@@ -11,6 +11,7 @@
 #include "library/frm_browser.h"
 #include "library/library_viewers.h"
 #include "library/web_hosts.h"
+#include "morphology_greek/frm_assistant.h"
 #include "morphology_greek/greek_notations.h"
 
 namespace kestrin {
@@ -52,10 +53,7 @@ QString libraryAddress(const QString& pathAndQuery, const QString& word, const Q
 
 // The window's links whose target window or procedure is not built yet: the control, and what it
 // will lead to. They run nothing until then.
-const QStringList kAwaitingLinks = {
-    u"Image1 (recherche morphologique): frmAssistant.txtCode, txtMot, txtRecherche, Command2_Click"_s,
-    u"fctLireCodeMorph: frmAssistant.cbo1 to cbo7 (the decoded labels; cbo7 shown)"_s,
-};
+const QStringList kAwaitingLinks = {};
 
 }  // namespace
 
@@ -109,6 +107,7 @@ FrmAnalyseMorphologique::FrmAnalyseMorphologique() {
 
     Command1->Click = [this] { Command1_Click(); };
     Image3->Click = [this] { Image3_Click(); };
+    Image1->Click = [this] { Image1_Click(); };
     lblmot->Click = [this] { lblmot_Click(); };
     lblvientde->Click = [this] { lblvientde_Click(); };
     Picture2->Click = [this] { Picture2_Click(); };
@@ -131,6 +130,16 @@ void showInConcordanceBoxes(const QString& mot, const QString& corpus) {
 }
 
 }  // namespace
+
+void FrmAnalyseMorphologique::Image1_Click() {
+    FrmAssistant& a = *frmAssistant;
+    a.txtCode->setText(lblanalyse2->Caption());
+    a.txtMot->setText(lblmot->Caption());
+    a.txtRecherche->setText(lblvientde->Caption());
+    a.Command2_Click();
+    a.Show();
+    Hide();
+}
 
 void FrmAnalyseMorphologique::Image3_Click() {
     QString mot = vb::Trim(lblmot->Caption());

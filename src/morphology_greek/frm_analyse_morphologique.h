@@ -30,6 +30,8 @@ public:
 
     // "X": closes and destroys the window.
     void Command1_Click();
+    // The morphological search assistant on the word's lemma and code; the window hides.
+    void Image1_Click();
     // The word's occurrences in the concordance of the text shown ("NA27" or "LXX").
     void Image3_Click();
     // The word, or the lemma, in the NA27 concordance; the window hides.

@@ -1,8 +1,15 @@
+#include "app/frm_bible.h"
 #include "app/menu_commands.h"
+#include "morphology_greek/morph_search.h"
 
 namespace kestrin {
 
 // The menu items of the Greek and Latin morphology windows.
-MenuCommands greekMorphologyCommands() { return {}; }
+MenuCommands greekMorphologyCommands() {
+    return {
+        {QStringLiteral("mnuRechercheMorphoC"),
+         [](FrmBible& w) { rechercheMorphologiqueContextuelle(w.txtPassage->SelText()); }},
+    };
+}
 
 }  // namespace kestrin

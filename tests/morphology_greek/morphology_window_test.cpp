@@ -96,31 +96,15 @@ TEST_F(MorphologyWindow, TheCloseButtonDestroysTheWindow) {
     EXPECT_EQ(frmAnalyseMorphologique->Caption(), u"  Analyse morphologique..."_s);
 }
 
-TEST_F(MorphologyWindow, LinksWaitingForTheirWindowDoNothingAndAreListed) {
+// Every link of the window leads somewhere: none waits for its target any more.
+TEST_F(MorphologyWindow, EveryLinkOfTheWindowHasItsAction) {
     FrmAnalyseMorphologique& w = analysis(u"lo,goj"_s, u"lo,goj"_s);
-    const QStringList& awaiting = morphologyLinksAwaitingTheirTarget();
-    struct Link {
-        QString name;
-        const ControlEvents* control;
-    };
-    const Link links[] = {{u"Image1"_s, w.Image1}};
-    for (const Link& l : links) {
-        EXPECT_FALSE(bool(l.control->Click)) << l.name.toStdString();
-        const auto listed = std::count_if(awaiting.begin(), awaiting.end(),
-                                          [&](const QString& e) { return e.startsWith(l.name + u' '); });
-        EXPECT_EQ(listed, 1) << l.name.toStdString();
-    }
     for (const ControlEvents* built :
          {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3, (ControlEvents*)w.Picture4,
-          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde,
-          (ControlEvents*)w.lblAnalyse, (ControlEvents*)w.pctAideGrammaticale})
+          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.Image1, (ControlEvents*)w.lblmot,
+          (ControlEvents*)w.lblvientde, (ControlEvents*)w.lblAnalyse, (ControlEvents*)w.pctAideGrammaticale})
         EXPECT_TRUE(bool(built->Click));
-    // The decoder's writes into the search assistant are listed too.
-    EXPECT_EQ(
-        std::count_if(awaiting.begin(), awaiting.end(),
-                      [](const QString& e) { return e.startsWith(u"fctLireCodeMorph: frmAssistant"_s); }),
-        1);
-    EXPECT_EQ(awaiting.size(), 2);
+    EXPECT_TRUE(morphologyLinksAwaitingTheirTarget().isEmpty());
 }
 
 // The occurrence link searches the concordance of the text shown; the word and lemma links always

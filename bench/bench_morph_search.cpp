@@ -1,0 +1,124 @@
+// The morphological search on a full-size tagged New Testament (7,957 verses over 27 books, about
+// 138,000 entries "form lemma (code)"): a request found in no verse, in a few and in most, against
+// the floor of reading the file and counting the lines that hold the request with a plain byte
+// search; and "Ok" end to end, which also loads the first hit's verse.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "app/frm_bible.h"
+#include "common/install_folder.h"
+#include "morphology_greek/frm_assistant.h"
+#include "morphology_greek/morph_search.h"
+
+using namespace kestrin;
+
+namespace {
+
+constexpr int kVerses = 7957;
+const char* const kBooks[27] = {"Mat", "Mar", "Luk", "Joh", "Act", "Rom", "1Co", "2Co", "Gal",
+                                "Eph", "Phi", "Col", "1Th", "2Th", "1Ti", "2Ti", "Tit", "Phm",
+                                "Heb", "Jam", "1Pe", "2Pe", "1Jo", "2Jo", "3Jo", "Jud", "Rev"};
+
+QTemporaryDir* installDir() {
+    static QTemporaryDir dir;
+    return &dir;
+}
+
+QString modulePath() { return installDir()->path() + QStringLiteral("/modules/NA27/na27p.txt"); }
+
+// About 17 entries a verse; every 1,600th verse holds the rare lemma.
+void generate() {
+    const QByteArray entries =
+        "VEn evn (pd) avrch/| avrch, (ndfsc) h=n eivmi, (viia3s) o` o` (dnms) lo,goj lo,goj (nnmsc) "
+        "kai. kai, (cc) o` o` (dnms) lo,goj lo,goj (nnmsc) h=n eivmi, (viia3s) pro.j pro,j (pa) to.n "
+        "o` (dams) qeo,n qeo,j (namsc) kai. kai, (cc) qeo.j qeo,j (nnmsc) h=n eivmi, (viia3s) o` o` "
+        "(dnms) lo,goj lo,goj (nnmsc)";
+    QByteArray bytes;
+    bytes.reserve(kVerses * 420);
+    for (int i = 0; i < kVerses; ++i) {
+        bytes += QByteArray(kBooks[i * 27 / kVerses]) + ' ' + QByteArray::number(i / 30 % 28 + 1) + ':' +
+                 QByteArray::number(i % 30 + 1) + "  " + entries;
+        if (i % 1600 == 7) bytes += " spa,nioj spa,nioj (anmsn)";
+        bytes += "\r\n";
+    }
+    QDir().mkpath(installDir()->path() + QStringLiteral("/modules/NA27"));
+    QDir().mkpath(installDir()->path() + QStringLiteral("/modules/WHpars"));
+    QFile out(modulePath());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+    std::printf("module: %d verses, %lld bytes\n", kVerses, static_cast<long long>(bytes.size()));
+}
+
+// The best of several runs, in milliseconds.
+double best(const std::function<void()>& f) {
+    double b = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        b = std::min(b, t.nsecsElapsed() / 1e6);
+    }
+    return b;
+}
+
+int floorCount(const QByteArray& request) {
+    QFile in(modulePath());
+    if (!in.open(QIODevice::ReadOnly)) std::abort();
+    const QByteArray bytes = in.readAll();
+    int lines = 0;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p < end) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!eol) eol = end;
+        if (memmem(p, size_t(eol - p), request.constData(), size_t(request.size()))) ++lines;
+        p = eol + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setInstallFolder(installDir()->path());
+    generate();
+    frmBible->cboversion->setText(QStringLiteral("NA27"));
+    const struct {
+        const char* name;
+        QByteArray request;
+        double aim;
+    } cases[] = {{"none", "lo,goj (vpaanms)", 2}, {"few", "spa,nioj (anmsn)", 2}, {"most", "kai, (cc)", 3}};
+    for (const auto& c : cases) {
+        const QString request = QString::fromLatin1(c.request);
+        const double search = best([&] { fctRechercheMorphologique(request, {}); });
+        const QString hits = frmAssistant->lblOcc->Caption();
+        QFile in(modulePath());
+        if (!in.open(QIODevice::ReadOnly)) std::abort();
+        const QByteArray bytes = in.readAll();
+        const double scan = best([&] { searchMorphText(bytes, request); });
+        int floorLines = 0;
+        const double floor = best([&] { floorLines = floorCount(c.request); });
+        std::printf("%-5s scan alone %.2f ms\n", c.name, scan);
+        std::printf("%-5s search %8.2f ms  floor %8.2f ms  ratio %5.2f (aim under %.0f)  %s / floor %d\n",
+                    c.name, search, floor, search / floor, c.aim, qPrintable(hits), floorLines);
+    }
+    FrmAssistant& a = *frmAssistant;
+    a.txtRecherche->setText(QStringLiteral("lo,goj"));
+    const QString labels[] = {QStringLiteral("nom (n)"), QStringLiteral("nominatif (n)"),
+                              QStringLiteral("masculin (m)"), QStringLiteral("singulier (s)"),
+                              QStringLiteral(", nom commun (c)")};
+    for (int i = 0; i < 5; ++i) a.boxes()[size_t(i)]->setText(labels[i]);
+    const double ok = best([&] { a.Command2_Click(); });
+    std::printf("Ok    end to end %8.2f ms  %s\n", ok, qPrintable(a.lblOcc->Caption()));
+    frmAssistant.reset();
+    frmBible.reset();
+    return 0;
+}
