@@ -30,4 +30,17 @@ LibraryItems commentaryItems();
 LibraryItems linkItems();
 LibraryItems verseReferenceItems();
 
+// An item that acts on the word selected in the passage box, given as it is selected.
+struct LibraryWordItem {
+    QString item;
+    std::function<void(const QString& selection)> run;
+};
+using LibraryWordItems = std::vector<LibraryWordItem>;
+
+// The word look-ups on the web of the passage box's context menus.
+LibraryWordItems wordLookUpItems();
+
+// The hidden Targum dictionary item: its site in the system's own browser.
+void openTargumDictionary();
+
 }  // namespace kestrin

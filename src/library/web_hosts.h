@@ -14,6 +14,8 @@ inline const QString kGreekLexiconOnline = QStringLiteral("www.tabularium.be");
 inline const QString kBibleCommentarySite = QStringLiteral("www.studylight.org");
 // The Bible lexicon site, with lexicon pages keyed by Strong number.
 inline const QString kBibleLexiconSite = QStringLiteral("www.blueletterbible.org");
+// The search server of the same Bible-study site (its English-to-Hebrew/Greek concordance).
+inline const QString kBibleLexiconSearchServer = QStringLiteral("cf.blueletterbible.org");
 // The classical texts library: Greek and Latin texts, grammars and dictionaries.
 inline const QString kClassicalTextsLibrary = QStringLiteral("www.perseus.tufts.edu");
 // The early Christian writings site, with its catena of the Fathers and a Greek grammar.
@@ -37,6 +39,14 @@ inline const QString kJewishEncyclopedia = QStringLiteral("www.jewishencyclopedi
 inline const QString kChristianClassicsLibrary = QStringLiteral("www.ccel.org");
 inline const QString kUniversityLibrary = QStringLiteral("www.case.edu");
 inline const QString kLatinFrenchTextsLibrary = QStringLiteral("www.hs-augsburg.de");
+// The French dictionary server: the dictionary of the French language and its inflection analyser.
+inline const QString kFrenchDictionaryServer = QStringLiteral("atilf.atilf.fr");
+// The Latin analyser server: an on-line Latin lemmatiser with its Latin-French dictionary.
+inline const QString kLatinAnalyserServer = QStringLiteral("outils.biblissima.fr");
+// The university text server holding the Latin-French dictionary of R. Estienne.
+inline const QString kEstienneDictionaryServer = QStringLiteral("artflsrv02.uchicago.edu");
+// The Targum dictionary site.
+inline const QString kTargumDictionarySite = QStringLiteral("www.tyndalearchive.com");
 // The whole address of the program's update page.
 inline const QString kUpdatePage = QStringLiteral("http://www.example.org/kestrin/mise-a-jour.html");
 
