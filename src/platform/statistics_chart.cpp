@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/services.h"
+
 namespace kestrin {
 
 namespace {
@@ -50,7 +52,7 @@ public:
     void openChart(const QStringList& labels, const QList<double>& values, ChartShow show) override {
         auto* view = new QChartView;
         view->setAttribute(Qt::WA_DeleteOnClose);
-        view->setWindowTitle(QCoreApplication::applicationName());
+        view->setWindowTitle(kProgramTitle);
         view->resize(900, 600);
         if (show == ChartShow::MinimisedAtOnce) view->showMinimized();
         if (show == ChartShow::AtOnce) view->show();
