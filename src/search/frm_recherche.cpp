@@ -50,7 +50,7 @@ const SearchMode& searchModeOf(const QString& version) {
 }
 
 const QStringList& searchPartsAwaitingTheirTarget() {
-    static const QStringList parts = {u"btnStats"_qs};
+    static const QStringList parts;
     return parts;
 }
 
@@ -153,8 +153,6 @@ FrmRecherche::FrmRecherche() {
     setGeometryTwips(btnStats, 4800, 4440, 375, 375);
     btnStats->setToolTip(u"Voir le tableau des statistiques"_qs);
     btnStats->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    // The statistics and their chart are not part of the program yet.
-    btnStats->setEnabled(false);
     lblResultat = boldLabel(QString(), 120, 5880, 4455, 375);
     btnFermer = new Label(c, u"X"_qs);
     setGeometryTwips(btnFermer, 4920, 6120, 735, 495);
@@ -191,6 +189,7 @@ FrmRecherche::FrmRecherche() {
     cboRange->Click = [this] { cboRange_Click(); };
     cboRange->GotFocus = [this] { cboRange_GotFocus(); };
     btnGo->Click = [this] { btnGo_Click(); };
+    btnStats->Click = [this] { btnStats_Click(); };
     lstResultats->Click = [this] { lstResultats_Click(); };
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };

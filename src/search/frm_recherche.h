@@ -69,8 +69,11 @@ public:
     void lstResultats_Click();
     void Command1_Click();
     void Command2_Click();
-    // The close label; the close box closes the window and nothing else.
+    // The close label: closes the statistics chart windows, then the search window; the close
+    // box closes the search window and nothing else.
     void btnFermer_Click();
+    // The per-book statistics of the last search's hits (fct_graph.cpp).
+    void btnStats_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,8 +99,7 @@ struct SearchMode {
 };
 const SearchMode& searchModeOf(const QString& version);
 
-// The search's parts that wait for the search statistics: the statistics button, which stays
-// disabled.
+// The search's parts that wait for a target of their own and stay disabled (none now).
 const QStringList& searchPartsAwaitingTheirTarget();
 
 // The word list of a query: one more word than the query has blanks, each the text up to the next

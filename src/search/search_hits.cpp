@@ -4,6 +4,7 @@
 #include "common/vbstring.h"
 #include "library/frm_claviers.h"
 #include "platform/services.h"
+#include "platform/statistics_chart.h"
 #include "common/book_tables.h"
 #include "search/frm_recherche.h"
 
@@ -98,7 +99,7 @@ void FrmRecherche::Command1_Click() {
 void FrmRecherche::Command2_Click() { frmClaviers->Show(); }
 
 void FrmRecherche::btnFermer_Click() {
-    // No other program is reached from here: the window closes.
+    statisticsCharts().closeCharts();
     frmRecherche.Unload();
 }
 

@@ -86,7 +86,7 @@ TEST_F(SearchWindowTest, StartUpTakesTheModeOfTheMainWindowsVersion) {
         EXPECT_FALSE(w.optTous->Value());
         EXPECT_FALSE(w.chkPartiel->isEnabled());
         EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
-        EXPECT_FALSE(w.btnStats->isEnabled());
+        EXPECT_TRUE(w.btnStats->isEnabled());
     }
     // In TM mode a typed key sets the font rule's size; switching to LSG enables every range again.
     FrmRecherche& w = window();
@@ -212,10 +212,10 @@ TEST_F(SearchWindowTest, ScansLeaveTheConcordanceWindowsHitHandlerAlone) {
     EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
 }
 
-TEST_F(SearchWindowTest, OnlyTheStatisticsWaitAndOtherVersionsRunNoScan) {
-    EXPECT_EQ(searchPartsAwaitingTheirTarget(), QStringList{u"btnStats"_qs});
+TEST_F(SearchWindowTest, NothingWaitsAndOtherVersionsRunNoScan) {
+    EXPECT_EQ(searchPartsAwaitingTheirTarget(), QStringList());
     FrmRecherche& w = window();
-    EXPECT_FALSE(w.btnStats->isEnabled());
+    EXPECT_TRUE(w.btnStats->isEnabled());
     for (const QString& version : {u"lsg"_qs, u"KJV"_qs}) {
         w.cboversion->setText(version);
         w.cboversion_LostFocus();
