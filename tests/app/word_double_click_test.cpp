@@ -137,9 +137,8 @@ TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
     for (const QString& r : rows)
         EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
     const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    ASSERT_EQ(branches.size(), 2);
-    EXPECT_TRUE(branches[0].startsWith(u"branch 1 (LSG+, NEG+): fctLireStrongNEG"_s));
-    EXPECT_TRUE(branches[1].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+    ASSERT_EQ(branches.size(), 1);
+    EXPECT_TRUE(branches[0].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -178,7 +177,7 @@ TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
     tree.copySample(u"tools/lexiquegr.txt"_s);
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
     for (const QString& version : {u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"W/H & Strong"_s,
-                                   u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
+                                   u"Fillion"_s, u"Chouraqui"_s}) {
         doubleClickSelection(version, u"lo,goj"_s);
         EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
         EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();
@@ -216,6 +215,28 @@ TEST_F(WordDoubleClick, StrongTaggedWordsOpenTheirStrongEntry) {
     doubleClickSelection(u"BHS+"_s, u"absent"_s);
     EXPECT_FALSE(frmResultatStrong.exists());
     EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+// "NEG+" and "LSG+": the word right before a tag of the purged verse opens that number's entry.
+TEST_F(WordDoubleClick, TaggedFrenchWordsOpenTheirStrongEntry) {
+    tree.copySample(u"modules"_s);
+    tree.write(u"tools/temp2.txt"_s, "");  // the channels' folder
+    for (const QString& version : {u"NEG+"_s, u"LSG+"_s}) {
+        SCOPED_TRACE(version.toStdString());
+        load(version, u"Genèse"_s, u"1"_s);
+        doubleClickOn(u"Dieu"_s);
+        ASSERT_TRUE(frmResultatStrong.exists());
+        EXPECT_EQ(frmResultatStrong->lblNStrong->Caption(), u"Strong : 430"_s);
+        frmResultatStrong->Command1_Click();
+
+        // "Au" stands inside a group, not right before its tag.
+        dialogs.clear();
+        dialogs.answer(vbOK);
+        doubleClickOn(u"Au"_s);
+        EXPECT_FALSE(frmResultatStrong.exists());
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"Ce mot n'est pas apparenté à un numéro Strong"_s);
+    }
 }
 
 // The rows that hand the cleaned word to the Westphal dictionary, the concordance window or the
