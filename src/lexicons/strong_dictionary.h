@@ -53,3 +53,18 @@ void fctLireStrongC(QString& mot);
 bool isVerseAnalyserVisible();
 
 }  // namespace kestrin
+
+namespace kestrin {
+
+// The O-key of a Strong number in \modules\Thayer\thayer.txt and the Greek-Hebrew equivalence
+// files: every "0" written "O", left-padded with "O" to five characters; empty for a number of
+// none or more than four characters.
+QString oKeyOf(const QString& numeroWithOs);
+
+// The English Thayer entry of a Greek number: frmParse2.Text1 gets the key field, then for each
+// body field a blank, CR LF and the field, up to the next field that begins with "O"; empty when
+// the key is empty or not found, or the file is missing. `numero` comes back with its zeros as
+// "O", `entree` with the key.
+void fctLireThayer(QString& numero, QString& entree);
+
+}  // namespace kestrin

@@ -66,7 +66,7 @@ const std::vector<AnalysisBranch>& branches() {
           u"APF-E"_s, u"Lightfoot"_s, u"ANF"_s, u"WBST"_s},
          [](QString& mot) { englishDictionariesLookUp(mot); },
          {}},
-        {{u"W/H & Strong"_s}, {}, u"fctAnalyseWHStrong(mot)"_s},
+        {{u"W/H & Strong"_s}, fctAnalyseWHStrong, {}},
     };
     return rows;
 }

@@ -137,8 +137,7 @@ TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
     for (const QString& r : rows)
         EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
     const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    ASSERT_EQ(branches.size(), 1);
-    EXPECT_TRUE(branches[0].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+    EXPECT_EQ(branches, QStringList());
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -176,8 +175,8 @@ TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
     tree.copySample(u"modules"_s);
     tree.copySample(u"tools/lexiquegr.txt"_s);
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
-    for (const QString& version : {u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"W/H & Strong"_s,
-                                   u"Fillion"_s, u"Chouraqui"_s}) {
+    for (const QString& version :
+         {u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Fillion"_s, u"Chouraqui"_s}) {
         doubleClickSelection(version, u"lo,goj"_s);
         EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
         EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();
@@ -237,6 +236,16 @@ TEST_F(WordDoubleClick, TaggedFrenchWordsOpenTheirStrongEntry) {
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].prompt, u"Ce mot n'est pas apparenté à un numéro Strong"_s);
     }
+}
+
+// "W/H & Strong": the displayed word, mapped back to the verse's word list, opens its French entry.
+TEST_F(WordDoubleClick, WestcottHortWordsOpenTheirStrongEntry) {
+    tree.copySample(u"modules"_s);
+    tree.write(u"tools/temp2.txt"_s, "");  // the channels' folder
+    load(u"W/H & Strong"_s, u"Jean"_s, u"1"_s);
+    doubleClickOn(u"qeon"_s);
+    ASSERT_TRUE(frmResultatStrong.exists());
+    EXPECT_EQ(frmResultatStrong->lblNStrong->Caption(), u"Strong : 2316"_s);
 }
 
 // The rows that hand the cleaned word to the Westphal dictionary, the concordance window or the
