@@ -10,6 +10,7 @@
 #include "concordance/frm_tamo_graphe.h"
 #include "dictionaries/dictionary_openers.h"
 #include "lexicons/frm_dico_lat_fr.h"
+#include "lexicons/strong_dictionary.h"
 #include "morphology_greek/greek_morphology.h"
 
 namespace kestrin {
@@ -29,6 +30,17 @@ DoubleClickRow::Action wordTo() {
     return [](FrmBible&, QString& mot, QString&) { F(mot); };
 }
 
+// The Strong-tagged texts: the uncleaned trimmed selection, looked up after the passage is reloaded
+// so that the token list channel holds the verse shown (the look-up cleans the word itself).
+template <void (*F)(QString&)>
+DoubleClickRow::Action strongLookUp() {
+    return [](FrmBible& w, QString& mot, QString&) {
+        mot = vb::Trim(w.txtPassage->SelText());
+        w.btnGo_Click();
+        F(mot);
+    };
+}
+
 std::vector<DoubleClickRow> buildChain() {
     return {
         {{u"LSG"_s, u"Darby"_s, u"Crampon"_s, u"Martin"_s, u"Ostervald"_s, u"Tresmontant"_s},
@@ -38,18 +50,14 @@ std::vector<DoubleClickRow> buildChain() {
         {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>(), {}},
         {{u"TOB"_s}, concordance(u"TOB"_s), {}},
         {{u"BFC"_s}, concordance(u"BFC"_s), {}},
-        {{u"LSG & Strong"_s},
-         {},
-         u"fctLireStrongLSG2 (the uncleaned trimmed selection, after btnGo_Click reloads the verse)"_s},
+        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2>(), {}},
         {{u"JER"_s}, concordance(u"JER"_s), {}},
         {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s), {}},
         {{u"WH+"_s}, concordance(u"WH+"_s), {}},
         {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s), {}},
         {{u"NA27"_s}, wordTo<fctMorphNA27Plus>(), {}},
         {{u"LXX"_s}, wordTo<fctMorphLXX>(), {}},
-        {{u"BHS+"_s},
-         {},
-         u"fctStrongBHSPlus (the uncleaned trimmed selection, after btnGo_Click reloads the verse)"_s},
+        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus>(), {}},
         // These texts have no word tool: a double-click does nothing.
         {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}, {}},
         {{u"Vulgate"_s},

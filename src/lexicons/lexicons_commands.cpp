@@ -3,6 +3,7 @@
 #include "common/vbstring.h"
 #include "lexicons/frm_dico_hebreu.h"
 #include "lexicons/frm_dico_lat_fr.h"
+#include "lexicons/frm_equivalences.h"
 #include "lexicons/frm_gf.h"
 
 namespace kestrin {
@@ -20,6 +21,10 @@ void mnuLexiqueHebFr_Click() {
 void mnuLexiqueNT_Click() { frmGF->Show(); }
 
 void mnuDicoLat_Click() { frmDicoLatFr->Show(); }
+
+void mnugrechebreu_Click() { frmGrecHebreu->Show(); }
+
+void mnuLexHG_Click() { frmHebreuGrec->Show(); }
 
 // The Vulgate context menu's "Analyser et définir...": the trimmed selection, analysed and defined.
 void mnuDicoLatC_Click(FrmBible& w) {
@@ -39,10 +44,9 @@ MenuCommand command(const QString& item, void (*run)()) {
 // The menu items of the lexicon and Strong dictionary windows.
 MenuCommands lexiconCommands() {
     return {
-        command(u"mnuLexiqueHebFr"_s, mnuLexiqueHebFr_Click),
-        command(u"mnuLexiqueNT"_s, mnuLexiqueNT_Click),
-        command(u"mnuDicoLat"_s, mnuDicoLat_Click),
-        {u"mnuDicoLatC"_s, mnuDicoLatC_Click},
+        command(u"mnuLexiqueHebFr"_s, mnuLexiqueHebFr_Click), command(u"mnuLexiqueNT"_s, mnuLexiqueNT_Click),
+        command(u"mnuDicoLat"_s, mnuDicoLat_Click),           {u"mnuDicoLatC"_s, mnuDicoLatC_Click},
+        command(u"mnugrechebreu"_s, mnugrechebreu_Click),     command(u"mnuLexHG"_s, mnuLexHG_Click),
     };
 }
 

@@ -59,14 +59,14 @@ void toNTLexicon(QString& mot) {
 // Tested in this order on the version name; the first match wins, and any other name does nothing.
 const std::vector<AnalysisBranch>& branches() {
     static const std::vector<AnalysisBranch> rows = {
-        {{u"LSG+"_s, u"NEG+"_s}, {}, u"fctLireStrongNEG(mot)"_s},
+        {{u"LSG+"_s, u"NEG+"_s}, fctLireStrongNEG, {}},
         {{u"TM"_s}, toHebrewLexicon, {}},
         {{u"NA26+"_s}, toNTLexicon, {}},
         {{u"ASV"_s, u"KJV"_s, u"YLT"_s, u"WEB"_s, u"BBE"_s, u"JPS"_s, u"DR"_s, u"NET"_s, u"DIAGLOTT"_s,
           u"APF-E"_s, u"Lightfoot"_s, u"ANF"_s, u"WBST"_s},
          [](QString& mot) { englishDictionariesLookUp(mot); },
          {}},
-        {{u"W/H & Strong"_s}, {}, u"fctAnalyseWHStrong(mot)"_s},
+        {{u"W/H & Strong"_s}, fctAnalyseWHStrong, {}},
     };
     return rows;
 }

@@ -30,6 +30,21 @@ void fctRechercheMorphAPFG(QString& mot);
 // \lex\Robinson.dat, or the empty text when the list lacks it.
 void fctLireComplement(QString& code);
 
+// "NEG+" and "LSG+": the number of the last tagged group of \tools\corrigerneg.txt where the word
+// stands right before its tag opens its Strong entry (a number that begins with "0" the Hebrew one),
+// else the message "Ce mot n'est pas apparenté à un numéro Strong". `mot` comes back as the number
+// in key form, or empty. A missing channel file throws FileError.
+void fctLireStrongNEG(QString& mot);
+
+// "W/H & Strong": the displayed word mapped back to the word list's letters (whFormOfDisplayedWord)
+// and looked up in \tools\corrwh.txt (fctAvantLireStrong: the first entry whose word equals it
+// gives its first Strong number, else `mot` comes back empty). With the main window's Strong option
+// set the French entry opens, or the message "Une erreur s'est produite, le mot est égal à zéro!";
+// without it the Thayer entry is shown in the Strong result window.
+QString whFormOfDisplayedWord(const QString& mot);
+void fctAvantLireStrong(QString& mot);
+void fctAnalyseWHStrong(QString& mot);
+
 // The double-click analysis dispatch of the versions the main window does not serve itself.
 // `inutilise` is never read.
 void fctDoubleCliqueMP(QString& mot, QString& inutilise);

@@ -11,6 +11,7 @@
 #include "concordance/frm_tamo_graphe.h"
 #include "dictionaries/frm_dictionnaires.h"
 #include "dictionaries/frm_westphal.h"
+#include "lexicons/frm_resultat_strong.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "support/test_env.h"
 
@@ -132,13 +133,11 @@ TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
     const QStringList& rows = doubleClickRowsAwaitingTheirTarget();
     QStringList numbers;
     for (const QString& r : rows) numbers << r.section(u' ', 0, 1);
-    EXPECT_EQ(numbers, QStringList({u"row 6"_s, u"row 13"_s}));
+    EXPECT_EQ(numbers, QStringList());
     for (const QString& r : rows)
         EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
     const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    ASSERT_EQ(branches.size(), 2);
-    EXPECT_TRUE(branches[0].startsWith(u"branch 1 (LSG+, NEG+): fctLireStrongNEG"_s));
-    EXPECT_TRUE(branches[1].startsWith(u"branch 5 (W/H & Strong): fctAnalyseWHStrong"_s));
+    EXPECT_EQ(branches, QStringList());
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -177,13 +176,76 @@ TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
     tree.copySample(u"tools/lexiquegr.txt"_s);
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read
     for (const QString& version :
-         {u"LSG & Strong"_s, u"BHS+"_s, u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s,
-          u"W/H & Strong"_s, u"LSG+"_s, u"Fillion"_s, u"Chouraqui"_s}) {
+         {u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s, u"Fillion"_s, u"Chouraqui"_s}) {
         doubleClickSelection(version, u"lo,goj"_s);
         EXPECT_EQ(w().txtPassage->Text(), u"lo,goj"_s) << version.toStdString();  // not reloaded
         EXPECT_FALSE(frmAnalyseMorphologique.exists()) << version.toStdString();
         EXPECT_EQ(w().cboversion->Text(), version);
     }
+}
+
+// The Strong-tagged texts reload the verse, then look the uncleaned selection up in its token list.
+TEST_F(WordDoubleClick, StrongTaggedWordsOpenTheirStrongEntry) {
+    tree.copySample(u"modules"_s);
+    tree.write(u"tools/temp2.txt"_s, "");  // the channels' folder
+    load(u"LSG & Strong"_s, u"Genèse"_s, u"1"_s);
+    const QString verse = w().txtPassage->Text();
+    doubleClickOn(u"Dieu"_s);
+    ASSERT_TRUE(frmResultatStrong.exists());
+    EXPECT_TRUE(frmResultatStrong->Visible());
+    EXPECT_EQ(frmResultatStrong->lblNStrong->Caption(), u"Strong : 430"_s);
+    EXPECT_TRUE(frmResultatStrong->txtstrong->Text().contains(u"LSG - Dieu"_s));
+    frmResultatStrong->Command1_Click();
+
+    // A selection the verse does not hold: the passage is reloaded, then "Mot inconnu".
+    dialogs.answer(vbOK);
+    doubleClickSelection(u"LSG & Strong"_s, u" Seigneur, "_s);
+    EXPECT_EQ(w().txtPassage->Text(), verse);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Mot inconnu"_s);
+    EXPECT_FALSE(frmResultatStrong.exists());
+
+    // "BHS+": the word as its token list stores it opens the Hebrew entry; another word, nothing.
+    load(u"BHS+"_s, u"Genèse"_s, u"1"_s);
+    doubleClickSelection(u"BHS+"_s, u" tysarb "_s);
+    ASSERT_TRUE(frmResultatStrong.exists());
+    EXPECT_EQ(frmResultatStrong->lblNStrong->Caption(), u"Strong : 7225"_s);
+    frmResultatStrong->Command1_Click();
+    doubleClickSelection(u"BHS+"_s, u"absent"_s);
+    EXPECT_FALSE(frmResultatStrong.exists());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+// "NEG+" and "LSG+": the word right before a tag of the purged verse opens that number's entry.
+TEST_F(WordDoubleClick, TaggedFrenchWordsOpenTheirStrongEntry) {
+    tree.copySample(u"modules"_s);
+    tree.write(u"tools/temp2.txt"_s, "");  // the channels' folder
+    for (const QString& version : {u"NEG+"_s, u"LSG+"_s}) {
+        SCOPED_TRACE(version.toStdString());
+        load(version, u"Genèse"_s, u"1"_s);
+        doubleClickOn(u"Dieu"_s);
+        ASSERT_TRUE(frmResultatStrong.exists());
+        EXPECT_EQ(frmResultatStrong->lblNStrong->Caption(), u"Strong : 430"_s);
+        frmResultatStrong->Command1_Click();
+
+        // "Au" stands inside a group, not right before its tag.
+        dialogs.clear();
+        dialogs.answer(vbOK);
+        doubleClickOn(u"Au"_s);
+        EXPECT_FALSE(frmResultatStrong.exists());
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"Ce mot n'est pas apparenté à un numéro Strong"_s);
+    }
+}
+
+// "W/H & Strong": the displayed word, mapped back to the verse's word list, opens its French entry.
+TEST_F(WordDoubleClick, WestcottHortWordsOpenTheirStrongEntry) {
+    tree.copySample(u"modules"_s);
+    tree.write(u"tools/temp2.txt"_s, "");  // the channels' folder
+    load(u"W/H & Strong"_s, u"Jean"_s, u"1"_s);
+    doubleClickOn(u"qeon"_s);
+    ASSERT_TRUE(frmResultatStrong.exists());
+    EXPECT_EQ(frmResultatStrong->lblNStrong->Caption(), u"Strong : 2316"_s);
 }
 
 // The rows that hand the cleaned word to the Westphal dictionary, the concordance window or the
@@ -194,15 +256,16 @@ TEST_F(WordDoubleClick, WordsReachTheDictionaryAndConcordanceWindows) {
         QString selection;
         QString word;
     };
-    for (const Case& c : {Case{u"LSG"_s, u" l'Eternel, "_s, u"Eternel"_s}, Case{u"Darby"_s, u"Dieu."_s, u"Dieu"_s}}) {
+    for (const Case& c :
+         {Case{u"LSG"_s, u" l'Eternel, "_s, u"Eternel"_s}, Case{u"Darby"_s, u"Dieu."_s, u"Dieu"_s}}) {
         doubleClickSelection(c.version, c.selection);
         ASSERT_TRUE(frmWestphal.exists()) << c.version.toStdString();
         EXPECT_TRUE(frmWestphal->Visible());
         EXPECT_EQ(frmWestphal->txtMot->Text(), c.word) << c.version.toStdString();
         frmWestphal.Unload();
     }
-    for (const QString& corpus : {u"BHS"_s, u"TOB"_s, u"BFC"_s, u"JER"_s, u"Flavius Josèphe"_s, u"WH+"_s,
-                                  u"Tischendorf+"_s}) {
+    for (const QString& corpus :
+         {u"BHS"_s, u"TOB"_s, u"BFC"_s, u"JER"_s, u"Flavius Josèphe"_s, u"WH+"_s, u"Tischendorf+"_s}) {
         doubleClickSelection(corpus, u"mot"_s);
         ASSERT_TRUE(frmTamoGraphe.exists()) << corpus.toStdString();
         EXPECT_TRUE(frmTamoGraphe->Visible());

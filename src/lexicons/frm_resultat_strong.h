@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace kestrin {
+
+// The Strong result window: the number, the Greek or Hebrew lemma and the French definition of a
+// Strong dictionary entry. Filled and shown by the Strong look-ups.
+class FrmResultatStrong : public Form {
+public:
+    FrmResultatStrong();
+
+    Label* lblNStrong;
+    Label* lblmot;   // Greek lemma, Bwgrkn
+    Label* lblMotH;  // Hebrew lemma, Bwhebb
+    RichTextBox* txtstrong;
+    CommandButton* Command1;
+
+    // The window's own font, set by each look-up for its language.
+    void setFormFont(const QString& name, double points);
+
+    void Command1_Click();
+    void FermerFenetre();
+};
+
+inline FormHandle<FrmResultatStrong> frmResultatStrong;
+
+}  // namespace kestrin
