@@ -33,6 +33,7 @@ const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"codec", codec::fuzzOne}, {"resolver", resolver::fuzzOne}, {"lines", lines::fuzzOne},
         {"keys", keys::fuzzOne},   {"readers", readers::fuzzOne},   {"address", address::fuzzOne},
+        {"hebrew", hebrew::fuzzOne},
     };
     return all;
 }

@@ -22,6 +22,7 @@ namespace lines    { int fuzzOne(const uint8_t* data, size_t size); }  // line a
 namespace keys     { int fuzzOne(const uint8_t* data, size_t size); }  // the key search
 namespace readers  { int fuzzOne(const uint8_t* data, size_t size); }  // whole readers
 namespace address  { int fuzzOne(const uint8_t* data, size_t size); }  // web-address values
+namespace hebrew   { int fuzzOne(const uint8_t* data, size_t size); }  // Hebrew codings, WHM codes
 // clang-format on
 
 // A template for QTemporaryDir: in memory (/dev/shm) where there is such a folder, as the targets
