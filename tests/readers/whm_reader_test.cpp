@@ -159,5 +159,29 @@ TEST_F(WhmReader, AnyBytesInAModuleEndNormally) {
     }
 }
 
+// The sample module of Genesis 1:1-3, enciphered with the default key; its word forms are the
+// "BHS+" sample's letters in the Bwhebb coding.
+TEST(WhmSample, GenesisOneOneToThree) {
+    InstallTree tree;
+    tree.copySample(u"modules/WHM"_qs);
+    QString livre = u"Genèse"_qs;
+    const WhmVerse v = readWhmVerse(livre, u"1"_qs, u"1"_qs);
+    EXPECT_EQ(v.forms, QStringList({u"tyvarb"_qs, u"arb"_qs, u"~yhla"_qs, u"ta"_qs, u"~ymvh"_qs, u"taw"_qs,
+                                    u"#rah"_qs}));
+    EXPECT_EQ(v.rests.first(), u" R\")$IYT@ncfsa"_qs);
+    struct Case {
+        const char16_t* verse;
+        qsizetype words;
+        const char16_t* lastCode;
+    } cases[] = {{u"2", 14, u"@ncmpa"}, {u"3", 6, u"@ncbsa"}};
+    for (const Case& c : cases) {
+        livre = u"Genèse"_qs;
+        const WhmVerse w = readWhmVerse(livre, u"1"_qs, QString::fromUtf16(c.verse));
+        EXPECT_EQ(w.forms.size(), c.words);
+        EXPECT_EQ(w.rests.size(), c.words);
+        EXPECT_TRUE(!w.rests.isEmpty() && w.rests.last().endsWith(QString::fromUtf16(c.lastCode)));
+    }
+}
+
 }  // namespace
 }  // namespace kestrin::test
