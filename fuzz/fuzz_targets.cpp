@@ -34,6 +34,7 @@ const std::vector<Target>& targets() {
         {"codec", codec::fuzzOne}, {"resolver", resolver::fuzzOne}, {"lines", lines::fuzzOne},
         {"keys", keys::fuzzOne},   {"readers", readers::fuzzOne},   {"address", address::fuzzOne},
         {"morphsearch", morphsearch::fuzzOne},
+        {"hebrew", hebrew::fuzzOne},
     };
     return all;
 }

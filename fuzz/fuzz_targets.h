@@ -23,6 +23,7 @@ namespace keys     { int fuzzOne(const uint8_t* data, size_t size); }  // the ke
 namespace readers  { int fuzzOne(const uint8_t* data, size_t size); }  // whole readers
 namespace address  { int fuzzOne(const uint8_t* data, size_t size); }  // web-address values
 namespace morphsearch { int fuzzOne(const uint8_t* data, size_t size); }  // morphological search scan
+namespace hebrew   { int fuzzOne(const uint8_t* data, size_t size); }  // Hebrew codings, WHM codes
 // clang-format on
 
 // A template for QTemporaryDir: in memory (/dev/shm) where there is such a folder, as the targets

@@ -83,4 +83,51 @@ void fctEnleverCantillation(QString& mot) {
     mot.replace(cp1252::toChar(0x83), u'-');
 }
 
+// ---- WHM transliteration to Bwhebb
+
+void fctWHMtoBW(QString& texte) {
+    texte = vb::LCase(vb::Trim(texte));
+    // Dots after the first position go; the character moving into a deleted dot's place is not
+    // looked at again, so of two adjacent dots the second stays.
+    const qsizetype length = texte.size();
+    for (qsizetype p = 1; p < length && p < texte.size(); ++p) {
+        if (texte[p] == u'.') texte.remove(p, 1);
+    }
+    QString noDigits;
+    noDigits.reserve(texte.size());
+    for (QChar c : std::as_const(texte)) {
+        if (c < u'0' || c > u'9') noDigits += c;
+    }
+    texte = vb::LCase(noDigits);
+    static const std::pair<const char16_t*, const char16_t*> steps[] = {
+        {u"#", u"X"}, {u".w", u"W"}, {u"e:", u""}, {u"/", u""}, {u"a:", u""}, {u"f:", u""},
+        {u":", u""},  {u"a", u""},   {u"f", u""},  {u"e", u""}, {u"\"", u""}, {u"i", u""},
+        {u"o", u""},  {u"u", u""},   {u"$", u"v"}, {u")", u"a"}, {u"+", u"j"}, {u"(", u"["},
+        {u" p", u"@"}, {u"&", u"f"}, {u"_", u""},  {u"~", u""},
+    };
+    for (const auto& [find, by] : steps) texte.replace(QString::fromUtf16(find), QString::fromUtf16(by), Qt::CaseSensitive);
+    // Final form of the first character: at most one of these applies.
+    if (texte.size() > 1) {
+        static const std::pair<char16_t, char16_t> finals[] = {
+            {u'k', u'$'}, {u'n', u'!'}, {u'c', u'#'}, {u'm', u'~'}, {u'p', u'@'}};
+        for (const auto& [letter, finalForm] : finals) {
+            if (texte[0] == letter) {
+                texte[0] = finalForm;
+                break;
+            }
+        }
+    }
+}
+
+// ---- Bwhebb to OLBHEB
+
+void fctBWtoOLB(QString& texte) {
+    static const std::pair<const char16_t*, const char16_t*> steps[] = {
+        {u"~", u"M"}, {u"@", u"P"}, {u"#", u"U"}, {u"$", u"K"}, {u"%", u"K"},
+        {u"^", u"K"}, {u"&", u"K"}, {u"[", u"e"}, {u"!", u"N"}, {u"+", u"j"},
+        {u".", u""},  {u"s", u"o"}, {u"f", u"s"}, {u"c", u"u"}, {u"v", u"s"},
+    };
+    for (const auto& [find, by] : steps) texte.replace(QString::fromUtf16(find), QString::fromUtf16(by), Qt::CaseSensitive);
+}
+
 }  // namespace kestrin

@@ -4,7 +4,10 @@
 
 #include "common/book_tables.h"
 #include "common/codings.h"
+#include "common/cp1252.h"
+#include "common/file_error.h"
 #include "common/install_folder.h"
+#include "common/settings.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
 #include "platform/services.h"
@@ -34,7 +37,6 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
     showReference(livre, chapitre, verset);
 }
 
-
 void fctLireBHS(QString& livre, QString& chapitre, QString& verset) {
     const QString path = installPath(QStringLiteral("\\modules\\bhs\\bhs.txt"));
     setPassageFontName(QStringLiteral("OLBHEB"));
@@ -51,6 +53,97 @@ void fctLireBHS(QString& livre, QString& chapitre, QString& verset) {
     std::reverse(verse.begin(), verse.end());
     showVerse(u':' + bhsToOlbheb(verse));
     setPassageAlignment(Alignment::Right);
+}
+
+// ---- WHM
+
+QByteArray whmDecipherBytes(QByteArrayView line, QByteArrayView key) {
+    QByteArray out(line.size(), '\0');
+    if (key.isEmpty()) return line.toByteArray();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        int v = int(uchar(line[i])) - int(uchar(key[i % key.size()]));
+        if (v < 0) v += 255;
+        out[i] = char(v);
+    }
+    return out;
+}
+
+QString fctdecrypter(const QString& texte, const QString& cle) {
+    return cp1252::decode(whmDecipherBytes(cp1252::encode(texte), cp1252::encode(cle)));
+}
+
+QString whmBookCode(const QString& livre) {
+    static const char16_t* const table[][2] = {
+        {u"Genèse", u"gn"},       {u"Exode", u"ex"},
+        {u"Lévitique", u"lv"},    {u"Nombres", u"nu"},
+        {u"Deutéronome", u"dt"},  {u"Josué", u"js"},
+        {u"Juges", u"ju"},        {u"Ruth", u"ru"},
+        {u"1 Samuel", u"1s"},     {u"2 Samuel", u"2s"},
+        {u"1 Rois", u"1k"},       {u"2 Rois", u"2k"},
+        {u"1 Chroniques", u"1c"}, {u"2 Chroniques", u"2c"},
+        {u"Esdras", u"er"},       {u"Néhémie", u"ne"},
+        {u"Esther", u"es"},       {u"Job", u"jb"},
+        {u"Psaumes", u"ps"},      {u"Proverbes", u"pr"},
+        {u"Ecclésiaste", u"ec"},  {u"Cantique des cantiques", u"ca"},
+        {u"Esaïe", u"is"},        {u"Jérémie", u"je"},
+        {u"Lamentations", u"lm"}, {u"Ezéchiel", u"ek"},
+        {u"Daniel", u"da"},       {u"Osée", u"ho"},
+        {u"Joël", u"jl"},         {u"Amos", u"am"},
+        {u"Abdias", u"ob"},       {u"Jonas", u"jn"},
+        {u"Michée", u"mi"},       {u"Habaquq", u"hb"},
+        {u"Sophonie", u"zp"},     {u"Aggée", u"hg"},
+        {u"Nahoum", u"na"},       {u"Zacharie", u"zc"},
+        {u"Malachie", u"ma"},
+    };
+    for (const auto& row : table)
+        if (livre == QString::fromUtf16(row[0])) return QString::fromUtf16(row[1]);
+    return {};
+}
+
+WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& verset) {
+    WhmVerse verse;
+    const QString code = whmBookCode(livre);
+    // A name outside the table never becomes a file name: it finds no verse.
+    if (code.isEmpty()) return verse;
+    livre = code;
+    const QByteArray key = cp1252::encode(setting(kWhmKeySetting, kWhmDefaultKey));
+    const QByteArray header = cp1252::encode(u'>' + livre + chapitre + u':' + verset);
+    std::optional<TextFile> file;
+    try {
+        file.emplace(installPath(u"\\modules\\WHM\\"_qs + livre + u".whm"_qs));
+    } catch (const FileError&) {
+        return verse;
+    }
+    verse.opened = true;
+    bool inVerse = false;
+    file->forEachLine([&](QByteArrayView raw) {
+        const QByteArray line = whmDecipherBytes(raw, key);
+        if (!inVerse) {
+            inVerse = line == header;
+            return true;
+        }
+        if (line.startsWith('>')) return false;
+        const QString text = cp1252::decode(line);
+        const qsizetype first = text.indexOf(u' ');
+        const qsizetype second = first < 0 ? -1 : text.indexOf(u' ', first + 1);
+        const qsizetype at = second < 0 ? -1 : text.indexOf(u'@', second);
+        if (at < 0) return true;  // not a word line: skipped in both lists
+        const QString rest = text.mid(second);
+        QString form = text.mid(first + 1, second - first - 1);
+        std::reverse(form.begin(), form.end());
+        fctWHMtoBW(form);
+        verse.forms << form;
+        verse.rests << rest;
+        verse.richPrefix = form + u' ' + verse.richPrefix;
+        verse.parseText1 += u"\r\n"_qs + rest;
+        verse.parseText += u"\r\n"_qs + form + text.mid(at);
+        return true;
+    });
+    writeChannel(installPath(u"\\modules\\WHM\\temp.txt"_qs), vb::Trim(verse.parseText1));
+    const QString forms = vb::Trim(verse.parseText);
+    writeChannel(installPath(u"\\modules\\WHM\\temp2.txt"_qs), forms);
+    writeChannel(installPath(u"\\modules\\WHM\\temp3.txt"_qs), forms);
+    return verse;
 }
 
 }  // namespace kestrin

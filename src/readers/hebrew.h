@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "common/codings.h"
 
@@ -17,5 +19,35 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset);
 // front and right-aligns the box. A book outside the Old Testament shows a message box instead.
 void fctLireBHS(QString& livre, QString& chapitre, QString& verset);
 
+// ---- WHM
+
+// The setting naming the key of the enciphered WHM modules, and its default.
+inline const QString kWhmKeySetting = QStringLiteral("WHMKey");
+inline const QString kWhmDefaultKey = QStringLiteral("k3s");
+
+// The line decipher of the WHM modules: each byte minus the key byte at its position (the key
+// restarting at its first character), plus 255 when negative. Bytes are Windows-1252.
+QByteArray whmDecipherBytes(QByteArrayView line, QByteArrayView key);
+QString fctdecrypter(const QString& texte, const QString& cle);
+
+// The two-letter WHM code of a French Old Testament book name; empty for any other name.
+QString whmBookCode(const QString& livre);
+
+// One verse read from a WHM module.
+struct WhmVerse {
+    bool opened = false;  // the module file was found and read
+    QStringList forms;    // each word's Bwhebb form (the window's word list)
+    QStringList rests;    // each word line after its second field (the analysis list)
+    QString richPrefix;   // put in front of the verse box's text: the last word first
+    QString parseText1;   // the rests, each after CR LF
+    QString parseText;    // the Bwhebb forms and "@" codes, each after CR LF
+};
+
+// Reads chapter:verse of a book from \modules\WHM\<code>.whm, deciphering each line with the key
+// of the settings file. `livre` becomes its WHM code when the name is an Old Testament book; any
+// other name reads no file. When the module was read, the three channel files
+// \modules\WHM\temp.txt, temp2.txt and temp3.txt are written (one empty line each for a verse
+// not found). A word line without its two blanks or its "@" is skipped.
+WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& verset);
 
 }  // namespace kestrin
