@@ -10,9 +10,11 @@
 #include <cstring>
 
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
-#include "common/book_tables.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,9 +57,9 @@ const BhsModule& module() {
                 out.lastVerse = v;
             }
         }
-        out.path = installFolder() + u"/modules/BHSv/wtt.txt"_qs;
+        out.path = installFolder() + u"/modules/BHSv/wtt.txt"_s;
         QDir().mkpath(QFileInfo(out.path).path());
-        QDir().mkpath(installFolder() + u"/tools"_qs);
+        QDir().mkpath(installFolder() + u"/tools"_s);
         QFile f(out.path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
         return out;
@@ -67,13 +69,13 @@ const BhsModule& module() {
 
 void BM_BhsLoad(benchmark::State& state) {
     const BhsModule& m = module();
-    frmBible->cboversion->setText(u"BHS"_qs);
+    frmBible->cboversion->setText(u"BHS"_s);
     frmBible->cbolivre->setText(m.lastBook);
     frmBible->txtChapitre->setText(QString::number(m.lastChapter));
     frmBible->txtVerset->setText(QString::number(m.lastVerse));
     for (auto _ : state) frmBible->btnGo_Click();
     if (frmBible->txtPassage->Text().isEmpty()) state.SkipWithError("the last verse was not found");
-    if (!QFile::exists(installFolder() + u"/tools/temp.txt"_qs)) state.SkipWithError("no word list");
+    if (!QFile::exists(installFolder() + u"/tools/temp.txt"_s)) state.SkipWithError("no word list");
 }
 
 void BM_BhsFloor(benchmark::State& state) {

@@ -14,12 +14,14 @@
 #include <string>
 
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
-#include "common/book_tables.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace kestrin;
 
@@ -53,9 +55,9 @@ std::map<std::string, QString>& paths() {
 // Writes the module: the 66 books in turn, 30 verses a chapter, about 140 bytes a verse; the rare
 // word "faucon" is in the last verse only.
 void generate(const Module& m) {
-    const QString text = QStringLiteral(
-        "Et la terre était informe et vide~ et il y avait des ténèbres à la surface de l'abîme~ et "
-        "l'esprit de Dieu se mouvait au-dessus des eaux.");
+    const QString text =
+        u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de l'abîme~ et "
+        "l'esprit de Dieu se mouvait au-dessus des eaux."_s;
     const QStringList& books = frenchMasterList();
     QByteArray bytes;
     bytes.reserve(kVerses * 160);
@@ -67,7 +69,7 @@ void generate(const Module& m) {
         const QString code = bookCode(QString::fromUtf16(m.coded ? kStyleF3 : kStyleE3), books[b]);
         const QString key = m.coded ? code + u'-' + QString::number(c) + u'-' + QString::number(v) + u'-'
                                     : code + u' ' + QString::number(c) + u':' + QString::number(v) + u' ';
-        bytes += cp1252::encode(key + text + (i == kVerses - 1 ? QStringLiteral(" Le faucon.") : QString()));
+        bytes += cp1252::encode(key + text + (i == kVerses - 1 ? u" Le faucon."_s : QString()));
         bytes += "\r\n";
     }
     const QString path = installDir()->path() + u'/' + QString::fromLatin1(m.file);

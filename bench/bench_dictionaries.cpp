@@ -19,6 +19,8 @@
 #include "dictionaries/frm_fbd.h"
 #include "dictionaries/frm_isbe.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -28,7 +30,7 @@ QTemporaryDir* installDir() {
     return &dir;
 }
 
-QString folder() { return installDir()->path() + u"/modules/dictionnaires/"_qs; }
+QString folder() { return installDir()->path() + u"/modules/dictionnaires/"_s; }
 
 void writeFile(const QString& name, const QByteArray& bytes) {
     QDir().mkpath(folder());
@@ -41,7 +43,7 @@ const QByteArray kText =
     "heavens and the earth. 2. The dry land, as opposed to the seas. 3. The ground that brings forth "
     "grass, herb and tree, each after its kind.";
 
-QString title(int n) { return u"Article"_qs + QString::number(n).rightJustified(6, u'0'); }
+QString title(int n) { return u"Article"_s + QString::number(n).rightJustified(6, u'0'); }
 
 struct Generated {
     QString path;
@@ -64,9 +66,9 @@ void generateIsbe(int megabytes) {
         bytes += "$$\r\n";
         list += cp1252::encode(title(n)) + "\r\n";
     }
-    writeFile(u"ISBE.txt"_qs, bytes);
-    writeFile(u"liste_ISBE.txt"_qs, list);
-    generated()["ISBE"] = {folder() + u"ISBE.txt"_qs, title(n),
+    writeFile(u"ISBE.txt"_s, bytes);
+    writeFile(u"liste_ISBE.txt"_s, list);
+    generated()["ISBE"] = {folder() + u"ISBE.txt"_s, title(n),
                            "\\" + cp1252::encode(title(n).toUpper()) + "\\"};
 }
 
@@ -80,9 +82,9 @@ void generateFbd(int megabytes) {
         list += "??" + cp1252::encode(title(n)) + "\r\n";
     }
     list += "---\r\n";
-    writeFile(u"FBD.txt"_qs, bytes);
-    writeFile(u"liste_FBD.txt"_qs, list);
-    generated()["FBD"] = {folder() + u"FBD.txt"_qs, title(n), cp1252::encode(title(n).toUpper())};
+    writeFile(u"FBD.txt"_s, bytes);
+    writeFile(u"liste_FBD.txt"_s, list);
+    generated()["FBD"] = {folder() + u"FBD.txt"_s, title(n), cp1252::encode(title(n).toUpper())};
 }
 
 void BM_LookUp(benchmark::State& state, const char* window) {
@@ -93,7 +95,7 @@ void BM_LookUp(benchmark::State& state, const char* window) {
         w->txtMot->setText(g.lastTitle);
         w->btnGo_Click();
     }
-    if (!w->txtResultat->Text().startsWith(u"The word has"_qs))
+    if (!w->txtResultat->Text().startsWith(u"The word has"_s))
         state.SkipWithError("the last article was not found");
 }
 

@@ -17,6 +17,8 @@
 #include "morphology_greek/frm_assistant.h"
 #include "morphology_greek/morph_search.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -31,7 +33,7 @@ QTemporaryDir* installDir() {
     return &dir;
 }
 
-QString modulePath() { return installDir()->path() + QStringLiteral("/modules/NA27/na27p.txt"); }
+QString modulePath() { return installDir()->path() + u"/modules/NA27/na27p.txt"_s; }
 
 // About 17 entries a verse; every 1,600th verse holds the rare lemma.
 void generate() {
@@ -48,8 +50,8 @@ void generate() {
         if (i % 1600 == 7) bytes += " spa,nioj spa,nioj (anmsn)";
         bytes += "\r\n";
     }
-    QDir().mkpath(installDir()->path() + QStringLiteral("/modules/NA27"));
-    QDir().mkpath(installDir()->path() + QStringLiteral("/modules/WHpars"));
+    QDir().mkpath(installDir()->path() + u"/modules/NA27"_s);
+    QDir().mkpath(installDir()->path() + u"/modules/WHpars"_s);
     QFile out(modulePath());
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
     std::printf("module: %d verses, %lld bytes\n", kVerses, static_cast<long long>(bytes.size()));
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setInstallFolder(installDir()->path());
     generate();
-    frmBible->cboversion->setText(QStringLiteral("NA27"));
+    frmBible->cboversion->setText(u"NA27"_s);
     const struct {
         const char* name;
         QByteArray request;
@@ -111,10 +113,9 @@ int main(int argc, char** argv) {
                     c.name, search, floor, search / floor, c.aim, qPrintable(hits), floorLines);
     }
     FrmAssistant& a = *frmAssistant;
-    a.txtRecherche->setText(QStringLiteral("lo,goj"));
-    const QString labels[] = {QStringLiteral("nom (n)"), QStringLiteral("nominatif (n)"),
-                              QStringLiteral("masculin (m)"), QStringLiteral("singulier (s)"),
-                              QStringLiteral(", nom commun (c)")};
+    a.txtRecherche->setText(u"lo,goj"_s);
+    const QString labels[] = {u"nom (n)"_s, u"nominatif (n)"_s, u"masculin (m)"_s, u"singulier (s)"_s,
+                              u", nom commun (c)"_s};
     for (int i = 0; i < 5; ++i) a.boxes()[size_t(i)]->setText(labels[i]);
     const double ok = best([&] { a.Command2_Click(); });
     std::printf("Ok    end to end %8.2f ms  %s\n", ok, qPrintable(a.lblOcc->Caption()));

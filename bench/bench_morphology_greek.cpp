@@ -14,6 +14,8 @@
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/greek_morphology.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -26,7 +28,7 @@ QTemporaryDir* installDir() {
     return &dir;
 }
 
-QString septuagintPath() { return installDir()->path() + QStringLiteral("/modules/LXX/lxx.txt"); }
+QString septuagintPath() { return installDir()->path() + u"/modules/LXX/lxx.txt"_s; }
 
 // About 330 bytes a verse, as the tagged module: key, two blanks, entries "form lemma (code)".
 void generate() {
@@ -41,11 +43,11 @@ void generate() {
         if (i == kVerses - 1) bytes += ' ' + kWord + " zzfinal, (b)";
         bytes += "\r\n";
     }
-    QDir().mkpath(installDir()->path() + QStringLiteral("/modules/LXX"));
-    QDir().mkpath(installDir()->path() + QStringLiteral("/tools"));
+    QDir().mkpath(installDir()->path() + u"/modules/LXX"_s);
+    QDir().mkpath(installDir()->path() + u"/tools"_s);
     QFile out(septuagintPath());
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
-    QFile lexicon(installDir()->path() + QStringLiteral("/tools/lexiquegr.txt"));
+    QFile lexicon(installDir()->path() + u"/tools/lexiquegr.txt"_s);
     if (!lexicon.open(QIODevice::WriteOnly) || lexicon.write("zzfinal/,mot\r\n") < 0) std::abort();
 }
 

@@ -14,9 +14,11 @@
 #include <string>
 
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
-#include "common/book_tables.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace kestrin;
 
@@ -72,9 +74,9 @@ struct Generated {
 
 // Writes the module: the 66 books in turn, 30 verses a chapter, about 140 bytes a verse.
 Generated generate(const Format& f) {
-    const QString text = QStringLiteral(
-        "Et la terre était informe et vide~ et il y avait des ténèbres à la surface de l'abîme~ et "
-        "l'esprit de Dieu se mouvait au-dessus des eaux.");
+    const QString text =
+        u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de l'abîme~ et "
+        "l'esprit de Dieu se mouvait au-dessus des eaux."_s;
     const QStringList& books = frenchMasterList();
     QByteArray bytes;
     bytes.reserve(kVerses * 160);
@@ -150,7 +152,7 @@ QString generateRepeated(const RepeatedHeader& r) {
     for (int i = 0; i < 20000; ++i) bytes += QByteArray(r.line) + "\r\n";
     const QString path = installDir()->path() + u'/' + QString::fromLatin1(r.file);
     QDir().mkpath(QFileInfo(path).path());
-    QDir().mkpath(installDir()->path() + QStringLiteral("/tools"));
+    QDir().mkpath(installDir()->path() + u"/tools"_s);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
     return path;
@@ -160,7 +162,7 @@ void BM_Repeated(benchmark::State& state, const RepeatedHeader* r) {
     frmBible->cboversion->setText(QString::fromLatin1(r->version));
     frmBible->cbolivre->setText(QString::fromUtf16(r->book));
     frmBible->txtChapitre->setText(QString::fromUtf16(r->chapter));
-    frmBible->txtVerset->setText(QStringLiteral("1"));
+    frmBible->txtVerset->setText(u"1"_s);
     for (auto _ : state) frmBible->btnGo_Click();
 }
 

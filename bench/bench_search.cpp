@@ -15,13 +15,15 @@
 #include <string>
 
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
-#include "common/book_tables.h"
 #include "search/fct_rech_lsg.h"
 #include "search/frm_recherche.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace kestrin;
 
@@ -36,9 +38,9 @@ QTemporaryDir* installDir() {
     return &dir;
 }
 
-QString frenchPath() { return installDir()->path() + QStringLiteral("/modules/lsg/lsgfr.txt"); }
-QString greekPath() { return installDir()->path() + QStringLiteral("/modules/NA27/na27.txt"); }
-QString hebrewPath() { return installDir()->path() + QStringLiteral("/modules/bhs/tm.txt"); }
+QString frenchPath() { return installDir()->path() + u"/modules/lsg/lsgfr.txt"_s; }
+QString greekPath() { return installDir()->path() + u"/modules/NA27/na27.txt"_s; }
+QString hebrewPath() { return installDir()->path() + u"/modules/bhs/tm.txt"_s; }
 
 // `verses` verses of the books from `firstBook` on, 30 verses a chapter; `rare` in one verse of 31.
 void generate(const QString& path, int firstBook, int verses, const QString& text, const QString& rare) {
@@ -65,22 +67,20 @@ void generate(const QString& path, int firstBook, int verses, const QString& tex
 // the Hebrew Old Testament (23,145 verses).
 void generate() {
     generate(frenchPath(), 0, kVerses,
-             QStringLiteral("Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
-                            "l'abîme; et l'esprit de Dieu se mouvait au-dessus des eaux."),
-             QStringLiteral("Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
-                            "l'abîme; et le faucon de Dieu se mouvait au-dessus des eaux."));
-    generate(
-        greekPath(), kOldTestamentBooks, 7957,
-        QStringLiteral("VEn avrch/| h=n o` lo,goj( kai. o` lo,goj h=n pro.j to.n qeo,n( kai. qeo.j h=n o` "
-                       "lo,goj kai. h` zwh. h=n to. fw/j tw/n avnqrw,pwnÅ"),
-        QStringLiteral("VEn avrch/| h=n o` lo,goj( kai. o` lo,goj h=n pro.j to.n qeo,n( kai. qeo.j h=n o` "
-                       "lo,goj kai. h` zwh. h=n to. fw/j tou/ ko,smou avnqrw,pwnÅ"));
-    generate(
-        hebrewPath(), 0, 23145,
-        QStringLiteral("~ymh ynp-l[ tpxrm ~yhla xwrw ~wht ynp-l[ $vxw whbw wht htyh #rahw rwa-yhyw rwa yhy "
-                       "~yhla rmayw"),
-        QStringLiteral("~ymh ynp-l[ tpxrm ~yhla xwrw ~wht ynp-l[ $vxw whbw wht htyh #rahw rwa-yhyw rwa yhy "
-                       "~yhla rqb rmayw"));
+             u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
+             "l'abîme; et l'esprit de Dieu se mouvait au-dessus des eaux."_s,
+             u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
+             "l'abîme; et le faucon de Dieu se mouvait au-dessus des eaux."_s);
+    generate(greekPath(), kOldTestamentBooks, 7957,
+             u"VEn avrch/| h=n o` lo,goj( kai. o` lo,goj h=n pro.j to.n qeo,n( kai. qeo.j h=n o` "
+             "lo,goj kai. h` zwh. h=n to. fw/j tw/n avnqrw,pwnÅ"_s,
+             u"VEn avrch/| h=n o` lo,goj( kai. o` lo,goj h=n pro.j to.n qeo,n( kai. qeo.j h=n o` "
+             "lo,goj kai. h` zwh. h=n to. fw/j tou/ ko,smou avnqrw,pwnÅ"_s);
+    generate(hebrewPath(), 0, 23145,
+             u"~ymh ynp-l[ tpxrm ~yhla xwrw ~wht ynp-l[ $vxw whbw wht htyh #rahw rwa-yhyw rwa yhy "
+             "~yhla rmayw"_s,
+             u"~ymh ynp-l[ tpxrm ~yhla xwrw ~wht ynp-l[ $vxw whbw wht htyh #rahw rwa-yhyw rwa yhy "
+             "~yhla rqb rmayw"_s);
 }
 
 // The search as the user runs it: the words typed, the kind chosen, Enter.
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setInstallFolder(installDir()->path());
     generate();
-    frmBible->cboversion->setText(QStringLiteral("LSG"));
+    frmBible->cboversion->setText(u"LSG"_s);
     benchmark::RegisterBenchmark("search/LSG/exact phrase", BM_Search, "LSG", true, "le faucon")
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("search/LSG/all words", BM_Search, "LSG", false, "dieu faucon")

@@ -8,6 +8,8 @@
 #include "fuzz_targets.h"
 #include "library/library_viewers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::address {
 namespace {
 
@@ -43,33 +45,31 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QString value =
         (data[0] & 1) ? rawUtf16(rest, size - 1) : QString::fromUtf8(rest, qsizetype(size - 1));
     const QString v = addressValue(value);
-    const QString host = QStringLiteral("www.example.org");
-    const QUrl url(webAddress(host, QStringLiteral("/audio/") + v + QStringLiteral("/") + v +
-                                        QStringLiteral("_1.mp3?book=") + v + QStringLiteral("&chapter=") +
-                                        v));
+    const QString host = u"www.example.org"_s;
+    const QUrl url(
+        webAddress(host, u"/audio/"_s + v + u"/"_s + v + u"_1.mp3?book="_s + v + u"&chapter="_s + v));
     const QString shown = value.left(40);
     if (!url.isValid()) {
-        fail("address", QStringLiteral("invalid address for ") + shown);
+        fail("address", u"invalid address for "_s + shown);
         return 0;
     }
-    if (url.host() != host) fail("address", QStringLiteral("host changed by ") + shown);
-    if (url.hasFragment()) fail("address", QStringLiteral("fragment made by ") + shown);
+    if (url.host() != host) fail("address", u"host changed by "_s + shown);
+    if (url.hasFragment()) fail("address", u"fragment made by "_s + shown);
     const QStringList steps = url.path(QUrl::FullyEncoded).split(u'/');
     // The number of steps is checked, not their being "." or "..": the address keeps ".." as
     // "%2E%2E", but an address parser takes "%2E" back to "." (RFC 3986 normalization).
     if (steps.size() != 4 || steps[1] != u"audio")
-        fail("address",
-             QStringLiteral("path steps changed by ") + shown + u" -> "_qs + url.path(QUrl::FullyEncoded));
+        fail("address", u"path steps changed by "_s + shown + u" -> "_s + url.path(QUrl::FullyEncoded));
     const QUrlQuery query(url);
     const auto items = query.queryItems(QUrl::FullyEncoded);
     if (items.size() != 2 || items[0].first != u"book" || items[1].first != u"chapter")
-        fail("address", QStringLiteral("query keys changed by ") + shown);
+        fail("address", u"query keys changed by "_s + shown);
     if (wellFormed(value)) {
-        if (decoded(v) != value) fail("address", QStringLiteral("does not decode back: ") + shown);
+        if (decoded(v) != value) fail("address", u"does not decode back: "_s + shown);
         if (items.size() == 2 && decoded(items[0].second) != value)
-            fail("address", QStringLiteral("query value does not decode back: ") + shown);
+            fail("address", u"query value does not decode back: "_s + shown);
         if (steps.size() == 4 && decoded(steps[2]) != value)
-            fail("address", QStringLiteral("path step does not decode back: ") + shown);
+            fail("address", u"path step does not decode back: "_s + shown);
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz {
 namespace {
 
@@ -21,9 +23,9 @@ FailureHandler& handler() {
 }  // namespace
 
 QString scratchFolderTemplate() {
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QFileInfo shm(u"/dev/shm"_s);
     const QString folder = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return folder + QStringLiteral("/kestrin-fuzz-XXXXXX");
+    return folder + u"/kestrin-fuzz-XXXXXX"_s;
 }
 
 void setFailureHandler(FailureHandler h) { handler() = h ? h : abortOnFailure; }
@@ -31,8 +33,12 @@ void fail(const char* target, const QString& what) { handler()(target, what); }
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"codec", codec::fuzzOne}, {"resolver", resolver::fuzzOne}, {"lines", lines::fuzzOne},
-        {"keys", keys::fuzzOne},   {"readers", readers::fuzzOne},   {"address", address::fuzzOne},
+        {"codec", codec::fuzzOne},
+        {"resolver", resolver::fuzzOne},
+        {"lines", lines::fuzzOne},
+        {"keys", keys::fuzzOne},
+        {"readers", readers::fuzzOne},
+        {"address", address::fuzzOne},
         {"morphsearch", morphsearch::fuzzOne},
         {"hebrew", hebrew::fuzzOne},
     };

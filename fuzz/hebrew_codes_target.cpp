@@ -5,6 +5,8 @@
 #include "fuzz_targets.h"
 #include "morphology_hebrew/whm_code.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::hebrew {
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -12,24 +14,23 @@ int fuzzOne(const uint8_t* data, size_t size) {
 
     QString bw = text;
     fctWHMtoBW(bw);
-    if (bw.size() > text.size()) fail("hebrew", QStringLiteral("the Bwhebb text grew"));
+    if (bw.size() > text.size()) fail("hebrew", u"the Bwhebb text grew"_s);
     for (QChar c : std::as_const(bw))
-        if (c.isDigit() && c.unicode() < 128) fail("hebrew", QStringLiteral("a digit is left"));
+        if (c.isDigit() && c.unicode() < 128) fail("hebrew", u"a digit is left"_s);
 
     QString olb = text;
     fctBWtoOLB(olb);
-    if (olb.size() > text.size()) fail("hebrew", QStringLiteral("the OLBHEB text grew"));
-    for (QChar c : QStringLiteral("~@#$%^&[!+.fcv"))
-        if (olb.contains(c)) fail("hebrew", QStringLiteral("'%1' is left in the OLBHEB text").arg(c));
+    if (olb.size() > text.size()) fail("hebrew", u"the OLBHEB text grew"_s);
+    for (QChar c : u"~@#$%^&[!+.fcv"_s)
+        if (olb.contains(c)) fail("hebrew", u"'%1' is left in the OLBHEB text"_s.arg(c));
 
     const WhmDecoding d = decodeWhmCode(text);
     const bool known = text.startsWith(u'n') || text.startsWith(u'P') || text.startsWith(u'v') ||
-                       text.startsWith(u'a') || text.startsWith(u"uc"_qs) || text.startsWith(u"uo"_qs) ||
+                       text.startsWith(u'a') || text.startsWith(u"uc"_s) || text.startsWith(u"uo"_s) ||
                        text.startsWith(u'p');
     if (!known && (d.analyse != text || d.boxes != std::array<QString, 6>{}))
-        fail("hebrew", QStringLiteral("an unknown code was decoded"));
-    if (known && d.boxes[0].isEmpty())
-        fail("hebrew", QStringLiteral("a known code left the first box empty"));
+        fail("hebrew", u"an unknown code was decoded"_s);
+    if (known && d.boxes[0].isEmpty()) fail("hebrew", u"a known code left the first box empty"_s);
     return 0;
 }
 

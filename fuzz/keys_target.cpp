@@ -11,6 +11,8 @@
 #include "plain_rules.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::keys {
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -28,7 +30,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     QString key = cp1252::decode(keyBytes);
     if (unencodable) key += QChar(0x0100);
     {
-        QFile f(dir.path() + QStringLiteral("/m.txt"));
+        QFile f(dir.path() + u"/m.txt"_s);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return 0;
     }
     const QString previous = installFolder();
@@ -43,14 +45,14 @@ int fuzzOne(const uint8_t* data, size_t size) {
         }
     }
     try {
-        const std::optional<QString> got = findVerse(QStringLiteral("\\m.txt"), key, read, match);
-        if (bytes.isEmpty()) fail("keys", QStringLiteral("an empty file gave no error"));
+        const std::optional<QString> got = findVerse(u"\\m.txt"_s, key, read, match);
+        if (bytes.isEmpty()) fail("keys", u"an empty file gave no error"_s);
         if (got != expected)
-            fail("keys", QStringLiteral("key \"%1\": got \"%2\", expected \"%3\"")
-                             .arg(key.left(20), got.value_or(u"(none)"_qs).left(40),
-                                  expected.value_or(u"(none)"_qs).left(40)));
+            fail("keys", u"key \"%1\": got \"%2\", expected \"%3\""_s.arg(
+                             key.left(20), got.value_or(u"(none)"_s).left(40),
+                             expected.value_or(u"(none)"_s).left(40)));
     } catch (const FileError&) {
-        if (!bytes.isEmpty()) fail("keys", QStringLiteral("a file with records failed"));
+        if (!bytes.isEmpty()) fail("keys", u"a file with records failed"_s);
     }
     setInstallFolder(previous);
     return 0;

@@ -11,6 +11,8 @@
 #include "plain_rules.h"
 #include "readers/module_scan.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::lines {
 namespace {
 
@@ -26,25 +28,25 @@ int fuzzOne(const uint8_t* data, size_t size) {
     static QTemporaryDir dir(scratchFolderTemplate());
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
-        QFile f(dir.path() + QStringLiteral("/m.txt"));
+        QFile f(dir.path() + u"/m.txt"_s);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) return 0;
     }
     const QString previous = installFolder();
     setInstallFolder(dir.path());
-    const QString path = QStringLiteral("\\m.txt");
+    const QString path = u"\\m.txt"_s;
 
-    if (readLines(path) != decoded(plainLines(bytes))) fail("lines", QStringLiteral("readLines differs"));
+    if (readLines(path) != decoded(plainLines(bytes))) fail("lines", u"readLines differs"_s);
     if (moduleLines(path, EmptyModule::HasNoLines) != decoded(plainLines(bytes)))
-        fail("lines", QStringLiteral("moduleLines differs"));
+        fail("lines", u"moduleLines differs"_s);
     if (moduleFields(path, EmptyModule::HasNoLines) != decoded(plainFields(bytes)))
-        fail("lines", QStringLiteral("moduleFields differs"));
+        fail("lines", u"moduleFields differs"_s);
     bool threw = false;
     try {
         moduleFields(path, EmptyModule::Fails);
     } catch (const FileError&) {
         threw = true;
     }
-    if (threw != bytes.isEmpty()) fail("lines", QStringLiteral("an empty module fails, and only that"));
+    if (threw != bytes.isEmpty()) fail("lines", u"an empty module fails, and only that"_s);
 
     setInstallFolder(previous);
     return 0;

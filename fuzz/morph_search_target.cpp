@@ -6,6 +6,8 @@
 #include "morphology_greek/morph_search.h"
 #include "plain_rules.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::morphsearch {
 namespace {
 
@@ -42,11 +44,11 @@ int fuzzOne(const uint8_t* data, size_t size) {
         expected << (pair < 0 ? QString() : cp1252::decode(line.left(pair + 1)));
     }
     const MorphSearchResult r = searchMorphText(text, request);
-    if (r.items != expected) fail("morphsearch", QStringLiteral("hits differ for ") + request);
-    if (r.count != r.items.size()) fail("morphsearch", QStringLiteral("count differs from the list"));
+    if (r.items != expected) fail("morphsearch", u"hits differ for "_s + request);
+    if (r.count != r.items.size()) fail("morphsearch", u"count differs from the list"_s);
     for (const QString& item : r.items) {
         const MorphHitReference ref = morphHitReference(item);
-        if (!item.trimmed().startsWith(ref.book)) fail("morphsearch", QStringLiteral("book code"));
+        if (!item.trimmed().startsWith(ref.book)) fail("morphsearch", u"book code"_s);
     }
     return 0;
 }

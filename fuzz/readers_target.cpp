@@ -12,6 +12,8 @@
 #include "fuzz_targets.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::readers {
 namespace {
 
@@ -55,8 +57,8 @@ struct Install {
     }
 };
 
-const QStringList kBooks = {u"Genèse"_qs, u"Exode"_qs,      u"Psaumes"_qs,  u"Matthieu"_qs, u"Jean"_qs,
-                            u"Jude"_qs,   u"Révélation"_qs, u"Philémon"_qs, u""_qs,         u"X"_qs};
+const QStringList kBooks = {u"Genèse"_s, u"Exode"_s,      u"Psaumes"_s,  u"Matthieu"_s, u"Jean"_s,
+                            u"Jude"_s,   u"Révélation"_s, u"Philémon"_s, u""_s,         u"X"_s};
 
 }  // namespace
 

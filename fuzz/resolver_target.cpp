@@ -9,6 +9,8 @@
 #include "common/install_folder.h"
 #include "fuzz_targets.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::fuzz::resolver {
 namespace {
 
@@ -63,13 +65,13 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QByteArray got = resolveNativePath(path);
     const QString shown = path.left(60);
     if (!got.isEmpty()) {
-        if (got != base && !got.startsWith(base + '/')) fail("resolver", u"outside the folder: "_qs + shown);
-        if (got.contains('\0')) fail("resolver", u"NUL in the result: "_qs + shown);
+        if (got != base && !got.startsWith(base + '/')) fail("resolver", u"outside the folder: "_s + shown);
+        if (got.contains('\0')) fail("resolver", u"NUL in the result: "_s + shown);
         for (const QByteArray& step : got.mid(base.size()).split('/'))
-            if (step == "." || step == "..") fail("resolver", u"a dot step in the result: "_qs + shown);
+            if (step == "." || step == "..") fail("resolver", u"a dot step in the result: "_s + shown);
         const QByteArray real = realPrefix(got);
         if (real != tree.real && !real.startsWith(tree.real + '/'))
-            fail("resolver", u"resolves outside the folder on disk: "_qs + shown);
+            fail("resolver", u"resolves outside the folder on disk: "_s + shown);
     }
     setInstallFolder(previous);
     return 0;

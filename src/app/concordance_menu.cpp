@@ -7,6 +7,8 @@
 #include "concordance/lemma_searches.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 // Opens the concordance window empty; the check mark keeps its deferred search idle from now on.
@@ -27,7 +29,7 @@ void FrmBible::mnuTG_Click() {
     w.txtChapitre->setText(txtChapitre->Text());
     w.txtVerset->setText(txtVerset->Text());
     Hide();
-    w.ctlResultat->Navigate(installPath(u"\\modules\\TC\\accueil.htm"_qs));
+    w.ctlResultat->Navigate(installPath(u"\\modules\\TC\\accueil.htm"_s));
     w.Show();
 }
 
@@ -35,22 +37,22 @@ void FrmBible::mnuTG_Click() {
 void FrmBible::mnuFrTamoGraphê_Click() {
     const QString mot = vb::Trim(txtPassage->SelText());
     if (mot.isEmpty()) {
-        MsgBox(u"Vous n'avez saisi aucune recherche !"_qs, vbInformation + vbOKOnly);
+        MsgBox(u"Vous n'avez saisi aucune recherche !"_s, vbInformation + vbOKOnly);
         return;
     }
     const QString version = cboversion->Text();
-    if (version == u"LSG"_qs) {
+    if (version == u"LSG"_s) {
         FrmConcord& w = *frmConcord;
-        w.cboChoix->setText(u"LSG"_qs);
+        w.cboChoix->setText(u"LSG"_s);
         w.txtMots->setText(mot);
         w.txtMots_Change();
         // The LSG page is built only while the window is shown.
         w.Show();
         w.btnChercher_Click();
-    } else if (version == u"Darby"_qs) {
+    } else if (version == u"Darby"_s) {
         FrmTamoGraphe& t = *frmTamoGraphe;
         t.txtRecherche->setText(mot);
-        t.cboversion->setText(u"Darby"_qs);
+        t.cboversion->setText(u"Darby"_s);
         t.btnRechercher_Click();
         t.Show();
     }
@@ -60,16 +62,16 @@ void FrmBible::mnuFrTamoGraphê_Click() {
 void FrmBible::mnuFormeExacte_Click() {
     const QString mot = vb::Trim(txtPassage->SelText());
     const QString version = cboversion->Text();
-    if (version == u"NA27"_qs || version == u"LXX"_qs) {
+    if (version == u"NA27"_s || version == u"LXX"_s) {
         FrmConcord& w = *frmConcord;
         w.txtMots->setText(mot);
-        setFontName(w.txtMots, u"Bwgrkn"_qs);
+        setFontName(w.txtMots, u"Bwgrkn"_s);
         w.cboChoix->setText(version);
         w.btnChercher_Click();
         w.Show();
         return;
     }
-    static const QStringList ownCorpus = {u"APF-G"_qs, u"NA26+"_qs, u"Tischendorf+"_qs, u"WH+"_qs};
+    static const QStringList ownCorpus = {u"APF-G"_s, u"NA26+"_s, u"Tischendorf+"_s, u"WH+"_s};
     FrmTamoGraphe& t = *frmTamoGraphe;
     if (ownCorpus.contains(version)) t.cboversion->setText(version);
     t.txtRecherche->setText(mot);
@@ -81,9 +83,9 @@ void FrmBible::mnuFormeExacte_Click() {
 void FrmBible::mnuLemme_Click() {
     QString mot = txtPassage->SelText();
     const QString version = cboversion->Text();
-    if (version == u"NA27"_qs)
+    if (version == u"NA27"_s)
         fctRechercheLemmatiqueNA27(mot);
-    else if (version == u"LXX"_qs)
+    else if (version == u"LXX"_s)
         fctRechercheLemmatiqueLXX(mot);
 }
 
@@ -103,16 +105,16 @@ void searchWordPage(const QString& mot, const QString& corpus, bool setFont) {
 }  // namespace
 
 // "Chercher la forme exacte" of the Hebrew context menu.
-void FrmBible::mnuConcordBHS_Click() { searchWordPage(vb::Trim(txtPassage->SelText()), u"BHS"_qs, true); }
+void FrmBible::mnuConcordBHS_Click() { searchWordPage(vb::Trim(txtPassage->SelText()), u"BHS"_s, true); }
 
 // "Chercher sans accents ni cantillation": the word without its vowels and accents, in the TM.
 void FrmBible::mnuConcordBHS2_Click() {
     QString mot = vb::Trim(txtPassage->SelText());
     fctEnleverCantillation(mot);
-    searchWordPage(mot, u"TM"_qs, true);
+    searchWordPage(mot, u"TM"_s, true);
 }
 
 // "TamoGraphê" of the Latin context menu.
-void FrmBible::mnuVulTG_Click() { searchWordPage(vb::Trim(txtPassage->SelText()), u"Vulgate"_qs, false); }
+void FrmBible::mnuVulTG_Click() { searchWordPage(vb::Trim(txtPassage->SelText()), u"Vulgate"_s, false); }
 
 }  // namespace kestrin

@@ -84,7 +84,8 @@ void englishSteps(const ContextItems& c) {
     mot = vb::Trim(mot);
     fctEnleverPonctuation(mot);
     if (mot.isEmpty()) return;
-    c.caption(u"mnuTGC"_s, u"Rechercher toutes les occurrences de "_s + quoted(mot) + u" dans ["_s + c.version() + u']');
+    c.caption(u"mnuTGC"_s,
+              u"Rechercher toutes les occurrences de "_s + quoted(mot) + u" dans ["_s + c.version() + u']');
     c.caption(u"mnuDictionnairesC"_s, u"Rechercher "_s + quoted(mot) + u" dans les Références"_s);
     c.caption(u"mnuLexiConc"_s, u"Equivalents Hébreu et Grec pour "_s + quoted(mot));
 }
@@ -117,12 +118,12 @@ void frenchSteps(const ContextItems& c, bool concordance) {
         c.caption(u"mnuFrWestphal"_s, u"Rechercher "_s + quoted(mot) + u" dans le Westphal"_s);
         // The texts without a concordance hide its item where the others caption it with the word.
         if (concordance)
-            c.caption(u"mnuFrTamoGraphê"_s, u"Rechercher toutes les occurrences de "_s + quoted(mot) + u" dans ["_s +
-                                                 c.version() + u']');
+            c.caption(u"mnuFrTamoGraphê"_s, u"Rechercher toutes les occurrences de "_s + quoted(mot) +
+                                                u" dans ["_s + c.version() + u']');
         else
             c.show(u"mnuFrTamoGraphê"_s, false);
-        c.caption(u"mnuTFLI"_s,
-                  u"Rechercher la définition de "_s + quoted(mot) + u" dans le Trésor de la Langue Française"_s);
+        c.caption(u"mnuTFLI"_s, u"Rechercher la définition de "_s + quoted(mot) +
+                                    u" dans le Trésor de la Langue Française"_s);
         c.caption(u"mnuAnalyseMorphoFr"_s, u"Analyse morphologique de "_s + quoted(mot));
         c.caption(u"mnuFreCatena"_s, u"Allusion à "_s + c.reference() + u" chez les Pères*"_s);
     }
@@ -147,15 +148,17 @@ const std::vector<ContextGroup>& contextGroups() {
         {{u"NA27"_s}, u"mnuRecherche"_s, greekNa27Steps},
         {{u"Tischendorf+"_s, u"WH+"_s, u"NA26+"_s}, u"mnuRecherche"_s, greekTaggedSteps},
         {{u"LXX"_s}, u"mnuRecherche"_s, septuagintSteps},
-        {{u"WBST"_s, u"Flavius Josèphe - En"_s, u"ANF"_s, u"DIAGLOTT"_s, u"DR"_s, u"JPS"_s, u"BBE"_s, u"WEB"_s,
-          u"YLT"_s, u"Lightfoot"_s, u"APF-E"_s, u"APF-G"_s, u"NET"_s, u"KJV"_s, u"ASV"_s},
-         u"mnuDicoC"_s, englishSteps},
+        {{u"WBST"_s, u"Flavius Josèphe - En"_s, u"ANF"_s, u"DIAGLOTT"_s, u"DR"_s, u"JPS"_s, u"BBE"_s,
+          u"WEB"_s, u"YLT"_s, u"Lightfoot"_s, u"APF-E"_s, u"APF-G"_s, u"NET"_s, u"KJV"_s, u"ASV"_s},
+         u"mnuDicoC"_s,
+         englishSteps},
         {{u"Vulgate"_s}, u"mnuVulgate"_s, latinSteps},
         {{u"LSG & Strong"_s}, u"mnuLexiquesC"_s, strongFrenchSteps},
         {{u"TM"_s, u"WHM"_s, u"BHS"_s, u"BHS+"_s}, u"mnuAudioH"_s, hebrewSteps},
         {{u"Darby"_s, u"LSG"_s}, u"mnuContextuelFr"_s, [](const ContextItems& c) { frenchSteps(c, true); }},
         {{u"Fillion"_s, u"Chouraqui"_s, u"Crampon"_s, u"Martin"_s, u"Ostervald"_s, u"Tresmontant"_s},
-         u"mnuContextuelFr"_s, [](const ContextItems& c) { frenchSteps(c, false); }},
+         u"mnuContextuelFr"_s,
+         [](const ContextItems& c) { frenchSteps(c, false); }},
     };
     return groups;
 }
@@ -185,14 +188,15 @@ void FrmBible::txtPassage_MouseDown(int Button, int /*Shift*/, float /*X*/, floa
         c.enable(u"mnuThayerC"_s, false);
         c.enable(u"mnuGesHC"_s, true);
     }
-    static const QStringList withoutEnglishReferences = {u"Flavius Josèphe - En"_s, u"Lightfoot"_s, u"APF-F"_s,
-                                                         u"APF-E"_s, u"APF-G"_s};
+    static const QStringList withoutEnglishReferences = {u"Flavius Josèphe - En"_s, u"Lightfoot"_s,
+                                                         u"APF-F"_s, u"APF-E"_s, u"APF-G"_s};
     if (withoutEnglishReferences.contains(c.version())) {
         c.show(u"mnuLexiConc"_s, false);
         c.show(u"mnuDictionnairesC"_s, false);
     }
     if (const QString selection = c.selection(); !selection.isEmpty())
-        c.caption(u"mnuRM_LSG"_s, u"Effectuer une recherche multicritères sur "_s + quoted(selection) + u"..."_s);
+        c.caption(u"mnuRM_LSG"_s,
+                  u"Effectuer une recherche multicritères sur "_s + quoted(selection) + u"..."_s);
     if (c.version() == u"LXX") {
         c.show(u"mnuRM_NA27"_s, false);
         c.show(u"mnuNewApparatCritique"_s, false);

@@ -2,22 +2,24 @@
 #include "app/word_cleaning.h"
 #include "common/cp1252.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
 // Versions whose words keep their punctuation.
 const QStringList& versionsKeepingPunctuation() {
     static const QStringList list = {
-        QStringLiteral("NA27"),         QStringLiteral("LXX"),   QStringLiteral("BHS"),
-        QStringLiteral("BHS+"),         QStringLiteral("NA26+"), QStringLiteral("W/H & Strong"),
-        QStringLiteral("Tischendorf"),  QStringLiteral("Flavius Josèphe"), QStringLiteral("WH+"),
+        u"NA27"_s,  u"LXX"_s,          u"BHS"_s,         u"BHS+"_s,
+        u"NA26+"_s, u"W/H & Strong"_s, u"Tischendorf"_s, u"Flavius Josèphe"_s,
+        u"WH+"_s,
     };
     return list;
 }
 
 // Deleted everywhere in the word, one character after the other.
 const QString& punctuation() {
-    static const QString chars = QStringLiteral(",;.!?*§%") + cp1252::toChar(0x80) + QStringLiteral("()[]");
+    static const QString chars = u",;.!?*§%"_s + cp1252::toChar(0x80) + u"()[]"_s;
     return chars;
 }
 

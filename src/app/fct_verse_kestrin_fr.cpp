@@ -1,6 +1,8 @@
 #include "app/word_cleaning.h"
 #include "common/book_tables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void fctVerseKestrinFr(QString& livre) {
@@ -8,7 +10,7 @@ void fctVerseKestrinFr(QString& livre) {
     const QStringList& books = frenchMasterList();
     for (qsizetype i = kOldTestamentBooks; i < books.size(); ++i) {
         if (livre == books[i]) {
-            livre = QStringLiteral("nt");
+            livre = u"nt"_s;
             return;
         }
     }

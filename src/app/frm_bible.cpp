@@ -13,6 +13,8 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -33,7 +35,7 @@ void filterPassageKey(int& keyAscii) {
 }  // namespace
 
 FrmBible::FrmBible() {
-    setCaption(QStringLiteral("Bible Kestrin 2006"));
+    setCaption(u"Bible Kestrin 2006"_s);
     setWindowIcon(QIcon(loadPicture(kPictureIcon)));
     setBackgroundPicture(loadPicture(kPictureBackground));
     setClientSizeTwips(7140, 5145);
@@ -43,8 +45,8 @@ FrmBible::FrmBible() {
     pal.setColor(QPalette::Window, Qt::white);
     c->setPalette(pal);
 
-    Label1 = makeLabel(c, QStringLiteral("Bible Kestrin 2006"), 1320, 120, 3615, 495);
-    setFontName(Label1, QStringLiteral("Georgia"));
+    Label1 = makeLabel(c, u"Bible Kestrin 2006"_s, 1320, 120, 3615, 495);
+    setFontName(Label1, u"Georgia"_s);
     setFontSize(Label1, 20.25);
     setFontItalic(Label1, true);
     Label1->setAlignment(Alignment::Center);
@@ -56,10 +58,10 @@ FrmBible::FrmBible() {
 
     cboversion = new ComboBox(c);
     setGeometryTwips(cboversion, 240, 1080, 2295, 315);
-    cboversion->setText(QStringLiteral("Version"));
+    cboversion->setText(u"Version"_s);
     cbolivre = new ComboBox(c);
     setGeometryTwips(cbolivre, 240, 1560, 2295, 315);
-    cbolivre->setText(QStringLiteral("Livre"));
+    cbolivre->setText(u"Livre"_s);
 
     txtChapitre = new TextBox(c);
     setGeometryTwips(txtChapitre, 2880, 1560, 975, 285);
@@ -67,27 +69,27 @@ FrmBible::FrmBible() {
     txtVerset = new TextBox(c);
     setGeometryTwips(txtVerset, 3960, 1560, 975, 285);
     txtVerset->setAlignment(Alignment::Center);
-    Label2 = makeLabel(c, QStringLiteral("chapitre"), 2880, 1920, 975, 255);
-    Label3 = makeLabel(c, QStringLiteral("verset"), 3960, 1920, 975, 255);
+    Label2 = makeLabel(c, u"chapitre"_s, 2880, 1920, 975, 255);
+    Label3 = makeLabel(c, u"verset"_s, 3960, 1920, 975, 255);
 
-    btnGo = new CommandButton(c, QStringLiteral("&Rechercher"));
+    btnGo = new CommandButton(c, u"&Rechercher"_s);
     setGeometryTwips(btnGo, 5160, 1680, 1215, 375);
-    btnQuitter = new CommandButton(c, QStringLiteral("&Fermer"));
+    btnQuitter = new CommandButton(c, u"&Fermer"_s);
     setGeometryTwips(btnQuitter, 6240, 4680, 855, 375);
 
-    lblprecedent = makeLabel(c, QStringLiteral("<"), 360, 2280, 375, 375);
-    lblsuivant = makeLabel(c, QStringLiteral(">"), 6240, 2280, 375, 375);
+    lblprecedent = makeLabel(c, u"<"_s, 360, 2280, 375, 375);
+    lblsuivant = makeLabel(c, u">"_s, 6240, 2280, 375, 375);
     for (Label* arrow : {lblprecedent, lblsuivant}) {
-        setFontName(arrow, QStringLiteral("MS Sans Serif"));
+        setFontName(arrow, u"MS Sans Serif"_s);
         setFontSize(arrow, 18);
         setFontBold(arrow, true);
         arrow->setCursor(Qt::PointingHandCursor);
     }
-    lblprecedent->setToolTip(QStringLiteral("Verset précedent"));
-    lblsuivant->setToolTip(QStringLiteral("Verset suivant"));
+    lblprecedent->setToolTip(u"Verset précedent"_s);
+    lblsuivant->setToolTip(u"Verset suivant"_s);
 
     lblchapitre = makeLabel(c, {}, 240, 2400, 6135, 375);
-    setFontName(lblchapitre, QStringLiteral("Palatino Linotype"));
+    setFontName(lblchapitre, u"Palatino Linotype"_s);
     setFontSize(lblchapitre, 9.75);
     lblchapitre->setAlignment(Alignment::Center);
     // The reference label overlaps the lower part of the arrows: the arrows stay on top, clickable.
@@ -97,20 +99,20 @@ FrmBible::FrmBible() {
     txtPassage = new RichTextBox(c);
     setGeometryTwips(txtPassage, 360, 2760, 6135, 1815);
 
-    Label5 = makeLabel(c, QStringLiteral("+"), 6480, 2760, 255, 255);
-    Label6 = makeLabel(c, QStringLiteral("-"), 6480, 3000, 255, 255);
+    Label5 = makeLabel(c, u"+"_s, 6480, 2760, 255, 255);
+    Label6 = makeLabel(c, u"-"_s, 6480, 3000, 255, 255);
     for (Label* l : {Label5, Label6}) {
-        setFontName(l, QStringLiteral("MS Sans Serif"));
+        setFontName(l, u"MS Sans Serif"_s);
         setFontSize(l, 12);
         setFontBold(l, true);
         l->setAlignment(Alignment::Center);
         l->setCursor(Qt::PointingHandCursor);
     }
-    Label5->setToolTip(QStringLiteral("Agrandir le texte d'une taille"));
-    Label6->setToolTip(QStringLiteral("Réduire  le texte d'une taille"));
+    Label5->setToolTip(u"Agrandir le texte d'une taille"_s);
+    Label6->setToolTip(u"Réduire  le texte d'une taille"_s);
 
     Label10 = makeLabel(c, {}, 6360, 4560, 735, 615);
-    Label10->setToolTip(QStringLiteral("Quitter Bible Kestrin"));
+    Label10->setToolTip(u"Quitter Bible Kestrin"_s);
     Label10->lower();
 
     chkstrong = new OptionButton(c, QString());
@@ -118,7 +120,7 @@ FrmBible::FrmBible() {
     chkstrong->hide();
     sortievocale = new PictureBox(c);
     sortievocale->LoadPicture(picturePath(kPictureVoice));
-    sortievocale->setToolTip(QStringLiteral("Lire le passage"));
+    sortievocale->setToolTip(u"Lire le passage"_s);
     sortievocale->hide();
 
     setDefaultButton(btnGo);
@@ -158,15 +160,15 @@ void FrmBible::buildMenus() { buildMainMenu(*this); }
 
 void FrmBible::Form_Load() {
     // Each step may fail; the start-up carries on with the next one.
-    runStep([this] { Label4->setCaption(QStringLiteral("version ") + programVersionNumber()); });
+    runStep([this] { Label4->setCaption(u"version "_s + programVersionNumber()); });
     runStep([this] {
         for (const QString& v : versionList()) cboversion->AddItem(v);
     });
     runStep([this] {
-        cboversion->setText(QStringLiteral("BHS"));
-        cbolivre->setText(QStringLiteral("Genèse"));
-        txtChapitre->setText(QStringLiteral("1"));
-        txtVerset->setText(QStringLiteral("1"));
+        cboversion->setText(u"BHS"_s);
+        cbolivre->setText(u"Genèse"_s);
+        txtChapitre->setText(u"1"_s);
+        txtVerset->setText(u"1"_s);
     });
     runStep([this] { btnGo_Click(); });
     runStep([this] { mnuTamoG->setChecked(false); });
@@ -192,9 +194,7 @@ void FrmBible::closeEvent(QCloseEvent* e) {
     EndProgram();
 }
 
-void FrmBible::cboversion_LostFocus() {
-    setCaption(QStringLiteral("Menu Général - ") + cboversion->Text());
-}
+void FrmBible::cboversion_LostFocus() { setCaption(u"Menu Général - "_s + cboversion->Text()); }
 
 void FrmBible::txtChapitre_GotFocus() { txtChapitre->setText(QString()); }
 

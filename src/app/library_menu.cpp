@@ -5,33 +5,35 @@
 #include "library/library_procedures.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 // The Greek letters are public operations: other windows open the lexicon at a letter with them.
-void FrmBible::mnuAlpha_Click() { openBaillyLetter(QStringLiteral("mnuAlpha")); }
-void FrmBible::mnuBeta_Click() { openBaillyLetter(QStringLiteral("mnuBeta")); }
-void FrmBible::mnuGamma_Click() { openBaillyLetter(QStringLiteral("mnuGamma")); }
-void FrmBible::mnuDelta_Click() { openBaillyLetter(QStringLiteral("mnuDelta")); }
-void FrmBible::mnuEpsilonn_Click() { openBaillyLetter(QStringLiteral("mnuEpsilonn")); }
-void FrmBible::mnuDzeta_Click() { openBaillyLetter(QStringLiteral("mnuDzeta")); }
-void FrmBible::mnuEta_Click() { openBaillyLetter(QStringLiteral("mnuEta")); }
-void FrmBible::mnuTheta_Click() { openBaillyLetter(QStringLiteral("mnuTheta")); }
-void FrmBible::mnuIota_Click() { openBaillyLetter(QStringLiteral("mnuIota")); }
-void FrmBible::mnuKappa_Click() { openBaillyLetter(QStringLiteral("mnuKappa")); }
-void FrmBible::mnuLambda_Click() { openBaillyLetter(QStringLiteral("mnuLambda")); }
-void FrmBible::mnuMu_Click() { openBaillyLetter(QStringLiteral("mnuMu")); }
-void FrmBible::mnuNu_Click() { openBaillyLetter(QStringLiteral("mnuNu")); }
-void FrmBible::mnuXi_Click() { openBaillyLetter(QStringLiteral("mnuXi")); }
-void FrmBible::mnuOmicronn_Click() { openBaillyLetter(QStringLiteral("mnuOmicronn")); }
-void FrmBible::mnuPi_Click() { openBaillyLetter(QStringLiteral("mnuPi")); }
-void FrmBible::mnuRho_Click() { openBaillyLetter(QStringLiteral("mnuRho")); }
-void FrmBible::mnuSigma_Click() { openBaillyLetter(QStringLiteral("mnuSigma")); }
-void FrmBible::mnuTau_Click() { openBaillyLetter(QStringLiteral("mnuTau")); }
-void FrmBible::mnuUpsilonn_Click() { openBaillyLetter(QStringLiteral("mnuUpsilonn")); }
-void FrmBible::mnuPhi_Click() { openBaillyLetter(QStringLiteral("mnuPhi")); }
-void FrmBible::mnuKhi_Click() { openBaillyLetter(QStringLiteral("mnuKhi")); }
-void FrmBible::mnuPsi_Click() { openBaillyLetter(QStringLiteral("mnuPsi")); }
-void FrmBible::mnuOmega_Click() { openBaillyLetter(QStringLiteral("mnuOmega")); }
+void FrmBible::mnuAlpha_Click() { openBaillyLetter(u"mnuAlpha"_s); }
+void FrmBible::mnuBeta_Click() { openBaillyLetter(u"mnuBeta"_s); }
+void FrmBible::mnuGamma_Click() { openBaillyLetter(u"mnuGamma"_s); }
+void FrmBible::mnuDelta_Click() { openBaillyLetter(u"mnuDelta"_s); }
+void FrmBible::mnuEpsilonn_Click() { openBaillyLetter(u"mnuEpsilonn"_s); }
+void FrmBible::mnuDzeta_Click() { openBaillyLetter(u"mnuDzeta"_s); }
+void FrmBible::mnuEta_Click() { openBaillyLetter(u"mnuEta"_s); }
+void FrmBible::mnuTheta_Click() { openBaillyLetter(u"mnuTheta"_s); }
+void FrmBible::mnuIota_Click() { openBaillyLetter(u"mnuIota"_s); }
+void FrmBible::mnuKappa_Click() { openBaillyLetter(u"mnuKappa"_s); }
+void FrmBible::mnuLambda_Click() { openBaillyLetter(u"mnuLambda"_s); }
+void FrmBible::mnuMu_Click() { openBaillyLetter(u"mnuMu"_s); }
+void FrmBible::mnuNu_Click() { openBaillyLetter(u"mnuNu"_s); }
+void FrmBible::mnuXi_Click() { openBaillyLetter(u"mnuXi"_s); }
+void FrmBible::mnuOmicronn_Click() { openBaillyLetter(u"mnuOmicronn"_s); }
+void FrmBible::mnuPi_Click() { openBaillyLetter(u"mnuPi"_s); }
+void FrmBible::mnuRho_Click() { openBaillyLetter(u"mnuRho"_s); }
+void FrmBible::mnuSigma_Click() { openBaillyLetter(u"mnuSigma"_s); }
+void FrmBible::mnuTau_Click() { openBaillyLetter(u"mnuTau"_s); }
+void FrmBible::mnuUpsilonn_Click() { openBaillyLetter(u"mnuUpsilonn"_s); }
+void FrmBible::mnuPhi_Click() { openBaillyLetter(u"mnuPhi"_s); }
+void FrmBible::mnuKhi_Click() { openBaillyLetter(u"mnuKhi"_s); }
+void FrmBible::mnuPsi_Click() { openBaillyLetter(u"mnuPsi"_s); }
+void FrmBible::mnuOmega_Click() { openBaillyLetter(u"mnuOmega"_s); }
 
 // Public: the critical-apparatus window opens the apparatus page of the current passage with it.
 void FrmBible::mnuApparatCritique_Click() {
@@ -53,13 +55,13 @@ void FrmBible::mnuAudioHebrew_Click() {
 
     // Another version: offer to switch to one that has the recordings.
     if (!hasHebrewAudio(cboversion->Text())) {
-        const int answer =
-            MsgBox(QStringLiteral("Cette fonctionnalité n'est disponible que pour les versions BHS, "
-                                  "BHS+ et TM\r\nVoulez-vous basculer vers BHS+?"),
-                   vbYesNo + vbInformation);
+        const int answer = MsgBox(
+            u"Cette fonctionnalité n'est disponible que pour les versions BHS, "
+            "BHS+ et TM\r\nVoulez-vous basculer vers BHS+?"_s,
+            vbYesNo + vbInformation);
         if (answer == vbYes) {
-            cbolivre->setText(QStringLiteral("Genèse"));
-            cboversion->setText(QStringLiteral("BHS+"));
+            cbolivre->setText(u"Genèse"_s);
+            cboversion->setText(u"BHS+"_s);
         }
         // Nothing plays: the item stays available.
         mnuAudioHebrew->setEnabled(true);

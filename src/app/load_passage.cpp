@@ -1,18 +1,20 @@
 #include "app/load_passage.h"
 
 #include "app/frm_bible.h"
+#include "app/passage_documents.h"
 #include "app/passage_row_actions.h"
 #include "common/file_error.h"
-#include "app/passage_documents.h"
-#include "readers/reference_lines.h"
-#include "readers/coded_records.h"
+#include "parallel/frm_wlc.h"
 #include "readers/ancient_corpora.h"
 #include "readers/chapter_structured.h"
+#include "readers/coded_records.h"
+#include "readers/per_book.h"
+#include "readers/reference_lines.h"
 #include "readers/spaced_records.h"
 #include "readers/strong_tagged.h"
-#include "readers/per_book.h"
 #include "readers/tagged_greek.h"
-#include "parallel/frm_wlc.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
@@ -29,55 +31,55 @@ DispatchRow::Action reader(Reader f) {
 const std::vector<DispatchRow>& loadPassageChain() {
     // One row per version name, in the order the names are tested.
     static const std::vector<DispatchRow> chain = {
-        {{u"TM"_qs}, readTMRow},
-        {{u"BHS"_qs}, readBHSRow},
-        {{u"NET"_qs, u"JPS"_qs}, reader(fctLireNET)},
-        {{u"LSG & Strong"_qs}, reader(fctLireLSGStrong2)},
-        {{u"WLC"_qs}, [](FrmBible&, PassageRequest& r) { showWLCPassage(r.livre, r.chapitre, r.verset); }},
-        {{u"Chouraqui"_qs}, reader(fctLireChouraqui)},
-        {{u"Tresmontant"_qs}, reader(fctLireTresmontant)},
-        {{u"W/H & Strong"_qs}, reader(fctLireWestcottHortParsed)},
-        {{u"BHS+"_qs}, reader(fctLireBHSStrongs)},
-        {{u"Fillion"_qs}, reader(fctLireFillion)},
-        {{u"APF-G"_qs}, reader(fctLirePereGrecs)},
-        {{u"Lightfoot"_qs}, reader(fctLirePeresEn)},
-        {{u"Homère"_qs}, reader(fctLireHomere)},
-        {{u"ANF"_qs}, reader(fctLireANF)},
-        {{u"APF-F"_qs}, openApostolicFathersEdition},
-        {{u"APF-E"_qs}, reader(fctLirePeresEn)},
-        {{u"TMN"_qs}, reader(fctLireTMN)},
-        {{u"SG"_qs}, readSGRow},
-        {{u"Martin"_qs}, reader(fctLireMRT)},
-        {{u"Ostervald"_qs}, reader(fctLireOST)},
-        {{u"Tischendorf+"_qs}, reader(fctLireTIS)},
-        {{u"WTM"_qs}, readWTMRow},
-        {{u"NA27"_qs}, readNA27Row},
-        {{u"WH+"_qs}, readWHPlusRow},
-        {{u"LXX"_qs}, readLXXRow},
-        {{u"Stephanus"_qs}, readStephanusRow},
-        {{u"Scrivener"_qs}, readScrivenerRow},
-        {{u"NA26+"_qs}, readNA26Row},
-        {{u"LSG"_qs}, reader(fctLireLSG)},
-        {{u"NEG+"_qs}, reader(fctLireNEG)},
-        {{u"LSG+"_qs}, reader(fctLireLSGStrong)},
-        {{u"JER"_qs}, reader(fctLireJerusalem)},
-        {{u"BFC"_qs}, reader(fctLireBFC)},
-        {{u"Darby"_qs}, reader(fctLireDarby)},
-        {{u"NBS"_qs}, referenceThenReader(fctVersetNBS)},
-        {{u"TOB"_qs}, referenceThenReader(fctLireTOB)},
-        {{u"DIAGLOTT"_qs}, referenceThenReader(fctDiaglott)},
-        {{u"NT Annoté"_qs}, referenceThenReader(fctLireNTDF)},
-        {{u"Vulgate"_qs}, reader(fctLireVulgate)},
-        {{u"Crampon"_qs}, reader(fctLireCRP)},
-        {{u"ASV"_qs}, reader(fctLireASV)},
-        {{u"KJV"_qs}, reader(fctLireKJV)},
-        {{u"YLT"_qs}, reader(fctLireYLT)},
-        {{u"WEB"_qs}, reader(fctLireWEB)},
-        {{u"Flavius Josèphe"_qs, u"Flavius Josèphe - En"_qs}, reader(fctLireFlaviusJosephe)},
-        {{u"Flavius Josèphe - Fr"_qs}, openJosephusEdition},
-        {{u"BBE"_qs}, reader(fctLireBBE)},
-        {{u"DR"_qs}, reader(fctLireDR)},
-        {{u"WBST"_qs}, reader(fctLireWebster)},
+        {{u"TM"_s}, readTMRow},
+        {{u"BHS"_s}, readBHSRow},
+        {{u"NET"_s, u"JPS"_s}, reader(fctLireNET)},
+        {{u"LSG & Strong"_s}, reader(fctLireLSGStrong2)},
+        {{u"WLC"_s}, [](FrmBible&, PassageRequest& r) { showWLCPassage(r.livre, r.chapitre, r.verset); }},
+        {{u"Chouraqui"_s}, reader(fctLireChouraqui)},
+        {{u"Tresmontant"_s}, reader(fctLireTresmontant)},
+        {{u"W/H & Strong"_s}, reader(fctLireWestcottHortParsed)},
+        {{u"BHS+"_s}, reader(fctLireBHSStrongs)},
+        {{u"Fillion"_s}, reader(fctLireFillion)},
+        {{u"APF-G"_s}, reader(fctLirePereGrecs)},
+        {{u"Lightfoot"_s}, reader(fctLirePeresEn)},
+        {{u"Homère"_s}, reader(fctLireHomere)},
+        {{u"ANF"_s}, reader(fctLireANF)},
+        {{u"APF-F"_s}, openApostolicFathersEdition},
+        {{u"APF-E"_s}, reader(fctLirePeresEn)},
+        {{u"TMN"_s}, reader(fctLireTMN)},
+        {{u"SG"_s}, readSGRow},
+        {{u"Martin"_s}, reader(fctLireMRT)},
+        {{u"Ostervald"_s}, reader(fctLireOST)},
+        {{u"Tischendorf+"_s}, reader(fctLireTIS)},
+        {{u"WTM"_s}, readWTMRow},
+        {{u"NA27"_s}, readNA27Row},
+        {{u"WH+"_s}, readWHPlusRow},
+        {{u"LXX"_s}, readLXXRow},
+        {{u"Stephanus"_s}, readStephanusRow},
+        {{u"Scrivener"_s}, readScrivenerRow},
+        {{u"NA26+"_s}, readNA26Row},
+        {{u"LSG"_s}, reader(fctLireLSG)},
+        {{u"NEG+"_s}, reader(fctLireNEG)},
+        {{u"LSG+"_s}, reader(fctLireLSGStrong)},
+        {{u"JER"_s}, reader(fctLireJerusalem)},
+        {{u"BFC"_s}, reader(fctLireBFC)},
+        {{u"Darby"_s}, reader(fctLireDarby)},
+        {{u"NBS"_s}, referenceThenReader(fctVersetNBS)},
+        {{u"TOB"_s}, referenceThenReader(fctLireTOB)},
+        {{u"DIAGLOTT"_s}, referenceThenReader(fctDiaglott)},
+        {{u"NT Annoté"_s}, referenceThenReader(fctLireNTDF)},
+        {{u"Vulgate"_s}, reader(fctLireVulgate)},
+        {{u"Crampon"_s}, reader(fctLireCRP)},
+        {{u"ASV"_s}, reader(fctLireASV)},
+        {{u"KJV"_s}, reader(fctLireKJV)},
+        {{u"YLT"_s}, reader(fctLireYLT)},
+        {{u"WEB"_s}, reader(fctLireWEB)},
+        {{u"Flavius Josèphe"_s, u"Flavius Josèphe - En"_s}, reader(fctLireFlaviusJosephe)},
+        {{u"Flavius Josèphe - Fr"_s}, openJosephusEdition},
+        {{u"BBE"_s}, reader(fctLireBBE)},
+        {{u"DR"_s}, reader(fctLireDR)},
+        {{u"WBST"_s}, reader(fctLireWebster)},
     };
     return chain;
 }
@@ -103,8 +105,8 @@ void loadPassage(FrmBible& w) {
         }
     }
     runStep([&] {
-        w.txtPassage->setFontName(QStringLiteral("Times New Roman"));
-        w.txtPassage->setText(QStringLiteral("Pas de verset"));
+        w.txtPassage->setFontName(u"Times New Roman"_s);
+        w.txtPassage->setText(u"Pas de verset"_s);
     });
 }
 

@@ -10,27 +10,29 @@
 #include "library/web_hosts.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 void openApostolicFathersEdition(FrmBible&, PassageRequest&) {
-    const int answer =
-        MsgBox(QStringLiteral("Souhaitez-vous consulter la version locale [PDF] : cliquez 'Oui',\n"
-                              "ou celle des éd. du Cerf (en ligne) : cliquez 'Non' ?"),
-               vbYesNo + vbQuestion, kProgramTitle);
+    const int answer = MsgBox(
+        u"Souhaitez-vous consulter la version locale [PDF] : cliquez 'Oui',\n"
+        "ou celle des éd. du Cerf (en ligne) : cliquez 'Non' ?"_s,
+        vbYesNo + vbQuestion, kProgramTitle);
     if (answer == vbYes) {
         runStep([] { frmPDF.get(); });
-        runStep([] { frmPDF->pdfmain->LoadFile(installPath(QStringLiteral("\\modules\\APF\\PeresAposto.pdf"))); });
+        runStep([] { frmPDF->pdfmain->LoadFile(installPath(u"\\modules\\APF\\PeresAposto.pdf"_s)); });
         runStep([] { frmPDF->Show(); });
     } else {
         runStep([] {
-            frmBrowser->cboAddress->setText(QStringLiteral("http://") + web_hosts::kPublisherLibrary +
-                                            QStringLiteral("/par%20page/5524/TM.htm"));
+            frmBrowser->cboAddress->setText(u"http://"_s + web_hosts::kPublisherLibrary +
+                                            u"/par%20page/5524/TM.htm"_s);
         });
     }
 }
 
 void openJosephusEdition(FrmBible& w, PassageRequest&) {
-    runStep([] { frmPDF->pdfmain->LoadFile(installPath(QStringLiteral("\\modules\\JOS\\jof.pdf"))); });
-    runStep([] { frmPDF->setCaption(QStringLiteral("Oeuvres complètes de Flavius Josèphe")); });
+    runStep([] { frmPDF->pdfmain->LoadFile(installPath(u"\\modules\\JOS\\jof.pdf"_s)); });
+    runStep([] { frmPDF->setCaption(u"Oeuvres complètes de Flavius Josèphe"_s); });
     runStep([&w] {
         const int page = workPdfPage(WorkCorpus::Josephus, w.cbolivre->Text());
         if (page > 0) frmPDF->pdfmain->setCurrentPage(page);

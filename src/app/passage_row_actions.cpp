@@ -2,26 +2,28 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
+#include "readers/chapter_structured.h"
+#include "readers/coded_records.h"
 #include "readers/hebrew.h"
 #include "readers/reference_lines.h"
-#include "readers/coded_records.h"
-#include "readers/chapter_structured.h"
 #include "readers/spaced_records.h"
 #include "readers/strong_tagged.h"
 #include "readers/tagged_greek.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
 
 void greekFont(FrmBible& w) {
-    w.txtPassage->setFontName(QStringLiteral("Bwgrkn"));
+    w.txtPassage->setFontName(u"Bwgrkn"_s);
     w.txtPassage->setFontSize(14);
 }
 
 // The Greek New Testament rows show Matthieu in the book box where it held "Genèse".
 bool bookBoxGenesisToMatthew(FrmBible& w) {
     if (w.cbolivre->Text() != u"Genèse") return false;
-    w.cbolivre->setText(QStringLiteral("Matthieu"));
+    w.cbolivre->setText(u"Matthieu"_s);
     return true;
 }
 
@@ -31,23 +33,22 @@ bool bookBoxGenesisToMatthew(FrmBible& w) {
 void readTMRow(FrmBible& w, PassageRequest& r) {
     runStep([&] {
         if (w.cbolivre->Text() == u"Matthieu") {
-            w.cbolivre->setText(u"Genèse"_qs);
-            r.livre = u"Genèse"_qs;
+            w.cbolivre->setText(u"Genèse"_s);
+            r.livre = u"Genèse"_s;
         }
     });
-    runStep([&] { w.txtPassage->setFontName(u"OLBHEB"_qs); });
+    runStep([&] { w.txtPassage->setFontName(u"OLBHEB"_s); });
     runStep([&] { fctLireBHS(r.livre, r.chapitre, r.verset); });
     runStep([&] {
         w.lblchapitre->setCaption(w.cbolivre->Text() + u' ' + w.txtChapitre->Text() + u':' +
                                   w.txtVerset->Text());
     });
-    runStep([&] {
-        w.txtPassage->setToolTipText(u"Double-cliquez sur un mot pour l'analyser ou le définir"_qs);
-    });
+    runStep(
+        [&] { w.txtPassage->setToolTipText(u"Double-cliquez sur un mot pour l'analyser ou le définir"_s); });
 }
 
 void readBHSRow(FrmBible& w, PassageRequest& r) {
-    runStep([&] { w.txtPassage->setFontName(u"Bwhebb"_qs); });
+    runStep([&] { w.txtPassage->setFontName(u"Bwhebb"_s); });
     runStep([&] { fctLireBHSV(r.livre, r.chapitre, r.verset); });
 }
 
@@ -91,7 +92,7 @@ void readScrivenerRow(FrmBible& w, PassageRequest& r) {
 }
 
 void readNA26Row(FrmBible& w, PassageRequest& r) {
-    if (bookBoxGenesisToMatthew(w)) r.livre = QStringLiteral("Matthieu");
+    if (bookBoxGenesisToMatthew(w)) r.livre = u"Matthieu"_s;
     fctLireNA26(r.livre, r.chapitre, r.verset);
 }
 

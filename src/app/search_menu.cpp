@@ -3,6 +3,8 @@
 #include "common/vbstring.h"
 #include "search/frm_recherche.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 // Opens the word-search window as it stands.
@@ -19,7 +21,7 @@ void FrmBible::mnuRM_LSG_Click() {
     FrmRecherche& w = *frmRecherche;
     w.txtMots->setText(selection);
     w.txtMots_Change();
-    w.cboversion->setText(u"LSG"_qs);
+    w.cboversion->setText(u"LSG"_s);
     w.cboversion_LostFocus();
     w.btnGo_Click();
     w.Show();
@@ -31,7 +33,7 @@ void FrmBible::mnuRM_NA27_Click() {
     FrmRecherche& w = *frmRecherche;
     w.txtMots->setText(selection);
     w.txtMots_Change();
-    w.cboversion->setText(u"NA27"_qs);
+    w.cboversion->setText(u"NA27"_s);
     w.cboversion_LostFocus();
     w.btnGo_Click();
     w.Show();

@@ -9,7 +9,6 @@ namespace kestrin {
 // word, unless the main window's version is one of the texts whose punctuation is part of the word.
 void fctEnleverPonctuation(QString& mot);
 
-
 // The New Testament book test: a French New Testament book name becomes "nt"; any other text is
 // left unchanged. Callers pass a copy of the book name and compare it with "nt".
 void fctVerseKestrinFr(QString& livre);

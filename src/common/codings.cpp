@@ -6,6 +6,8 @@
 #include "common/cp1252.h"
 #include "common/vbstring.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 // ---- BHS to OLBHEB
@@ -16,10 +18,9 @@ namespace {
 // letter of a word and a blank after it the first letter.
 const std::vector<std::pair<QString, QString>>& bhsLetterTable() {
     static const std::vector<std::pair<QString, QString>> rules = {
-        {u"."_qs, u" "_qs},   {u"v "_qs, u"w "_qs}, {u"` "_qs, u"a "_qs}, {u" `"_qs, u" a"_qs},
-        {u" &"_qs, u" U"_qs}, {u"&"_qs, u"u"_qs},   {u" m"_qs, u" M"_qs}, {u" k"_qs, u" K"_qs},
-        {u" p"_qs, u" P"_qs}, {u" n"_qs, u" N"_qs}, {u"j"_qs, u"e"_qs},   {u"$"_qs, u"o"_qs},
-        {u"+"_qs, u"j"_qs},   {u"v"_qs, u"w"_qs},   {u"`"_qs, u"a"_qs},
+        {u"."_s, u" "_s}, {u"v "_s, u"w "_s}, {u"` "_s, u"a "_s}, {u" `"_s, u" a"_s}, {u" &"_s, u" U"_s},
+        {u"&"_s, u"u"_s}, {u" m"_s, u" M"_s}, {u" k"_s, u" K"_s}, {u" p"_s, u" P"_s}, {u" n"_s, u" N"_s},
+        {u"j"_s, u"e"_s}, {u"$"_s, u"o"_s},   {u"+"_s, u"j"_s},   {u"v"_s, u"w"_s},   {u"`"_s, u"a"_s},
     };
     return rules;
 }
@@ -60,13 +61,9 @@ namespace {
 
 // Vowel points, accents, cantillation marks and punctuation of the Bwhebb coding, by byte.
 constexpr unsigned char kRemoved[] = {
-    0x22, 0x27, 0x28, 0x29, 0x2B, 0x2C, 0x2E, 0x2F,
-    0x3A, 0x3B, 0x3D, 0x3E, 0x5C, 0x5D, 0x5F,
-    0x65, 0x69, 0x6F, 0x75,
-    0x85, 0x87, 0x91, 0x92, 0x93, 0x95,
-    0xA5, 0xA9, 0xAA, 0xB2,
-    0xDF, 0xE0, 0xE4, 0xE5, 0xE6, 0xE9, 0xEA, 0xEB, 0xEE, 0xEF,
-    0xF0, 0xF1, 0xF3, 0xF4, 0xF8, 0xFB, 0xFE,
+    0x22, 0x27, 0x28, 0x29, 0x2B, 0x2C, 0x2E, 0x2F, 0x3A, 0x3B, 0x3D, 0x3E, 0x5C, 0x5D, 0x5F, 0x65,
+    0x69, 0x6F, 0x75, 0x85, 0x87, 0x91, 0x92, 0x93, 0x95, 0xA5, 0xA9, 0xAA, 0xB2, 0xDF, 0xE0, 0xE4,
+    0xE5, 0xE6, 0xE9, 0xEA, 0xEB, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF8, 0xFB, 0xFE,
 };
 
 // Two cantillation marks whose byte is an upper-case letter of the code page: they are removed
@@ -100,12 +97,13 @@ void fctWHMtoBW(QString& texte) {
     }
     texte = vb::LCase(noDigits);
     static const std::pair<const char16_t*, const char16_t*> steps[] = {
-        {u"#", u"X"}, {u".w", u"W"}, {u"e:", u""}, {u"/", u""}, {u"a:", u""}, {u"f:", u""},
-        {u":", u""},  {u"a", u""},   {u"f", u""},  {u"e", u""}, {u"\"", u""}, {u"i", u""},
-        {u"o", u""},  {u"u", u""},   {u"$", u"v"}, {u")", u"a"}, {u"+", u"j"}, {u"(", u"["},
-        {u" p", u"@"}, {u"&", u"f"}, {u"_", u""},  {u"~", u""},
+        {u"#", u"X"},  {u".w", u"W"}, {u"e:", u""}, {u"/", u""},  {u"a:", u""}, {u"f:", u""},
+        {u":", u""},   {u"a", u""},   {u"f", u""},  {u"e", u""},  {u"\"", u""}, {u"i", u""},
+        {u"o", u""},   {u"u", u""},   {u"$", u"v"}, {u")", u"a"}, {u"+", u"j"}, {u"(", u"["},
+        {u" p", u"@"}, {u"&", u"f"},  {u"_", u""},  {u"~", u""},
     };
-    for (const auto& [find, by] : steps) texte.replace(QString::fromUtf16(find), QString::fromUtf16(by), Qt::CaseSensitive);
+    for (const auto& [find, by] : steps)
+        texte.replace(QString::fromUtf16(find), QString::fromUtf16(by), Qt::CaseSensitive);
     // Final form of the first character: at most one of these applies.
     if (texte.size() > 1) {
         static const std::pair<char16_t, char16_t> finals[] = {
@@ -127,7 +125,8 @@ void fctBWtoOLB(QString& texte) {
         {u"^", u"K"}, {u"&", u"K"}, {u"[", u"e"}, {u"!", u"N"}, {u"+", u"j"},
         {u".", u""},  {u"s", u"o"}, {u"f", u"s"}, {u"c", u"u"}, {u"v", u"s"},
     };
-    for (const auto& [find, by] : steps) texte.replace(QString::fromUtf16(find), QString::fromUtf16(by), Qt::CaseSensitive);
+    for (const auto& [find, by] : steps)
+        texte.replace(QString::fromUtf16(find), QString::fromUtf16(by), Qt::CaseSensitive);
 }
 
 }  // namespace kestrin

@@ -1,5 +1,7 @@
 #include "common/decimal_text.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::decimal {
 namespace {
 
@@ -35,7 +37,7 @@ QString leadingInteger(const QString& text) {
     qsizetype start = first;
     while (start + 1 < i && text[start] == u'0') ++start;
     const QString digits = text.mid(start, i - start);
-    if (digits.isEmpty() || digits == u"0") return QStringLiteral("0");
+    if (digits.isEmpty() || digits == u"0") return u"0"_s;
     return negative ? u'-' + digits : digits;
 }
 
@@ -49,7 +51,7 @@ QString addOne(const QString& number) {
 
 QString subtractOne(const QString& number) {
     if (number.startsWith(u'-')) return u'-' + incremented(number.mid(1));
-    if (number == u"0") return QStringLiteral("-1");
+    if (number == u"0") return u"-1"_s;
     return decremented(number);
 }
 

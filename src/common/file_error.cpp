@@ -1,9 +1,11 @@
 #include "common/file_error.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 FileError::FileError(const QString& p, const QString& what)
-    : std::runtime_error((what.isEmpty() ? QStringLiteral("file error: ") : what + QStringLiteral(": ")).toStdString() +
+    : std::runtime_error((what.isEmpty() ? u"file error: "_s : what + u": "_s).toStdString() +
                          p.toStdString()),
       path(p) {}
 

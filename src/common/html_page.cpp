@@ -8,6 +8,8 @@
 #include "common/file_error.h"
 #include "common/install_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::html {
 
 QString text(const QString& value) {
@@ -29,7 +31,7 @@ QString attribute(const QString& value, QChar quote) {
     out.reserve(value.size());
     for (QChar c : text(value)) {
         if (c == quote)
-            out += quote == u'"' ? QStringLiteral("&quot;") : QStringLiteral("&#39;");
+            out += quote == u'"' ? u"&quot;"_s : u"&#39;"_s;
         else
             out += c;
     }
@@ -45,14 +47,14 @@ QString scriptString(const QString& value) {
         if (plain)
             out += c;
         else
-            out += QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0'));
+            out += u"\\u%1"_s.arg(unsigned(u), 4, 16, QLatin1Char('0'));
     }
     return out;
 }
 
 void writePage(const QString& path, const QString& page) {
     const QString real = resolvePath(path);
-    if (real.isEmpty()) throw FileError(path, QStringLiteral("outside the install folder"));
+    if (real.isEmpty()) throw FileError(path, u"outside the install folder"_s);
     QDir().mkpath(QFileInfo(real).absolutePath());
     QSaveFile f(real);
     if (!f.open(QIODevice::WriteOnly)) throw FileError(path, f.errorString());

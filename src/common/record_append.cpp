@@ -10,6 +10,8 @@
 #include "common/file_error.h"
 #include "common/install_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -42,15 +44,15 @@ void setRecordWriterForTests(RecordWriter writer) { writerSeam() = std::move(wri
 
 void appendRecord(const QString& path, const QString& record) {
     const QByteArray native = resolveNativePath(path);
-    if (native.isEmpty()) throw FileError(path, QStringLiteral("path outside the install folder"));
+    if (native.isEmpty()) throw FileError(path, u"path outside the install folder"_s);
     struct stat before;
     const bool existed = ::lstat(native.constData(), &before) == 0;
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    if (fd < 0) throw FileError(path, u"cannot open"_s);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw FileError(path, QStringLiteral("not a regular file"));
+        throw FileError(path, u"not a regular file"_s);
     }
     const QByteArray bytes = cp1252::encode(record);
     struct stat after;
@@ -60,8 +62,8 @@ void appendRecord(const QString& path, const QString& record) {
         const bool cut = ::ftruncate(fd, st.st_size) == 0;
         ::close(fd);
         if (!existed && cut) ::unlink(native.constData());
-        throw FileError(path, cut ? QStringLiteral("cannot write")
-                                  : QStringLiteral("cannot write, and the file could not be cut back"));
+        throw FileError(path,
+                        cut ? u"cannot write"_s : u"cannot write, and the file could not be cut back"_s);
     }
     if (::close(fd) != 0) {
         // The bytes may not have reached the disk: take the record back out.
@@ -70,7 +72,7 @@ void appendRecord(const QString& path, const QString& record) {
             [[maybe_unused]] const int cut = ::ftruncate(again, st.st_size);  // reported below either way
             ::close(again);
         }
-        throw FileError(path, QStringLiteral("cannot write"));
+        throw FileError(path, u"cannot write"_s);
     }
 }
 

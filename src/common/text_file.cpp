@@ -7,19 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
 #include <cerrno>
+#include <cstring>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
 
 QByteArray resolvedOrThrow(const QString& path) {
     QByteArray real = resolveNativePath(path);
-    if (real.isEmpty()) throw FileError(path, QStringLiteral("path outside the install folder"));
+    if (real.isEmpty()) throw FileError(path, u"path outside the install folder"_s);
     return real;
 }
 
@@ -45,7 +47,7 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     const qsizetype slash = native.lastIndexOf('/');
     QByteArray temp = native.left(slash + 1) + '.' + native.mid(slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    if (fd < 0) throw FileError(path, u"cannot open"_s);
     mode_t mode = 0644;
     struct stat st;
     if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
@@ -53,7 +55,7 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.constData(), native.constData()) != 0) {
         ::unlink(temp.constData());
-        throw FileError(path, QStringLiteral("cannot write"));
+        throw FileError(path, u"cannot write"_s);
     }
 }
 
@@ -63,30 +65,30 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
 void appendWhole(const QString& path, const QByteArray& bytes) {
     const QByteArray native = resolvedOrThrow(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    if (fd < 0) throw FileError(path, u"cannot open"_s);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw FileError(path, QStringLiteral("not a regular file"));
+        throw FileError(path, u"not a regular file"_s);
     }
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (!written && ::ftruncate(fd, st.st_size) != 0) {
         ::close(fd);
-        throw FileError(path, QStringLiteral("cannot write, and the file could not be cut back"));
+        throw FileError(path, u"cannot write, and the file could not be cut back"_s);
     }
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) throw FileError(path, QStringLiteral("cannot write"));
+    if (!written || !closed) throw FileError(path, u"cannot write"_s);
 }
 
 // Reads a regular file whole. Anything else (a folder, a named pipe, a device) cannot be read: it
 // is opened without blocking, so a pipe nobody writes to does not stop the program.
 QByteArray readWhole(const QString& path, const QByteArray& native) {
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileError(path, QStringLiteral("cannot open"));
+    if (fd < 0) throw FileError(path, u"cannot open"_s);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw FileError(path, QStringLiteral("not a regular file"));
+        throw FileError(path, u"not a regular file"_s);
     }
     QByteArray out;
     out.reserve(qsizetype(st.st_size));
@@ -96,7 +98,7 @@ QByteArray readWhole(const QString& path, const QByteArray& native) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            throw FileError(path, QStringLiteral("cannot read"));
+            throw FileError(path, u"cannot read"_s);
         }
         if (n == 0) break;
         out.append(buffer, n);
@@ -197,8 +199,6 @@ QStringList splitFields(QByteArrayView bytes) {
     return out;
 }
 
-void writeChannel(const QString& path, const QString& text) {
-    writeText(path, text + QStringLiteral("\r\n"));
-}
+void writeChannel(const QString& path, const QString& text) { writeText(path, text + u"\r\n"_s); }
 
 }  // namespace kestrin

@@ -27,11 +27,16 @@ QChar UCaseChar(QChar c) {
     // Latin-1 lower-case letters, except the sharp s and the division sign.
     if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return QChar(char16_t(u - 32));
     switch (u) {
-        case 0x0161: return QChar(char16_t(0x0160));  // š
-        case 0x0153: return QChar(char16_t(0x0152));  // œ
-        case 0x017E: return QChar(char16_t(0x017D));  // ž
-        case 0x00FF: return QChar(char16_t(0x0178));  // ÿ
-        default: return c;
+        case 0x0161:
+            return QChar(char16_t(0x0160));  // š
+        case 0x0153:
+            return QChar(char16_t(0x0152));  // œ
+        case 0x017E:
+            return QChar(char16_t(0x017D));  // ž
+        case 0x00FF:
+            return QChar(char16_t(0x0178));  // ÿ
+        default:
+            return c;
     }
 }
 
@@ -40,11 +45,16 @@ QChar LCaseChar(QChar c) {
     if (u >= u'A' && u <= u'Z') return QChar(char16_t(u + 32));
     if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return QChar(char16_t(u + 32));
     switch (u) {
-        case 0x0160: return QChar(char16_t(0x0161));
-        case 0x0152: return QChar(char16_t(0x0153));
-        case 0x017D: return QChar(char16_t(0x017E));
-        case 0x0178: return QChar(char16_t(0x00FF));
-        default: return c;
+        case 0x0160:
+            return QChar(char16_t(0x0161));
+        case 0x0152:
+            return QChar(char16_t(0x0153));
+        case 0x017D:
+            return QChar(char16_t(0x017E));
+        case 0x0178:
+            return QChar(char16_t(0x00FF));
+        default:
+            return c;
     }
 }
 
@@ -75,9 +85,7 @@ QString Mid(const QString& s, qsizetype start, qsizetype length) {
 
 QString Left(const QString& s, qsizetype length) { return length <= 0 ? QString() : s.left(length); }
 
-QString Right(const QString& s, qsizetype length) {
-    return length <= 0 ? QString() : s.right(length);
-}
+QString Right(const QString& s, qsizetype length) { return length <= 0 ? QString() : s.right(length); }
 
 qsizetype InStr(qsizetype start, const QString& s, const QString& find) {
     if (start < 1) start = 1;

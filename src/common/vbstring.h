@@ -5,7 +5,7 @@
 // blanks-only trimming, Windows-1252 case mapping, and the numeric prefix reading of Val.
 namespace kestrin::vb {
 
-QString Trim(const QString& s);   // removes leading and trailing blanks (U+0020) only
+QString Trim(const QString& s);  // removes leading and trailing blanks (U+0020) only
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 

@@ -6,22 +6,24 @@
 #include "concordance/shown_page.h"
 #include "readers/chapter_structured.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace parallel_page {
 
 QString lookUpScriptElement() {
-    return u"<script language='javascript' type='text/javascript' src='scriptureLookUp.js'></script>"_qs;
+    return u"<script language='javascript' type='text/javascript' src='scriptureLookUp.js'></script>"_s;
 }
 
 QString linkStyleBlock() {
     return u"<STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; "
-           u"text-decoration: none}a:hover {color='red'; text-decoration: none}--></STYLE>"_qs;
+           u"text-decoration: none}a:hover {color='red'; text-decoration: none}--></STYLE>"_s;
 }
 
 QString tmnLink(const QString& reference) {
-    return u"<a title='La Traduction du Monde Nouveau' href=\"javascript:LookUp('"_qs +
-           html::scriptString(reference) + u"');\" target = '_self'>TMN</a>"_qs;
+    return u"<a title='La Traduction du Monde Nouveau' href=\"javascript:LookUp('"_s +
+           html::scriptString(reference) + u"');\" target = '_self'>TMN</a>"_s;
 }
 
 void run(const std::function<QString(const QString&, const QString&, const QString&)>& build) {
@@ -32,7 +34,7 @@ void run(const std::function<QString(const QString&, const QString&, const QStri
     frmBible->cbolivre->setText(w.cbolivre->Text());
     const QString page = build(w.cbolivre->Text(), w.txtChapitre->Text(), w.txtVerset->Text());
     showPage(w.ctlResultat, page);
-    w.setCaption(u"   "_qs + w.cbolivre->Text() + u' ' + w.txtChapitre->Text() + u':' + w.txtVerset->Text());
+    w.setCaption(u"   "_s + w.cbolivre->Text() + u' ' + w.txtChapitre->Text() + u':' + w.txtVerset->Text());
 }
 
 QString verseOf(const QString& version) {
@@ -83,43 +85,43 @@ const PageVersion kEnglish[] = {
 };
 
 QString firstLabel(const QString& label) {
-    return u"<font face = 'Arial' size='2'>"_qs + label + u"</font>"_qs;
+    return u"<font face = 'Arial' size='2'>"_s + label + u"</font>"_s;
 }
 
 QString versionLine(const PageVersion& v) {
     const QString verse = parallel_page::verseOf(QString::fromUtf16(v.version));
-    if (verse.isEmpty() && v.whenEmpty) return u"<br>"_qs + QString::fromUtf16(v.whenEmpty);
-    return u"<br>"_qs + QString::fromUtf16(v.label) + verse;
+    if (verse.isEmpty() && v.whenEmpty) return u"<br>"_s + QString::fromUtf16(v.whenEmpty);
+    return u"<br>"_s + QString::fromUtf16(v.label) + verse;
 }
 
 QString frenchPage(const QString& livre, const QString& chapitre, const QString& verset) {
     using namespace parallel_page;
     QString page = lookUpScriptElement() + linkStyleBlock() + QString::fromUtf16(kBodyFont);
-    page += verseOf(u"LSG"_qs);
-    page = firstLabel(u"[LSG] "_qs) + page;
+    page += verseOf(u"LSG"_s);
+    page = firstLabel(u"[LSG] "_s) + page;
 
     FrmBible& bible = *frmBible;
     bible.txtPassage->setText(QString());
     QString l = livre, c = chapitre, v = verset;
     fctLireFillion(l, c, v);
-    page += u"<br>[Fillion] "_qs + html::text(bible.txtPassage->Text());
+    page += u"<br>[Fillion] "_s + html::text(bible.txtPassage->Text());
 
     for (const PageVersion& version : kFrench) page += versionLine(version);
     for (const char16_t* gospel : kGospels)
         if (livre == QStringView(gospel)) page += versionLine(kTresmontant);
 
-    page += u"<hr><br><b>D'autres en ligne : </b>"_qs;
+    page += u"<hr><br><b>D'autres en ligne : </b>"_s;
     page += tmnLink(vb::LCase(livre) + u' ' + chapitre + u':' + verset);
-    return page + u"</font>"_qs;
+    return page + u"</font>"_s;
 }
 
 QString englishPage(const QString&, const QString&, const QString&) {
     using namespace parallel_page;
     QString page = linkStyleBlock() + QString::fromUtf16(kBodyFont);
-    page += verseOf(u"NET"_qs);
-    page = firstLabel(u"[NET] "_qs) + page;
+    page += verseOf(u"NET"_s);
+    page = firstLabel(u"[NET] "_s) + page;
     for (const PageVersion& version : kEnglish) page += versionLine(version);
-    return page + u"<hr><br><b>D'autres en ligne :</b><br></font>"_qs;
+    return page + u"<hr><br><b>D'autres en ligne :</b><br></font>"_s;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -106,7 +108,7 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
                     case HitLine::Extract:
                         item = toPage ? cp1252::decode(line)
                                       : cp1252::decode(line.first(std::min<qsizetype>(50, line.size()))) +
-                                            u"..."_qs;
+                                            u"..."_s;
                         break;
                     case HitLine::GospelKey:
                         if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
@@ -115,7 +117,7 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
                 }
                 ++count;
                 if (row.line == HitLine::ResultBox)
-                    resultBox += item + u"\r\n"_qs;
+                    resultBox += item + u"\r\n"_s;
                 else
                     items << item;
             });
@@ -213,8 +215,8 @@ const CorpusConcordance* corpusConcordanceOf(const QString& version) {
 }
 
 QString countLabel(qint64 count, bool hapax) {
-    if (hapax) return count == 1 ? u"Hapax legomenon !"_qs : QString::number(count) + u" passages trouvés"_qs;
-    return QString::number(count) + u" passages trouvés."_qs;
+    if (hapax) return count == 1 ? u"Hapax legomenon !"_s : QString::number(count) + u" passages trouvés"_s;
+    return QString::number(count) + u" passages trouvés."_s;
 }
 
 }  // namespace kestrin

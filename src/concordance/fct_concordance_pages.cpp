@@ -12,6 +12,8 @@
 #include "concordance/shown_page.h"
 #include "concordance/word_concordance_pages.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, const QString& sought,
@@ -71,7 +73,7 @@ QString countText(qint64 count) { return u' ' + QString::number(count); }
 
 void show(const QString& page) {
     // The page is written into the window's own view; the window is made (hidden) when needed.
-    showPage(frmConcord->ctlResultat, u"<font face='Arial' size='2'>"_qs + page + u"</font>"_qs);
+    showPage(frmConcord->ctlResultat, u"<font face='Arial' size='2'>"_s + page + u"</font>"_s);
 }
 
 // NA27 and LXX: the truncation mark "^" turns a term into a prefix search; a leading "^" is
@@ -92,21 +94,21 @@ void greekPage(QString& mot, const QString& module, const QString& corpus) {
     scan(module, sought, Letters::Exact, [&](const QString& line) {
         QString ref;
         if (!reference(line, ref)) return;
-        blocks += u"<br><font face='Arial' size='2'><strong>"_qs + html::text(ref) +
-                  u"</strong></font> <font face='Bwgrkn' size='3'>"_qs +
-                  highlightedPiece(line, ref.size(), line.size(), sought, before, after) + u"</font>"_qs;
+        blocks += u"<br><font face='Arial' size='2'><strong>"_s + html::text(ref) +
+                  u"</strong></font> <font face='Bwgrkn' size='3'>"_s +
+                  highlightedPiece(line, ref.size(), line.size(), sought, before, after) + u"</font>"_s;
         ++count;
     });
-    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'>"_qs + html::text(mot) +
-         u"</font> dans "_qs + corpus + u" : <b>"_qs + countText(count) +
-         countWord(count, u" passage "_qs, u" passages "_qs) + u"</font></b><hr>"_qs + blocks);
+    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'>"_s + html::text(mot) +
+         u"</font> dans "_s + corpus + u" : <b>"_s + countText(count) +
+         countWord(count, u" passage "_s, u" passages "_s) + u"</font></b><hr>"_s + blocks);
 }
 
 }  // namespace
 
-void fctConcordanceNA27Concord(QString& mot) { greekPage(mot, u"\\modules\\NA27\\na27.txt"_qs, u"NA27"_qs); }
+void fctConcordanceNA27Concord(QString& mot) { greekPage(mot, u"\\modules\\NA27\\na27.txt"_s, u"NA27"_s); }
 
-void fctConcordanceLXXConcord(QString& mot) { greekPage(mot, u"\\modules\\LXX\\lxxt.txt"_qs, u"LXX"_qs); }
+void fctConcordanceLXXConcord(QString& mot) { greekPage(mot, u"\\modules\\LXX\\lxxt.txt"_s, u"LXX"_s); }
 
 void fctConcordanceBHSConcord(QString& mot) {
     FrmTamoGraphe& t = *frmTamoGraphe;
@@ -115,16 +117,16 @@ void fctConcordanceBHSConcord(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    scan(u"\\modules\\BHSv\\wtt.txt"_qs, mot, Letters::Exact, [&](const QString& line) {
+    scan(u"\\modules\\BHSv\\wtt.txt"_s, mot, Letters::Exact, [&](const QString& line) {
         QString ref;
         if (!reference(line, ref)) return;
-        blocks += u"<br><font face='Bwhebb' size='5'>"_qs +
+        blocks += u"<br><font face='Bwhebb' size='5'>"_s +
                   highlightedPiece(line, ref.size(), line.size(), mot, before, after) +
-                  u"</font><font face ='Arial' size='2'>"_qs + html::text(ref) + u"</font><br>"_qs;
+                  u"</font><font face ='Arial' size='2'>"_s + html::text(ref) + u"</font><br>"_s;
         ++count;
     });
-    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_qs + html::text(mot) +
-         u"</font> dans BHS : <b>"_qs + countText(count) + u" passages </font></b><hr><p align='right'>"_qs +
+    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_s + html::text(mot) +
+         u"</font> dans BHS : <b>"_s + countText(count) + u" passages </font></b><hr><p align='right'>"_s +
          blocks);
 }
 
@@ -133,31 +135,31 @@ void fctConcordTM(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kPlainBefore), after = QString::fromUtf16(kPlainAfter);
-    scan(u"\\modules\\bhs\\tm.txt"_qs, mot.isEmpty() ? QString() : u' ' + mot, Letters::AnyCase,
+    scan(u"\\modules\\bhs\\tm.txt"_s, mot.isEmpty() ? QString() : u' ' + mot, Letters::AnyCase,
          [&](const QString& line) {
              QString ref;
              if (!reference(line, ref)) return;
-             blocks += u"<br><font face='Bwhebb' size='5'>"_qs +
+             blocks += u"<br><font face='Bwhebb' size='5'>"_s +
                        highlightedPiece(line, ref.size(), line.size(), mot, before, after) +
-                       u"</font><font face='Arial' size='2'><strong> "_qs + html::text(ref) +
-                       u"</strong></font> "_qs;
+                       u"</font><font face='Arial' size='2'><strong> "_s + html::text(ref) +
+                       u"</strong></font> "_s;
              ++count;
          });
-    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_qs + html::text(mot) +
-         u"</font> dans TM : <b>"_qs + countText(count) + countWord(count, u" mot "_qs, u" mots "_qs) +
-         u"</font></b><hr><p align='right'>"_qs + blocks + u"</p>"_qs);
+    show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_s + html::text(mot) +
+         u"</font> dans TM : <b>"_s + countText(count) + countWord(count, u" mot "_s, u" mots "_s) +
+         u"</font></b><hr><p align='right'>"_s + blocks + u"</p>"_s);
 }
 
 void fctConcordanceVulgate(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    scan(u"\\modules\\Vg\\vulgate.txt"_qs, mot, Letters::AnyCase, [&](const QString& line) {
-        blocks += u"<br>&#8226; "_qs + highlightedPiece(line, 0, line.size(), mot, before, after);
+    scan(u"\\modules\\Vg\\vulgate.txt"_s, mot, Letters::AnyCase, [&](const QString& line) {
+        blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, line.size(), mot, before, after);
         ++count;
     });
-    show(u"<font face ='Arial'>Résultats pour "_qs + html::text(mot) + u"dans la Vulgate : <b>"_qs +
-         countText(count) + countWord(count, u" passage "_qs, u" passages "_qs) + u"</font></b><hr>"_qs +
+    show(u"<font face ='Arial'>Résultats pour "_s + html::text(mot) + u"dans la Vulgate : <b>"_s +
+         countText(count) + countWord(count, u" passage "_s, u" passages "_s) + u"</font></b><hr>"_s +
          blocks);
 }
 
@@ -165,10 +167,10 @@ QString wordConcordancePageLSG(const QString& mot, const QStringList& lines) {
     QString blocks;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
     for (const QString& line : lines)
-        blocks += u"<br>&#8226; "_qs + highlightedPiece(line, 0, 200, mot, before, after) + u"..."_qs;
-    return u"<font face='Arial' size='2'>Résultats pour \"<i>"_qs + html::text(mot) +
-           u"</i>\" dans LSG : <b>"_qs + countText(lines.size()) + u" passages </b><hr>"_qs + blocks +
-           u"</font>"_qs;
+        blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, 200, mot, before, after) + u"..."_s;
+    return u"<font face='Arial' size='2'>Résultats pour \"<i>"_s + html::text(mot) +
+           u"</i>\" dans LSG : <b>"_s + countText(lines.size()) + u" passages </b><hr>"_s + blocks +
+           u"</font>"_s;
 }
 
 }  // namespace kestrin

@@ -1,4 +1,5 @@
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/file_error.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -7,7 +8,8 @@
 #include "lexicons/greek_lexicon.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/greek_morphology.h"
-#include "common/book_tables.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
@@ -129,14 +131,14 @@ void lemmatise(const GreekLemmatiser& l, QString& html) {
                         bible.txtChapitre->Text() + u':' + bible.txtVerset->Text() + u' ';
     // A verse the text lacks gives a page with no word.
     QString verse = verseText(QString::fromUtf16(l.module), key);
-    verse.replace(u")"_qs, u")\r\n"_qs);
-    runStep([&] { writeText(u"\\tools\\temp.txt"_qs, verse + u"\r\n"_qs); });
+    verse.replace(u")"_s, u")\r\n"_s);
+    runStep([&] { writeText(u"\\tools\\temp.txt"_s, verse + u"\r\n"_s); });
 
     const GreekAnalysis& seam = greekAnalysis();
     QStringList items;
     // The entries are read back from the work file, as other procedures may inspect it.
     QStringList entries;
-    if (!runStep([&] { entries = readLines(u"\\tools\\temp.txt"_qs); })) entries = verse.split(u"\r\n"_qs);
+    if (!runStep([&] { entries = readLines(u"\\tools\\temp.txt"_s); })) entries = verse.split(u"\r\n"_s);
     for (const QString& raw : entries) {
         runStep([&] {
             const QString entry = vb::Trim(raw);
@@ -152,8 +154,8 @@ void lemmatise(const GreekLemmatiser& l, QString& html) {
             // Each word gets its own analysis: an undecoded code gives an empty one.
             QString analysis = seam.analyse ? seam.analyse(code) : QString();
             QString mot = lexiconKey(lemma);
-            if (mot.startsWith(u")A"_qs)) form = u"a)"_qs + form.mid(2);
-            if (mot.startsWith(u")E"_qs)) form = u"e)"_qs + form.mid(2);
+            if (mot.startsWith(u")A"_s)) form = u"a)"_s + form.mid(2);
+            if (mot.startsWith(u")E"_s)) form = u"e)"_s + form.mid(2);
             QString definition;
             if (seam.definir) {
                 // An unreadable lexicon gives an empty definition.
@@ -165,7 +167,7 @@ void lemmatise(const GreekLemmatiser& l, QString& html) {
             items << hover::classItem(l.layout, {form, lemma, definition.left(40), analysis});
         });
     }
-    html = hover::assemble(hover::styleBlock(u"2em"_qs, QString::fromUtf16(l.background)), items,
+    html = hover::assemble(hover::styleBlock(u"2em"_s, QString::fromUtf16(l.background)), items,
                            hover::Direction::LeftToRight);
     hover::writeSetPage(QString::fromUtf16(l.page), html);
     if (seam.closeAnalysis) runStep(seam.closeAnalysis);

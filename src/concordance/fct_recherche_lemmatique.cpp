@@ -9,6 +9,8 @@
 #include "concordance/frm_tamo_graphe.h"
 #include "concordance/lemma_searches.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -17,7 +19,7 @@ namespace {
 QString lemmaOf(const QString& mot) {
     QString lemma;
     runStep([&] {
-        for (const QString& line : readLines(u"\\modules\\WHpars\\morphwh.txt"_qs)) {
+        for (const QString& line : readLines(u"\\modules\\WHpars\\morphwh.txt"_s)) {
             if (!line.startsWith(mot)) continue;
             const qsizetype blank = line.indexOf(u' ');
             if (blank < 0) return;
@@ -36,7 +38,7 @@ void lemmaSearch(const QString& mot, const QString& taggedText, const QString& f
     w.Text1->setVisible(false);
     w.lstResultat->Clear();
     const QString lemma = lemmaOf(mot);
-    w.cboversion->setText(u"NA27"_qs);
+    w.cboversion->setText(u"NA27"_s);
     qint64 count = 0;
     // A word whose lemma is unknown lists nothing (the bare " (" would match every entry).
     if (!lemma.isEmpty()) {
@@ -44,8 +46,7 @@ void lemmaSearch(const QString& mot, const QString& taggedText, const QString& f
         runStep([&] {
             const TextFile file(taggedText);
             forEachLineHolding(
-                file.bytes(), ScanWord(lemma + u" ("_qs), Letters::Exact,
-                [&](QByteArrayView line, qsizetype) {
+                file.bytes(), ScanWord(lemma + u" ("_s), Letters::Exact, [&](QByteArrayView line, qsizetype) {
                     const qsizetype colon = line.indexOf(':');
                     if (colon < 0) return;
                     const qsizetype blank = line.sliced(colon).indexOf(' ');
@@ -63,9 +64,9 @@ void lemmaSearch(const QString& mot, const QString& taggedText, const QString& f
 }  // namespace
 
 void fctRechercheLemmatiqueNA27(QString& mot) {
-    lemmaSearch(mot, u"\\modules\\NA27\\na27p.txt"_qs, QString());
+    lemmaSearch(mot, u"\\modules\\NA27\\na27p.txt"_s, QString());
 }
 
-void fctRechercheLemmatiqueLXX(QString& mot) { lemmaSearch(mot, u"\\modules\\LXX\\lxx.txt"_qs, u"LXX"_qs); }
+void fctRechercheLemmatiqueLXX(QString& mot) { lemmaSearch(mot, u"\\modules\\LXX\\lxx.txt"_s, u"LXX"_s); }
 
 }  // namespace kestrin

@@ -5,28 +5,30 @@
 #include <QStyle>
 
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/parallel_version_pages.h"
 #include "concordance/word_concordance_pages.h"
-#include "common/book_tables.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
 const QStringList& concordCorpusList() {
-    static const QStringList list = {u"LSG"_qs, u"BHS"_qs, u"TM"_qs, u"NA27"_qs, u"LXX"_qs, u"Vulgate"_qs};
+    static const QStringList list = {u"LSG"_s, u"BHS"_s, u"TM"_s, u"NA27"_s, u"LXX"_s, u"Vulgate"_s};
     return list;
 }
 
 const QStringList& concordPageKindList() {
-    static const QStringList list = {u"Français"_qs, u"Anglais"_qs, u"Etude"_qs, u"Langues anciennes"_qs};
+    static const QStringList list = {u"Français"_s, u"Anglais"_s, u"Etude"_s, u"Langues anciennes"_s};
     return list;
 }
 
 const QStringList& parallelPageKindsAwaitingTheirBuilder() {
-    static const QStringList list = {u"Langues anciennes"_qs, u"Etude"_qs};
+    static const QStringList list = {u"Langues anciennes"_s, u"Etude"_s};
     return list;
 }
 
@@ -65,7 +67,7 @@ struct WordFont {
 const WordFont kWordFonts[] = {
     {u"TM", u"Bwhebb", 16}, {u"BHS", u"Bwhebb", 16}, {u"LXX", u"Bwgrkn", 14}, {u"NA27", u"Bwgrkn", 14}};
 
-bool truncatingCorpus(const QString& corpus) { return corpus == u"LXX"_qs || corpus == u"NA27"_qs; }
+bool truncatingCorpus(const QString& corpus) { return corpus == u"LXX"_s || corpus == u"NA27"_s; }
 
 }  // namespace
 
@@ -84,17 +86,17 @@ FrmConcord::FrmConcord() {
 
     btnPrevious = new CommandButton(c, QString());
     btnPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    btnPrevious->setToolTip(u"Page précédente"_qs);
+    btnPrevious->setToolTip(u"Page précédente"_s);
     setGeometryTwips(btnPrevious, 0, 4560, 375, 375);
     cboChoix = new ComboBox(c);
     cboChoix->setEditable(true);
     setGeometryTwips(cboChoix, 480, 4680, 975, 315);
     txtMots = new TextBox(c);
-    txtMots->setToolTip(u"Saisissez un ou plusieurs mots à rechercher. Attention à la casse."_qs);
+    txtMots->setToolTip(u"Saisissez un ou plusieurs mots à rechercher. Attention à la casse."_s);
     setGeometryTwips(txtMots, 1560, 4680, 1695, 375);
     btnChercher = new CommandButton(c, QString());
     btnChercher->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    btnChercher->setToolTip(u"chercher !"_qs);
+    btnChercher->setToolTip(u"chercher !"_s);
     setGeometryTwips(btnChercher, 3360, 4680, 375, 375);
     cboversion = new ComboBox(c);
     cboversion->setEditable(true);
@@ -103,18 +105,18 @@ FrmConcord::FrmConcord() {
     cbolivre->setEditable(true);
     setGeometryTwips(cbolivre, 5760, 4680, 1695, 315);
     txtChapitre = new TextBox(c);
-    txtChapitre->setToolTip(u"chapitre"_qs);
+    txtChapitre->setToolTip(u"chapitre"_s);
     setGeometryTwips(txtChapitre, 7560, 4680, 735, 285);
     txtVerset = new TextBox(c);
-    txtVerset->setToolTip(u"verset"_qs);
+    txtVerset->setToolTip(u"verset"_s);
     setGeometryTwips(txtVerset, 8400, 4680, 735, 285);
-    btnGo = new CommandButton(c, u"ok"_qs);
+    btnGo = new CommandButton(c, u"ok"_s);
     setGeometryTwips(btnGo, 9240, 4680, 375, 375);
-    Label1 = new Label(c, u"X"_qs);
-    setFontName(Label1, u"MS Sans Serif"_qs);
+    Label1 = new Label(c, u"X"_s);
+    setFontName(Label1, u"MS Sans Serif"_s);
     setFontSize(Label1, 12);
     setFontBold(Label1, true);
-    Label1->setToolTip(u"Fermer cette fenêtre"_qs);
+    Label1->setToolTip(u"Fermer cette fenêtre"_s);
     setGeometryTwips(Label1, 9720, 4800, 855, 375);
 
     // The work lists lie below the client area: they are never seen.
@@ -149,9 +151,9 @@ FrmConcord::FrmConcord() {
 
 void FrmConcord::Form_Load() {
     for (const QString& corpus : concordCorpusList()) cboChoix->AddItem(corpus);
-    cboChoix->setText(u"LSG"_qs);
+    cboChoix->setText(u"LSG"_s);
     for (const QString& kind : concordPageKindList()) cboversion->AddItem(kind);
-    cboversion->setText(u"Langues anciennes"_qs);
+    cboversion->setText(u"Langues anciennes"_s);
     for (const QString& livre : frenchMasterList()) cbolivre->AddItem(livre);
     cbolivre->setText(QString());
     txtChapitre->setText(QString());
@@ -176,7 +178,7 @@ void FrmConcord::makeDefault(QPushButton* b) {
 
 void FrmConcord::setWordFont() {
     const QString corpus = cboChoix->Text();
-    QString font = u"Arial"_qs;
+    QString font = u"Arial"_s;
     double size = 10;
     for (const WordFont& f : kWordFonts)
         if (corpus == QStringView(f.corpus)) {

@@ -14,38 +14,40 @@
 #include "platform/services.h"
 #include "search/frm_recherche.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 const QStringList& concordanceVersionList() {
     static const QStringList list = {
-        u"BHS"_qs,
-        u"--"_qs,
-        u"NA27"_qs,
-        u"WH+"_qs,
-        u"LXX"_qs,
-        u"--"_qs,
-        u"Vulgate"_qs,
-        u"--"_qs,
-        u"LSG"_qs,
-        u"Darby"_qs,
-        u"--"_qs,
-        u"ASV"_qs,
-        u"KJV"_qs,
-        u"NET"_qs,
-        u"DIAGLOTT"_qs,
-        u"YLT"_qs,
-        u"WEB"_qs,
-        u"BBE"_qs,
-        u"DR"_qs,
-        u"WBST"_qs,
-        u"--"_qs,
-        u"ANF"_qs,
-        u"APF-G"_qs,
-        u"APF-E"_qs,
-        u"Lightfoot"_qs,
-        u"--"_qs,
-        u"Flavius Josèphe"_qs,
-        u"Flavius Josèphe - En"_qs,
+        u"BHS"_s,
+        u"--"_s,
+        u"NA27"_s,
+        u"WH+"_s,
+        u"LXX"_s,
+        u"--"_s,
+        u"Vulgate"_s,
+        u"--"_s,
+        u"LSG"_s,
+        u"Darby"_s,
+        u"--"_s,
+        u"ASV"_s,
+        u"KJV"_s,
+        u"NET"_s,
+        u"DIAGLOTT"_s,
+        u"YLT"_s,
+        u"WEB"_s,
+        u"BBE"_s,
+        u"DR"_s,
+        u"WBST"_s,
+        u"--"_s,
+        u"ANF"_s,
+        u"APF-G"_s,
+        u"APF-E"_s,
+        u"Lightfoot"_s,
+        u"--"_s,
+        u"Flavius Josèphe"_s,
+        u"Flavius Josèphe - En"_s,
     };
     return list;
 }
@@ -102,7 +104,7 @@ const ConcordanceDispatchRow* dispatchRowOf(const QString& version) {
 
 FrmTamoGraphe::FrmTamoGraphe() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(u" Concordance TamoGraphê"_qs);
+    setCaption(u" Concordance TamoGraphê"_s);
     setClientSizeTwips(4365, 4530);
     setStartPositionTwips(7020, 2895);
     setBackgroundPicture(loadPicture(kPictureBackground));
@@ -111,18 +113,18 @@ FrmTamoGraphe::FrmTamoGraphe() {
     Picture1 = new PictureBox(c);
     setGeometryTwips(Picture1, 0, 0, 1935, 2175);
     Picture1->LoadPicture(picturePath(kPictureLogo));
-    Label1 = new Label(c, u"TamoGraphê"_qs);
+    Label1 = new Label(c, u"TamoGraphê"_s);
     setGeometryTwips(Label1, 1800, 120, 2655, 375);
-    Label2 = new Label(c, u"TamoGrafh"_qs);
+    Label2 = new Label(c, u"TamoGrafh"_s);
     setGeometryTwips(Label2, 2040, 480, 2655, 495);
     for (Label* l : {Label1, Label2}) {
         l->setAlignment(Alignment::Center);
         setFontSize(l, 18);
         setFontBold(l, true);
     }
-    setFontName(Label1, u"Courier New"_qs);
-    setFontName(Label2, u"Symbol"_qs);
-    Label2->setStyleSheet(u"color: palette(mid)"_qs);
+    setFontName(Label1, u"Courier New"_s);
+    setFontName(Label2, u"Symbol"_s);
+    Label2->setStyleSheet(u"color: palette(mid)"_s);
 
     txtRecherche = new TextBox(c);
     setGeometryTwips(txtRecherche, 2040, 1200, 1815, 405);
@@ -130,7 +132,7 @@ FrmTamoGraphe::FrmTamoGraphe() {
     cboversion->setEditable(true);
     setGeometryTwips(cboversion, 2400, 1680, 1455, 315);
     setTabOrder(txtRecherche, cboversion);
-    btnRechercher = new CommandButton(c, u"Rechercher"_qs);
+    btnRechercher = new CommandButton(c, u"Rechercher"_s);
     setGeometryTwips(btnRechercher, 2640, 840, 1455, 255);
     btnRechercher->setVisible(false);
 
@@ -140,19 +142,19 @@ FrmTamoGraphe::FrmTamoGraphe() {
     Text1 = new MultiLineTextBox(c);
     setGeometryTwips(Text1, 120, 2280, 3735, 1815);
 
-    lblResultat = new Label(c, u"passages trouvés"_qs);
+    lblResultat = new Label(c, u"passages trouvés"_s);
     setGeometryTwips(lblResultat, -600, 4200, 5775, 375);
     lblResultat->setAlignment(Alignment::Center);
-    setFontName(lblResultat, u"Courier New"_qs);
+    setFontName(lblResultat, u"Courier New"_s);
     setFontSize(lblResultat, 9);
     setFontBold(lblResultat, true);
 
-    Command1 = new CommandButton(c, u"X"_qs);
+    Command1 = new CommandButton(c, u"X"_s);
     setGeometryTwips(Command1, 3960, 4200, 375, 255);
     setCancelButton(Command1);
-    Command2 = new CommandButton(c, u"+"_qs);
+    Command2 = new CommandButton(c, u"+"_s);
     setGeometryTwips(Command2, 3960, 1680, 375, 255);
-    Command2->setToolTip(u"Plus de critères de recherche"_qs);
+    Command2->setToolTip(u"Plus de critères de recherche"_s);
 
     Timer1 = new Timer(this, 10, true, [this] { Timer1_Timer(); });
 
@@ -165,7 +167,7 @@ FrmTamoGraphe::FrmTamoGraphe() {
 }
 
 void FrmTamoGraphe::Form_Load() {
-    cboversion->setText(u"LSG"_qs);
+    cboversion->setText(u"LSG"_s);
     for (const QString& v : concordanceVersionList()) cboversion->AddItem(v);
 }
 
@@ -203,19 +205,18 @@ void FrmTamoGraphe::plainTextScan(const QString& key, const QString& version, co
     const bool read = runStep([&] {
         const TextFile file(installPath(module));
         forEachFieldHolding(file.bytes(), ScanWord(key), Letters::AnyCase, [&](QByteArrayView field) {
-            box +=
-                u"\r\n"_qs + cp1252::decode(field.first(std::min<qsizetype>(45, field.size()))) + u"..."_qs;
+            box += u"\r\n"_s + cp1252::decode(field.first(std::min<qsizetype>(45, field.size()))) + u"..."_s;
             ++count;
         });
     });
     lblResultat->setCaption(countLabel(count, true));
-    box = vb::Mid(vb::Replace(box, u"~"_qs, u","_qs), 3);
+    box = vb::Mid(vb::Replace(box, u"~"_s, u","_s), 3);
     fctRemettrePassageLSG(box);
     Text1->setText(box);
     Show();
     if (count == 0 && read)
-        MsgBox(txtRecherche->Text() + u" n'a pas été trouvé dans la version "_qs + version, vbInformation,
-               u"Pas de résultat"_qs);
+        MsgBox(txtRecherche->Text() + u" n'a pas été trouvé dans la version "_s + version, vbInformation,
+               u"Pas de résultat"_s);
 }
 
 void FrmTamoGraphe::txtRecherche_KeyPress(int& keyAscii) {
@@ -232,13 +233,13 @@ void FrmTamoGraphe::cboversion_LostFocus() {
     txtRecherche->setText(QString());
     const QString version = cboversion->Text();
     if (version == u"APF-G" || version == u"WH+" || version == u"NA27") {
-        setFontName(txtRecherche, u"Bwgrkn"_qs);
+        setFontName(txtRecherche, u"Bwgrkn"_s);
         setFontSize(txtRecherche, 14);
     } else if (version == u"BHS") {
-        setFontName(txtRecherche, u"Bwhebb"_qs);
+        setFontName(txtRecherche, u"Bwhebb"_s);
         setFontSize(txtRecherche, 16);
     } else {
-        setFontName(txtRecherche, u"MS Sans Serif"_qs);
+        setFontName(txtRecherche, u"MS Sans Serif"_s);
         setFontSize(txtRecherche, 8);
     }
 }
@@ -270,9 +271,9 @@ void FrmTamoGraphe::lstResultat_Click() {
     if (version == u"ANF") {
         // The corpus's work codes name no book of the main window: offer the list of them instead.
         if (MsgBox(
-                u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs,
+                u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_s,
                 vbYesNo + vbInformation) == vbYes)
-            frmBrowser->cboAddress->setText(installPath(u"\\modules\\ANF\\abbr.htm"_qs));
+            frmBrowser->cboAddress->setText(installPath(u"\\modules\\ANF\\abbr.htm"_s));
         return;
     }
     // "Mat 5:3 ...": the code up to the first blank, the chapter up to the first ":", the verse up to

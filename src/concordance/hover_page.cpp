@@ -6,37 +6,39 @@
 #include "common/html_page.h"
 #include "common/install_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::hover {
 
 QString styleBlock(const QString& top, const QString& background) {
     const QStringList lines = {
-        u"<style>"_qs,
-        u"a.info {"_qs,
-        u"position: relative;"_qs,
-        u"text-decoration: none;"_qs,
-        u"color: black;"_qs,
-        u"border-bottom: none;"_qs,
-        u"}"_qs,
-        u"a.info span {"_qs,
-        u"display: none;"_qs,
-        u"}"_qs,
-        u"a.info:hover {"_qs,
-        u"background: none; /* correction d'un bug IE */"_qs,
-        u"z-index: 500;"_qs,
-        u"}"_qs,
-        u"a.info:hover span {"_qs,
-        u"display: inline;"_qs,
-        u"position: absolute;"_qs,
-        u"top: "_qs + top + u';',
-        u"left: 1em;"_qs,
-        u"background: "_qs + background + u';',
-        u"text-align: left;"_qs,
-        u"color: black;"_qs,
-        u"padding: 2px;"_qs,
-        u"}"_qs,
-        u"</style>"_qs,
+        u"<style>"_s,
+        u"a.info {"_s,
+        u"position: relative;"_s,
+        u"text-decoration: none;"_s,
+        u"color: black;"_s,
+        u"border-bottom: none;"_s,
+        u"}"_s,
+        u"a.info span {"_s,
+        u"display: none;"_s,
+        u"}"_s,
+        u"a.info:hover {"_s,
+        u"background: none; /* correction d'un bug IE */"_s,
+        u"z-index: 500;"_s,
+        u"}"_s,
+        u"a.info:hover span {"_s,
+        u"display: inline;"_s,
+        u"position: absolute;"_s,
+        u"top: "_s + top + u';',
+        u"left: 1em;"_s,
+        u"background: "_s + background + u';',
+        u"text-align: left;"_s,
+        u"color: black;"_s,
+        u"padding: 2px;"_s,
+        u"}"_s,
+        u"</style>"_s,
     };
-    return lines.join(u"\r\n"_qs);
+    return lines.join(u"\r\n"_s);
 }
 
 namespace {
@@ -87,15 +89,15 @@ QString classItem(Layout layout, const QStringList& values) {
 QString titleItem(TitleLayout layout, const QString& tooltip, const QString& word) {
     QString tip = tooltip;
     tip.replace(u'\'', u' ');
-    QString item = u"<a href='#' title='"_qs + html::attribute(tip) + u"'>"_qs;
+    QString item = u"<a href='#' title='"_s + html::attribute(tip) + u"'>"_s;
     switch (layout) {
         case TitleLayout::BHSP:
-            return item + u"<font face= 'Bwhebb' size='5'>"_qs + html::text(word) + u" </font>"_qs;
+            return item + u"<font face= 'Bwhebb' size='5'>"_s + html::text(word) + u" </font>"_s;
         case TitleLayout::WHP:
         case TitleLayout::LXX2:
-            return item + u"<font face= 'OLBGRK' size='4'>"_qs + html::text(word) + u" </font>"_qs;
+            return item + u"<font face= 'OLBGRK' size='4'>"_s + html::text(word) + u" </font>"_s;
         case TitleLayout::Vulgate:
-            return item + html::text(word) + u" </a>"_qs;
+            return item + html::text(word) + u" </a>"_s;
     }
     return item;
 }
@@ -108,8 +110,7 @@ QString assemble(const QString& style, const QStringList& items, Direction direc
 }
 
 bool writeSetPage(const QString& fileName, const QString& page) {
-    return runStep(
-        [&] { html::writePage(installPath(u"\\modules\\TC\\"_qs + fileName), page + u"\r\n"_qs); });
+    return runStep([&] { html::writePage(installPath(u"\\modules\\TC\\"_s + fileName), page + u"\r\n"_s); });
 }
 
 }  // namespace kestrin::hover

@@ -7,6 +7,8 @@
 #include "dictionaries/frm_westphal.h"
 #include "platform/twips.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -32,38 +34,38 @@ void choose(const QString& dictionary) { frmDictionnaires->cboEncyclo->setText(d
 void show() { frmDictionnaires->Show(); }
 
 void mnuVine_Click() {
-    choose(u"Vine"_qs);
+    choose(u"Vine"_s);
     show();
 }
 void mnuDicEaston_Click() {
     show();
     frmDictionnaires->optEaston->setValue(true);
-    choose(u"Easton"_qs);
+    choose(u"Easton"_s);
 }
 void mnuDictSmith_Click() {
     show();
     frmDictionnaires->optSmith->setValue(true);
-    choose(u"Smith"_qs);
+    choose(u"Smith"_s);
 }
 void mnuATSBD_Click() {
-    choose(u"ATSBD"_qs);
+    choose(u"ATSBD"_s);
     show();
 }
 void mnuNuttall_Click() {
-    choose(u"Nuttall"_qs);
+    choose(u"Nuttall"_s);
     show();
 }
 void mnuWebster_Click() {
-    choose(u"Webster"_qs);
+    choose(u"Webster"_s);
     show();
 }
 void mnuHitch_Click() {
     show();
-    choose(u"Hitchcock"_qs);
+    choose(u"Hitchcock"_s);
 }
 void mnuWace_Click() {
     show();
-    choose(u"Wace"_qs);
+    choose(u"Wace"_s);
 }
 
 // The grammar help window, empty.

@@ -4,20 +4,22 @@
 #include "common/file_error.h"
 #include "common/vbstring.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLf = u"\r\n"_s;
 }
 
 QString finishArticleText(const QString& text) {
     QString s = text;
     for (int n = 11; n >= 1; --n) {
         const QString number = QString::number(n);
-        s = vb::Replace(s, number + u". "_qs, kCrLf + number + u'.');
+        s = vb::Replace(s, number + u". "_s, kCrLf + number + u'.');
     }
     s = vb::Trim(s);
-    return vb::Replace(s, u"_"_qs, kCrLf);
+    return vb::Replace(s, u"_"_s, kCrLf);
 }
 
 FrmEncyclopedia::FrmEncyclopedia(const QString& caption, int resultHeight, const QString& browseTip)
@@ -29,11 +31,11 @@ FrmEncyclopedia::FrmEncyclopedia(const QString& caption, int resultHeight, const
 
     txtMot = new TextBox(client());
     setGeometryTwips(txtMot, 0, 0, 2415, 495);
-    txtMot->setToolTip(u"Saisissez votre recherche"_qs);
+    txtMot->setToolTip(u"Saisissez votre recherche"_s);
     cboListe = new ComboBox(client());
     setGeometryTwips(cboListe, 2520, 120, 2295, 315);
-    cboListe->setToolTip(u"Liste des articles disponibles"_qs);
-    btnGo = new CommandButton(client(), u"ok"_qs);
+    cboListe->setToolTip(u"Liste des articles disponibles"_s);
+    btnGo = new CommandButton(client(), u"ok"_s);
     setGeometryTwips(btnGo, 4920, 120, 495, 375);
     txtResultat = new RichTextBox(client());
     setGeometryTwips(txtResultat, 0, 600, 5415, resultHeight);
@@ -57,7 +59,7 @@ QString FrmEncyclopedia::lookUpWord(bool writeWordBox) {
     } else {
         word = txtMot->Text();
     }
-    return vb::Replace(word, u"’"_qs, u"'"_qs);
+    return vb::Replace(word, u"’"_s, u"'"_s);
 }
 
 void FrmEncyclopedia::showArticle(const QString& word, const QString& article) {
@@ -68,8 +70,8 @@ void FrmEncyclopedia::showArticle(const QString& word, const QString& article) {
     }
     const QString initial = vb::UCase(word.left(1));
     cboListe->setText(initial);
-    txtResultat->setText(u"Il n'y pas d'articles pour \""_qs + vb::UCase(word) + u"\"."_qs + kCrLf + kCrLf +
-                         u"Cliquez sur la Liste déroulante pour parcourir l'Encyclopédie à la lettre "_qs +
+    txtResultat->setText(u"Il n'y pas d'articles pour \""_s + vb::UCase(word) + u"\"."_s + kCrLf + kCrLf +
+                         u"Cliquez sur la Liste déroulante pour parcourir l'Encyclopédie à la lettre "_s +
                          initial);
     cboListe->setToolTip(browseTip_);
 }

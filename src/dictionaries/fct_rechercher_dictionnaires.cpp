@@ -7,14 +7,16 @@
 #include "dictionaries/dictionary_searches.h"
 #include "dictionaries/frm_dictionnaires.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
 using vb::LCase;
 using vb::UCase;
 
-const QString kFolder = QStringLiteral("\\modules\\dictionnaires\\");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFolder = u"\\modules\\dictionnaires\\"_s;
+const QString kCrLf = u"\r\n"_s;
 
 QString firstUp(const QString& s) { return s.isEmpty() ? s : UCase(s.left(1)) + s.mid(1); }
 
@@ -45,9 +47,9 @@ void show(const QString& answer) { frmDictionnaires->txtResultat->setText(answer
 
 // Vine's lines are broken before "(" and "<" and after ">".
 QString breakUp(const QString& line) {
-    QString s = vb::Replace(line, u"("_qs, kCrLf + u'(');
-    s = vb::Replace(s, u"<"_qs, kCrLf + u'<');
-    return vb::Replace(s, u">"_qs, u'>' + kCrLf);
+    QString s = vb::Replace(line, u"("_s, kCrLf + u'(');
+    s = vb::Replace(s, u"<"_s, kCrLf + u'<');
+    return vb::Replace(s, u">"_s, u'>' + kCrLf);
 }
 
 // A term that reads as a number, as the entry headers write theirs: ASCII digits only.
@@ -64,7 +66,7 @@ void fctRechercherATSBD(QString mot) {
     const QString term = UCase(mot);
     show(QString());
     QString answer;
-    commonScan(u"ATSBD.txt"_qs,
+    commonScan(u"ATSBD.txt"_s,
                {[&](const QString& l) { return l == term; },
                 [&](const QString&) { return term + u':' + kCrLf; }, [](const QString& l) { return l; },
                 [&](const QString& l) { return !l.isEmpty() && l.size() < 30 && l != term; }},
@@ -79,7 +81,7 @@ void fctRechercherWebster(QString mot) {
     if (initial < u'a' || initial > u'z') return;
     const QString head = term + u' ';
     QString answer;
-    commonScan(u"WBST\\"_qs + initial + u".txt"_qs,
+    commonScan(u"WBST\\"_s + initial + u".txt"_s,
                {[&](const QString& l) { return l.startsWith(head); }, [](const QString& l) { return l; },
                 [&](const QString& l) { return kCrLf + kCrLf + QString(6, u' ') + l; },
                 [&](const QString& l) { return !l.startsWith(head); }},
@@ -92,7 +94,7 @@ void fctRechercherNuttall(QString mot) {
     show(QString());
     QString answer;
     commonScan(
-        u"nuttall.txt"_qs,
+        u"nuttall.txt"_s,
         {[&](const QString& l) { return l.startsWith(head); }, [](const QString& l) { return u' ' + l; },
          [](const QString& l) { return l; }, [](const QString& l) { return l.isEmpty(); }},
         answer);
@@ -100,16 +102,16 @@ void fctRechercherNuttall(QString mot) {
 }
 
 void fctRechercherWace(QString mot) {
-    const QString head = u"   "_qs + mot + u',';
+    const QString head = u"   "_s + mot + u',';
     show(QString());
     QString answer;
     commonScan(
-        u"wace.txt"_qs,
+        u"wace.txt"_s,
         {[&](const QString& l) { return l.startsWith(head); }, [](const QString& l) { return u' ' + l; },
          [](const QString& l) { return l; }, [](const QString& l) { return !l.isEmpty() && l.size() < 35; }},
         answer);
     // The text's indentation: ten blanks make one, then every four blanks go.
-    answer = vb::Replace(answer, QString(10, u' '), u" "_qs);
+    answer = vb::Replace(answer, QString(10, u' '), u" "_s);
     answer = vb::Replace(answer, QString(4, u' '), QString());
     show(answer);
 }
@@ -122,9 +124,9 @@ void fctRechercherVine(QString mot) {
         // The first header that holds the number between commas, as read.
         const QString key = u',' + term + u',';
         QStringList lines;
-        readDictionaryLines(kFolder + u"Vine.txt"_qs, lines);
+        readDictionaryLines(kFolder + u"Vine.txt"_s, lines);
         for (const QString& l : lines) {
-            if (l.contains(u" <"_qs) && l.contains(key)) {
+            if (l.contains(u" <"_s) && l.contains(key)) {
                 show(l);
                 return;
             }
@@ -134,13 +136,13 @@ void fctRechercherVine(QString mot) {
     const auto shown = [](const QString& l) { return breakUp(l); };
     const auto joined = [](const QString& l) { return u' ' + breakUp(l); };
     const auto ends = [](const QString& l) { return l.contains(u'<') && l.contains(u'>'); };
-    const QString header = term + u" <"_qs;
-    commonScan(u"Vine.txt"_qs, {[&](const QString& l) { return l.startsWith(header); }, shown, joined, ends},
+    const QString header = term + u" <"_s;
+    commonScan(u"Vine.txt"_s, {[&](const QString& l) { return l.startsWith(header); }, shown, joined, ends},
                answer);
     if (answer.isEmpty()) {
-        const QString listed = term + u", "_qs;
+        const QString listed = term + u", "_s;
         commonScan(
-            u"Vine.txt"_qs,
+            u"Vine.txt"_s,
             {[&](const QString& l) { return l.contains(listed) || l.contains(header); }, shown, joined, ends},
             answer);
     }

@@ -5,14 +5,16 @@
 #include "dictionaries/frm_westphal.h"
 #include "dictionaries/westphal.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
 using vb::LCase;
 using vb::UCase;
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kPendingList = QStringLiteral("ok");
+const QString kCrLf = u"\r\n"_s;
+const QString kPendingList = u"ok"_s;
 
 // Initial letters and their files, tried in order.
 struct LetterRow {
@@ -51,7 +53,7 @@ QString articleScan(const QStringList& lines, qsizetype endMarker, const QString
 // with the word.
 QString candidateList(const QStringList& lines, qsizetype match, const QString& W) {
     QString text =
-        u"Choisissez parmi les résultats suivants :"_qs + kCrLf + lines[match] + kCrLf + lines[match + 1];
+        u"Choisissez parmi les résultats suivants :"_s + kCrLf + lines[match] + kCrLf + lines[match + 1];
     for (qsizetype i = match + 2; i < lines.size() && lines[i].startsWith(W); ++i) text += kCrLf + lines[i];
     return text;
 }
@@ -76,11 +78,11 @@ QString exactScan(const QStringList& lines, const QString& W, Label& flag) {
 // The cover page: each line after a line break, each numbered paragraph on a line of its own.
 QString coverPage() {
     QStringList lines;
-    if (!readDictionaryLines(kWestphalFolder + u"copyright.txt"_qs, lines)) return {};
+    if (!readDictionaryLines(kWestphalFolder + u"copyright.txt"_s, lines)) return {};
     QString text;
     for (const QString& l : lines) text += kCrLf + l;
     for (int n = 1; n <= 11; ++n) {
-        const QString number = QString::number(n) + u". "_qs;
+        const QString number = QString::number(n) + u". "_s;
         text = vb::Replace(text, u' ' + number, kCrLf + number);
     }
     return text;
@@ -93,7 +95,7 @@ QString westphalLetterFile(const QString& lowerCasedWord) {
     const QChar first = lowerCasedWord[0];
     for (const LetterRow& row : kLetterFiles) {
         if (!QStringView(row.initials).contains(first)) continue;
-        return row.file ? QString::fromUtf16(row.file) : QString(first) + u".txt"_qs;
+        return row.file ? QString::fromUtf16(row.file) : QString(first) + u".txt"_s;
     }
     return {};
 }

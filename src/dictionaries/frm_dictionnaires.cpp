@@ -9,6 +9,8 @@
 #include "morphology_greek/frm_parse2.h"
 #include "platform/control_events.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 using vb::LCase;
 using vb::UCase;
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLf = u"\r\n"_s;
 
 // The dictionaries whose files have a layout of their own, each with its search.
 struct OwnSearch {
@@ -53,8 +55,8 @@ QString firstUp(const QString& s) { return s.isEmpty() ? s : UCase(s.left(1)) + 
 }  // namespace
 
 const QStringList& englishDictionaryNames() {
-    static const QStringList names = {u"Vine"_qs, u"Easton"_qs,  u"Smith"_qs,   u"ISBE"_qs,     u"ATSBD"_qs,
-                                      u"Wace"_qs, u"Webster"_qs, u"Nuttall"_qs, u"Hitchcock"_qs};
+    static const QStringList names = {u"Vine"_s, u"Easton"_s,  u"Smith"_s,   u"ISBE"_s,     u"ATSBD"_s,
+                                      u"Wace"_s, u"Webster"_s, u"Nuttall"_s, u"Hitchcock"_s};
     return names;
 }
 
@@ -86,21 +88,21 @@ FrmDictionnaires::FrmDictionnaires() {
 
     txtRecherche = new TextBox(client());
     setGeometryTwips(txtRecherche, 120, 840, 1695, 405);
-    txtRecherche->setToolTip(u"Tapez votre recherche en anglais"_qs);
-    btnRechercher = new CommandButton(client(), u"Go"_qs);
+    txtRecherche->setToolTip(u"Tapez votre recherche en anglais"_s);
+    btnRechercher = new CommandButton(client(), u"Go"_s);
     setGeometryTwips(btnRechercher, 3600, 840, 495, 375);
-    btnQuitter = new CommandButton(client(), u"X"_qs);
+    btnQuitter = new CommandButton(client(), u"X"_s);
     setGeometryTwips(btnQuitter, 3600, 3960, 495, 375);
     cboEncyclo = new ComboBox(client());
     setGeometryTwips(cboEncyclo, 1920, 840, 1575, 315);
-    Label2 = new Label(client(), u"Références"_qs);
-    setFontName(Label2, u"Georgia"_qs);
+    Label2 = new Label(client(), u"Références"_s);
+    setFontName(Label2, u"Georgia"_s);
     setFontSize(Label2, 15.75);
     setFontBold(Label2, true);
     setGeometryTwips(Label2, 1080, 120, 3255, 615);
     txtResultat = new RichTextBox(client());
     setGeometryTwips(txtResultat, 120, 1440, 3855, 2415);
-    txtResultat->setToolTipText(u"Pour rechercher un mot, sélectionnez-le et cliquez droit"_qs);
+    txtResultat->setToolTipText(u"Pour rechercher un mot, sélectionnez-le et cliquez droit"_s);
     for (OptionButton** o : {&optEaston, &optHitch, &optSmith, &optEncyclopaedia, &optKJVD, &optCBC}) {
         *o = new OptionButton(client(), QString());
         (*o)->setVisible(false);
@@ -128,12 +130,12 @@ FrmDictionnaires::FrmDictionnaires() {
 
 void FrmDictionnaires::Form_Load() {
     for (const QString& name : englishDictionaryNames()) cboEncyclo->AddItem(name);
-    cboEncyclo->setText(u"Easton"_qs);
+    cboEncyclo->setText(u"Easton"_s);
 }
 
 void FrmDictionnaires::btnRechercher_Click() {
     if (txtRecherche->Text().isEmpty()) return;
-    const QString term = vb::Replace(txtRecherche->Text(), u","_qs, QString());
+    const QString term = vb::Replace(txtRecherche->Text(), u","_s, QString());
     frmParse2->Text1->setText(QString());
     const QString dictionary = cboEncyclo->Text();
     for (const OwnSearch& s : kOwnSearches) {
@@ -153,7 +155,7 @@ void FrmDictionnaires::searchInWindow(const QString& file, const QString& term) 
     const QString key = u'\\' + term + u'\\';
     QString gathered;
     QByteArray bytes;
-    if (!file.isEmpty() && readDictionaryBytes(u"\\modules\\dictionnaires\\"_qs + file, bytes)) {
+    if (!file.isEmpty() && readDictionaryBytes(u"\\modules\\dictionnaires\\"_s + file, bytes)) {
         qsizetype at = findLine(bytes, 0, cp1252::encode(key), false);
         if (at >= 0) {
             gathered = lineText(bytes, at);
@@ -165,7 +167,7 @@ void FrmDictionnaires::searchInWindow(const QString& file, const QString& term) 
         }
     }
     frmParse2->Text1->setText(gathered);
-    txtResultat->setText(UCase(term) + u" :"_qs + kCrLf + frmParse2->Text1->Text().mid(term.size() + 3));
+    txtResultat->setText(UCase(term) + u" :"_s + kCrLf + frmParse2->Text1->Text().mid(term.size() + 3));
 }
 
 void FrmDictionnaires::txtRecherche_KeyUp(int keyCode, int) {

@@ -4,12 +4,14 @@
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_files.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString fbdEndTitle(const QString& word) {
     QStringList lines;
-    readDictionaryLines(u"\\modules\\dictionnaires\\liste_FBD.txt"_qs, lines);
-    const QString wanted = u"??"_qs + vb::UCase(word);
+    readDictionaryLines(u"\\modules\\dictionnaires\\liste_FBD.txt"_s, lines);
+    const QString wanted = u"??"_s + vb::UCase(word);
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (vb::UCase(vb::Trim(lines[i])) == wanted)
             return i + 1 < lines.size() ? vb::UCase(lines[i + 1]) : QString();
@@ -18,8 +20,8 @@ QString fbdEndTitle(const QString& word) {
 
 QString fbdArticles(const QString& word, const QString& endTitle) {
     QByteArray bytes;
-    if (!readDictionaryBytes(u"\\modules\\dictionnaires\\FBD.txt"_qs, bytes)) return {};
-    const QString end = vb::Replace(endTitle, u"?"_qs, QString());
+    if (!readDictionaryBytes(u"\\modules\\dictionnaires\\FBD.txt"_s, bytes)) return {};
+    const QString end = vb::Replace(endTitle, u"?"_s, QString());
     const QByteArray title = cp1252::encode(vb::UCase(word));
     QString articles;
     qsizetype at = 0;
@@ -39,7 +41,7 @@ QString fbdArticles(const QString& word, const QString& endTitle) {
 }
 
 FrmFBD::FrmFBD()
-    : FrmEncyclopedia(u"  Fausset's Bible Dictionary"_qs, 2895, u"Cliquez pour parcourir le FBD"_qs) {
+    : FrmEncyclopedia(u"  Fausset's Bible Dictionary"_s, 2895, u"Cliquez pour parcourir le FBD"_s) {
     setTabOrder(txtMot, btnGo);
     setTabOrder(btnGo, cboListe);
     setTabOrder(cboListe, txtResultat);
@@ -47,7 +49,7 @@ FrmFBD::FrmFBD()
 
 void FrmFBD::Form_Load() {
     QStringList lines;
-    readDictionaryLines(u"\\modules\\dictionnaires\\liste_FBD.txt"_qs, lines);
+    readDictionaryLines(u"\\modules\\dictionnaires\\liste_FBD.txt"_s, lines);
     for (const QString& l : lines) {
         const QString t = vb::Trim(l);
         if (t == u"---") break;

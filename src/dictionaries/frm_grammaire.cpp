@@ -8,6 +8,8 @@
 #include "library/frm_pdf.h"
 #include "platform/twips.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -78,24 +80,22 @@ QStringList delimitedFields(const QString& text) {
 
 const std::vector<GrammarBook>& grammarBooks() {
     static const std::vector<GrammarBook> books = {
-        {false, u"Abel, Grammaire du grec biblique"_qs, fctGrammaireAbel, u"\\ref\\abel\\abel.pdf"_qs},
-        {false, u"Boxus, Grammaire grecque"_qs, fctGrammaireBoxus, u"\\ref\\boxus\\Boxus.pdf"_qs},
-        {false, u"Wallace/Mounce, Greek Grammar Compilation"_qs, fctGrammaireWallace,
-         u"\\ref\\GG\\gg.pdf"_qs},
-        {false, u"Smyth - Greek Grammar for Colleges"_qs, fctGrammaireSmyth, u"\\ref\\smith\\smith.pdf"_qs},
-        {false, u"Burnouf - Méthode pour étudier la langue grecque"_qs, fctGrammaireBurnouf,
-         u"\\ref\\grk\\Burnouf.pdf"_qs},
-        {false, u"Jeffrey A. Rydberg-Cox, Overview of Greek Syntax"_qs, fctGrammaireCox, {}},
-        {false, u"Basil Lanneau Gildersleeve, Syntax of Classical Greek"_qs, fctGrammaireGildersleeve, {}},
-        {false, u"Burton - Moods and Tenses of New Testament Greek"_qs, fctGrammaireBurton,
-         u"\\ref\\burton\\burton.pdf"_qs},
-        {false, u"Conybeare - Grammar of Septuagint Greek"_qs, fctGrammaireConybeare,
-         u"\\ref\\cony\\conybeare.pdf"_qs},
-        {true, u"Gesenius - Hebrew Grammar"_qs, fctGrammaireGesenius, u"\\ref\\ges\\gesenius.pdf"_qs},
-        {true, u"Cellerier - Eléments de grammaire hébraïque"_qs, fctGrammaireCellerier,
-         u"\\ref\\cel\\cellerier.pdf"_qs},
-        {true, u"Auvray - Initiation à l'hébreu biblique"_qs, fctGrammaireAuvray,
-         u"\\ref\\auv\\auvray.pdf"_qs},
+        {false, u"Abel, Grammaire du grec biblique"_s, fctGrammaireAbel, u"\\ref\\abel\\abel.pdf"_s},
+        {false, u"Boxus, Grammaire grecque"_s, fctGrammaireBoxus, u"\\ref\\boxus\\Boxus.pdf"_s},
+        {false, u"Wallace/Mounce, Greek Grammar Compilation"_s, fctGrammaireWallace, u"\\ref\\GG\\gg.pdf"_s},
+        {false, u"Smyth - Greek Grammar for Colleges"_s, fctGrammaireSmyth, u"\\ref\\smith\\smith.pdf"_s},
+        {false, u"Burnouf - Méthode pour étudier la langue grecque"_s, fctGrammaireBurnouf,
+         u"\\ref\\grk\\Burnouf.pdf"_s},
+        {false, u"Jeffrey A. Rydberg-Cox, Overview of Greek Syntax"_s, fctGrammaireCox, {}},
+        {false, u"Basil Lanneau Gildersleeve, Syntax of Classical Greek"_s, fctGrammaireGildersleeve, {}},
+        {false, u"Burton - Moods and Tenses of New Testament Greek"_s, fctGrammaireBurton,
+         u"\\ref\\burton\\burton.pdf"_s},
+        {false, u"Conybeare - Grammar of Septuagint Greek"_s, fctGrammaireConybeare,
+         u"\\ref\\cony\\conybeare.pdf"_s},
+        {true, u"Gesenius - Hebrew Grammar"_s, fctGrammaireGesenius, u"\\ref\\ges\\gesenius.pdf"_s},
+        {true, u"Cellerier - Eléments de grammaire hébraïque"_s, fctGrammaireCellerier,
+         u"\\ref\\cel\\cellerier.pdf"_s},
+        {true, u"Auvray - Initiation à l'hébreu biblique"_s, fctGrammaireAuvray, u"\\ref\\auv\\auvray.pdf"_s},
     };
     return books;
 }
@@ -112,31 +112,31 @@ QStringList grammarCategories(const QString& analyse) {
 
 FrmGrammaire::FrmGrammaire() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(u" Aide grammaticale ..."_qs);
+    setCaption(u" Aide grammaticale ..."_s);
     setClientSizeTwips(toTwips(284), toTwips(299));
     setBackgroundPicture(loadPicture(kPictureBackground));
     QWidget* c = client();
 
     txtAnalyse = new RichTextBox(c);
     place(txtAnalyse, 0, 0, 289, 41);
-    txtAnalyse->setToolTip(u"Saisissez votre recherche de préférence au singulier"_qs);
+    txtAnalyse->setToolTip(u"Saisissez votre recherche de préférence au singulier"_s);
     List1 = new ListBox(c);
     place(List1, 0, 48, 161, 69);
-    List1->setToolTip(u"Catégories grammaticales"_qs);
-    chkExact = new CheckBox(c, u"expression exacte"_qs);
+    List1->setToolTip(u"Catégories grammaticales"_s);
+    chkExact = new CheckBox(c, u"expression exacte"_s);
     place(chkExact, 176, 48, 113, 17);
-    chkExact->setStyleSheet(u"background-color: rgb(255, 224, 192);"_qs);
-    btnGo = new CommandButton(c, u"chercher !"_qs);
+    chkExact->setStyleSheet(u"background-color: rgb(255, 224, 192);"_s);
+    btnGo = new CommandButton(c, u"chercher !"_s);
     place(btnGo, 176, 72, 81, 25);
     lstGrammaires = new ListBox(c);
     place(lstGrammaires, 0, 120, 281, 173);
-    lstGrammaires->setToolTip(u"Cliquez pour ouvrir l'ouvrage à la rubriquer sélectionnée"_qs);
-    btnFermer = new CommandButton(c, u"X"_qs);
+    lstGrammaires->setToolTip(u"Cliquez pour ouvrir l'ouvrage à la rubriquer sélectionnée"_s);
+    btnFermer = new CommandButton(c, u"X"_s);
     place(btnFermer, 264, 272, 25, 25);
     btnFermer->setVisible(false);
     Text1 = new TextBox(c);
     place(Text1, 0, 296, 97, 33);
-    Text1->setText(u"Text1"_qs);
+    Text1->setText(u"Text1"_s);
     Text1->setVisible(false);
 
     setTabOrder(txtAnalyse, btnGo);

@@ -4,11 +4,13 @@
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_files.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString isbeArticle(const QString& title) {
     QByteArray bytes;
-    if (!readDictionaryBytes(u"\\modules\\dictionnaires\\ISBE.txt"_qs, bytes)) return {};
+    if (!readDictionaryBytes(u"\\modules\\dictionnaires\\ISBE.txt"_s, bytes)) return {};
     qsizetype at = findLine(bytes, 0, cp1252::encode(u'\\' + vb::UCase(title) + u'\\'), true);
     if (at < 0) return {};
     QString article;
@@ -21,10 +23,10 @@ QString isbeArticle(const QString& title) {
 }
 
 FrmISBE::FrmISBE()
-    : FrmEncyclopedia(u"  International Standard Bible Encyclopedia [ISBE]"_qs, 2775,
-                      u"Cliquez pour parcourir l'ISBE"_qs) {
-    txtResultat->setToolTipText(u"Double-cliquez sur un mot pour effectuer une recherche"_qs);
-    btnFermer = new CommandButton(client(), u"Fermer"_qs);
+    : FrmEncyclopedia(u"  International Standard Bible Encyclopedia [ISBE]"_s, 2775,
+                      u"Cliquez pour parcourir l'ISBE"_s) {
+    txtResultat->setToolTipText(u"Double-cliquez sur un mot pour effectuer une recherche"_s);
+    btnFermer = new CommandButton(client(), u"Fermer"_s);
     setGeometryTwips(btnFermer, 120, 3480, 615, 375);
     btnFermer->setVisible(false);
     setCancelButton(btnFermer);
@@ -35,9 +37,9 @@ FrmISBE::FrmISBE()
 }
 
 void FrmISBE::Form_Load() {
-    cboListe->AddItem(u"ISBE"_qs);
+    cboListe->AddItem(u"ISBE"_s);
     QStringList lines;
-    readDictionaryLines(u"\\modules\\dictionnaires\\liste_ISBE.txt"_qs, lines);
+    readDictionaryLines(u"\\modules\\dictionnaires\\liste_ISBE.txt"_s, lines);
     for (const QString& l : lines) {
         const QString title = vb::Trim(l);
         if (title.size() > 1) cboListe->AddItem(title);

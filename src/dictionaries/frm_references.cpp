@@ -7,6 +7,8 @@
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -22,22 +24,22 @@ int pageOf(const TextBox* box) {
 }  // namespace
 
 QString geseniusScan(int page) {
-    const QString number = (page <= 99 ? u"0"_qs : QString()) + QString::number(page);
-    return u"\\ref\\ges\\ges_"_qs + number + u"_0001.jpg"_qs;
+    const QString number = (page <= 99 ? u"0"_s : QString()) + QString::number(page);
+    return u"\\ref\\ges\\ges_"_s + number + u"_0001.jpg"_s;
 }
 
 FrmReferences::FrmReferences() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(u" Références"_qs);
+    setCaption(u" Références"_s);
     setClientSizeTwips(9000, 10200);
     setBackgroundPicture(loadPicture(kPictureBackground));
     QWidget* c = client();
 
-    btnPrecedent = new CommandButton(c, u"<"_qs);
+    btnPrecedent = new CommandButton(c, u"<"_s);
     setGeometryTwips(btnPrecedent, 120, 120, 375, 315);
     txtPage = new TextBox(c);
     setGeometryTwips(txtPage, 600, 120, 855, 315);
-    btnSuivant = new CommandButton(c, u">"_qs);
+    btnSuivant = new CommandButton(c, u">"_s);
     setGeometryTwips(btnSuivant, 1560, 120, 375, 315);
     cboRef = new ComboBox(c);
     setGeometryTwips(cboRef, 2160, 120, 4095, 315);
@@ -53,7 +55,7 @@ FrmReferences::FrmReferences() {
 void FrmReferences::Form_Load() {
     cboRef->AddItem(kGeseniusScans);
     cboRef->setText(kGeseniusScans);
-    txtPage->setText(u"1"_qs);
+    txtPage->setText(u"1"_s);
 }
 
 void FrmReferences::btnPrecedent_Click() {

@@ -7,6 +7,8 @@
 #include "library/frm_browser.h"
 #include "platform/control_events.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -67,38 +69,38 @@ QString atlasPicture(const QString& atlasText) {
     // Only the numbers the items write name a map: the typed text never becomes a path.
     const QString number = atlasText.left(stop);
     for (int n = 1; n <= int(atlasItems().size()); ++n)
-        if (number == QString::number(n)) return kWestphalFolder + u"Atlas\\"_qs + number + u".jpg"_qs;
+        if (number == QString::number(n)) return kWestphalFolder + u"Atlas\\"_s + number + u".jpg"_s;
     return {};
 }
 
 FrmWestphal::FrmWestphal() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(u"A. Westphal -Dictionnaire encyclopédique de la Bible"_qs);
+    setCaption(u"A. Westphal -Dictionnaire encyclopédique de la Bible"_s);
     setClientSizeTwips(5550, 4620);
     setStartPositionTwips(6585, 2010);
     setBackgroundPicture(loadPicture(kPictureBackground));
 
     txtMot = new TextBox(client());
     setGeometryTwips(txtMot, 0, 0, 2055, 495);
-    txtMot->setToolTip(u"Pour parcourir le Dictionnaire, saisissez une lettre de l'alphabet"_qs);
-    btnGo = new CommandButton(client(), u"chercher"_qs);
+    txtMot->setToolTip(u"Pour parcourir le Dictionnaire, saisissez une lettre de l'alphabet"_s);
+    btnGo = new CommandButton(client(), u"chercher"_s);
     setGeometryTwips(btnGo, 4440, 120, 975, 375);
     txtResultat = new RichTextBox(client());
     setGeometryTwips(txtResultat, 0, 720, 5535, 3015);
-    Label1 = new Label(client(), u"Page de garde et Licence"_qs);
-    setFontName(Label1, u"MS Sans Serif"_qs);
+    Label1 = new Label(client(), u"Page de garde et Licence"_s);
+    setFontName(Label1, u"MS Sans Serif"_s);
     setFontSize(Label1, 8.25);
     setFontBold(Label1, true);
     setGeometryTwips(Label1, 120, 4320, 2655, 375);
     cboAtlas = new ComboBox(client());
     setGeometryTwips(cboAtlas, 0, 3840, 5055, 315);
-    Command1 = new CommandButton(client(), u"ok"_qs);
+    Command1 = new CommandButton(client(), u"ok"_s);
     setGeometryTwips(Command1, 5160, 3840, 375, 375);
-    btnFermer = new Label(client(), u"X"_qs);
-    setFontName(btnFermer, u"MS Sans Serif"_qs);
+    btnFermer = new Label(client(), u"X"_s);
+    setFontName(btnFermer, u"MS Sans Serif"_s);
     setFontSize(btnFermer, 9.75);
     setFontBold(btnFermer, true);
-    btnFermer->setToolTip(u"Fermer cette fenêtre"_qs);
+    btnFermer->setToolTip(u"Fermer cette fenêtre"_s);
     setGeometryTwips(btnFermer, 5280, 4320, 615, 495);
     lblRech2 = new Label(client());
     setGeometryTwips(lblRech2, 3000, 4320, 1095, 375);
@@ -168,7 +170,7 @@ void FrmWestphal::Command1_Click() {
 }
 
 void FrmWestphal::Label1_Click() {
-    QString mot = u"copyright"_qs;
+    QString mot = u"copyright"_s;
     runStep([&] { fctRechercherWestphal(mot); });
 }
 

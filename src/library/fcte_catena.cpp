@@ -6,19 +6,19 @@
 #include "library/web_hosts.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void fcteCatena(QString& livre, QString& chapitre) {
     const std::optional<NewTestamentBook> book = newTestamentBook(livre);
     if (!book) {
-        MsgBox(QStringLiteral("e-Catena n'est disponible que pour le Nouveau Testament."), vbOKOnly + vbInformation);
+        MsgBox(u"e-Catena n'est disponible que pour le Nouveau Testament."_s, vbOKOnly + vbInformation);
         return;
     }
     const QString name = vb::LCase(book->eCatena);
-    frmBrowser->cboAddress->setText(webAddress(web_hosts::kEarlyChristianWritings, QStringLiteral("/e-catena/") +
-                                                                                      name +
-                                                                                      addressValue(chapitre) +
-                                                                                      QStringLiteral(".html")));
+    frmBrowser->cboAddress->setText(webAddress(web_hosts::kEarlyChristianWritings,
+                                               u"/e-catena/"_s + name + addressValue(chapitre) + u".html"_s));
 }
 
 }  // namespace kestrin

@@ -7,6 +7,8 @@
 #include "common/install_folder.h"
 #include "platform/twips.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -25,7 +27,7 @@ const ToolButton kToolButtons[] = {
     {"Search", "Rechercher", QStyle::SP_FileDialogContentsView},
 };
 
-const QString kBusyCaption = QStringLiteral("Traitement en cours...");
+const QString kBusyCaption = u"Traitement en cours..."_s;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ FrmBrowser::FrmBrowser() {
 
     picAddress = new PictureBox(c);
     setGeometryTwips(picAddress, 0, 0, 6090, 675);
-    lblAddress = new Label(picAddress, QStringLiteral("&Adresse:"));
+    lblAddress = new Label(picAddress, u"&Adresse:"_s);
     setGeometryTwips(lblAddress, 45, 60, 3075, 255);
     cboAddress = new ComboBox(picAddress);
     setGeometryTwips(cboAddress, 30, 330, 5415, 315);
@@ -90,7 +92,8 @@ void FrmBrowser::Form_Resize() {
     runStep([&] { brwWebBrowser->resize(inner.width() - tw(100), brwWebBrowser->height()); });
     runStep([&] {
         const QRect panel = picAddress->geometry();
-        brwWebBrowser->resize(brwWebBrowser->width(), inner.height() - (panel.top() + panel.height()) - tw(100));
+        brwWebBrowser->resize(brwWebBrowser->width(),
+                              inner.height() - (panel.top() + panel.height()) - tw(100));
     });
 }
 
@@ -104,9 +107,13 @@ void FrmBrowser::navigate() {
     brwWebBrowser->Navigate(cboAddress->Text());
 }
 
-void FrmBrowser::cboAddress_Change() { runStep([this] { navigate(); }); }
+void FrmBrowser::cboAddress_Change() {
+    runStep([this] { navigate(); });
+}
 
-void FrmBrowser::cboAddress_Click() { runStep([this] { navigate(); }); }
+void FrmBrowser::cboAddress_Click() {
+    runStep([this] { navigate(); });
+}
 
 void FrmBrowser::cboAddress_KeyPress(int& keyAscii) {
     if (keyAscii == 13) runStep([this] { navigate(); });

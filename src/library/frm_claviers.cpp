@@ -2,9 +2,11 @@
 
 #include "common/install_folder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
-QPixmap storedGreekKeyboardMap() { return QPixmap(u":/claviers/grfontmap.jpg"_qs); }
+QPixmap storedGreekKeyboardMap() { return QPixmap(u":/claviers/grfontmap.jpg"_s); }
 
 FrmClaviers::FrmClaviers() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -16,14 +18,14 @@ FrmClaviers::FrmClaviers() {
     pal.setColor(QPalette::Window, Qt::white);
     c->setPalette(pal);
 
-    optGrec = new OptionButton(c, u"Clavier &grec"_qs);
+    optGrec = new OptionButton(c, u"Clavier &grec"_s);
     setGeometryTwips(optGrec, 0, 0, 2175, 375);
     optGrec->setValue(true);
-    optHebreu = new OptionButton(c, u"Clavier &hébreu"_qs);
+    optHebreu = new OptionButton(c, u"Clavier &hébreu"_s);
     setGeometryTwips(optHebreu, 1440, 0, 2175, 375);
     pct = new PictureBox(c);
     setGeometryTwips(pct, 0, 480, 6135, 4335);
-    pct->setToolTip(u"Cliquer pour fermer cette fenêtre"_qs);
+    pct->setToolTip(u"Cliquer pour fermer cette fenêtre"_s);
     pct->setPixmap(storedGreekKeyboardMap());
     optHebreu->raise();
 

@@ -3,6 +3,8 @@
 #include "common/install_folder.h"
 #include "platform/controls.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 FrmDJVU::FrmDJVU() {
@@ -12,7 +14,7 @@ FrmDJVU::FrmDJVU() {
     ctldjvu = createDjVuView(client());
     ctldjvu->resolveLocalPath = [](const QString& p) { return resolvePath(p); };
     setGeometryTwips(ctldjvu, 0, 0, 12495, 8415);
-    ctldjvu->setToolTip(QStringLiteral("Entrée > Page Suivante; Clic droit > Menu de Navigation"));
+    ctldjvu->setToolTip(u"Entrée > Page Suivante; Clic droit > Menu de Navigation"_s);
 }
 
 }  // namespace kestrin

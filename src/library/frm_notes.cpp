@@ -2,20 +2,22 @@
 
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 FrmNotes::FrmNotes() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(u"Nouvelle Traduction Annotée"_qs);
+    setCaption(u"Nouvelle Traduction Annotée"_s);
     setClientSizeTwips(5400, 4200);
     QWidget* c = client();
     c->setAutoFillBackground(true);
     QPalette pal = c->palette();
     pal.setColor(QPalette::Window, Qt::white);
     c->setPalette(pal);
-    Label1 = new Label(c, u"NOTES"_qs);
+    Label1 = new Label(c, u"NOTES"_s);
     setGeometryTwips(Label1, 120, 120, 2415, 375);
-    setFontName(Label1, u"Times New Roman"_qs);
+    setFontName(Label1, u"Times New Roman"_s);
     setFontSize(Label1, 12);
     setFontBold(Label1, true);
     RichTextBox1 = new RichTextBox(c);

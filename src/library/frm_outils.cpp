@@ -7,6 +7,8 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 std::optional<QString> schoolWeekText(const QByteArray& file, int week) {
@@ -46,7 +48,7 @@ FrmOutils::FrmOutils() {
 }
 
 void FrmOutils::Form_Load() {
-    for (const QString& v : {u"NA27"_qs, u"BHS"_qs, u"LSG"_qs}) cboVersion->AddItem(v);
+    for (const QString& v : {u"NA27"_s, u"BHS"_s, u"LSG"_s}) cboVersion->AddItem(v);
     showWeek();
 }
 
@@ -56,7 +58,7 @@ void FrmOutils::Calendrier_Click() { showWeek(); }
 void FrmOutils::showWeek() {
     const int week = Calendrier->selectedDate().weekNumber();
     runStep([&] {
-        const TextFile file(installPath(u"\\modules\\TJ\\School.dat"_qs));
+        const TextFile file(installPath(u"\\modules\\TJ\\School.dat"_s));
         if (const auto text = schoolWeekText(file.bytes(), week)) txtResultat->setText(*text);
     });
 }

@@ -7,10 +7,12 @@
 #include "library/web_hosts.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
-const QStringList kAudioVersions = {QStringLiteral("BHS"), QStringLiteral("BHS+"), QStringLiteral("TM")};
+const QStringList kAudioVersions = {u"BHS"_s, u"BHS+"_s, u"TM"_s};
 
 // The recording name of a book; a book the table does not hold is taken as its own name.
 QString recordingName(const QString& livre) {
@@ -25,9 +27,9 @@ bool hasHebrewAudio(const QString& version) { return kAudioVersions.contains(ver
 QString hebrewAudioAddress(const QString& livre, const QString& chapitre) {
     const QString name = vb::LCase(recordingName(livre));
     const QString number = threeDigits(chapitre);
-    return webAddress(web_hosts::kAudioBible, QStringLiteral("/audio/0123/OT/OTaudio/") + addressValue(name) +
-                                                  QStringLiteral("/") + addressValue(name) + QStringLiteral("_") +
-                                                  addressValue(number) + QStringLiteral(".mp3"));
+    return webAddress(web_hosts::kAudioBible, u"/audio/0123/OT/OTaudio/"_s + addressValue(name) + u"/"_s +
+                                                  addressValue(name) + u"_"_s + addressValue(number) +
+                                                  u".mp3"_s);
 }
 
 }  // namespace kestrin

@@ -6,6 +6,8 @@
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_openers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -30,17 +32,17 @@ MenuCommands libraryCommands() {
         rows.push_back({i.item, [run = std::move(i.run)](FrmBible& w) { run(w.txtPassage->SelText()); }});
     // The French dictionary takes the trimmed word without its punctuation and elided article; the
     // English dictionaries take the selection as it stands.
-    rows.push_back({QStringLiteral("mnuFrWestphal"), [](FrmBible& w) {
+    rows.push_back({u"mnuFrWestphal"_s, [](FrmBible& w) {
                         QString mot = vb::Trim(w.txtPassage->SelText());
                         fctEnleverPonctuation(mot);
                         westphalLookUp(mot);
                     }});
-    rows.push_back({QStringLiteral("mnuDictionnairesC"),
-                    [](FrmBible& w) { englishDictionariesLookUp(w.txtPassage->SelText()); }});
+    rows.push_back(
+        {u"mnuDictionnairesC"_s, [](FrmBible& w) { englishDictionariesLookUp(w.txtPassage->SelText()); }});
     // Hidden and disabled: nothing reaches it.
-    rows.push_back({QStringLiteral("mnuJastrow"), [](FrmBible&) { openTargumDictionary(); }});
-    rows.push_back({QStringLiteral("mnuApparatCritique"), [](FrmBible& w) { w.mnuApparatCritique_Click(); }});
-    rows.push_back({QStringLiteral("mnuAudioHebrew"), [](FrmBible& w) { w.mnuAudioHebrew_Click(); }});
+    rows.push_back({u"mnuJastrow"_s, [](FrmBible&) { openTargumDictionary(); }});
+    rows.push_back({u"mnuApparatCritique"_s, [](FrmBible& w) { w.mnuApparatCritique_Click(); }});
+    rows.push_back({u"mnuAudioHebrew"_s, [](FrmBible& w) { w.mnuAudioHebrew_Click(); }});
     return rows;
 }
 

@@ -7,6 +7,8 @@
 #include "library/web_hosts.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -18,22 +20,21 @@ struct Commentary {
 };
 
 const Commentary kCommentaries[] = {
-    {u"mnuAbbott", u"ain", false, false},     {u"mnuAdamClarke", u"acc", false, false},
-    {u"mnuCoffman", u"bcc", false, false},    {u"mnuBarnes", u"bnn", false, false},
-    {u"mnuDarby2", u"dsn", false, false},     {u"mnuJohnGill", u"geb", true, false},
-    {u"mnuGenevaSB", u"gsb", false, false},   {u"mnuDavidGuzik", u"guz", false, false},
-    {u"mnuLightfoot", u"jlc", false, true},   {u"mnuJFB2", u"jfb", false, false},
-    {u"mnuMH2", u"mhc-com", false, false},    {u"mnuPeopleNT", u"pnt", false, false},
-    {u"mnuScofield", u"srn", false, false},   {u"mnuTSKCont", u"tsk", false, false},
+    {u"mnuAbbott", u"ain", false, false},   {u"mnuAdamClarke", u"acc", false, false},
+    {u"mnuCoffman", u"bcc", false, false},  {u"mnuBarnes", u"bnn", false, false},
+    {u"mnuDarby2", u"dsn", false, false},   {u"mnuJohnGill", u"geb", true, false},
+    {u"mnuGenevaSB", u"gsb", false, false}, {u"mnuDavidGuzik", u"guz", false, false},
+    {u"mnuLightfoot", u"jlc", false, true}, {u"mnuJFB2", u"jfb", false, false},
+    {u"mnuMH2", u"mhc-com", false, false},  {u"mnuPeopleNT", u"pnt", false, false},
+    {u"mnuScofield", u"srn", false, false}, {u"mnuTSKCont", u"tsk", false, false},
     {u"mnuWesley", u"wen", false, false},
 };
 
-const QStringList kGospels = {QStringLiteral("Matthieu"), QStringLiteral("Marc"), QStringLiteral("Luc"),
-                              QStringLiteral("Jean")};
+const QStringList kGospels = {u"Matthieu"_s, u"Marc"_s, u"Luc"_s, u"Jean"_s};
 
 void openCommentary(const LibraryPassage& p, const Commentary& c) {
     if (c.gospelsOnly && !kGospels.contains(p.livre)) {
-        MsgBox(QStringLiteral("Cet ouvrage n'est disponible que pour les Evangiles !"), vbOKOnly + vbInformation);
+        MsgBox(u"Cet ouvrage n'est disponible que pour les Evangiles !"_s, vbOKOnly + vbInformation);
         return;
     }
     QString livre = p.livre;
@@ -41,9 +42,9 @@ void openCommentary(const LibraryPassage& p, const Commentary& c) {
     QString verset = p.verset;
     fctConvStudyLight(livre, chapitre, verset);
     QString address = webAddress(web_hosts::kBibleCommentarySite,
-                                 QStringLiteral("/com/") + QString::fromUtf16(c.code) + QStringLiteral("/view.cgi?book=") +
-                                     addressValue(livre) + QStringLiteral("&chapter=") + addressValue(chapitre));
-    if (c.toTheVerse) address += QStringLiteral("&verse=") + addressValue(verset);
+                                 u"/com/"_s + QString::fromUtf16(c.code) + u"/view.cgi?book="_s +
+                                     addressValue(livre) + u"&chapter="_s + addressValue(chapitre));
+    if (c.toTheVerse) address += u"&verse="_s + addressValue(verset);
     frmBrowser.get();
     frmBrowser->setVisible(false);
     frmBrowser->cboAddress->setText(address);

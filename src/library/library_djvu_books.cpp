@@ -43,7 +43,9 @@ const DjVuBook kDjVuBooks[] = {
 LibraryItems djvuBookItems() {
     LibraryItems rows;
     for (const DjVuBook& b : kDjVuBooks)
-        rows.push_back({QString::fromUtf16(b.item), [&b](const LibraryPassage&) { openDjVuDocument(QString::fromUtf16(b.file), b.page); }});
+        rows.push_back({QString::fromUtf16(b.item), [&b](const LibraryPassage&) {
+                            openDjVuDocument(QString::fromUtf16(b.file), b.page);
+                        }});
     return rows;
 }
 

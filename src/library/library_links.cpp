@@ -29,8 +29,8 @@ const WebLink kWebLinks[] = {
     {u"mnuJe", &kJewishEncyclopedia, u"/index.jsp", false},
     {u"mnuse", &kChristianClassicsLibrary, u"/s/schaff/encyc/encyc13/htm/TOC.htm", false},
     {u"mnuEBCB", &kUniversityLibrary, u"/UL/preserve/Etana/encyl_biblica_a-d/encyl_biblica_a-d.html", false},
-    {u"mnuVoltaire", &kLatinFrenchTextsLibrary, u"/%7Eharsch/gallica/Chronologie/18siecle/Voltaire/vol_dp00.html",
-     false},
+    {u"mnuVoltaire", &kLatinFrenchTextsLibrary,
+     u"/%7Eharsch/gallica/Chronologie/18siecle/Voltaire/vol_dp00.html", false},
     {u"mnuGildersleeve", &kClassicalTextsLibrary, u"/hopper/text.jsp?doc=Perseus:text:1999.04.0074", false},
     {u"mnuJRCox", &kClassicalTextsLibrary, u"/hopper/text.jsp?doc=Perseus:text:1999.04.0052", false},
     {u"mnuDavis", &kEarlyChristianWritings, u"/davis/", false},
@@ -46,7 +46,8 @@ void openLink(const WebLink& l) {
 
 LibraryItems linkItems() {
     LibraryItems rows;
-    for (const WebLink& l : kWebLinks) rows.push_back({QString::fromUtf16(l.item), [&l](const LibraryPassage&) { openLink(l); }});
+    for (const WebLink& l : kWebLinks)
+        rows.push_back({QString::fromUtf16(l.item), [&l](const LibraryPassage&) { openLink(l); }});
     return rows;
 }
 

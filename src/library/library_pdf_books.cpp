@@ -22,7 +22,8 @@ const PdfBook kPdfBooks[] = {
      u"P. Crouzet, P. Andraud, A. Font - Dictionnaire grec-français [Méthode grecque, 1927]"},
     {u"mnuAntiquites", u"\\ref\\grk\\AGrecques.pdf", 0,
      u"P. Paris/G. Roques, Lexique des Antiquités grecques et latines (1909)"},
-    {u"mnuSouter", u"\\ref\\Dicogr\\Souter.pdf", 0, u"A. Souter - A Pocket Lexicon to the Greek New Testament"},
+    {u"mnuSouter", u"\\ref\\Dicogr\\Souter.pdf", 0,
+     u"A. Souter - A Pocket Lexicon to the Greek New Testament"},
     {u"mnuGeseniusLexicon", u"\\ref\\ges\\GeseniusLexicon.pdf", 0,
      u"Gesenius - Lexicon manuale Hebraicum et Chaldaicum in Veteris Testamentis Libros"},
     {u"mnuVocMacchi", u"\\ref\\Dicoheb\\vocheb.pdf", 0,
@@ -35,14 +36,16 @@ const PdfBook kPdfBooks[] = {
     {u"mnuAuvray", u"\\ref\\auv\\auvray.pdf", 0, nullptr},
     {u"mnuCellerier", u"\\ref\\cel\\cellerier.pdf", 0, u"Cellerier - Elements de grammaire hébraïque"},
     {u"mnuGesenius", u"\\ref\\ges\\gesenius.pdf", 0, u"Gesenius's Hebrew Grammar"},
-    {u"mnuWilson", u"\\ref\\wilson\\wilson.pdf", 0, u"Wilson -Analytical Hebrew and Chaldee Lexicon (Paradigms)"},
+    {u"mnuWilson", u"\\ref\\wilson\\wilson.pdf", 0,
+     u"Wilson -Analytical Hebrew and Chaldee Lexicon (Paradigms)"},
     {u"mnuBoxus", u"\\ref\\boxus\\boxus.pdf", 0, u"Anne-Marie Boxus, Précis de grammaire grecque"},
     {u"mnuBurnouf", u"\\ref\\grk\\Burnouf.pdf", 0, u"Burnouf - Méthode pour étudier la langue grecque"},
     {u"mnuEulalie", u"\\ref\\grk\\Eulalie.pdf", 0, u"S. Reinach - Eulalie, le grec sans larmes"},
     {u"mnuGG", u"\\ref\\gg\\GG.pdf", 0, u"Wallace / Mounce Greek Grammar [Compilation]"},
     {u"mnuSmithGG", u"\\ref\\smith\\smith.pdf", 0, u"Smith - Greek Grammar"},
     {u"mnuGoodwinG", u"\\ref\\goodw\\GoodwinG.pdf", 0, u"Goodwin - Greek Grammar"},
-    {u"mnuGoodwinS", u"\\ref\\goodw\\GoodwinS.pdf", 0, u"Goodwin - Syntax of the Moods and Tenses of the Greek Verb"},
+    {u"mnuGoodwinS", u"\\ref\\goodw\\GoodwinS.pdf", 0,
+     u"Goodwin - Syntax of the Moods and Tenses of the Greek Verb"},
     {u"mnuBurton2", u"\\ref\\burton\\burton.pdf", 6, u"Burton - Moods and Tenses of New Testament Greek"},
     {u"mnuConybeare", u"\\ref\\cony\\conybeare.pdf", 0, u"Conybeare - A Grammar of Septuagint Greek"},
     {u"mnuApparatus", u"\\ref\\grk\\Apparat.pdf", 0, u""},
@@ -57,7 +60,8 @@ void openPdfBook(const PdfBook& b) {
 
 LibraryItems pdfBookItems() {
     LibraryItems rows;
-    for (const PdfBook& b : kPdfBooks) rows.push_back({QString::fromUtf16(b.item), [&b](const LibraryPassage&) { openPdfBook(b); }});
+    for (const PdfBook& b : kPdfBooks)
+        rows.push_back({QString::fromUtf16(b.item), [&b](const LibraryPassage&) { openPdfBook(b); }});
     return rows;
 }
 

@@ -8,6 +8,8 @@
 #include "library/new_testament_books.h"
 #include "library/web_hosts.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -16,9 +18,8 @@ void mnuMV_Click(const LibraryPassage& p) {
     const std::optional<NewTestamentBook> book = newTestamentBook(p.livre);
     if (!book) return;
     const QString address =
-        webAddress(web_hosts::kChristianLibrary, QStringLiteral("/library/vincent/vincent") +
-                                                     book->vincent + addressValue(chapitre) +
-                                                     QStringLiteral(".htm"));
+        webAddress(web_hosts::kChristianLibrary,
+                   u"/library/vincent/vincent"_s + book->vincent + addressValue(chapitre) + u".htm"_s);
     frmBrowser.get();
     frmBrowser->setVisible(false);
     frmBrowser->cboAddress->setText(address);
@@ -29,10 +30,10 @@ void mnuMV_Click(const LibraryPassage& p) {
 void mnuNA28_Click(const LibraryPassage& p) {
     const std::optional<NewTestamentBook> book = newTestamentBook(p.livre);
     const QString number = book ? QString::number(book->number) : QString();
-    frmBrowser->cboAddress->setText(webAddress(
-        web_hosts::kNewTestamentTranscripts,
-        QStringLiteral("/AnaServer?NTtranscripts+0+wordcoll.anv+book=") + number + QStringLiteral("&chapter=") +
-            addressValue(p.chapitre) + QStringLiteral("&verse=") + addressValue(p.verset)));
+    frmBrowser->cboAddress->setText(webAddress(web_hosts::kNewTestamentTranscripts,
+                                               u"/AnaServer?NTtranscripts+0+wordcoll.anv+book="_s + number +
+                                                   u"&chapter="_s + addressValue(p.chapitre) + u"&verse="_s +
+                                                   addressValue(p.verset)));
 }
 
 void mnuCatenaRC_Click(const LibraryPassage& p) {
@@ -57,17 +58,16 @@ void openCriticalApparatus(const QString& livre, const QString& chapitre, const 
     const std::optional<NewTestamentBook> book = newTestamentBook(livre);
     const QString number = book ? QString::number(book->apparatusNumber()) : QString();
     frmBrowser->cboAddress->setText(webAddress(web_hosts::kItalianBibleText,
-                                               QStringLiteral("/greco/index.php?rif1=") + number +
-                                                   QStringLiteral("&rif2=") + addressValue(chapitre) +
-                                                   QStringLiteral("%3A") + addressValue(verset)));
+                                               u"/greco/index.php?rif1="_s + number + u"&rif2="_s +
+                                                   addressValue(chapitre) + u"%3A"_s + addressValue(verset)));
 }
 
 LibraryItems verseReferenceItems() {
     return {
-        {QStringLiteral("mnuMV"), mnuMV_Click},
-        {QStringLiteral("mnuNA28"), mnuNA28_Click},
-        {QStringLiteral("mnuCatenaRC"), mnuCatenaRC_Click},
-        {QStringLiteral("mnuFreCatena"), mnuFreCatena_Click},
+        {u"mnuMV"_s, mnuMV_Click},
+        {u"mnuNA28"_s, mnuNA28_Click},
+        {u"mnuCatenaRC"_s, mnuCatenaRC_Click},
+        {u"mnuFreCatena"_s, mnuFreCatena_Click},
     };
 }
 

@@ -4,6 +4,8 @@
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void openPdfDocument(const QString& file, std::optional<int> page, const std::optional<QString>& title) {
@@ -16,19 +18,19 @@ void openPdfDocument(const QString& file, std::optional<int> page, const std::op
 
 void openDjVuDocument(const QString& file, int page) {
     frmDJVU.get();
-    frmDJVU->ctldjvu->setDocumentAddress(QStringLiteral("file://") + installPath(file));
-    frmDJVU->ctldjvu->setPageMode(QStringLiteral("Page"));
+    frmDJVU->ctldjvu->setDocumentAddress(u"file://"_s + installPath(file));
+    frmDJVU->ctldjvu->setPageMode(u"Page"_s);
     frmDJVU->ctldjvu->setStartPage(QString::number(page));
     frmDJVU->Show();
 }
 
 QString webAddress(const QString& host, const QString& pathAndQuery) {
-    return QStringLiteral("http://") + host + pathAndQuery;
+    return u"http://"_s + host + pathAndQuery;
 }
 
 QString addressValue(const QString& value) {
     // A whole value "." or ".." would be read as a path step and move the address up a folder.
-    if (value == u"." || value == u"..") return QStringLiteral("%2E").repeated(value.size());
+    if (value == u"." || value == u"..") return u"%2E"_s.repeated(value.size());
     QString out;
     out.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -41,15 +43,15 @@ QString addressValue(const QString& value) {
         }
         // Percent-encoded as UTF-8, as the address carries every other character beyond ASCII.
         for (const char b : QString(value[i]).toUtf8())
-            out += QStringLiteral("%%1").arg(int(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
+            out += u"%%1"_s.arg(int(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
     }
     return out;
 }
 
 QString threeDigits(const QString& number) {
     QString n = number;
-    if (n.size() == 1) n = QStringLiteral("00") + n;
-    if (n.size() == 2) n = QStringLiteral("0") + n;
+    if (n.size() == 1) n = u"00"_s + n;
+    if (n.size() == 2) n = u"0"_s + n;
     return n;
 }
 

@@ -10,6 +10,8 @@
 #include "library/web_hosts.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -69,9 +71,9 @@ const WordLookUp kWordLookUps[] = {
 // is followed by " <" (to the end of the line when no ">" follows). A word on no line, and a list
 // that is missing, unreadable or empty, give the empty number.
 QString strongNumberInTokenList(const QString& mot) {
-    const QString list = installPath(QStringLiteral("\\tools\\temp2.txt"));
+    const QString list = installPath(u"\\tools\\temp2.txt"_s);
     if (!fileExists(list)) return {};
-    const QString needle = mot + QStringLiteral(" <");
+    const QString needle = mot + u" <"_s;
     QString number;
     QStringList lines;
     try {
@@ -127,7 +129,7 @@ LibraryWordItems wordLookUpItems() {
 }
 
 void openTargumDictionary() {
-    services().openInSystemBrowser(webAddress(kTargumDictionarySite, QStringLiteral("/jastrow/")));
+    services().openInSystemBrowser(webAddress(kTargumDictionarySite, u"/jastrow/"_s));
 }
 
 }  // namespace kestrin

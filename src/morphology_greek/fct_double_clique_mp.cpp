@@ -4,9 +4,9 @@
 
 #include "app/awaiting_targets.h"
 #include "app/frm_bible.h"
-#include "dictionaries/dictionary_openers.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
+#include "dictionaries/dictionary_openers.h"
 #include "lexicons/frm_dico_hebreu.h"
 #include "lexicons/frm_lexique_nt.h"
 #include "lexicons/greek_lexicon.h"

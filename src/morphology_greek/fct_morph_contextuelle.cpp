@@ -3,11 +3,13 @@
 #include "morphology_greek/greek_morphology.h"
 #include "morphology_greek/morph_analysis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void fctMorphContextuelle(QString& mot, QString& code, QString& description) {
     const QString asPassed = mot;
-    const std::optional<QString> line = lineOfForm(QStringLiteral("\\modules\\WHpars\\morphwh.txt"), mot);
+    const std::optional<QString> line = lineOfForm(u"\\modules\\WHpars\\morphwh.txt"_s, mot);
     if (line) {
         const std::optional<MorphEntry> entry = readMorphEntry(*line);
         if (!entry) return;
@@ -17,8 +19,8 @@ void fctMorphContextuelle(QString& mot, QString& code, QString& description) {
         code.chop(1);
     }
     QString key = morphAccentKey(description, AccentRows::All);
-    if (key.startsWith(QStringLiteral(")A"))) mot = QStringLiteral("a)") + vb::Mid(mot, 3);
-    if (key.startsWith(QStringLiteral(")E"))) mot = QStringLiteral("e)") + vb::Mid(mot, 3);
+    if (key.startsWith(u")A"_s)) mot = u"a)"_s + vb::Mid(mot, 3);
+    if (key.startsWith(u")E"_s)) mot = u"e)"_s + vb::Mid(mot, 3);
     QString definition;
     fctDefinirGrec(key, definition);
     fillAnalysisWindow(definition, asPassed, description, code);

@@ -3,6 +3,8 @@
 #include "morphology_greek/greek_morphology.h"
 #include "morphology_greek/morph_analysis.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -13,7 +15,7 @@ struct Member {
 };
 
 void analyseFromChannel(const QString& mot, const Member& m) {
-    const std::optional<QString> line = lineOfForm(QStringLiteral("\\modules\\WHpars\\morphwh.txt"), mot);
+    const std::optional<QString> line = lineOfForm(u"\\modules\\WHpars\\morphwh.txt"_s, mot);
     if (!line) return;
     const std::optional<MorphEntry> entry = readMorphEntry(*line);
     if (!entry) return;

@@ -151,7 +151,7 @@ void rechercheMorphologiqueContextuelle(const QString& selection) {
     a.txtMot->setText(mot);
     a.txtCode->setText(code);
     a.txtRecherche->setText(lemme);
-    fctRechercheMorphologique(lemme + QStringLiteral(" (") + code + QStringLiteral(")"), code);
+    fctRechercheMorphologique(lemme + u" ("_s + code + u")"_s, code);
     if (a.lstPassages->ListCount() > 0) a.lstPassages->setListIndex(0);
     a.Show();
 }

@@ -216,7 +216,7 @@ void FrmAssistant::Form_Load() {
         cbo2->Clear();
         fill(cbo2, {u"indicatif (i)"_s, u"impératif (d)"_s, u"subjonctif (s)"_s, u"optatif (o)"_s,
                     u"infinitif (n)"_s, u"participe (p)"_s});
-        if (personNumber.size() == 2 && QStringLiteral("123").contains(personNumber[0]) &&
+        if (personNumber.size() == 2 && u"123"_s.contains(personNumber[0]) &&
             (personNumber[1] == u's' || personNumber[1] == u'p')) {
             cbo5->setText(kPerson[personNumber[0].digitValue() - 1]);
             cbo6->setText(personNumber[1] == u's' ? kNumber[0] : kNumber[1]);

@@ -1,9 +1,11 @@
 #include "morphology_greek/frm_parse2.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 FrmParse2::FrmParse2() {
-    setCaption(QStringLiteral("Analyser un terme"));
+    setCaption(u"Analyser un terme"_s);
     Text1 = new ParseBuffer(this);
     Text = new ParseBuffer(this);
 }

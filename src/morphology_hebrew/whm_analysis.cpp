@@ -5,6 +5,8 @@
 #include "common/codings.h"
 #include "common/vbstring.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString whmLemmaForDisplay(const QString& itemText) {
@@ -46,11 +48,11 @@ QString whmStrongNumber(const QString& listForm, const QStringList& tokenLines) 
 StrongSense whmFirstSense(const QStringList& entryLines) {
     StrongSense s;
     for (const QString& line : entryLines) {
-        const qsizetype lsg = line.indexOf(u"LSG -"_qs);
+        const qsizetype lsg = line.indexOf(u"LSG -"_s);
         if (lsg >= 0) s.glossLine = line.mid(lsg);
-        const qsizetype first = line.indexOf(u"1) "_qs);
+        const qsizetype first = line.indexOf(u"1) "_s);
         if (first >= 0) {
-            s.definition = line.mid(first + 3) + u"\r\n-"_qs + s.glossLine;
+            s.definition = line.mid(first + 3) + u"\r\n-"_s + s.glossLine;
             break;
         }
     }

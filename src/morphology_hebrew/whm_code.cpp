@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -87,15 +89,15 @@ const Table& participleForms() {
     static const Table t = [] {
         Table out;
         const std::pair<QChar, QString> g[] = {
-            {u'f', u"féminin"_qs}, {u'm', u"masculin"_qs}, {u'd', u"duel"_qs}};
-        const std::pair<QChar, QString> n[] = {{u's', u"singulier"_qs}, {u'p', u"pluriel"_qs}};
+            {u'f', u"féminin"_s}, {u'm', u"masculin"_s}, {u'd', u"duel"_s}};
+        const std::pair<QChar, QString> n[] = {{u's', u"singulier"_s}, {u'p', u"pluriel"_s}};
         const std::pair<QChar, QString> s[] = {
-            {u'a', u"absolu"_qs}, {u'c', u"construit"_qs}, {u'd', u"déterminé"_qs}};
+            {u'a', u"absolu"_s}, {u'c', u"construit"_s}, {u'd', u"déterminé"_s}};
         for (const auto& [gk, gt] : g)
             for (const auto& [nk, nt] : n)
                 for (const auto& [sk, st] : s) {
                     const QString key = QString(gk) + nk + sk;
-                    out.insert(key, gt + u' ' + nt + u' ' + st + u" ("_qs + key + u')');
+                    out.insert(key, gt + u' ' + nt + u' ' + st + u" ("_s + key + u')');
                 }
         return out;
     }();
@@ -207,7 +209,7 @@ Value nounSuffix(const QString& code) {
 
 // "+suffixe " and the three characters after the first "X" of the (possibly decoded) suffix.
 QString suffixBox(const QString& suffixText) {
-    return u"+suffixe "_qs + suffixText.mid(suffixText.indexOf(u'X') + 1, 3);
+    return u"+suffixe "_s + suffixText.mid(suffixText.indexOf(u'X') + 1, 3);
 }
 
 void decodeNoun(const QString& code, WhmDecoding& d) {
@@ -215,10 +217,10 @@ void decodeNoun(const QString& code, WhmDecoding& d) {
     const Value gender = valueOf(genders(), at(code, 3));
     const Value number = valueOf(numbers(), at(code, 4));
     const Value state = valueOf(states(), at(code, 5));
-    d.boxes = {u"nom (n)"_qs, type.text, gender.text, number.text, state.text, QString()};
-    QString s = u"nom"_qs;
-    for (const Value* v : {&type, &gender, &number, &state}) addTerm(s, *v, u" "_qs);
-    addTerm(s, nounSuffix(code), u" "_qs);
+    d.boxes = {u"nom (n)"_s, type.text, gender.text, number.text, state.text, QString()};
+    QString s = u"nom"_s;
+    for (const Value* v : {&type, &gender, &number, &state}) addTerm(s, *v, u" "_s);
+    addTerm(s, nounSuffix(code), u" "_s);
     s += flags(code, true);
     d.shown[5] = false;
     d.analyse = s;
@@ -227,12 +229,12 @@ void decodeNoun(const QString& code, WhmDecoding& d) {
 void decodeParticle(const QString& code, WhmDecoding& d) {
     const Value kind = valueOf(particleKinds(), at(code, 2));
     const Value suffix = nounSuffix(code);
-    d.boxes[0] = u"particule"_qs;
+    d.boxes[0] = u"particule"_s;
     if (kind.label) d.boxes[1] = whmTerm(kind.text);
     if (!suffix.text.isEmpty() && !suffix.text.contains(u'{')) d.boxes[2] = suffixBox(suffix.text);
-    QString s = u"particule"_qs;
-    addTerm(s, kind, u", "_qs);
-    addTerm(s, suffix, u", "_qs);
+    QString s = u"particule"_s;
+    addTerm(s, kind, u", "_s);
+    addTerm(s, suffix, u", "_s);
     d.analyse = s + flags(code, false);
 }
 
@@ -246,14 +248,14 @@ void decodeAgreeing(const QString& code, const QString& label, qsizetype first, 
     d.boxes[2] = number.text;
     d.boxes[3] = state.text;
     QString s = whmTerm(label);
-    for (const Value* v : {&gender, &number, &state}) addTerm(s, *v, u" "_qs);
+    for (const Value* v : {&gender, &number, &state}) addTerm(s, *v, u" "_s);
     d.analyse = s + flags(code, false);
     d.shown[4] = false;
     d.shown[5] = false;
 }
 
 void decodeVerb(const QString& code, WhmDecoding& d) {
-    d.boxes[0] = u"verbe (v)"_qs;
+    d.boxes[0] = u"verbe (v)"_s;
     d.shown.fill(true);
     const Value stem = valueOf(stems(), at(code, 2));
     const Value conjugation = valueOf(conjugations(), at(code, 3));
@@ -276,10 +278,10 @@ void decodeVerb(const QString& code, WhmDecoding& d) {
             d.boxes[3] = suffixBox(suffix.text);
         }
     }
-    QString s = u"verbe"_qs;
+    QString s = u"verbe"_s;
     for (const Value* v :
          std::initializer_list<const Value*>{&stem, &conjugation, &person, &participle, &suffix})
-        addTerm(s, *v, u" "_qs);
+        addTerm(s, *v, u" "_s);
     static const std::pair<const char16_t*, const char16_t*> moods[] = {
         {u"{1}Jt", u" jussif en forme et sens"},        {u"{1}Jf", u" jussif en forme uniquement"},
         {u"{1}Jm", u" jussif en sens uniquement"},      {u"{1}Ct", u" cohortatif en forme et sens"},
@@ -290,7 +292,7 @@ void decodeVerb(const QString& code, WhmDecoding& d) {
             break;
         }
     }
-    if (code.contains(u"{2}"_qs)) s += u" [parfait consécutif]"_qs;
+    if (code.contains(u"{2}"_s)) s += u" [parfait consécutif]"_s;
     s += flags(code, false);
     d.analyse = s;
     d.shown[5] = false;
@@ -299,7 +301,7 @@ void decodeVerb(const QString& code, WhmDecoding& d) {
 }  // namespace
 
 QString whmTerm(const QString& label) {
-    const qsizetype open = label.lastIndexOf(u" ("_qs);
+    const qsizetype open = label.lastIndexOf(u" ("_s);
     return open < 0 ? label : label.left(open);
 }
 
@@ -315,13 +317,13 @@ WhmDecoding decodeWhmCode(const QString& code) {
     else if (first == u"v")
         decodeVerb(code, d);
     else if (first == u"a")
-        decodeAgreeing(code, u"adjectif (a)"_qs, 2, d);
+        decodeAgreeing(code, u"adjectif (a)"_s, 2, d);
     else if (two == u"uc")
-        decodeAgreeing(code, u"adjectif cardinal (uc)"_qs, 3, d);
+        decodeAgreeing(code, u"adjectif cardinal (uc)"_s, 3, d);
     else if (two == u"uo")
-        decodeAgreeing(code, u"adjectif ordinal (uo)"_qs, 3, d);
+        decodeAgreeing(code, u"adjectif ordinal (uo)"_s, 3, d);
     else if (first == u"p")
-        decodeAgreeing(code, u"pronom (p)"_qs, 2, d);
+        decodeAgreeing(code, u"pronom (p)"_s, 2, d);
     return d;
 }
 

@@ -6,11 +6,13 @@
 #include "common/text_file.h"
 #include "parallel/parallel_books.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kPalatino = QStringLiteral("\"Palatino Linotype\"");
+const QString kCrLf = u"\r\n"_s;
+const QString kPalatino = u"\"Palatino Linotype\""_s;
 
 // The openings of a paragraph and of its bold span put before an entry whose first line begins
 // inside them (the page broke the tags there), keyed by how that line begins.
@@ -22,16 +24,15 @@ struct Opening {
 const std::vector<Opening>& openings() {
     static const std::vector<Opening> rows = [] {
         const QString paragraph =
-            QStringLiteral("<p class=MsoNormal style='mso-pagination:none;mso-layout-grid-align:none;") +
-            kCrLf + QStringLiteral("Text -autospace: none '><b>");
-        const QString span = QStringLiteral("<span style='font-family:") + kPalatino + u';';
-        const QString spanGB = QStringLiteral("<span lang=EN-GB style='font-family:") + kPalatino + u';';
-        const QString bidi = QStringLiteral("mso-bidi-font-family:") + kPalatino;
+            u"<p class=MsoNormal style='mso-pagination:none;mso-layout-grid-align:none;"_s + kCrLf +
+            u"Text -autospace: none '><b>"_s;
+        const QString span = u"<span style='font-family:"_s + kPalatino + u';';
+        const QString spanGB = u"<span lang=EN-GB style='font-family:"_s + kPalatino + u';';
+        const QString bidi = u"mso-bidi-font-family:"_s + kPalatino;
         return std::vector<Opening>{
-            {kPalatino + QStringLiteral("'>"),
-             QStringLiteral("<p style='text-autospace:none'><b><span style='font-family:")},
-            {bidi + QStringLiteral("'>"), paragraph + span},
-            {bidi + QStringLiteral(";mso-ansi-language:EN-GB'>"), paragraph + spanGB},
+            {kPalatino + u"'>"_s, u"<p style='text-autospace:none'><b><span style='font-family:"_s},
+            {bidi + u"'>"_s, paragraph + span},
+            {bidi + u";mso-ansi-language:EN-GB'>"_s, paragraph + spanGB},
         };
     }();
     return rows;
@@ -40,8 +41,8 @@ const std::vector<Opening>& openings() {
 // An entry line that begins with the end of the verse reference's span tag: the tag's start, the
 // paragraph and the bold span stand on the line before. It gets the opening of the second form,
 // completed up to that tag end.
-const QString kTagEnd = QStringLiteral("'>");
-const QString kAfterReference = QStringLiteral("</span></b></p>  ");
+const QString kTagEnd = u"'>"_s;
+const QString kAfterReference = u"</span></b></p>  "_s;
 
 }  // namespace
 
@@ -89,10 +90,10 @@ QString repairApparatusEntry(const QString& entry) {
     if (!opened && text.startsWith(kTagEnd)) {
         const qsizetype lt = text.indexOf(u'<');
         if (lt >= 0 && QStringView(text).mid(lt).startsWith(kAfterReference))
-            text = openings()[1].prefix + QStringLiteral("mso-bidi-font-family:") + kPalatino + text;
+            text = openings()[1].prefix + u"mso-bidi-font-family:"_s + kPalatino + text;
     }
-    for (const QString& ending : {QStringLiteral("<span style='font-family:") + kPalatino + u';',
-                                  QStringLiteral("<span lang=EN-GB style='font-family:") + kPalatino + u';'})
+    for (const QString& ending : {u"<span style='font-family:"_s + kPalatino + u';',
+                                  u"<span lang=EN-GB style='font-family:"_s + kPalatino + u';'})
         if (text.endsWith(ending)) text.chop(ending.size());
     return text;
 }
@@ -103,7 +104,7 @@ std::optional<QString> apparatusPageText(const QString& livre, const QString& ch
     if (page.isEmpty()) return std::nullopt;
     const std::optional<QString> entry = apparatusEntry(page, apparatusMarker(chapitre, verset));
     if (entry) return repairApparatusEntry(*entry) + kCrLf;
-    return QStringLiteral("Pas d'entrée pour ") + html::text(livre + u' ' + chapitre + u':' + verset) + kCrLf;
+    return u"Pas d'entrée pour "_s + html::text(livre + u' ' + chapitre + u':' + verset) + kCrLf;
 }
 
 }  // namespace kestrin

@@ -8,11 +8,12 @@
 #include "parallel/frm_wlc.h"
 #include "parallel/parallel_books.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString wlcMarker(const QString& livre, const QString& chapitre, const QString& verset) {
-    return u'>' + wlcBookNumber(livre) + QStringLiteral("O-") + chapitre + u'-' + verset +
-           QStringLiteral("-<");
+    return u'>' + wlcBookNumber(livre) + u"O-"_s + chapitre + u'-' + verset + u"-<"_s;
 }
 
 QString wlcPageText(const QString& livre, const QString& chapitre, const QString& verset) {
@@ -41,9 +42,8 @@ QString wlcPageText(const QString& livre, const QString& chapitre, const QString
     const qsizetype cut = verse.indexOf("</span>");
     if (cut > 0) verse = verse.mid(cut);
     if (verse.isEmpty())
-        return QStringLiteral("Pas de résultat pour ") + html::text(livre + u' ' + chapitre + u':' + verset) +
-               QStringLiteral("\r\n");
-    return cp1252::decode(verse) + QStringLiteral("\r\n");
+        return u"Pas de résultat pour "_s + html::text(livre + u' ' + chapitre + u':' + verset) + u"\r\n"_s;
+    return cp1252::decode(verse) + u"\r\n"_s;
 }
 
 void fctLireWLC(const QString& livre, const QString& chapitre, const QString& verset) {

@@ -12,37 +12,39 @@
 #include "parallel/frm_nt_papyri.h"
 #include "parallel/parallel_books.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 FrmApparat::FrmApparat() {
-    setCaption(QStringLiteral("   Apparat critique"));
+    setCaption(u"   Apparat critique"_s);
     setClientSizeTwips(7800, 6600);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QWidget* c = client();
 
     cbolivre = new ComboBox(c);
     cbolivre->setEditable(true);
-    cbolivre->setText(QStringLiteral("Matthieu"));
+    cbolivre->setText(u"Matthieu"_s);
     setGeometryTwips(cbolivre, 120, 120, 2175, 315);
     txtChapitre = new TextBox(c);
-    txtChapitre->setText(QStringLiteral("chapitre"));
+    txtChapitre->setText(u"chapitre"_s);
     setGeometryTwips(txtChapitre, 2400, 120, 855, 315);
     txtVerset = new TextBox(c);
-    txtVerset->setText(QStringLiteral("verset"));
+    txtVerset->setText(u"verset"_s);
     setGeometryTwips(txtVerset, 3360, 120, 855, 315);
-    Label1 = new Label(c, QStringLiteral("+"));
-    setFontName(Label1, QStringLiteral("MS Sans Serif"));
+    Label1 = new Label(c, u"+"_s);
+    setFontName(Label1, u"MS Sans Serif"_s);
     setFontSize(Label1, 12);
     setFontBold(Label1, true);
-    Label1->setToolTip(QStringLiteral("+ d'infos en ligne"));
+    Label1->setToolTip(u"+ d'infos en ligne"_s);
     setGeometryTwips(Label1, 4440, 120, 255, 315);
-    Label2 = new Label(c, QStringLiteral("mss"));
-    setFontName(Label2, QStringLiteral("MS Sans Serif"));
+    Label2 = new Label(c, u"mss"_s);
+    setFontName(Label2, u"MS Sans Serif"_s);
     setFontSize(Label2, 8.25);
     setFontBold(Label2, true);
-    Label2->setToolTip(QStringLiteral("Liste complète des manuscrits cités*"));
+    Label2->setToolTip(u"Liste complète des manuscrits cités*"_s);
     setGeometryTwips(Label2, 4800, 180, 375, 255);
-    Command1 = new CommandButton(c, QStringLiteral("X"));
+    Command1 = new CommandButton(c, u"X"_s);
     setGeometryTwips(Command1, 7320, 120, 375, 315);
     setDefaultButton(Command1);
     setCancelButton(Command1);
@@ -50,9 +52,9 @@ FrmApparat::FrmApparat() {
     resultat->resolveLocalPath = [](const QString& p) { return resolvePath(p); };
     setGeometryTwips(resultat, 120, 555, 7575, 5415);
     txtPapyrus = new ClickableTextBox(c);
-    txtPapyrus->setText(QStringLiteral("Saisissez l'abbréviation d'un manuscrit pour + d'infos"));
+    txtPapyrus->setText(u"Saisissez l'abbréviation d'un manuscrit pour + d'infos"_s);
     setGeometryTwips(txtPapyrus, 120, 6120, 6615, 315);
-    Command2 = new CommandButton(c, QStringLiteral("ok"));
+    Command2 = new CommandButton(c, u"ok"_s);
     setGeometryTwips(Command2, 6840, 6120, 495, 315);
 
     txtVerset->Change = [this] { txtVerset_Change(); };
@@ -94,8 +96,7 @@ void FrmApparat::Command1_Click() { frmApparat.Unload(); }
 void FrmApparat::Label1_Click() { frmBible->mnuApparatCritique_Click(); }
 
 void FrmApparat::Label2_Click() {
-    frmBrowser->cboAddress->setText(
-        webAddress(web_hosts::kItalianBibleText, QStringLiteral("/greco/manoscritti.php")));
+    frmBrowser->cboAddress->setText(webAddress(web_hosts::kItalianBibleText, u"/greco/manoscritti.php"_s));
 }
 
 void FrmApparat::txtPapyrus_Click() { txtPapyrus->setText(QString()); }

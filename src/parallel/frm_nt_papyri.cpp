@@ -6,16 +6,18 @@
 #include "parallel/manuscript_lists.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
-const QString kModeGnt = QStringLiteral("GNT mss");
-const QString kModePapyri = QStringLiteral("papyri uniquement");
-const QString kModeAll = QStringLiteral("Liste complète");
+const QString kModeGnt = u"GNT mss"_s;
+const QString kModePapyri = u"papyri uniquement"_s;
+const QString kModeAll = u"Liste complète"_s;
 
 Label* boldLabel(QWidget* parent, const QString& caption, double points) {
     auto* l = new Label(parent, caption);
-    setFontName(l, QStringLiteral("MS Sans Serif"));
+    setFontName(l, u"MS Sans Serif"_s);
     setFontSize(l, points);
     setFontBold(l, true);
     return l;
@@ -53,7 +55,7 @@ constexpr TextType kTextTypes[] = {
 }  // namespace
 
 FrmNTPapyri::FrmNTPapyri() {
-    setCaption(QStringLiteral("  Manuscrits du Nouveau Testament"));
+    setCaption(u"  Manuscrits du Nouveau Testament"_s);
     setClientSizeTwips(5130, 5340);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackgroundPicture(loadPicture(kPictureBackground));
@@ -65,12 +67,12 @@ FrmNTPapyri::FrmNTPapyri() {
     setGeometryTwips(cboversion, 120, 240, 2055, 315);
     cboChoix = new ComboBox(c);
     cboChoix->setEditable(true);
-    cboChoix->setToolTip(QStringLiteral("Les manuscrits sont classés par date"));
+    cboChoix->setToolTip(u"Les manuscrits sont classés par date"_s);
     setGeometryTwips(cboChoix, 2280, 240, 1815, 315);
     txtPapyrus = new ClickableTextBox(c);
     setGeometryTwips(txtPapyrus, 2280, 240, 975, 375);
     txtPapyrus->setVisible(false);
-    btnGo = new CommandButton(c, QStringLiteral("ok"));
+    btnGo = new CommandButton(c, u"ok"_s);
     setGeometryTwips(btnGo, 4320, 240, 375, 255);
     setDefaultButton(btnGo);
     txtDate = new TextBox(c);
@@ -84,28 +86,28 @@ FrmNTPapyri::FrmNTPapyri() {
     lstContenu = new ListBox(c);
     setGeometryTwips(lstContenu, 2160, 2400, 2535, 1230);
     lblNombre = new Label(c);
-    setFontName(lblNombre, QStringLiteral("MS Sans Serif"));
+    setFontName(lblNombre, u"MS Sans Serif"_s);
     setFontSize(lblNombre, 8.25);
     setFontItalic(lblNombre, true);
     setGeometryTwips(lblNombre, 240, 2640, 1455, 375);
     txtNom = new RichTextBox(c);
     txtNom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setGeometryTwips(txtNom, 2160, 3840, 2535, 1335);
-    btnFermer = boldLabel(c, QStringLiteral("X"), 9.75);
-    btnFermer->setToolTip(QStringLiteral("Fermer cette fenêtre"));
+    btnFermer = boldLabel(c, u"X"_s, 9.75);
+    btnFermer->setToolTip(u"Fermer cette fenêtre"_s);
     setGeometryTwips(btnFermer, 4800, 5040, 615, 495);
-    Command1 = new CommandButton(c, QStringLiteral("X"));
+    Command1 = new CommandButton(c, u"X"_s);
     setGeometryTwips(Command1, 4680, 4440, 375, 375);
     Command1->setVisible(false);
     setCancelButton(Command1);
-    Label3 = boldLabel(c, QStringLiteral("Date approximative (siècle)"), 8.25);
+    Label3 = boldLabel(c, u"Date approximative (siècle)"_s, 8.25);
     Label3->setWordWrap(true);
     setGeometryTwips(Label3, 240, 960, 1695, 495);
-    Label2 = boldLabel(c, QStringLiteral("Catégorie"), 8.25);
+    Label2 = boldLabel(c, u"Catégorie"_s, 8.25);
     setGeometryTwips(Label2, 240, 1560, 975, 255);
-    Label6 = boldLabel(c, QStringLiteral("Contenu"), 8.25);
+    Label6 = boldLabel(c, u"Contenu"_s, 8.25);
     setGeometryTwips(Label6, 240, 2400, 1215, 255);
-    Label4 = boldLabel(c, QStringLiteral("Autres informations (nom, localisation)"), 8.25);
+    Label4 = boldLabel(c, u"Autres informations (nom, localisation)"_s, 8.25);
     Label4->setWordWrap(true);
     setGeometryTwips(Label4, 240, 3840, 1815, 495);
 
@@ -148,7 +150,7 @@ void FrmNTPapyri::cboversion_LostFocus() {
     if (papyri) return;
     const bool all = mode == kModeAll;
     for (const QString& id : all ? allManuscriptIds() : gntManuscriptIds()) cboChoix->AddItem(id);
-    cboChoix->setText(all ? QStringLiteral("P52") : QStringLiteral("p1"));
+    cboChoix->setText(all ? u"P52"_s : u"p1"_s);
 }
 
 void FrmNTPapyri::btnGo_Click() {

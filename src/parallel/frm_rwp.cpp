@@ -1,13 +1,15 @@
 #include "parallel/frm_rwp.h"
 
-#include "common/file_error.h"
 #include "common/book_tables.h"
+#include "common/file_error.h"
 #include "readers/per_book.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
 FrmRWP::FrmRWP() {
-    setCaption(u" Robertson's Word Pictures in the New Testament"_qs);
+    setCaption(u" Robertson's Word Pictures in the New Testament"_s);
     setClientSizeTwips(8400, 6300);
     cbolivre = new ComboBox(client());
     cbolivre->setEditable(true);
@@ -16,8 +18,8 @@ FrmRWP::FrmRWP() {
     setGeometryTwips(txtChapitre, 2640, 120, 600, 315);
     txtVerset = new TextBox(client());
     setGeometryTwips(txtVerset, 3360, 120, 600, 315);
-    btnFermer = new Label(client(), u"X"_qs);
-    btnFermer->setToolTip(u"Fermer cette fenêtre"_qs);
+    btnFermer = new Label(client(), u"X"_s);
+    btnFermer->setToolTip(u"Fermer cette fenêtre"_s);
     setGeometryTwips(btnFermer, 8040, 120, 240, 315);
     txtResultat = new RichTextBox(client());
     setGeometryTwips(txtResultat, 120, 555, 8160, 5625);

@@ -7,34 +7,36 @@
 #include "parallel/fct_lire_wlc.h"
 #include "parallel/parallel_books.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 FrmWLC::FrmWLC() {
-    setCaption(QStringLiteral(" Westminster Leningrad Codex"));
+    setCaption(u" Westminster Leningrad Codex"_s);
     setClientSizeTwips(7800, 4800);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QWidget* c = client();
 
     cbolivre = new ComboBox(c);
     cbolivre->setEditable(true);
-    cbolivre->setText(QStringLiteral("Genèse"));
+    cbolivre->setText(u"Genèse"_s);
     setGeometryTwips(cbolivre, 120, 120, 2175, 315);
     txtChapitre = new TextBox(c);
     setGeometryTwips(txtChapitre, 2400, 120, 615, 315);
-    Label1 = new Label(c, QStringLiteral(":"));
+    Label1 = new Label(c, u":"_s);
     setGeometryTwips(Label1, 3060, 150, 120, 255);
     txtVerset = new TextBox(c);
     setGeometryTwips(txtVerset, 3240, 120, 615, 315);
-    btnGo = new CommandButton(c, QStringLiteral("ok"));
+    btnGo = new CommandButton(c, u"ok"_s);
     setGeometryTwips(btnGo, 3960, 120, 495, 315);
     setDefaultButton(btnGo);
-    Command1 = new CommandButton(c, QStringLiteral("<"));
+    Command1 = new CommandButton(c, u"<"_s);
     setGeometryTwips(Command1, 4560, 120, 375, 315);
-    Command2 = new CommandButton(c, QStringLiteral(">"));
+    Command2 = new CommandButton(c, u">"_s);
     setGeometryTwips(Command2, 5040, 120, 375, 315);
-    btnFermer = new Label(c, QStringLiteral("X"));
+    btnFermer = new Label(c, u"X"_s);
     setFontBold(btnFermer, true);
-    btnFermer->setToolTip(QStringLiteral("Fermer cette fenêtre"));
+    btnFermer->setToolTip(u"Fermer cette fenêtre"_s);
     setGeometryTwips(btnFermer, 7440, 120, 255, 315);
     ctlResultat = createWebView(c);
     ctlResultat->resolveLocalPath = [](const QString& p) { return resolvePath(p); };
@@ -70,12 +72,12 @@ void FrmWLC::Command2_Click() { stepVerse(+1); }
 
 void FrmWLC::btnFermer_Click() {
     FrmBible& w = *frmBible;
-    w.cboversion->setText(QStringLiteral("BHS"));
+    w.cboversion->setText(u"BHS"_s);
     w.cbolivre->setText(cbolivre->Text());
     w.txtChapitre->setText(txtChapitre->Text());
     w.txtVerset->setText(txtVerset->Text());
     w.btnGo_Click();
-    w.cboversion->setText(QStringLiteral("WLC"));
+    w.cboversion->setText(u"WLC"_s);
     frmWLC.Unload();
 }
 

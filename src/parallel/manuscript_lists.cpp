@@ -9,13 +9,15 @@
 #include "parallel/frm_nt_papyri.h"
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kQuote = QStringLiteral("\"");
-const QString kOpeningPair = QStringLiteral(";\"");
-const QString kClosingPair = QStringLiteral("\";");
+const QString kCrLf = u"\r\n"_s;
+const QString kQuote = u"\""_s;
+const QString kOpeningPair = u";\""_s;
+const QString kClosingPair = u"\";"_s;
 
 // The text of r before the first x; empty when r holds no x.
 QString fieldBefore(const QString& r, const QString& x) {
@@ -135,15 +137,14 @@ QString papyrusCategory(const QString& category) { return replaceRows(category, 
 QStringList gntManuscriptIds() {
     QStringList ids;
     for (const QString& line : listLines(kGntManuscripts))
-        if (line.contains(u';')) ids << fieldBefore(line, QStringLiteral(";"));
+        if (line.contains(u';')) ids << fieldBefore(line, u";"_s);
     return ids;
 }
 
 QStringList allManuscriptIds() {
     QStringList ids;
     for (const QString& line : listLines(kAllManuscripts))
-        if (line.contains(u';') && line != u";" && !line.contains(u";;"))
-            ids << fieldBefore(line, QStringLiteral(";"));
+        if (line.contains(u';') && line != u";" && !line.contains(u";;")) ids << fieldBefore(line, u";"_s);
     return ids;
 }
 
@@ -151,7 +152,7 @@ void fctNtPap(const QString& id) {
     const QString key = id + u';';
     const std::optional<QString> line = findRecord(kGntManuscripts, key);
     if (!line) return;
-    const QString sep = QStringLiteral(";");
+    const QString sep = u";"_s;
     QString r = line->mid(key.size());
     FrmNTPapyri& w = *frmNTPapyri;
 
@@ -193,7 +194,7 @@ void fctNtPap(const QString& id) {
     QString name = r.mid(contents.size());
 
     contents = removed(contents, kQuote);
-    name = vb::Replace(removed(name, kQuote), sep, QStringLiteral(" "));
+    name = vb::Replace(removed(name, kQuote), sep, u" "_s);
     category = removed(gntCategory(category), kQuote);
     if (contents.startsWith(u';')) contents = contents.mid(1);
 
@@ -206,13 +207,13 @@ void fctNtTout(const QString& id) {
     const QString key = id + u';';
     const std::optional<QString> found = findRecord(kAllManuscripts, key);
     if (!found) return;
-    const QString sep = QStringLiteral(";");
-    const QString line = vb::Replace(*found, QStringLiteral("<p>"), QStringLiteral(" "));
+    const QString sep = u";"_s;
+    const QString line = vb::Replace(*found, u"<p>"_s, u" "_s);
     QString r = line.mid(key.size());
     FrmNTPapyri& w = *frmNTPapyri;
 
     QString name;
-    if (r.contains(u';')) name = QStringLiteral("Nom : ") + fieldBefore(r, sep) + kCrLf;
+    if (r.contains(u';')) name = u"Nom : "_s + fieldBefore(r, sep) + kCrLf;
     skipPast(r, sep);
 
     w.txtDate->setText(fieldBefore(r, sep));
@@ -223,13 +224,13 @@ void fctNtTout(const QString& id) {
         if (r.startsWith(u';')) r = r.mid(1);
         const QString second = fieldBefore(r, sep);
         skipPast(r, sep);
-        w.txtCategorie->setText(QStringLiteral("-, ") + second);
+        w.txtCategorie->setText(u"-, "_s + second);
     } else {
         const QString first = fieldBefore(r, sep);
         skipPast(r, sep);
         const QString second = fieldBefore(r, sep);
         skipPast(r, sep);
-        w.txtCategorie->setText(second + QStringLiteral(", ") + first);
+        w.txtCategorie->setText(second + u", "_s + first);
     }
 
     const qsizetype closing = r.indexOf(kClosingPair);
@@ -245,17 +246,16 @@ void fctNtTout(const QString& id) {
 
 void fctPapyrus(const QString& numero) {
     FrmNTPapyri& w = *frmNTPapyri;
-    const QString key = QStringLiteral("p") + numero + u';';
+    const QString key = u"p"_s + numero + u';';
     bool listMissing = false;
     const std::optional<QString> line = findRecord(kPapyri, key, &listMissing);
     if (!line) {
         w.clearDetails();
         // A missing list is not the user's mistake: it shows nothing and says nothing.
-        if (!listMissing)
-            MsgBox(QStringLiteral("Le papyrus ") + numero + QStringLiteral(" n'existe pas !"), vbInformation);
+        if (!listMissing) MsgBox(u"Le papyrus "_s + numero + u" n'existe pas !"_s, vbInformation);
         return;
     }
-    const QString sep = QStringLiteral(";");
+    const QString sep = u";"_s;
     QString r = line->mid(key.size());
 
     QString category = fieldBefore(r, sep);
@@ -270,7 +270,7 @@ void fctPapyrus(const QString& numero) {
         contents = before.size() < 3 ? QString() : before.left(before.size() - 2);
         r = r.mid(star + 1);
     } else {
-        const QString pair = QStringLiteral("; ;");
+        const QString pair = u"; ;"_s;
         const qsizetype at = r.indexOf(pair);
         if (at >= 0) {
             contents = at < 1 ? QString() : r.left(at - 1);
@@ -291,7 +291,7 @@ void fctPapyrus(const QString& numero) {
     w.txtNom->setText(other);
 
     // Detailed contents: every block of the papyrus, up to its "Number" line.
-    const QString block = QStringLiteral("P") + numero + u';';
+    const QString block = u"P"_s + numero + u';';
     bool inBlock = false;
     for (const QString& l : listLines(kPapyriContents)) {
         if (l.left(block.size()) == block) {

@@ -5,16 +5,16 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QFile>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QFontMetricsF>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +22,8 @@
 #include "common/file_error.h"
 #include "platform/line_breaking.h"
 #include "platform/twips.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
@@ -32,7 +34,10 @@ void fire(const Handler& h) {
 
 void fireMouse(const MouseHandler& h, QMouseEvent* e) {
     if (!h) return;
-    int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : e->button() == Qt::MiddleButton ? 4 : 0;
+    int button = e->button() == Qt::LeftButton     ? 1
+                 : e->button() == Qt::RightButton  ? 2
+                 : e->button() == Qt::MiddleButton ? 4
+                                                   : 0;
     int shift = 0;
     if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
@@ -44,13 +49,18 @@ void fireMouse(const MouseHandler& h, QMouseEvent* e) {
 // The KeyAscii of a key press, or -1 when the key produces no character (arrows, Delete...).
 int keyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Backspace:
+            return 8;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
         case Qt::Key_Tab:
-        case Qt::Key_Delete: return -1;  // an editing key, though X11 gives it the text DEL
-        default: break;
+        case Qt::Key_Delete:
+            return -1;  // an editing key, though X11 gives it the text DEL
+        default:
+            break;
     }
     const QString t = e->text();
     if (t.isEmpty()) return -1;
@@ -82,9 +92,12 @@ bool handleKeyPress(const KeyPressHandler& h, QKeyEvent* e, const std::function<
 
 Qt::Alignment qtAlign(Alignment a) {
     switch (a) {
-        case Alignment::Right: return Qt::AlignRight | Qt::AlignAbsolute;
-        case Alignment::Center: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft | Qt::AlignAbsolute;
+        case Alignment::Right:
+            return Qt::AlignRight | Qt::AlignAbsolute;
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignAbsolute;
     }
 }
 
@@ -126,22 +139,23 @@ void showEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<
     QMenu menu(edit);
     const bool editable = !edit->isReadOnly();
     const bool selected = edit->hasSelectedText();
-    auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled, const std::function<void()>& run) {
+    auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled,
+                   const std::function<void()>& run) {
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
         QAction* a = menu.addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
         a->setEnabled(enabled);
         QObject::connect(a, &QAction::triggered, edit, run);
     };
-    add(QStringLiteral("&Annuler"), QKeySequence::Undo, editable && edit->isUndoAvailable(), [edit] { edit->undo(); });
-    add(QStringLiteral("&Rétablir"), QKeySequence::Redo, editable && edit->isRedoAvailable(), [edit] { edit->redo(); });
+    add(u"&Annuler"_s, QKeySequence::Undo, editable && edit->isUndoAvailable(), [edit] { edit->undo(); });
+    add(u"&Rétablir"_s, QKeySequence::Redo, editable && edit->isRedoAvailable(), [edit] { edit->redo(); });
     menu.addSeparator();
-    add(QStringLiteral("Co&uper"), QKeySequence::Cut, editable && selected, [edit] { edit->cut(); });
-    add(QStringLiteral("&Copier"), QKeySequence::Copy, selected, [edit] { edit->copy(); });
-    add(QStringLiteral("C&oller"), QKeySequence::Paste,
-        editable && !QGuiApplication::clipboard()->text().isEmpty(), paste);
-    add(QStringLiteral("&Supprimer"), QKeySequence::UnknownKey, editable && selected, [edit] { edit->del(); });
+    add(u"Co&uper"_s, QKeySequence::Cut, editable && selected, [edit] { edit->cut(); });
+    add(u"&Copier"_s, QKeySequence::Copy, selected, [edit] { edit->copy(); });
+    add(u"C&oller"_s, QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        paste);
+    add(u"&Supprimer"_s, QKeySequence::UnknownKey, editable && selected, [edit] { edit->del(); });
     menu.addSeparator();
-    add(QStringLiteral("&Tout sélectionner"), QKeySequence::SelectAll, !edit->text().isEmpty(),
+    add(u"&Tout sélectionner"_s, QKeySequence::SelectAll, !edit->text().isEmpty(),
         [edit] { edit->selectAll(); });
     menu.exec(globalPos);
 }
@@ -355,7 +369,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
 QString RichTextBox::Text() const {
     if (textWritten_) return text_;
     QString t = toPlainText();
-    t.replace(u'\n', QStringLiteral("\r\n"));
+    t.replace(u'\n', u"\r\n"_s);
     return t;
 }
 
@@ -393,7 +407,9 @@ void RichTextBox::resizeEvent(QResizeEvent* e) {
     if (wrapsFromRight()) layoutText();
 }
 
-bool RichTextBox::wrapsFromRight() const { return textWritten_ && rightToLeft_ && align_ == Alignment::Right; }
+bool RichTextBox::wrapsFromRight() const {
+    return textWritten_ && rightToLeft_ && align_ == Alignment::Right;
+}
 
 void RichTextBox::layoutText() {
     const bool was = settingText_;
@@ -407,9 +423,10 @@ void RichTextBox::layoutText() {
             // Room for a line, with a little slack so that the layout never wraps a line again.
             // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
-            const double room = viewport()->width() - 2 * document()->documentMargin() - markOverhang(font()) -
-                                fm.averageCharWidth();
-            WrappedText wrapped = wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
+            const double room = viewport()->width() - 2 * document()->documentMargin() -
+                                markOverhang(font()) - fm.averageCharWidth();
+            WrappedText wrapped =
+                wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
             shown = std::move(wrapped.shown);
             segments_ = std::move(wrapped.segments);
         }
@@ -421,13 +438,15 @@ void RichTextBox::layoutText() {
 
 int RichTextBox::toStored(int documentPos) const {
     for (const TextSegment& s : segments_)
-        if (documentPos >= s.document && documentPos <= s.document + s.length) return s.stored + documentPos - s.document;
+        if (documentPos >= s.document && documentPos <= s.document + s.length)
+            return s.stored + documentPos - s.document;
     return documentPos;
 }
 
 int RichTextBox::toDocument(int storedPos) const {
     for (const TextSegment& s : segments_)
-        if (storedPos >= s.stored && storedPos <= s.stored + s.length) return s.document + storedPos - s.stored;
+        if (storedPos >= s.stored && storedPos <= s.stored + s.length)
+            return s.document + storedPos - s.stored;
     return storedPos;
 }
 
@@ -467,7 +486,7 @@ QString RichTextBox::SelText() const {
         return text_.mid(std::min(a, b), std::abs(b - a));
     }
     QString s = textCursor().selectedText();
-    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    s.replace(QChar::ParagraphSeparator, u"\r\n"_s);
     return s;
 }
 
@@ -522,7 +541,8 @@ void RichTextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
-    if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QTextEdit::keyPressEvent(k); })) QTextEdit::keyPressEvent(e);
+    if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QTextEdit::keyPressEvent(k); }))
+        QTextEdit::keyPressEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
@@ -622,7 +642,8 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
         QWidget* next = QApplication::focusWidget();
         // The box's own drop-down list takes the focus while it is open: no focus change either.
         const bool ownList = next && next->window() == view()->window();
-        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit() && !ownList) {
+        if (hasFocus_ && fe->reason() != Qt::PopupFocusReason && next != this && next != lineEdit() &&
+            !ownList) {
             hasFocus_ = false;
             if (focusLeaves(fe->reason(), focusAway_)) fire(LostFocus);
         }

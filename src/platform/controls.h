@@ -167,9 +167,9 @@ class ComboBox : public QComboBox, public ControlEvents {
 public:
     explicit ComboBox(QWidget* parent);
     QString Text() const { return currentText(); }
-    void setText(const QString& t);  // runs Change when the text differs
+    void setText(const QString& t);     // runs Change when the text differs
     void AddItem(const QString& item);  // appends to the list; the edit text stays as it is
-    void Clear();  // every item and the edit text
+    void Clear();                       // every item and the edit text
     int ListCount() const { return count(); }
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int i);  // selects a row and runs Click

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -33,7 +35,7 @@ void waitUntil(ddjvu_context_t* ctx, Done done) {
     }
 }
 
-const QString kPageMode = QStringLiteral("Page");
+const QString kPageMode = u"Page"_s;
 
 }  // namespace
 
@@ -155,10 +157,10 @@ void DjVuLibreView::keyPressEvent(QKeyEvent* e) {
 
 void DjVuLibreView::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Première page"), this, [this] { goToPage(1); });
-    menu.addAction(QStringLiteral("Page précédente"), this, [this] { previousPage(); });
-    menu.addAction(QStringLiteral("Page suivante"), this, [this] { nextPage(); });
-    menu.addAction(QStringLiteral("Dernière page"), this, [this] { goToPage(pageCount_); });
+    menu.addAction(u"Première page"_s, this, [this] { goToPage(1); });
+    menu.addAction(u"Page précédente"_s, this, [this] { previousPage(); });
+    menu.addAction(u"Page suivante"_s, this, [this] { nextPage(); });
+    menu.addAction(u"Dernière page"_s, this, [this] { goToPage(pageCount_); });
     menu.exec(e->globalPos());
 }
 

@@ -13,6 +13,8 @@
 #include "common/file_error.h"
 #include "platform/twips.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -39,7 +41,7 @@ protected:
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new Client(this)) {
     setCentralWidget(client_);
     // Controls without a font of their own use the window's small sans-serif face.
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(u"MS Sans Serif"_s);
     f.setPointSizeF(8.25);
     setFont(f);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -49,7 +51,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new Client(this)) {
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
-    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    setWindowTitle(caption.isEmpty() ? u" "_s : caption);
 }
 
 Form::~Form() {
@@ -129,7 +131,8 @@ void Form::closeEvent(QCloseEvent* e) {
     e->ignore();
     hide();
     FormHandleBase* h = handle_;
-    QMetaObject::invokeMethod(qApp, [h] { h->Unload(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [h] { h->Unload(); }, Qt::QueuedConnection);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

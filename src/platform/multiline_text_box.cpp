@@ -2,6 +2,8 @@
 
 #include "common/file_error.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -18,7 +20,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
 QString MultiLineTextBox::Text() const {
     if (textWritten_) return text_;
     QString t = toPlainText();
-    t.replace(u'\n', QStringLiteral("\r\n"));
+    t.replace(u'\n', u"\r\n"_s);
     return t;
 }
 
@@ -27,7 +29,7 @@ void MultiLineTextBox::setText(const QString& t) {
     text_ = t;
     textWritten_ = true;
     QString shown = t;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u"\r\n"_s, u"\n"_s);
     settingText_ = true;
     setPlainText(shown);
     settingText_ = false;

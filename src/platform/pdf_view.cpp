@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -56,7 +58,7 @@ QtPdfView::QtPdfView(QWidget* parent)
 
 QString QtPdfView::pageCaption() const {
     if (pageCount() <= 0) return {};
-    return QStringLiteral("Page %1 / %2").arg(currentPage()).arg(pageCount());
+    return u"Page %1 / %2"_s.arg(currentPage()).arg(pageCount());
 }
 
 void QtPdfView::showPageCaption() { pageLabel_->setText(pageCaption()); }

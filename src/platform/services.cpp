@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -19,32 +21,55 @@ public:
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (style & 0x70) {
-            case vbCritical: box.setIcon(QMessageBox::Critical); break;
-            case vbQuestion: box.setIcon(QMessageBox::Question); break;
-            case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-            case vbInformation: box.setIcon(QMessageBox::Information); break;
-            default: break;
+            case vbCritical:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case vbQuestion:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case vbExclamation:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case vbInformation:
+                box.setIcon(QMessageBox::Information);
+                break;
+            default:
+                break;
         }
-        struct B { QMessageBox::StandardButton b; int r; };
+        struct B {
+            QMessageBox::StandardButton b;
+            int r;
+        };
         std::vector<B> buttons;
         switch (style & 0x7) {
-            case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+            case vbOKCancel:
+                buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+                break;
             case vbAbortRetryIgnore:
-                buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+                buttons = {{QMessageBox::Abort, vbAbort},
+                           {QMessageBox::Retry, vbRetry},
+                           {QMessageBox::Ignore, vbIgnore}};
                 break;
             case vbYesNoCancel:
-                buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+                buttons = {
+                    {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
                 break;
-            case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-            case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-            default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+            case vbYesNo:
+                buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+                break;
+            case vbRetryCancel:
+                buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+                break;
+            default:
+                buttons = {{QMessageBox::Ok, vbOK}};
+                break;
         }
         QMessageBox::StandardButtons set;
         for (const B& b : buttons) set |= b.b;
         box.setStandardButtons(set);
-        if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Oui"));
-        if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Non"));
-        if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Annuler"));
+        if (auto* b = box.button(QMessageBox::Yes)) b->setText(u"Oui"_s);
+        if (auto* b = box.button(QMessageBox::No)) b->setText(u"Non"_s);
+        if (auto* b = box.button(QMessageBox::Cancel)) b->setText(u"Annuler"_s);
         int clicked = box.exec();
         for (const B& b : buttons)
             if (b.b == clicked) return b.r;
@@ -60,8 +85,8 @@ public:
 
     QString passwordBox(const QString& prompt, const QString& title) override {
         bool ok = false;
-        QString text =
-            QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password, QString(), &ok);
+        QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password,
+                                             QString(), &ok);
         return ok ? text : QString();
     }
 };

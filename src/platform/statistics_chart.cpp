@@ -18,6 +18,8 @@
 
 #include "platform/services.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -41,7 +43,7 @@ QChart* barChart(const QStringList& labels, const QList<double>& values) {
     series->attachAxis(categories);
     auto* axis = new QValueAxis;
     axis->setRange(0, top > 0 ? top : 1);
-    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelFormat(u"%d"_s);
     chart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
     return chart;
@@ -89,8 +91,7 @@ bool writeStatisticsWorkbook(const QString& realPath, const QStringList& labels,
                              const QList<double>& values) {
     const QFileInfo target(realPath);
     if (realPath.isEmpty() || !target.dir().exists()) return false;
-    const QString temporary =
-        target.dir().filePath(QStringLiteral(".~") + target.fileName() + QStringLiteral(".tmp"));
+    const QString temporary = target.dir().filePath(u".~"_s + target.fileName() + u".tmp"_s);
     const QByteArray tmpName = QFile::encodeName(temporary);
     QFile::remove(temporary);
 
@@ -104,8 +105,8 @@ bool writeStatisticsWorkbook(const QString& realPath, const QStringList& labels,
     }
     lxw_chart* chart = workbook_add_chart(book, LXW_CHART_COLUMN);
     if (n > 0) {
-        const QByteArray categories = QStringLiteral("=Sheet1!$A$1:$A$%1").arg(n).toUtf8();
-        const QByteArray numbers = QStringLiteral("=Sheet1!$B$1:$B$%1").arg(n).toUtf8();
+        const QByteArray categories = u"=Sheet1!$A$1:$A$%1"_s.arg(n).toUtf8();
+        const QByteArray numbers = u"=Sheet1!$B$1:$B$%1"_s.arg(n).toUtf8();
         chart_add_series(chart, categories.constData(), numbers.constData());
     }
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);

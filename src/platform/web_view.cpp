@@ -9,6 +9,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -34,7 +36,7 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
     layout->addWidget(view_);
     QWebEngineSettings* s = view_->settings();
     // The pages the program writes are Windows-1252 and do not say so.
-    s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    s->setDefaultTextEncoding(u"windows-1252"_s);
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     // A page that cannot be loaded shows our own short French page, not the engine's.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
@@ -53,7 +55,8 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
             info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
             showErrorPage(info.url());
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete) NavigateComplete();
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete)
+            NavigateComplete();
         if (DownloadComplete) DownloadComplete();
     });
 }
@@ -62,9 +65,9 @@ QtWebView::~QtWebView() { stopSound(); }
 
 QString QtWebView::errorPage(const QString& address) {
     const QString shown = address.toHtmlEscaped();
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>") + shown +
-           QStringLiteral("</title></head><body style=\"font-family: sans-serif\"><p>La page ") + shown +
-           QStringLiteral(" n'a pas pu être chargée.</p></body></html>");
+    return u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"_s + shown +
+           u"</title></head><body style=\"font-family: sans-serif\"><p>La page "_s + shown +
+           u" n'a pas pu être chargée.</p></body></html>"_s;
 }
 
 void QtWebView::showErrorPage(const QUrl& url) {
@@ -74,7 +77,7 @@ void QtWebView::showErrorPage(const QUrl& url) {
 }
 
 QUrl QtWebView::urlFor(const QString& address) const {
-    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]+):"));
+    static const QRegularExpression scheme(u"^([A-Za-z][A-Za-z0-9+.\\-]+):"_s);
     const QRegularExpressionMatch m = scheme.match(address);
     QString local = address;
     if (m.hasMatch()) {
@@ -109,7 +112,7 @@ void QtWebView::Navigate(const QString& address) {
         player_->play();
         return;
     }
-    if (url.isEmpty() || !url.isValid()) url = QUrl(QStringLiteral("about:blank"));
+    if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
     pending_ = true;
     view_->load(url);
 }

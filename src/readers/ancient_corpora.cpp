@@ -10,6 +10,8 @@
 #include "common/vbstring.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -26,7 +28,7 @@ std::optional<QString> findContinuedVerse(const QString& path, const QString& ke
                                           const QString& joiner, Match match) {
     const TextFile file(path);
     // The first line read of an empty file fails.
-    if (file.bytes().isEmpty()) throw FileError(path, QStringLiteral("no line"));
+    if (file.bytes().isEmpty()) throw FileError(path, u"no line"_s);
     if (!encodable(key) || !encodable(workCode)) return std::nullopt;
     const QByteArray k = cp1252::encode(key);
     const QByteArray code = cp1252::encode(workCode);
@@ -57,48 +59,48 @@ void readApostolicFathers(const QString& modulePath, const QString& livre, const
                           const QString& verset, const QString& fontName, double fontSize) {
     const QString code = workCode(WorkCorpus::ApostolicFathers, livre);
     const std::optional<QString> text =
-        findContinuedVerse(modulePath, verseLineKey(code, chapitre, verset), code, u" "_qs, Match::Last);
+        findContinuedVerse(modulePath, verseLineKey(code, chapitre, verset), code, u" "_s, Match::Last);
     if (text) showVerse(*text);
     setPassageFont(fontName, fontSize);
     showReference(livre, chapitre, verset);
 }
 
 void fctLirePeresEn(QString& livre, QString& chapitre, QString& verset) {
-    const QString module = versionName() == u"Lightfoot" ? u"\\modules\\APF\\Lightfoot.txt"_qs
-                                                                         : u"\\modules\\APF\\ape.txt"_qs;
-    readApostolicFathers(installPath(module), livre, chapitre, verset, u"Times"_qs, 12);
+    const QString module =
+        versionName() == u"Lightfoot" ? u"\\modules\\APF\\Lightfoot.txt"_s : u"\\modules\\APF\\ape.txt"_s;
+    readApostolicFathers(installPath(module), livre, chapitre, verset, u"Times"_s, 12);
 }
 
 void fctLirePereGrecs(QString& livre, QString& chapitre, QString& verset) {
-    readApostolicFathers(installPath(u"\\modules\\APF\\apfg.txt"_qs), livre, chapitre, verset, u"Bwgrkn"_qs,
+    readApostolicFathers(installPath(u"\\modules\\APF\\apfg.txt"_s), livre, chapitre, verset, u"Bwgrkn"_s,
                          14);
 }
 
 void fctLireANF(QString& livre, QString& chapitre, QString& verset) {
     const QString key = verseLineKey(workCode(WorkCorpus::AnteNiceneFathers, livre), chapitre, verset);
     const std::optional<QString> text =
-        findVerse(installPath(u"\\modules\\ANF\\anf.txt"_qs), key, RecordRead::Line, Match::Last);
+        findVerse(installPath(u"\\modules\\ANF\\anf.txt"_s), key, RecordRead::Line, Match::Last);
     if (text) showVerse(*text);
-    setPassageFont(u"Times"_qs, 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireHomere(QString& livre, QString& chapitre, QString& verset) {
     const QString key = verseLineKey(workCode(WorkCorpus::Homer, livre), chapitre, verset);
     const std::optional<QString> text =
-        findVerse(installPath(u"\\modules\\HHG\\hhg.txt"_qs), key, RecordRead::Line, Match::Last);
+        findVerse(installPath(u"\\modules\\HHG\\hhg.txt"_s), key, RecordRead::Line, Match::Last);
     if (text) showVerse(*text);
     // The module's bytes are Greek only in the SPIonic coding's font.
-    setPassageFont(u"SPIonic"_qs, 12);
+    setPassageFont(u"SPIonic"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireFlaviusJosephe(QString& livre, QString& chapitre, QString& verset) {
     const bool greek = versionName() == u"Flavius Josèphe";
-    const QString module = greek ? u"\\modules\\JOS\\jos.txt"_qs : u"\\modules\\JOS\\joe.txt"_qs;
+    const QString module = greek ? u"\\modules\\JOS\\jos.txt"_s : u"\\modules\\JOS\\joe.txt"_s;
     // The reference and the font come before the module is opened.
     showReference(livre, chapitre, verset);
-    setPassageFont(greek ? u"Bwgrkn"_qs : u"Times"_qs, greek ? 14 : 12);
+    setPassageFont(greek ? u"Bwgrkn"_s : u"Times"_s, greek ? 14 : 12);
 
     const QString code = workCode(WorkCorpus::Josephus, livre);
     // The trimmed key ends with the verse number: the first line in canonical order wins.
@@ -112,9 +114,9 @@ void fctLireTIS(QString& livre, QString& chapitre, QString& verset) {
     const QString code = bookCode(QString::fromUtf16(kStyleE3), livre, BookRows::NewTestament);
     const QString key = verseLineKey(code, chapitre, verset);
     const std::optional<QString> text =
-        findVerse(installPath(u"\\modules\\TIS\\tis.txt"_qs), key, RecordRead::Line, Match::First);
+        findVerse(installPath(u"\\modules\\TIS\\tis.txt"_s), key, RecordRead::Line, Match::First);
     if (text) showVerse(tildesToCommas(*text));
-    setPassageFont(u"Bwgrkn"_qs, 14);
+    setPassageFont(u"Bwgrkn"_s, 14);
     showReference(livre, chapitre, verset);
 }
 

@@ -11,6 +11,8 @@
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -28,7 +30,7 @@ void readChapterModule(const QString& modulePath, const QString& livre, const QS
                        const QString& verset) {
     // The end of the file ends the reading wherever it comes, an empty file included.
     const QStringList lines = moduleLines(modulePath, EmptyModule::HasNoLines);
-    const QString chapterHeading = QStringLiteral("Chapitre ") + chapitre;
+    const QString chapterHeading = u"Chapitre "_s + chapitre;
     const qsizetype n = lines.size();
     QString passage;
     qsizetype i = 0;
@@ -62,20 +64,20 @@ void readChapterModule(const QString& modulePath, const QString& livre, const QS
         i = m + 1;
     }
     showVerse(passageText() + passage);
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireCRP(QString& livre, QString& chapitre, QString& verset) {
-    readChapterModule(installPath(QStringLiteral("\\modules\\CRP\\Crp.txt")), livre, chapitre, verset);
+    readChapterModule(installPath(u"\\modules\\CRP\\Crp.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireMRT(QString& livre, QString& chapitre, QString& verset) {
-    readChapterModule(installPath(QStringLiteral("\\modules\\MRT\\mrt.txt")), livre, chapitre, verset);
+    readChapterModule(installPath(u"\\modules\\MRT\\mrt.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireOST(QString& livre, QString& chapitre, QString& verset) {
-    readChapterModule(installPath(QStringLiteral("\\modules\\OST\\ost.txt")), livre, chapitre, verset);
+    readChapterModule(installPath(u"\\modules\\OST\\ost.txt"_s), livre, chapitre, verset);
 }
 
 namespace {
@@ -133,13 +135,13 @@ QString gatherVerse(const QStringList& lines, qsizetype at, qsizetype start, qsi
 void fctLireTMN(QString& livre, QString& chapitre, QString& verset) {
     showVerse(QString());
     frmParse2->Text1->setText(QString());
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\TMN\\TMN.txt")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\TMN\\TMN.txt"_s));
 
     // The book heading, then the marker line of the chapter inside that book, then the verse
     // inside that chapter (the marker line holds the chapter's first verse after its ">").
     const qsizetype book = lines.indexOf(livre);
     if (book >= 0) {
-        const QString marker = QStringLiteral("chapitre") + chapitre + u'>';
+        const QString marker = u"chapitre"_s + chapitre + u'>';
         qsizetype at = book + 1;
         while (at < lines.size() && !lines[at].startsWith(marker) && !frenchMasterList().contains(lines[at]))
             ++at;
@@ -161,14 +163,14 @@ void fctLireTMN(QString& livre, QString& chapitre, QString& verset) {
     }
 
     showVerse(QString());
-    showVerse(vb::Replace(withoutDigits(frmParse2->Text1->Text()), QStringLiteral("~"), QStringLiteral(",")));
-    setPassageFont(QStringLiteral("Times"), 12);
+    showVerse(vb::Replace(withoutDigits(frmParse2->Text1->Text()), u"~"_s, u","_s));
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireWTM(QString& livre, QString& chapitre, QString& verset, QString& mot) {
     const QString key = verseLineKey(bookCode(QString::fromUtf16(kStyleE3OT), livre), chapitre, verset);
-    const QString path = installPath(QStringLiteral("\\modules\\BHSv\\wtm.txt"));
+    const QString path = installPath(u"\\modules\\BHSv\\wtm.txt"_s);
     // A module that cannot be opened leaves the buffer as it was; an empty one holds no verse.
     const QStringList fields = moduleFields(path, EmptyModule::HasNoLines);
     frmParse2->Text->setText(QString());
@@ -183,15 +185,15 @@ void fctLireWTM(QString& livre, QString& chapitre, QString& verset, QString& mot
     }
 
     // One item per line: after every ")" followed by a blank, and in place of every pair of blanks.
-    verse = vb::Replace(verse, QStringLiteral(") "), QStringLiteral(")\r\n"));
-    verse = vb::Replace(verse, QStringLiteral("  "), QStringLiteral("\r\n"));
+    verse = vb::Replace(verse, u") "_s, u")\r\n"_s);
+    verse = vb::Replace(verse, u"  "_s, u"\r\n"_s);
     frmParse2->Text->setText(verse);
-    const QString scratch = installPath(QStringLiteral("\\modules\\BHSv\\corrbhs.txt"));
+    const QString scratch = installPath(u"\\modules\\BHSv\\corrbhs.txt"_s);
     writeChannel(scratch, verse);
 
     // The word comes back without its apostrophes and commas. The line of the scratch file that
     // holds it is of use to no caller, so it is not looked for.
-    mot = vb::Replace(vb::Replace(mot, QStringLiteral("'"), QString()), QStringLiteral(","), QString());
+    mot = vb::Replace(vb::Replace(mot, u"'"_s, QString()), u","_s, QString());
 }
 
 namespace {
@@ -200,8 +202,7 @@ namespace {
 // verse, or "Jude", a blank and the verse; then a blank and the text, or nothing at all (an empty
 // verse still ends the verse before it).
 bool beginsDiaglottVerse(const QString& line) {
-    static const QRegularExpression key(
-        QStringLiteral("^(?:[1-3] )?[A-Za-z]+ [0-9]+:[0-9]+(?: |$)|^Jude [0-9]+(?: |$)"));
+    static const QRegularExpression key(u"^(?:[1-3] )?[A-Za-z]+ [0-9]+:[0-9]+(?: |$)|^Jude [0-9]+(?: |$)"_s);
     return key.match(line).hasMatch();
 }
 
@@ -209,11 +210,11 @@ bool beginsDiaglottVerse(const QString& line) {
 
 void fctDiaglott(QString& livre, QString& chapitre, QString& verset) {
     const QString english = bookCode(QString::fromUtf16(kStyleENNT), livre);
-    const QString key = livre == u"Jude" ? QStringLiteral("Jude ") + verset + u' '
-                                         : english + u' ' + chapitre + u':' + verset + u' ';
+    const QString key =
+        livre == u"Jude" ? u"Jude "_s + verset + u' ' : english + u' ' + chapitre + u':' + verset + u' ';
     showVerse(QString());
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\Diaglott\\Diaglott.txt")),
-                                          EmptyModule::HasNoLines);
+    const QStringList lines =
+        moduleLines(installPath(u"\\modules\\Diaglott\\Diaglott.txt"_s), EmptyModule::HasNoLines);
 
     // A verse goes on over the following lines up to the line that starts the next verse; the last
     // line that begins with the key is the verse shown.
@@ -223,19 +224,19 @@ void fctDiaglott(QString& livre, QString& chapitre, QString& verset) {
         while (i + 1 < lines.size() && !beginsDiaglottVerse(lines[i + 1])) verse += u' ' + lines[++i];
         showVerse(verse);
     }
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
-    setMainCaption(QStringLiteral("The Emphatic Diaglott, Harvelin [1942]"));
+    setMainCaption(u"The Emphatic Diaglott, Harvelin [1942]"_s);
 }
 
 void fctLireFillion(QString& livre, QString& chapitre, QString& verset) {
     // "Gn 1,1. ": a name without a Fillion code gives a key that begins with the blank.
-    const QString key = bookCode(QString::fromUtf16(kStyleBJ), livre) + u' ' + chapitre + u',' + verset +
-                        QStringLiteral(". ");
+    const QString key =
+        bookCode(QString::fromUtf16(kStyleBJ), livre) + u' ' + chapitre + u',' + verset + u". "_s;
     // The last matching line wins; without one the passage box keeps what it held.
-    for (const QString& line : moduleLines(installPath(QStringLiteral("\\modules\\Fillion\\Fillion.txt"))))
+    for (const QString& line : moduleLines(installPath(u"\\modules\\Fillion\\Fillion.txt"_s)))
         if (line.startsWith(key)) showVerse(vb::Trim(line.mid(key.size())));
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
@@ -255,8 +256,8 @@ void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
     QString book = livre;
     if (bookCode(QString::fromUtf16(kStyleTMN), book).isEmpty()) {
         // Another book: the first gospel of the module's order is read instead.
-        MsgBox(QStringLiteral("Cette version ne contient que les Evangiles !"), vbOKOnly + vbInformation);
-        book = QStringLiteral("Jean");
+        MsgBox(u"Cette version ne contient que les Evangiles !"_s, vbOKOnly + vbInformation);
+        book = u"Jean"_s;
         setBookBoxText(book);
     }
     livre = bookCode(QString::fromUtf16(kStyleTMN), book);
@@ -264,16 +265,16 @@ void fctLireTresmontant(QString& livre, QString& chapitre, QString& verset) {
 
     // Each line that holds the key adds its text, then its continuation lines after a line break
     // each (empty lines carry nothing) up to the next line that holds a verse key.
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\TRES\\Tresmontant.txt")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\TRES\\Tresmontant.txt"_s));
     QString passage;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!lines[i].contains(key)) continue;
         passage += vb::Trim(lines[i].mid(key.size()));
         for (++i; i < lines.size() && !holdsVerseKey(lines[i]); ++i)
-            if (!lines[i].isEmpty()) passage += QStringLiteral("\r\n") + lines[i];
+            if (!lines[i].isEmpty()) passage += u"\r\n"_s + lines[i];
     }
-    showVerse(vb::Replace(passage, QStringLiteral("~"), QStringLiteral(",")));
-    setPassageFontName(QStringLiteral("Times New Roman"));
+    showVerse(vb::Replace(passage, u"~"_s, u","_s));
+    setPassageFontName(u"Times New Roman"_s);
     setPassageFontSize(12);
     setPassageAlignment(Alignment::Left);
     livre = bookCode(QString::fromUtf16(kStyleTMNEvangelist), book);
@@ -301,7 +302,7 @@ void fctLireChouraqui(QString& livre, QString& chapitre, QString& verset) {
 
     // The verse is the line of the chapter that begins with its number; the search ends at the
     // next chapter header. Only that leading number is taken off the text.
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\CHOU\\chou.txt")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\CHOU\\chou.txt"_s));
     const qsizetype at = lines.indexOf(header);
     if (at >= 0) {
         for (qsizetype i = at + 1; i < lines.size() && !isChapterHeader(lines[i], moduleBookNames()); ++i) {
@@ -312,7 +313,7 @@ void fctLireChouraqui(QString& livre, QString& chapitre, QString& verset) {
             }
         }
     }
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 

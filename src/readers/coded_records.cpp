@@ -5,6 +5,8 @@
 #include "common/vbstring.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void readCodedVerseRecord(const QString& modulePath, const QString& livre, const QString& chapitre,
@@ -77,8 +79,8 @@ void readGreekCodedVerseRecord(const QString& modulePath, QString& livre, const 
     QString code = bookCode(QString::fromUtf16(kStyleF3), livre, BookRows::NewTestament);
     if (code.isEmpty()) {
         // A book outside the New Testament shows the same chapter and verse of Matthieu.
-        livre = QStringLiteral("Matthieu");
-        code = QStringLiteral("Mat");
+        livre = u"Matthieu"_s;
+        code = u"Mat"_s;
         setBookBoxText(livre);
     }
     const QString key = codedRecordKey(code, chapitre, verset);
@@ -86,28 +88,26 @@ void readGreekCodedVerseRecord(const QString& modulePath, QString& livre, const 
     if (text) {
         // The module's own lettering brought to the Grenet coding.
         static const std::vector<ReplacementRule> fixes = {
-            {QStringLiteral("c"), QStringLiteral("x")},
-            {QStringLiteral("~"), QStringLiteral(",")},
-            {QStringLiteral("V"), QStringLiteral("j")},
+            {u"c"_s, u"x"_s},
+            {u"~"_s, u","_s},
+            {u"V"_s, u"j"_s},
         };
         showVerse(applyRules(*text, fixes));
     }
-    setPassageFont(QStringLiteral("Grenet"), 12);
+    setPassageFont(u"Grenet"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireStephanos(QString& livre, QString& chapitre, QString& verset) {
-    readGreekCodedVerseRecord(installPath(QStringLiteral("\\modules\\TR1550\\stephanos.txt")), livre,
-                              chapitre, verset);
+    readGreekCodedVerseRecord(installPath(u"\\modules\\TR1550\\stephanos.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireScrivener(QString& livre, QString& chapitre, QString& verset) {
-    readGreekCodedVerseRecord(installPath(QStringLiteral("\\modules\\Scrivener\\scrivener.txt")), livre,
-                              chapitre, verset);
+    readGreekCodedVerseRecord(installPath(u"\\modules\\Scrivener\\scrivener.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireNA26(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\NA26\\na26.txt"));
+    const QString path = installPath(u"\\modules\\NA26\\na26.txt"_s);
     const QString code = bookCode(QString::fromUtf16(kStyleF3), livre, BookRows::NewTestament);
     // The module writes chapter and verse with two digits at least; the caller gets that form back.
     chapitre = twoDigitNumber(chapitre);
@@ -117,13 +117,11 @@ void fctLireNA26(QString& livre, QString& chapitre, QString& verset) {
     if (text) {
         // Capitals to lower case, then the final sigma before a blank or a punctuation mark.
         static const std::vector<ReplacementRule> fixes = {
-            {QStringLiteral("~"), QStringLiteral(",")},   {QStringLiteral("s "), QStringLiteral("j ")},
-            {QStringLiteral("s,"), QStringLiteral("j,")}, {QStringLiteral("s."), QStringLiteral("j.")},
-            {QStringLiteral("s:"), QStringLiteral("j:")},
+            {u"~"_s, u","_s}, {u"s "_s, u"j "_s}, {u"s,"_s, u"j,"_s}, {u"s."_s, u"j."_s}, {u"s:"_s, u"j:"_s},
         };
         showVerse(applyRules(vb::LCase(*text), fixes));
     }
-    setPassageFont(QStringLiteral("Grenet"), 12);
+    setPassageFont(u"Grenet"_s, 12);
     showReference(livre, chapitre, verset);
 }
 

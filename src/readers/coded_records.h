@@ -23,11 +23,12 @@ void fctLireWebster(QString& livre, QString& chapitre, QString& verset);  // \mo
 // Greek New Testament, "Grenet" 12, first match.
 // NA26 records: rewrites chapitre and verset to two digits at least; text turned to lower case and
 // "s" before a blank, ",", "." or ":" to the final sigma "j".
-void fctLireNA26(QString& livre, QString& chapitre, QString& verset);     // \modules\NA26\na26.txt
+void fctLireNA26(QString& livre, QString& chapitre, QString& verset);  // \modules\NA26\na26.txt
 // Coded verse records in their own lettering: "c" to "x", "~" to ",", "V" to "j". A book outside the
 // New Testament becomes "Matthieu", in livre and in the main window's book box.
 void fctLireStephanos(QString& livre, QString& chapitre, QString& verset);  // \modules\TR1550\stephanos.txt
-void fctLireScrivener(QString& livre, QString& chapitre, QString& verset);  // \modules\Scrivener\scrivener.txt
+void fctLireScrivener(QString& livre, QString& chapitre,
+                      QString& verset);  // \modules\Scrivener\scrivener.txt
 
 // The shared routines of the readers above, for the readers of the same formats.
 // Coded verse record reader over `modulePath`, as fctLireDarby.

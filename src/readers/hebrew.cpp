@@ -13,11 +13,13 @@
 #include "platform/services.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\BHSv\\wtt.txt"));
-    const QString wordList = installPath(QStringLiteral("\\tools\\temp.txt"));
+    const QString path = installPath(u"\\modules\\BHSv\\wtt.txt"_s);
+    const QString wordList = installPath(u"\\tools\\temp.txt"_s);
     setPassageRightToLeft(true);
 
     // Only the 39 Old Testament rows of E3 are known here.
@@ -30,22 +32,22 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
     if (text) {
         showVerse(*text);
         // The word list keeps the stored bytes ("ƒ" included): one word per line.
-        writeChannel(wordList, vb::Replace(*text, QStringLiteral(" "), QStringLiteral("\r\n")));
+        writeChannel(wordList, vb::Replace(*text, u" "_s, u"\r\n"_s));
     }
-    showVerse(vb::Replace(passageText(), QStringLiteral("ƒ"), QStringLiteral("-")));
-    setPassageFont(QStringLiteral("Bwhebb"), 18);
+    showVerse(vb::Replace(passageText(), u"ƒ"_s, u"-"_s));
+    setPassageFont(u"Bwhebb"_s, 18);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireBHS(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\bhs\\bhs.txt"));
-    setPassageFontName(QStringLiteral("OLBHEB"));
+    const QString path = installPath(u"\\modules\\bhs\\bhs.txt"_s);
+    setPassageFontName(u"OLBHEB"_s);
     setPassageFontSize(14);
 
     const QString code = bookCode(QString::fromUtf16(kStyleF3BHS), livre);
     if (code.isEmpty()) {
-        MsgBox(QStringLiteral("Vous n'avez pas sélectionné de livre !"), vbOKOnly | vbExclamation,
-               QStringLiteral("Quel verset désirez-vous ?"));
+        MsgBox(u"Vous n'avez pas sélectionné de livre !"_s, vbOKOnly | vbExclamation,
+               u"Quel verset désirez-vous ?"_s);
         return;
     }
     const QString key = codedRecordKey(code, chapitre, verset);
@@ -110,7 +112,7 @@ WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& ve
     const QByteArray header = cp1252::encode(u'>' + livre + chapitre + u':' + verset);
     std::optional<TextFile> file;
     try {
-        file.emplace(installPath(u"\\modules\\WHM\\"_qs + livre + u".whm"_qs));
+        file.emplace(installPath(u"\\modules\\WHM\\"_s + livre + u".whm"_s));
     } catch (const FileError&) {
         return verse;
     }
@@ -135,14 +137,14 @@ WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& ve
         verse.forms << form;
         verse.rests << rest;
         verse.richPrefix = form + u' ' + verse.richPrefix;
-        verse.parseText1 += u"\r\n"_qs + rest;
-        verse.parseText += u"\r\n"_qs + form + text.mid(at);
+        verse.parseText1 += u"\r\n"_s + rest;
+        verse.parseText += u"\r\n"_s + form + text.mid(at);
         return true;
     });
-    writeChannel(installPath(u"\\modules\\WHM\\temp.txt"_qs), vb::Trim(verse.parseText1));
+    writeChannel(installPath(u"\\modules\\WHM\\temp.txt"_s), vb::Trim(verse.parseText1));
     const QString forms = vb::Trim(verse.parseText);
-    writeChannel(installPath(u"\\modules\\WHM\\temp2.txt"_qs), forms);
-    writeChannel(installPath(u"\\modules\\WHM\\temp3.txt"_qs), forms);
+    writeChannel(installPath(u"\\modules\\WHM\\temp2.txt"_s), forms);
+    writeChannel(installPath(u"\\modules\\WHM\\temp3.txt"_s), forms);
     return verse;
 }
 

@@ -3,6 +3,8 @@
 #include "common/file_error.h"
 #include "common/text_file.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -11,7 +13,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 QByteArray moduleBytes(const QString& path, EmptyModule empty) {
     const TextFile file(path);
     if (file.bytes().isEmpty() && empty == EmptyModule::Fails)
-        throw FileError(path, QStringLiteral("read past the end of the file"));
+        throw FileError(path, u"read past the end of the file"_s);
     return file.bytes();
 }
 

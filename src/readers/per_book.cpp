@@ -8,6 +8,8 @@
 #include "parallel/frm_rwp.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString perBookModulePath(const QString& folder, const QString& fileName) {
@@ -15,7 +17,7 @@ QString perBookModulePath(const QString& folder, const QString& fileName) {
     const bool leavesFolder = fileName.contains(u'\\') || fileName.contains(u'/') ||
                               fileName.contains(u"..") || fileName.contains(QChar(0));
     if (leavesFolder) return {};
-    return installPath(folder + fileName + u".txt"_qs);
+    return installPath(folder + fileName + u".txt"_s);
 }
 
 namespace {
@@ -32,10 +34,10 @@ bool startsAVerse(const QString& line) {
 void fctVersetNBS(QString& livre, QString& chapitre, QString& verset) {
     const QString fileName = bookCode(QString::fromUtf16(kStyleFFile), livre);
     if (!fileName.isEmpty()) livre = fileName;
-    const QString path = perBookModulePath(u"\\modules\\NBS\\"_qs, livre);
+    const QString path = perBookModulePath(u"\\modules\\NBS\\"_s, livre);
     const QString key = chapitre + u'-' + verset + u' ';
     showVerse(QString());
-    if (path.isEmpty()) throw FileError(livre, QStringLiteral("not a book file name"));
+    if (path.isEmpty()) throw FileError(livre, u"not a book file name"_s);
 
     const QStringList lines = TextFile(path).lines();
     std::optional<QString> text;
@@ -45,20 +47,20 @@ void fctVersetNBS(QString& livre, QString& chapitre, QString& verset) {
         QString verse = tildesToCommas(lines[i].sliced(key.size()));
         qsizetype next = i + 1;
         for (; next < lines.size() && !startsAVerse(lines[next]); ++next)
-            verse += u"\r\n"_qs + tildesToCommas(lines[next]);
+            verse += u"\r\n"_s + tildesToCommas(lines[next]);
         text = verse;
         // The line that ends the verse is not compared with the key.
         i = next;
     }
     if (text) showVerse(*text);
-    setPassageFont(u"Times"_qs, 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireNTDF(QString& livre, QString& chapitre, QString& verset) {
     const QString fileName = bookCode(QString::fromUtf16(kStyleFFile), livre);
     if (!fileName.isEmpty()) livre = fileName;
-    const QString path = perBookModulePath(u"\\modules\\DF\\"_qs, livre);
+    const QString path = perBookModulePath(u"\\modules\\DF\\"_s, livre);
     const QString key = chapitre + u'-' + verset + u' ';
     showVerse(QString());
     if (path.isEmpty()) return;
@@ -81,8 +83,8 @@ bool endsEntry(const QString& line) { return line.contains(u'<') || line.contain
 void fctLireRWP(QString& livre, QString& chapitre, QString& verset) {
     const QString heading = bookCode(QString::fromUtf16(kStyleRWP), livre);
     if (!heading.isEmpty()) livre = heading;
-    const QString path = installPath(u"\\modules\\RWP\\RWP.txt"_qs);
-    const QString headingLine = livre + u' ' + chapitre + u':' + verset + u" (rwp)"_qs;
+    const QString path = installPath(u"\\modules\\RWP\\RWP.txt"_s);
+    const QString headingLine = livre + u' ' + chapitre + u':' + verset + u" (rwp)"_s;
 
     const QStringList lines = TextFile(path).lines();
     QString text = frmRWP->txtResultat->Text();
@@ -97,8 +99,8 @@ void fctLireRWP(QString& livre, QString& chapitre, QString& verset) {
 
     // Braced segments become paragraphs of their own; the character 0x14 is dropped.
     text = vb::Trim(text);
-    text = vb::Replace(text, u"{"_qs, u"\r\n\r\n* {"_qs);
-    text = vb::Replace(text, u"}"_qs, u"}\r\n"_qs);
+    text = vb::Replace(text, u"{"_s, u"\r\n\r\n* {"_s);
+    text = vb::Replace(text, u"}"_s, u"}\r\n"_s);
     text = vb::Replace(text, QString(QChar(0x14)), QString());
     frmRWP->txtResultat->setText(text);
 }

@@ -5,10 +5,12 @@
 
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
+#include "common/decimal_text.h"
 #include "common/file_error.h"
 #include "common/text_file.h"
-#include "common/decimal_text.h"
 #include "common/vbstring.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
@@ -91,7 +93,7 @@ bool encodable(const QString& s) {
 std::optional<QString> findVerse(const QString& path, const QString& key, RecordRead read, Match match) {
     const TextFile file(path);
     const QByteArray& bytes = file.bytes();
-    if (bytes.isEmpty()) throw FileError(path, QStringLiteral("no record"));
+    if (bytes.isEmpty()) throw FileError(path, u"no record"_s);
     if (key.isEmpty() || !encodable(key)) return std::nullopt;
     const QByteArray k = cp1252::encode(key);
 
@@ -138,9 +140,9 @@ QString twoDigitNumber(const QString& text) {
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
     const qsizetype first = i;
     while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
-    const bool fractionOrExponent = i < t.size() && QStringLiteral(".eEdD").contains(t[i]);
+    const bool fractionOrExponent = i < t.size() && u".eEdD"_s.contains(t[i]);
     if (!t.startsWith(u'&') && !fractionOrExponent) {
-        const QString n = decimal::leadingInteger((negative ? QStringLiteral("-") : QString()) + t.mid(first, i - first));
+        const QString n = decimal::leadingInteger((negative ? u"-"_s : QString()) + t.mid(first, i - first));
         return negative || n.size() == 1 ? u'0' + n : n;
     }
     // A fraction, an exponent or a "&H" number: its value, whole ones with all their digits.
@@ -150,9 +152,7 @@ QString twoDigitNumber(const QString& text) {
     return v < 10 ? u'0' + digits : digits;
 }
 
-QString tildesToCommas(const QString& text) {
-    return vb::Replace(text, QStringLiteral("~"), QStringLiteral(","));
-}
+QString tildesToCommas(const QString& text) { return vb::Replace(text, u"~"_s, u","_s); }
 
 QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules) {
     QString out = text;

@@ -6,10 +6,12 @@
 #include "morphology_greek/frm_parse2.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void fctLireLSG(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\lsg\\lsgfr.txt"));
+    const QString path = installPath(u"\\modules\\lsg\\lsgfr.txt"_s);
     // A name outside the style gives an empty code: the key then starts with the blank and matches
     // no line.
     const QString code = bookCode(QString::fromUtf16(kStyleE3), livre);
@@ -21,7 +23,7 @@ void fctLireLSG(QString& livre, QString& chapitre, QString& verset) {
         else
             showVerse(tildesToCommas(*text));
     }
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
@@ -44,18 +46,18 @@ void fctLireNET(QString& livre, QString& chapitre, QString& verset) {
     const QString version = versionName();
     QString module;
     if (version == u"NET")
-        module = QStringLiteral("\\modules\\NET\\net.txt");
+        module = u"\\modules\\NET\\net.txt"_s;
     else if (version == u"JPS")
-        module = QStringLiteral("\\modules\\JPS\\jps.txt");
+        module = u"\\modules\\JPS\\jps.txt"_s;
     // Under any other version name there is no module: the opening fails.
-    if (module.isEmpty()) throw FileError(version, QStringLiteral("no module for this version"));
-    readReferenceVerseLine(installPath(module), livre, chapitre, verset, QStringLiteral("Times"), 12);
+    if (module.isEmpty()) throw FileError(version, u"no module for this version"_s);
+    readReferenceVerseLine(installPath(module), livre, chapitre, verset, u"Times"_s, 12);
 }
 
 void fctLireHNT(QString& livre, QString& chapitre, QString& verset) {
     // Bwhebb letters in display order, shown as stored; the caller sets the reading order.
-    readReferenceVerseLine(installPath(QStringLiteral("\\modules\\HNT\\hnt.txt")), livre, chapitre, verset,
-                           QStringLiteral("Bwhebb"), 18);
+    readReferenceVerseLine(installPath(u"\\modules\\HNT\\hnt.txt"_s), livre, chapitre, verset, u"Bwhebb"_s,
+                           18);
 }
 
 }  // namespace kestrin

@@ -1,9 +1,11 @@
 #include "readers/spaced_records.h"
-#include "readers/strong_tagged.h"
 
 #include "common/book_tables.h"
 #include "common/install_folder.h"
 #include "readers/reader_core.h"
+#include "readers/strong_tagged.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
@@ -18,30 +20,30 @@ void readSpacedVerseRecord(const QString& modulePath, const QString& livre, cons
         findVerse(modulePath, spacedRecordKey(code, chapitre, verset), RecordRead::Field, Match::Last);
     if (text) showVerse(*text);
     showVerse(tildesToCommas(passageText()));
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
 void fctLireTOB(QString& livre, QString& chapitre, QString& verset) {
-    readSpacedVerseRecord(installPath(QStringLiteral("\\modules\\TOB\\tob.txt")), livre, chapitre, verset);
+    readSpacedVerseRecord(installPath(u"\\modules\\TOB\\tob.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireJerusalem(QString& livre, QString& chapitre, QString& verset) {
-    readSpacedVerseRecord(installPath(QStringLiteral("\\modules\\JER\\jer.txt")), livre, chapitre, verset);
+    readSpacedVerseRecord(installPath(u"\\modules\\JER\\jer.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireNEG(QString& livre, QString& chapitre, QString& verset) {
-    readSpacedVerseRecord(installPath(QStringLiteral("\\modules\\NEG\\neg.txt")), livre, chapitre, verset);
+    readSpacedVerseRecord(installPath(u"\\modules\\NEG\\neg.txt"_s), livre, chapitre, verset);
     QString inutilise;
     fctEpurerNEG(inutilise);
 }
 
 void fctLireBFC(QString& livre, QString& chapitre, QString& verset) {
-    readSpacedVerseRecord(installPath(QStringLiteral("\\modules\\BFC\\bfc.txt")), livre, chapitre, verset);
+    readSpacedVerseRecord(installPath(u"\\modules\\BFC\\bfc.txt"_s), livre, chapitre, verset);
 }
 
 void fctLireLSGStrong(QString& livre, QString& chapitre, QString& verset) {
-    readSpacedVerseRecord(installPath(QStringLiteral("\\modules\\LSG\\lsg.txt")), livre, chapitre, verset);
+    readSpacedVerseRecord(installPath(u"\\modules\\LSG\\lsg.txt"_s), livre, chapitre, verset);
     QString inutilise;
     fctEpurerLSG(inutilise);
 }

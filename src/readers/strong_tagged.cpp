@@ -9,17 +9,19 @@
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 void purgeStrongTags() {
-    const QString path = installPath(QStringLiteral("\\tools\\corrigerneg.txt"));
+    const QString path = installPath(u"\\tools\\corrigerneg.txt"_s);
     // One piece per line: a tag followed by a blank, a comma followed by a blank and each
     // parenthesis end a piece.
     static const std::vector<ReplacementRule> cuts = {
-        {u"("_qs, u" \r\n"_qs},
-        {u")"_qs, u" \r\n"_qs},
-        {u"> "_qs, u">\r\n"_qs},
-        {u", "_qs, u",\r\n"_qs},
+        {u"("_s, u" \r\n"_s},
+        {u")"_s, u" \r\n"_s},
+        {u"> "_s, u">\r\n"_s},
+        {u", "_s, u",\r\n"_s},
     };
     const QString pieces = applyRules(passageText(), cuts);
     writeChannel(path, pieces);
@@ -27,7 +29,7 @@ void purgeStrongTags() {
     showVerse(QString());
     QString words;
     for (const QString& line : readLines(path)) {
-        const qsizetype tag = vb::InStr(line, QStringLiteral("<"));
+        const qsizetype tag = vb::InStr(line, u"<"_s);
         if (tag > 0) words += vb::Left(line, tag - 1);
     }
     showVerse(words);
@@ -41,14 +43,14 @@ namespace {
 
 // The module writes "Révélation" as "Apocalypse"; its chapter headers use these names.
 const QStringList& lsgStrongBookNames() {
-    static const QStringList names = frenchMasterList() + QStringList{QStringLiteral("Apocalypse")};
+    static const QStringList names = frenchMasterList() + QStringList{u"Apocalypse"_s};
     return names;
 }
 
 // The stored forms of ",", ":" and "!", then the blanks left by the tokens.
 const std::vector<ReplacementRule>& passageRules() {
     static const std::vector<ReplacementRule> rules = {
-        {u"~"_qs, u","_qs}, {u"="_qs, u":"_qs}, {u"@"_qs, u"!"_qs}, {u"  "_qs, u" "_qs}, {u" ,"_qs, u","_qs},
+        {u"~"_s, u","_s}, {u"="_s, u":"_s}, {u"@"_s, u"!"_s}, {u"  "_s, u" "_s}, {u" ,"_s, u","_s},
     };
     return rules;
 }
@@ -56,14 +58,14 @@ const std::vector<ReplacementRule>& passageRules() {
 }  // namespace
 
 void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
-    if (livre == u"Révélation") livre = QStringLiteral("Apocalypse");
+    if (livre == u"Révélation") livre = u"Apocalypse"_s;
     const QString chapterKey = livre + u' ' + chapitre;
     verset += u' ';
     frmParse2->Text1->setText(QString());
 
     // The verse is the line of the chapter that begins with its number and a blank. The search
     // ends at the next chapter header, so a verse the chapter lacks is not taken from a later one.
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\LSG\\lsgstrongs.txt")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\LSG\\lsgstrongs.txt"_s));
     // A search that finds nothing resumes the scan at the header where it stopped: the lines it
     // passed over hold no such verse up to that header, so the scan costs one pass of the module.
     qsizetype i = 0;
@@ -85,9 +87,9 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
     }
 
     // The token list: each tag or grammatical code ends its line.
-    QString tokens = vb::Replace(frmParse2->Text1->Text(), QStringLiteral(")"), QStringLiteral(")\r\n"));
-    tokens = vb::Replace(tokens, QStringLiteral(">"), QStringLiteral(">\r\n"));
-    const QString channel = installPath(QStringLiteral("\\tools\\temp2.txt"));
+    QString tokens = vb::Replace(frmParse2->Text1->Text(), u")"_s, u")\r\n"_s);
+    tokens = vb::Replace(tokens, u">"_s, u">\r\n"_s);
+    const QString channel = installPath(u"\\tools\\temp2.txt"_s);
     writeChannel(channel, tokens);
 
     // Words come after a blank; a token of one character (punctuation) sticks to the word before
@@ -104,7 +106,7 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
         }
     }
     showVerse(applyRules(passage, passageRules()));
-    setPassageFont(QStringLiteral("Times"), 12);
+    setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }
 
@@ -122,19 +124,17 @@ const QStringList& bhsStrongBookNames() {
 }
 
 // Each Strong tag starts a line of its own.
-QString cutAtTags(const QString& verse) {
-    return vb::Replace(verse, QStringLiteral(" <"), QStringLiteral("\r\n<"));
-}
+QString cutAtTags(const QString& verse) { return vb::Replace(verse, u" <"_s, u"\r\n<"_s); }
 
 }  // namespace
 
 void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
-    setPassageFontName(QStringLiteral("OLBHEB"));
+    setPassageFontName(u"OLBHEB"_s);
     setPassageFontSize(14);
     const QString english = bookCode(QString::fromUtf16(kStyleENOT), livre);
     if (english.isEmpty()) {
-        MsgBox(QStringLiteral("Vous n'avez pas sélectionné de livre !"), vbOKOnly + vbExclamation,
-               QStringLiteral("Quel verset désirez-vous ?"));
+        MsgBox(u"Vous n'avez pas sélectionné de livre !"_s, vbOKOnly + vbExclamation,
+               u"Quel verset désirez-vous ?"_s);
         return;
     }
     const QString chapterKey = english + u' ' + chapitre;
@@ -144,7 +144,7 @@ void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
 
     // The verse is the line of the chapter that holds its marker; the search ends at the next
     // chapter header, so a verse the chapter lacks is not taken from a later book.
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\bhs\\olb.txt")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\bhs\\olb.txt"_s));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i] != chapterKey) continue;
         if (lines[i].contains(verset)) {
@@ -161,8 +161,8 @@ void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
         }
     }
 
-    writeChannel(installPath(QStringLiteral("\\tools\\temp2.txt")), cutAtTags(frmParse2->Text1->Text()));
-    const QString tokens = installPath(QStringLiteral("\\tools\\bhsplus.txt"));
+    writeChannel(installPath(u"\\tools\\temp2.txt"_s), cutAtTags(frmParse2->Text1->Text()));
+    const QString tokens = installPath(u"\\tools\\bhsplus.txt"_s);
     writeChannel(tokens, cutAtTags(frmParse2->Text->Text()));
 
     // The Hebrew word of each token: the text after its tag.

@@ -8,6 +8,8 @@
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 QString readTaggedGreekVerse(const QString& modulePath, const QString& style, const QString& livre,
@@ -21,8 +23,8 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
         if (line.startsWith(key)) entries += line.mid(key.size());
 
     // One entry per line: ") " stands only between two entries.
-    entries = vb::Replace(vb::Trim(entries), QStringLiteral(") "), QStringLiteral(")\r\n"));
-    const QString channel = installPath(QStringLiteral("\\modules\\WHpars\\morphwh.txt"));
+    entries = vb::Replace(vb::Trim(entries), u") "_s, u")\r\n"_s);
+    const QString channel = installPath(u"\\modules\\WHpars\\morphwh.txt"_s);
     writeChannel(channel, entries);
 
     // The passage shows the word form of each entry, the text before its first blank (the whole
@@ -39,19 +41,19 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
 }
 
 void fctLireNA27(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\NA27\\na27p.txt"));
+    const QString path = installPath(u"\\modules\\NA27\\na27p.txt"_s);
     const QString key = readTaggedGreekVerse(path, QString::fromUtf16(kStyleE3), livre, chapitre, verset);
     // The key, closing blank included, is what the morphological analysis of a word looks up.
     frmParse2->Text1->setText(key);
 }
 
 void fctLireWHPlus(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\WHpars\\whm.txt"));
+    const QString path = installPath(u"\\modules\\WHpars\\whm.txt"_s);
     readTaggedGreekVerse(path, QString::fromUtf16(kStyleE3), livre, chapitre, verset);
 }
 
 void fctLireLXX(QString& livre, QString& chapitre, QString& verset) {
-    const QString path = installPath(QStringLiteral("\\modules\\LXX\\lxx.txt"));
+    const QString path = installPath(u"\\modules\\LXX\\lxx.txt"_s);
     readTaggedGreekVerse(path, QString::fromUtf16(kStyleE3LXX), livre, chapitre, verset);
 }
 
@@ -61,11 +63,11 @@ namespace {
 // starts with "* " also adds its text from after the "* " up to its first "]", or else up to its
 // first blank from the third character on.
 QString wordOfEntry(const QString& line) {
-    const qsizetype p = vb::InStr(line, QStringLiteral(" "));
+    const qsizetype p = vb::InStr(line, u" "_s);
     QString out = vb::Left(line, p);
     if (line.startsWith(u"* ")) {
-        qsizetype q = vb::InStr(line, QStringLiteral("]"));
-        if (q == 0) q = vb::InStr(3, line, QStringLiteral(" "));
+        qsizetype q = vb::InStr(line, u"]"_s);
+        if (q == 0) q = vb::InStr(3, line, u" "_s);
         if (q > 0) out += vb::Mid(line, 3, q - 2);
     }
     return out;
@@ -74,11 +76,11 @@ QString wordOfEntry(const QString& line) {
 }  // namespace
 
 void fctCorrigerWH(QString& passage) {
-    const QString path = installPath(QStringLiteral("\\tools\\corrwh.txt"));
+    const QString path = installPath(u"\\tools\\corrwh.txt"_s);
     const QString key = chapterBoxText() + u':' + verseBoxText();
     // The key's length is cut off without comparing it.
     passage = vb::Trim(vb::Mid(passage, key.size() + 1));
-    passage = vb::Replace(passage, QStringLiteral("}"), QStringLiteral("}\r\n"));
+    passage = vb::Replace(passage, u"}"_s, u"}\r\n"_s);
     writeChannel(path, passage);
 
     showVerse(QString());
@@ -86,7 +88,7 @@ void fctCorrigerWH(QString& passage) {
     for (const QString& line : readLines(path)) {
         if (line.isEmpty()) continue;
         box += wordOfEntry(vb::Trim(line));
-        setPassageFontName(QStringLiteral("Symbol"));
+        setPassageFontName(u"Symbol"_s);
     }
     showVerse(box);
 
@@ -106,7 +108,7 @@ bool isBookHeader(const QString& line) {
 // must become "q" before psi's "§" becomes "y").
 const std::vector<ReplacementRule>& symbolRules() {
     static const std::vector<ReplacementRule> rules = {
-        {u"v "_qs, u"V "_qs}, {u"y"_qs, u"q"_qs}, {u"§"_qs, u"y"_qs}};
+        {u"v "_s, u"V "_s}, {u"y"_s, u"q"_s}, {u"§"_s, u"y"_s}};
     return rules;
 }
 
@@ -119,7 +121,7 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
     // The verse begins with its reference, in the book whose header equals livre (case ignored);
     // the search ends at the next book header. It goes on over the lines that hold no ":", up to
     // the next book header (which holds none either).
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\WHpars\\whpar.whp")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\WHpars\\whpar.whp"_s));
     QString verse;
     bool found = false;
     // A search that finds nothing resumes the scan where it stopped: the lines it passed over hold
@@ -146,7 +148,7 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
     QString passage = vb::Trim(verse);
     fctCorrigerWH(passage);
     showVerse(applyRules(passage, symbolRules()));
-    setPassageFont(QStringLiteral("Symbol"), 14);
+    setPassageFont(u"Symbol"_s, 14);
     showReference(livre, chapitre, verset);
 }
 
@@ -174,7 +176,7 @@ void fctAnalyticLXX(QString& livre, QString& chapitre, QString& verset, QString&
 
     // The verse is the line of the chapter that begins with its number and a blank; the search
     // ends at the next chapter header.
-    const QStringList lines = moduleLines(installPath(QStringLiteral("\\modules\\LXX\\lxxm.dat")));
+    const QStringList lines = moduleLines(installPath(u"\\modules\\LXX\\lxxm.dat"_s));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i] != chapterKey) continue;
         for (qsizetype j = i + 1; j < lines.size() && !isChapterHeaderLine(lines[j]); ++j) {
@@ -185,7 +187,7 @@ void fctAnalyticLXX(QString& livre, QString& chapitre, QString& verset, QString&
             }
         }
     }
-    resultat = vb::Replace(frmParse2->Text1->Text(), QStringLiteral("} "), QStringLiteral("}\r\n"));
+    resultat = vb::Replace(frmParse2->Text1->Text(), u"} "_s, u"}\r\n"_s);
 }
 
 }  // namespace kestrin

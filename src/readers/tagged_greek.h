@@ -1,10 +1,10 @@
 #pragma once
 #include <QString>
 
-// Readers of the tagged Greek texts: every word of a verse carries its lemma and morphology code. Besides the verse shown in the main window they leave the verse's tagged words in
-// channel files and parse buffers for the analyses of a double-clicked word. Each takes the book
-// name, chapter and verse as text; a module file that cannot be read throws FileError and ends the
-// reader where it stands.
+// Readers of the tagged Greek texts: every word of a verse carries its lemma and morphology code. Besides the
+// verse shown in the main window they leave the verse's tagged words in channel files and parse buffers for
+// the analyses of a double-clicked word. Each takes the book name, chapter and verse as text; a module file
+// that cannot be read throws FileError and ends the reader where it stands.
 namespace kestrin {
 
 // Tagged Greek verse lines ("Mat 1:1  form lemma (code) form lemma (code)"). Every line that

@@ -8,13 +8,15 @@
 #include "platform/statistics_chart.h"
 #include "search/frm_recherche.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
 
-const QString kTempFile = u"\\tools\\temp.txt"_qs;
-const QString kCountFile = u"\\tools\\lstntvalue.txt"_qs;
-const QString kWorkbook = u"\\tools\\stats.xls"_qs;
+const QString kTempFile = u"\\tools\\temp.txt"_s;
+const QString kCountFile = u"\\tools\\lstntvalue.txt"_s;
+const QString kWorkbook = u"\\tools\\stats.xls"_s;
 
 ChartShow showOf(const GraphMember& m) {
     if (&m == &graphNT()) return ChartShow::MinimisedAtOnce;
@@ -26,14 +28,13 @@ ChartShow showOf(const GraphMember& m) {
 
 const QStringList& statisticsBookCodes() {
     static const QStringList codes = {
-        u"gen"_qs, u"exo"_qs, u"lev"_qs, u"num"_qs, u"deu"_qs, u"jos"_qs, u"jdg"_qs, u"rut"_qs, u"1sa"_qs,
-        u"2sa"_qs, u"1ki"_qs, u"2ki"_qs, u"1ch"_qs, u"2ch"_qs, u"ezr"_qs, u"neh"_qs, u"est"_qs, u"job"_qs,
-        u"psa"_qs, u"pro"_qs, u"ecc"_qs, u"sol"_qs, u"isa"_qs, u"jer"_qs, u"lam"_qs, u"eze"_qs, u"dan"_qs,
-        u"hos"_qs, u"joe"_qs, u"amo"_qs, u"oba"_qs, u"jon"_qs, u"mic"_qs, u"nah"_qs, u"hab"_qs, u"zep"_qs,
-        u"hag"_qs, u"zec"_qs, u"mal"_qs, u"mat"_qs, u"mar"_qs, u"luk"_qs, u"joh"_qs, u"act"_qs, u"rom"_qs,
-        u"1co"_qs, u"2co"_qs, u"gal"_qs, u"eph"_qs, u"phi"_qs, u"col"_qs, u"1th"_qs, u"2th"_qs, u"1ti"_qs,
-        u"2ti"_qs, u"tit"_qs, u"phm"_qs, u"heb"_qs, u"jam"_qs, u"1pe"_qs, u"2pe"_qs, u"1jo"_qs, u"2jo"_qs,
-        u"3jo"_qs, u"jud"_qs, u"rev"_qs};
+        u"gen"_s, u"exo"_s, u"lev"_s, u"num"_s, u"deu"_s, u"jos"_s, u"jdg"_s, u"rut"_s, u"1sa"_s, u"2sa"_s,
+        u"1ki"_s, u"2ki"_s, u"1ch"_s, u"2ch"_s, u"ezr"_s, u"neh"_s, u"est"_s, u"job"_s, u"psa"_s, u"pro"_s,
+        u"ecc"_s, u"sol"_s, u"isa"_s, u"jer"_s, u"lam"_s, u"eze"_s, u"dan"_s, u"hos"_s, u"joe"_s, u"amo"_s,
+        u"oba"_s, u"jon"_s, u"mic"_s, u"nah"_s, u"hab"_s, u"zep"_s, u"hag"_s, u"zec"_s, u"mal"_s, u"mat"_s,
+        u"mar"_s, u"luk"_s, u"joh"_s, u"act"_s, u"rom"_s, u"1co"_s, u"2co"_s, u"gal"_s, u"eph"_s, u"phi"_s,
+        u"col"_s, u"1th"_s, u"2th"_s, u"1ti"_s, u"2ti"_s, u"tit"_s, u"phm"_s, u"heb"_s, u"jam"_s, u"1pe"_s,
+        u"2pe"_s, u"1jo"_s, u"2jo"_s, u"3jo"_s, u"jud"_s, u"rev"_s};
     return codes;
 }
 
@@ -64,7 +65,7 @@ QList<int> countHitsPerBook(const GraphMember& member, const QStringList& refere
 
 QString countFileText(const QList<int>& counts) {
     QString text;
-    for (int c : counts) text += u' ' + QString::number(c) + u"\r\n"_qs;
+    for (int c : counts) text += u' ' + QString::number(c) + u"\r\n"_s;
     return text;
 }
 
@@ -108,7 +109,7 @@ void FrmRecherche::btnStats_Click() {
         references << List1->Text();
     }
     try {
-        writeText(installPath(kTempFile), references.join(u"\r\n"_qs) + u"\r\n"_qs);
+        writeText(installPath(kTempFile), references.join(u"\r\n"_s) + u"\r\n"_s);
     } catch (const FileError&) {
         // The counting takes the references themselves.
     }

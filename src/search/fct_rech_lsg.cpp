@@ -2,12 +2,14 @@
 
 #include <QSignalBlocker>
 
+#include "common/book_tables.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "concordance/frm_tamo_graphe.h"
-#include "common/book_tables.h"
 #include "search/frm_recherche.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
@@ -112,13 +114,13 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
     for (const SearchHit& h : hits) {
         lines << h.line;
         references << h.reference;
-        if (member.writesStats) stats += u"\r\n"_qs + h.reference;
+        if (member.writesStats) stats += u"\r\n"_s + h.reference;
     }
     w.lstResultats->addItems(lines);
     w.List1->addItems(references);
     if (member.writesStats) w.txtStats->setText(stats);
-    w.lblResultat->setCaption(w.lblNombreMot->Caption() + u" mots, "_qs + QString::number(hits.size()) +
-                              u" passages trouvés."_qs);
+    w.lblResultat->setCaption(w.lblNombreMot->Caption() + u" mots, "_s + QString::number(hits.size()) +
+                              u" passages trouvés."_s);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include "app/frm_bible.h"
 #include "app/pictures.h"
+#include "common/book_tables.h"
 #include "common/file_error.h"
 #include "concordance/frm_tamo_graphe.h"
-#include "common/book_tables.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
@@ -58,12 +60,12 @@ QStringList splitSearchWords(const QString& mots) { return mots.split(u' '); }
 
 FrmRecherche::FrmRecherche() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(u"  Effectuer une recherche multicritères"_qs);
+    setCaption(u"  Effectuer une recherche multicritères"_s);
     setClientSizeTwips(5265, 6435);
     setStartPositionTwips(6510, 3255);
     setBackgroundPicture(loadPicture(kPictureBackground));
     QWidget* c = client();
-    setFontName(c, u"MS Sans Serif"_qs);
+    setFontName(c, u"MS Sans Serif"_s);
     setFontSize(c, 8.25);
 
     auto boldLabel = [&](const QString& caption, int l, int t, int w, int h) {
@@ -72,92 +74,92 @@ FrmRecherche::FrmRecherche() {
         setFontBold(label, true);
         return label;
     };
-    Label1 = boldLabel(u"Version"_qs, 120, 120, 1695, 375);
+    Label1 = boldLabel(u"Version"_s, 120, 120, 1695, 375);
     cboversion = new ComboBox(c);
     cboversion->setEditable(true);
     setGeometryTwips(cboversion, 120, 360, 1575, 315);
-    cboversion->setText(u"LSG"_qs);
-    lblNombreMot = new Label(c, u"1"_qs);
+    cboversion->setText(u"LSG"_s);
+    lblNombreMot = new Label(c, u"1"_s);
     setGeometryTwips(lblNombreMot, 1800, 480, 615, 375);
     lblNombreMot->setVisible(false);
-    Label2 = boldLabel(u"Mot(s)"_qs, 120, 720, 855, 375);
+    Label2 = boldLabel(u"Mot(s)"_s, 120, 720, 855, 375);
     txtMots = new TextBox(c);
     setGeometryTwips(txtMots, 120, 960, 2295, 375);
-    txtMots->setToolTip(u"Saisissez un ou plusieurs mots à rechercher"_qs);
+    txtMots->setToolTip(u"Saisissez un ou plusieurs mots à rechercher"_s);
     btnGo = new CommandButton(c, QString());
     setGeometryTwips(btnGo, 2520, 960, 375, 375);
-    btnGo->setToolTip(u"chercher !"_qs);
+    btnGo->setToolTip(u"chercher !"_s);
     btnGo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     setDefaultButton(btnGo);
     Command2 = new CommandButton(c, QString());
     setGeometryTwips(Command2, 3000, 960, 375, 375);
-    Command2->setToolTip(u"Claviers grec/hébreu"_qs);
+    Command2->setToolTip(u"Claviers grec/hébreu"_s);
     Command2->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
 
-    frmType = new QGroupBox(u"Type de recherche "_qs, c);
+    frmType = new QGroupBox(u"Type de recherche "_s, c);
     setGeometryTwips(frmType, 120, 1440, 2535, 1215);
     setFontBold(frmType, true);
     colourFrame(frmType);
-    optTous = new OptionButton(frmType, u"&tous les mots"_qs);
+    optTous = new OptionButton(frmType, u"&tous les mots"_s);
     setGeometryTwips(optTous, 120, 240, 1695, 195);
-    optTous->setToolTip(u"Tous les mots sont trouvés, pas nécessairement dans le même ordre"_qs);
+    optTous->setToolTip(u"Tous les mots sont trouvés, pas nécessairement dans le même ordre"_s);
     optTous->setValue(true);
-    optExact = new OptionButton(frmType, u"&phrase exacte"_qs);
+    optExact = new OptionButton(frmType, u"&phrase exacte"_s);
     setGeometryTwips(optExact, 120, 480, 1695, 195);
-    optExact->setToolTip(u"Tous les mots sont trouvés, et dans le même ordre"_qs);
-    chkPartiel = new CheckBox(frmType, u"accepter expression partielle"_qs);
+    optExact->setToolTip(u"Tous les mots sont trouvés, et dans le même ordre"_s);
+    chkPartiel = new CheckBox(frmType, u"accepter expression partielle"_s);
     setGeometryTwips(chkPartiel, 120, 840, 2295, 255);
-    setFontName(chkPartiel, u"Times New Roman"_qs);
+    setFontName(chkPartiel, u"Times New Roman"_s);
     setFontItalic(chkPartiel, true);
     for (QWidget* w : std::initializer_list<QWidget*>{optTous, optExact, chkPartiel}) setFontBold(w, false);
-    optUn = new OptionButton(c, u"l'&un des mots"_qs);
+    optUn = new OptionButton(c, u"l'&un des mots"_s);
     setGeometryTwips(optUn, 1200, 1920, 1695, 195);
-    optUn->setToolTip(u"Un ou plusieurs des mots sont trouvés, pas nécessairement tous"_qs);
+    optUn->setToolTip(u"Un ou plusieurs des mots sont trouvés, pas nécessairement tous"_s);
     optUn->setVisible(false);
 
-    Frame1 = new QGroupBox(u"Limites"_qs, c);
+    Frame1 = new QGroupBox(u"Limites"_s, c);
     setGeometryTwips(Frame1, 2880, 1440, 1935, 1815);
     setFontBold(Frame1, true);
     colourFrame(Frame1);
-    optBible = new OptionButton(Frame1, u"Bible entière"_qs);
+    optBible = new OptionButton(Frame1, u"Bible entière"_s);
     setGeometryTwips(optBible, 120, 240, 1575, 375);
     optBible->setValue(true);
-    optAT = new OptionButton(Frame1, u"AT"_qs);
+    optAT = new OptionButton(Frame1, u"AT"_s);
     setGeometryTwips(optAT, 120, 600, 855, 255);
-    optNT = new OptionButton(Frame1, u"NT"_qs);
+    optNT = new OptionButton(Frame1, u"NT"_s);
     setGeometryTwips(optNT, 720, 600, 735, 255);
-    optLivre = new OptionButton(Frame1, u"Ce livre uniquement"_qs);
+    optLivre = new OptionButton(Frame1, u"Ce livre uniquement"_s);
     setGeometryTwips(optLivre, 120, 960, 1695, 255);
     cboRange = new ComboBox(Frame1);
     cboRange->setEditable(true);
     setGeometryTwips(cboRange, 360, 1200, 1455, 315);
-    cboRange->setText(u"Genèse"_qs);
+    cboRange->setText(u"Genèse"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{optBible, optAT, optNT, optLivre, cboRange}) {
         setFontBold(w, false);
         colourFrame(w);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{optTous, optExact, chkPartiel, optUn}) colourFrame(w);
 
-    Label3 = boldLabel(u"Exclure"_qs, 120, 2880, 1095, 375);
+    Label3 = boldLabel(u"Exclure"_s, 120, 2880, 1095, 375);
     txtExclure = new TextBox(c);
     setGeometryTwips(txtExclure, 120, 3120, 2415, 375);
-    txtExclure->setToolTip(u"Saisissez un mot ou une expression exacte à exclure de la recherche"_qs);
-    Label5 = boldLabel(u"Résultats"_qs, 120, 3720, 1095, 255);
+    txtExclure->setToolTip(u"Saisissez un mot ou une expression exacte à exclure de la recherche"_s);
+    Label5 = boldLabel(u"Résultats"_s, 120, 3720, 1095, 255);
     lstResultats = new ListBox(c);
     setGeometryTwips(lstResultats, 120, 3960, 4695, 1815);
     Command1 = new CommandButton(c, QString());
     setGeometryTwips(Command1, 4800, 3960, 375, 375);
-    Command1->setToolTip(u"Copier les résultats dans le Presse-Papiers"_qs);
+    Command1->setToolTip(u"Copier les résultats dans le Presse-Papiers"_s);
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     btnStats = new CommandButton(c, QString());
     setGeometryTwips(btnStats, 4800, 4440, 375, 375);
-    btnStats->setToolTip(u"Voir le tableau des statistiques"_qs);
+    btnStats->setToolTip(u"Voir le tableau des statistiques"_s);
     btnStats->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     lblResultat = boldLabel(QString(), 120, 5880, 4455, 375);
-    btnFermer = new Label(c, u"X"_qs);
+    btnFermer = new Label(c, u"X"_s);
     setGeometryTwips(btnFermer, 4920, 6120, 735, 495);
     setFontSize(btnFermer, 13.5);
-    btnFermer->setToolTip(u"Fermer cette fenêtre"_qs);
+    btnFermer->setToolTip(u"Fermer cette fenêtre"_s);
     List1 = new ListBox(c);
     setGeometryTwips(List1, 1800, 6480, 3615, 1035);
     txtStats = new RichTextBox(c);
@@ -210,10 +212,10 @@ bool FrmRecherche::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmRecherche::Form_Load() {
     const QString main = frmBible->cboversion->Text();
-    cboversion->setText(main == u"NA27" ? u"NA27"_qs : main == u"BHS" ? u"TM"_qs : u"LSG"_qs);
+    cboversion->setText(main == u"NA27" ? u"NA27"_s : main == u"BHS" ? u"TM"_s : u"LSG"_s);
     cboversion_LostFocus();
     txtMots->setText(frmBible->txtPassage->SelText());
-    for (const QString& v : {u"LSG"_qs, u"TM"_qs, u"NA27"_qs}) cboversion->AddItem(v);
+    for (const QString& v : {u"LSG"_s, u"TM"_s, u"NA27"_s}) cboversion->AddItem(v);
     optExact->setValue(true);
     optExact_Click();
     txtMots->setFocus();
@@ -269,7 +271,7 @@ void FrmRecherche::cboRange_GotFocus() { optLivre->setValue(true); }
 
 void FrmRecherche::txtMots_Click() {
     txtMots->setText(QString());
-    lblNombreMot->setCaption(u"1"_qs);
+    lblNombreMot->setCaption(u"1"_s);
     lstResultats->Clear();
     frmTamoGraphe->lstResultat->Clear();
     lblResultat->setCaption(QString());
@@ -282,7 +284,7 @@ void FrmRecherche::txtMots_KeyPress(int& keyAscii) {
         lblNombreMot->setCaption(QString::number(qint64(lblNombreMot->Caption().toLongLong()) + 1));
     } else if (keyAscii == 8) {
         txtMots->setText(QString());
-        lblNombreMot->setCaption(u"1"_qs);
+        lblNombreMot->setCaption(u"1"_s);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "search/fct_rech_lsg.h"
 #include "search/frm_recherche.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 
 namespace {
@@ -66,10 +68,10 @@ void FrmRecherche::btnGo_Click() {
     List1->Clear();
     txtStats->setText(QString());
     if (mots.isEmpty()) return;
-    QString partiel = chkPartiel->Value() ? u"vrai"_qs : u"faux"_qs;
-    QString range = optBible->Value()   ? u"bible"_qs
-                    : optAT->Value()    ? u"at"_qs
-                    : optNT->Value()    ? u"nt"_qs
+    QString partiel = chkPartiel->Value() ? u"vrai"_s : u"faux"_s;
+    QString range = optBible->Value()   ? u"bible"_s
+                    : optAT->Value()    ? u"at"_s
+                    : optNT->Value()    ? u"nt"_s
                     : optLivre->Value() ? cboRange->Text()
                                         : QString();
 
@@ -105,7 +107,7 @@ void FrmRecherche::btnGo_Click() {
     frmBible->cboversion->setText(version);
     if (lstResultats->ListCount() > 0) lstResultats->setListIndex(0);
     if (lblNombreMot->Caption() == u"1")
-        lblResultat->setCaption(lblResultat->Caption().replace(u"1 mots,"_qs, u"1 mot,"_qs));
+        lblResultat->setCaption(lblResultat->Caption().replace(u"1 mots,"_s, u"1 mot,"_s));
 }
 
 }  // namespace kestrin

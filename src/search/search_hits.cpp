@@ -1,35 +1,37 @@
 #include "search/search_hits.h"
 
 #include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/vbstring.h"
 #include "library/frm_claviers.h"
 #include "platform/services.h"
 #include "platform/statistics_chart.h"
-#include "common/book_tables.h"
 #include "search/frm_recherche.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
 const std::vector<std::pair<QString, QString>>& searchHitExtraBooks() {
     static const std::vector<std::pair<QString, QString>> rows = {
-        {u"Ant"_qs, u"Antiquités judaïques"_qs},
-        {u"Jwr"_qs, u"Guerre des Juifs"_qs},
-        {u"Lif"_qs, u"Vie de FJ"_qs},
-        {u"Apn"_qs, u"Contre Apion"_qs},
-        {u"Jdt"_qs, u"Judith"_qs},
-        {u"Tob"_qs, u"Tobie"_qs},
-        {u"1Ma"_qs, u"1 Maccabées"_qs},
-        {u"2Ma"_qs, u"2 Maccabées"_qs},
-        {u"3Ma"_qs, u"3 Maccabées"_qs},
-        {u"4Ma"_qs, u"4 Maccabées"_qs},
-        {u"Ode"_qs, u"Odes"_qs},
-        {u"Wis"_qs, u"Sagesse"_qs},
-        {u"Sir"_qs, u"Siracide"_qs},
-        {u"Pss"_qs, u"Psaume de Salomon"_qs},
-        {u"Bar"_qs, u"Baruch"_qs},
-        {u"Spj"_qs, u"Epître de Jérémie"_qs},
-        {u"Sus"_qs, u"Susanna"_qs},
-        {u"Bel"_qs, u"Bel et Draco"_qs},
+        {u"Ant"_s, u"Antiquités judaïques"_s},
+        {u"Jwr"_s, u"Guerre des Juifs"_s},
+        {u"Lif"_s, u"Vie de FJ"_s},
+        {u"Apn"_s, u"Contre Apion"_s},
+        {u"Jdt"_s, u"Judith"_s},
+        {u"Tob"_s, u"Tobie"_s},
+        {u"1Ma"_s, u"1 Maccabées"_s},
+        {u"2Ma"_s, u"2 Maccabées"_s},
+        {u"3Ma"_s, u"3 Maccabées"_s},
+        {u"4Ma"_s, u"4 Maccabées"_s},
+        {u"Ode"_s, u"Odes"_s},
+        {u"Wis"_s, u"Sagesse"_s},
+        {u"Sir"_s, u"Siracide"_s},
+        {u"Pss"_s, u"Psaume de Salomon"_s},
+        {u"Bar"_s, u"Baruch"_s},
+        {u"Spj"_s, u"Epître de Jérémie"_s},
+        {u"Sus"_s, u"Susanna"_s},
+        {u"Bel"_s, u"Bel et Draco"_s},
     };
     return rows;
 }
@@ -54,7 +56,7 @@ SearchHitPlace parseSearchHit(const QString& hit) {
     // The verse runs up to the next blank: three-digit verses (Psaumes 119:100-176) come whole.
     QString verset = line.mid(colon + 1);
     verset = verset.left(verset.indexOf(u' ') < 0 ? verset.size() : verset.indexOf(u' '));
-    place.verset = vb::Replace(verset, u" "_qs, QString());
+    place.verset = vb::Replace(verset, u" "_s, QString());
     return place;
 }
 
@@ -63,9 +65,9 @@ void FrmRecherche::lstResultats_Click() {
     const QString livre = searchHitBookName(place.code);
     FrmBible& bible = *frmBible;
     const QString version = cboversion->Text();
-    if (version == u"NA27") bible.cboversion->setText(u"NA27"_qs);
-    if (version == u"TM") bible.cboversion->setText(u"BHS"_qs);
-    if (version == u"LSG") bible.cboversion->setText(u"LSG"_qs);
+    if (version == u"NA27") bible.cboversion->setText(u"NA27"_s);
+    if (version == u"TM") bible.cboversion->setText(u"BHS"_s);
+    if (version == u"LSG") bible.cboversion->setText(u"LSG"_s);
     bible.cbolivre->setText(livre);
     bible.txtChapitre->setText(place.chapitre);
     // Writing the verse box loads the passage; the same verse number as before would not.
@@ -75,17 +77,17 @@ void FrmRecherche::lstResultats_Click() {
 }
 
 QString searchRangeText(const FrmRecherche& w) {
-    if (w.optBible->Value()) return u"la totalité de la Bible"_qs;
-    if (w.optAT->Value()) return u"l'Ancien Testament uniquement"_qs;
-    if (w.optNT->Value()) return u"le Nouveau Testament uniquement"_qs;
-    if (w.optLivre->Value()) return u"le livre '"_qs + w.cboRange->Text() + u'\'';
+    if (w.optBible->Value()) return u"la totalité de la Bible"_s;
+    if (w.optAT->Value()) return u"l'Ancien Testament uniquement"_s;
+    if (w.optNT->Value()) return u"le Nouveau Testament uniquement"_s;
+    if (w.optLivre->Value()) return u"le livre '"_s + w.cboRange->Text() + u'\'';
     return {};
 }
 
 void FrmRecherche::Command1_Click() {
     services().clipboardClear();
-    QString text = u"Résultats pour \""_qs + txtMots->Text() + u"\" dans "_qs + searchRangeText(*this) +
-                   u"\r\n"_qs + lblResultat->Caption() + u"\r\n\r\n"_qs;
+    QString text = u"Résultats pour \""_s + txtMots->Text() + u"\" dans "_s + searchRangeText(*this) +
+                   u"\r\n"_s + lblResultat->Caption() + u"\r\n\r\n"_s;
     for (int i = 0; i < List1->ListCount(); ++i) {
         List1->setListIndex(i);
         text += List1->Text() + u',';

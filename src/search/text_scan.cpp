@@ -9,6 +9,8 @@
 #include "concordance/concordance_scan.h"
 #include "search/fct_rech_lsg.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -126,7 +128,7 @@ QString hitReference(const QString& line) {
     return vb::Trim(blank < 0 ? line : line.left(blank + 1));
 }
 
-QString hitLine(const QString& line) { return line.left(55) + u"..."_qs; }
+QString hitLine(const QString& line) { return line.left(55) + u"..."_s; }
 
 std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMember& member,
                                      const SearchQuery& query) {

@@ -7,6 +7,8 @@
 #include "common/book_tables.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -36,8 +38,8 @@ TEST_P(BookListGroups, FocusRebuildsTheListOfTheVersion) {
         // The start-up may load a Hebrew passage, which turns right-to-left on.
         frmBible->txtPassage->setRightToLeft(false);
         frmBible->sortievocale->show();
-        frmBible->cbolivre->AddItem(u"old item"_qs);
-        frmBible->cbolivre->setText(u"Exode"_qs);
+        frmBible->cbolivre->AddItem(u"old item"_s);
+        frmBible->cbolivre->setText(u"Exode"_s);
         frmBible->cboversion->setText(version);
         frmBible->cboLivre_GotFocus();
         QStringList list = listOf(frmBible->cbolivre);
@@ -54,52 +56,52 @@ TEST_P(BookListGroups, FocusRebuildsTheListOfTheVersion) {
 INSTANTIATE_TEST_SUITE_P(
     BookLists, BookListGroups,
     ::testing::Values(
-        GroupCase{{u"LXX"_qs, u"BHS/LXX"_qs}, 53, u"Genèse", u"Bel et Draco", u"", true, false},
-        GroupCase{{u"Homère"_qs}, 2, u"Iliade", u"Odyssée", u"", false, false},
-        GroupCase{{u"Tresmontant"_qs}, 4, u"Jean", u"Luc", u"Jean", false, false},
-        GroupCase{{u"Flavius Josèphe"_qs, u"Flavius Josèphe - En"_qs, u"Flavius Josèphe - Fr"_qs},
+        GroupCase{{u"LXX"_s, u"BHS/LXX"_s}, 53, u"Genèse", u"Bel et Draco", u"", true, false},
+        GroupCase{{u"Homère"_s}, 2, u"Iliade", u"Odyssée", u"", false, false},
+        GroupCase{{u"Tresmontant"_s}, 4, u"Jean", u"Luc", u"Jean", false, false},
+        GroupCase{{u"Flavius Josèphe"_s, u"Flavius Josèphe - En"_s, u"Flavius Josèphe - Fr"_s},
                   4,
                   u"Antiquités judaïques",
                   u"Contre Apion",
                   u"Antiquités judaïques",
                   false,
                   false},
-        GroupCase{{u"APF-G"_qs, u"APF-F"_qs, u"APF-E"_qs, u"Lightfoot"_qs},
+        GroupCase{{u"APF-G"_s, u"APF-F"_s, u"APF-E"_s, u"Lightfoot"_s},
                   41,
                   u"1ère de Clément",
                   u"Hermas - Similitudes 10",
                   u"1ère de Clément",
                   false,
                   false},
-        GroupCase{{u"ANF"_qs},
+        GroupCase{{u"ANF"_s},
                   74,
                   u"Justin - Apologie",
                   u"Anonyme - Canon de Muratori",
                   u"Justin - Apologie",
                   false,
                   false},
-        GroupCase{{u"Fillion"_qs}, 72, u"Genèse", u"Révélation", u"", true, false},
-        GroupCase{{u"ASV"_qs, u"KJV"_qs, u"YLT"_qs, u"WEB"_qs, u"BBE"_qs, u"JPS"_qs, u"DR"_qs, u"WBST"_qs,
-                   u"NEG+"_qs, u"LSG+"_qs, u"LSG & Strong"_qs, u"Chouraqui"_qs, u"TMN"_qs, u"NET"_qs},
+        GroupCase{{u"Fillion"_s}, 72, u"Genèse", u"Révélation", u"", true, false},
+        GroupCase{{u"ASV"_s, u"KJV"_s, u"YLT"_s, u"WEB"_s, u"BBE"_s, u"JPS"_s, u"DR"_s, u"WBST"_s, u"NEG+"_s,
+                   u"LSG+"_s, u"LSG & Strong"_s, u"Chouraqui"_s, u"TMN"_s, u"NET"_s},
                   66,
                   u"Genèse",
                   u"Révélation",
                   u"",
                   true,
                   false},
-        GroupCase{{u"BHS"_qs, u"TM"_qs, u"WHM"_qs, u"BHS+"_qs}, 39, u"Genèse", u"Malachie", u"", true, true},
-        GroupCase{{u"NT Annoté"_qs}, 7, u"Tite", u"Jude", u"", true, false},
-        GroupCase{{u"NA27"_qs, u"WH+"_qs, u"SG"_qs, u"Tischendorf+"_qs, u"DIAGLOTT"_qs, u"NA26+"_qs,
-                   u"Stephanus"_qs, u"Scrivener"_qs, u"W/H & Strong"_qs},
+        GroupCase{{u"BHS"_s, u"TM"_s, u"WHM"_s, u"BHS+"_s}, 39, u"Genèse", u"Malachie", u"", true, true},
+        GroupCase{{u"NT Annoté"_s}, 7, u"Tite", u"Jude", u"", true, false},
+        GroupCase{{u"NA27"_s, u"WH+"_s, u"SG"_s, u"Tischendorf+"_s, u"DIAGLOTT"_s, u"NA26+"_s, u"Stephanus"_s,
+                   u"Scrivener"_s, u"W/H & Strong"_s},
                   27,
                   u"Matthieu",
                   u"Révélation",
                   u"Matthieu",
                   true,
                   false},
-        GroupCase{{u"The Emphatic Diaglott"_qs}, 27, u"Matthew", u"Revelation", u"", true, false},
-        GroupCase{{u"Vulgate"_qs, u"LSG"_qs, u"NBS"_qs, u"TOB"_qs, u"JER"_qs, u"Darby"_qs, u"BFC"_qs,
-                   u"Martin"_qs, u"Ostervald"_qs, u"Crampon"_qs},
+        GroupCase{{u"The Emphatic Diaglott"_s}, 27, u"Matthew", u"Revelation", u"", true, false},
+        GroupCase{{u"Vulgate"_s, u"LSG"_s, u"NBS"_s, u"TOB"_s, u"JER"_s, u"Darby"_s, u"BFC"_s, u"Martin"_s,
+                   u"Ostervald"_s, u"Crampon"_s},
                   66,
                   u"Genèse",
                   u"Révélation",
@@ -138,15 +140,15 @@ TEST_F(WindowTest, ListsHoldTheirNamesInOrder) {
         EXPECT_EQ(frmBible->cbolivre->List(p.index), QString::fromUtf16(p.entry))
             << QString::fromUtf16(p.version).toStdString() << " #" << p.index;
     }
-    frmBible->cboversion->setText(u"LSG"_qs);
+    frmBible->cboversion->setText(u"LSG"_s);
     frmBible->cboLivre_GotFocus();
     EXPECT_EQ(listOf(frmBible->cbolivre), frenchMasterList());
 }
 
 TEST_F(WindowTest, VersionsInNoGroupLeaveTheBookBoxAlone) {
-    frmBible->cboversion->setText(u"Darby"_qs);
+    frmBible->cboversion->setText(u"Darby"_s);
     frmBible->cboLivre_GotFocus();
-    frmBible->cbolivre->setText(u"Exode"_qs);
+    frmBible->cbolivre->setText(u"Exode"_s);
     frmBible->sortievocale->show();
     for (const char16_t* v : {u"WLC", u"--", u"lsg", u"LSG ", u""}) {
         frmBible->cboversion->setText(QString::fromUtf16(v));
@@ -159,13 +161,13 @@ TEST_F(WindowTest, VersionsInNoGroupLeaveTheBookBoxAlone) {
 
 TEST_F(WindowTest, RightToLeftStaysOnAfterLeavingTheHebrewVersions) {
     frmBible->txtPassage->setRightToLeft(false);
-    frmBible->cboversion->setText(u"LSG"_qs);
+    frmBible->cboversion->setText(u"LSG"_s);
     frmBible->cboLivre_GotFocus();
     EXPECT_FALSE(frmBible->txtPassage->RightToLeft());
-    frmBible->cboversion->setText(u"BHS"_qs);
+    frmBible->cboversion->setText(u"BHS"_s);
     frmBible->cboLivre_GotFocus();
     EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
-    frmBible->cboversion->setText(u"LSG"_qs);
+    frmBible->cboversion->setText(u"LSG"_s);
     frmBible->cboLivre_GotFocus();
     EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
     EXPECT_EQ(frmBible->cbolivre->ListCount(), 66);
@@ -173,7 +175,7 @@ TEST_F(WindowTest, RightToLeftStaysOnAfterLeavingTheHebrewVersions) {
 
 TEST_F(WindowTest, TheFocusEventOfTheBookBoxRebuildsTheList) {
     frmBible->Show();
-    frmBible->cboversion->setText(u"Tresmontant"_qs);
+    frmBible->cboversion->setText(u"Tresmontant"_s);
     frmBible->activateWindow();
     frmBible->cbolivre->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
@@ -183,8 +185,8 @@ TEST_F(WindowTest, TheFocusEventOfTheBookBoxRebuildsTheList) {
 }
 
 TEST_F(WindowTest, APresetBookIsReplacedByTheDefault) {
-    frmBible->cboversion->setText(u"APF-G"_qs);
-    frmBible->cbolivre->setText(u"Lettre à Diognète"_qs);
+    frmBible->cboversion->setText(u"APF-G"_s);
+    frmBible->cbolivre->setText(u"Lettre à Diognète"_s);
     frmBible->cboLivre_GotFocus();
     EXPECT_EQ(frmBible->cbolivre->Text(), u"1ère de Clément");
     EXPECT_EQ(frmBible->cbolivre->ListCount(), 41);

@@ -2,8 +2,8 @@
 
 #include "app/frm_bible.h"
 #include "app/word_cleaning.h"
-#include "common/cp1252.h"
 #include "common/book_tables.h"
+#include "common/cp1252.h"
 #include "support/test_env.h"
 
 using namespace kestrin;
@@ -42,8 +42,8 @@ TEST_F(CleaningTest, PunctuationRemovalCleansModernTextsAndDropsOneElisionEach) 
         {"Darby", u"(Jésus)"_s, u"Jésus"_s},
         {"LSG", u"l'"_s, u""_s},
         {"LSG", u""_s, u""_s},
-        {"LSG", u"l'd'eau"_s, u"eau"_s},       // both elisions, in the order tested
-        {"LSG", u"d'l'eau"_s, u"l'eau"_s},     // "l'" was tested before "d'" went
+        {"LSG", u"l'd'eau"_s, u"eau"_s},    // both elisions, in the order tested
+        {"LSG", u"d'l'eau"_s, u"l'eau"_s},  // "l'" was tested before "d'" went
         {"LSG", u"s'l'x"_s, u"l'x"_s},
         {"LSG", u"L'Eternel"_s, u"Eternel"_s},
         {"LSG", u"S'il"_s, u"il"_s},
@@ -63,8 +63,8 @@ TEST_F(CleaningTest, PunctuationRemovalCleansModernTextsAndDropsOneElisionEach) 
 
 TEST_F(CleaningTest, PunctuationRemovalLeavesTheExemptVersionsAlone) {
     const QString word = u"l'(a),b;c.[d]!"_s + b(0x80);
-    for (const char* v : {"NA27", "LXX", "BHS", "BHS+", "NA26+", "W/H & Strong", "Tischendorf", "Flavius Josèphe",
-                          "WH+"})
+    for (const char* v :
+         {"NA27", "LXX", "BHS", "BHS+", "NA26+", "W/H & Strong", "Tischendorf", "Flavius Josèphe", "WH+"})
         EXPECT_EQ(ponctuation(QString::fromUtf8(v), word), word) << v;
     for (const char* v : {"Tischendorf+", "Flavius Josèphe - Fr", "nA27", "TM", "WHM"})
         EXPECT_EQ(ponctuation(QString::fromUtf8(v), word), u"abcd"_s) << v;
@@ -115,8 +115,8 @@ TEST(Cantillation, RewritesLettersAndSigns) {
 }
 
 TEST(NewTestamentTest, OtherBookNamesStayAsTheyAre) {
-    for (const char* name : {"Genèse", "Malachie", "Psaumes", "Tobie", "Judith", "Actes des Apôtres", "matthieu",
-                             "Jean ", "", "nt"}) {
+    for (const char* name : {"Genèse", "Malachie", "Psaumes", "Tobie", "Judith", "Actes des Apôtres",
+                             "matthieu", "Jean ", "", "nt"}) {
         QString livre = QString::fromUtf8(name);
         fctVerseKestrinFr(livre);
         EXPECT_EQ(livre, QString::fromUtf8(name)) << name;
@@ -124,10 +124,33 @@ TEST(NewTestamentTest, OtherBookNamesStayAsTheyAre) {
 }
 
 TEST(NewTestamentTest, TheTwentySevenNamesAsWritten) {
-    for (const char* name : {"Matthieu", "Marc", "Luc", "Jean", "Actes", "Romains", "1 Corinthiens", "2 Corinthiens",
-                             "Galates", "Ephésiens", "Philippiens", "Colossiens", "1 Thessaloniciens",
-                             "2 Thessaloniciens", "1 Timothée", "2 Timothée", "Tite", "Philémon", "Hébreux",
-                             "Jacques", "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude", "Révélation"}) {
+    for (const char* name : {"Matthieu",
+                             "Marc",
+                             "Luc",
+                             "Jean",
+                             "Actes",
+                             "Romains",
+                             "1 Corinthiens",
+                             "2 Corinthiens",
+                             "Galates",
+                             "Ephésiens",
+                             "Philippiens",
+                             "Colossiens",
+                             "1 Thessaloniciens",
+                             "2 Thessaloniciens",
+                             "1 Timothée",
+                             "2 Timothée",
+                             "Tite",
+                             "Philémon",
+                             "Hébreux",
+                             "Jacques",
+                             "1 Pierre",
+                             "2 Pierre",
+                             "1 Jean",
+                             "2 Jean",
+                             "3 Jean",
+                             "Jude",
+                             "Révélation"}) {
         QString livre = QString::fromUtf8(name);
         fctVerseKestrinFr(livre);
         EXPECT_EQ(livre, u"nt"_s) << name;

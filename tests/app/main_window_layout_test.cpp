@@ -8,6 +8,8 @@
 #include "main_window_fixture.h"
 #include "platform/twips.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 using test::MainWindowTest;
 
@@ -79,17 +81,17 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlaces) {
         QWidget* control;
         int l, t, wd, h;
     } cases[] = {
-        {w.cboversion, 240, 1080, 2295, 315}, {w.cbolivre, 240, 1560, 2295, 315},
+        {w.cboversion, 240, 1080, 2295, 315},  {w.cbolivre, 240, 1560, 2295, 315},
         {w.txtChapitre, 2880, 1560, 975, 285}, {w.txtVerset, 3960, 1560, 975, 285},
-        {w.btnGo, 5160, 1680, 1215, 375},     {w.btnQuitter, 6240, 4680, 855, 375},
+        {w.btnGo, 5160, 1680, 1215, 375},      {w.btnQuitter, 6240, 4680, 855, 375},
         {w.txtPassage, 360, 2760, 6135, 1815}, {w.lblchapitre, 240, 2400, 6135, 375},
         {w.lblprecedent, 360, 2280, 375, 375}, {w.lblsuivant, 6240, 2280, 375, 375},
-        {w.Label5, 6480, 2760, 255, 255},     {w.Label6, 6480, 3000, 255, 255},
+        {w.Label5, 6480, 2760, 255, 255},      {w.Label6, 6480, 3000, 255, 255},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), twRect(c.l, c.t, c.wd, c.h)) << c.l << "," << c.t;
-    EXPECT_EQ(w.Label6->toolTip(), QStringLiteral("Réduire  le texte d'une taille"));
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), twRect(c.l, c.t, c.wd, c.h)) << c.l << "," << c.t;
+    EXPECT_EQ(w.Label6->toolTip(), u"Réduire  le texte d'une taille"_s);
     EXPECT_EQ(w.btnGo->text(), "&Rechercher");
     EXPECT_FALSE(w.sortievocale->isVisibleTo(&w));
     EXPECT_FALSE(w.chkstrong->isVisibleTo(&w));
 }
-

@@ -6,9 +6,11 @@
 #include "app/frm_bible.h"
 #include "app/load_passage.h"
 #include "app/version_list.h"
-#include "platform/twips.h"
 #include "main_window_fixture.h"
+#include "platform/twips.h"
 #include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace kestrin;
 using test::MainWindowTest;
@@ -17,7 +19,7 @@ TEST_F(MainWindowTest, StartUpFillsTheVersionListAndSetsTheStartPassage) {
     FrmBible& w = *frmBible;
     ASSERT_EQ(w.cboversion->ListCount(), 52);
     EXPECT_EQ(w.cboversion->List(0), "WHM");
-    EXPECT_EQ(w.cboversion->List(51), QStringLiteral("Flavius Josèphe - Fr"));
+    EXPECT_EQ(w.cboversion->List(51), u"Flavius Josèphe - Fr"_s);
     for (int i = 0; i < 52; ++i) {
         const bool separator = QList<int>{7, 16, 22, 24, 38, 49}.contains(i + 1);
         EXPECT_EQ(w.cboversion->List(i) == u"--", separator) << "position " << i + 1;
@@ -32,20 +34,20 @@ TEST_F(MainWindowTest, StartUpFillsTheVersionListAndSetsTheStartPassage) {
 
 TEST(MainWindowStartUp, SetsAndShowsTheStartPassage) {
     test::InstallTree tree;
-    tree.copySample(QStringLiteral("modules/BHSv"));
-    tree.copySample(QStringLiteral("tools/images"));  // the reader writes its word list in \tools
+    tree.copySample(u"modules/BHSv"_s);
+    tree.copySample(u"tools/images"_s);  // the reader writes its word list in \tools
     FormHandleBase::resetAll();
     // The start passage is "BHS" Genèse 1:1, loaded by the start-up and shown right-aligned.
     FrmBible* w = frmBible.get();
     EXPECT_EQ(w->cboversion->Text(), "BHS");
-    EXPECT_EQ(w->cbolivre->Text(), QStringLiteral("Genèse"));
+    EXPECT_EQ(w->cbolivre->Text(), u"Genèse"_s);
     EXPECT_EQ(w->txtChapitre->Text(), "1");
     EXPECT_EQ(w->txtVerset->Text(), "1");
     EXPECT_FALSE(w->txtPassage->Text().isEmpty());
     EXPECT_NE(w->txtPassage->Text(), "Pas de verset");
     EXPECT_EQ(w->txtPassage->alignment(), Alignment::Right);
     EXPECT_EQ(w->txtPassage->FontName(), "Bwhebb");
-    EXPECT_EQ(w->lblchapitre->Caption(), QStringLiteral("Genèse 1:1"));
+    EXPECT_EQ(w->lblchapitre->Caption(), u"Genèse 1:1"_s);
     FormHandleBase::resetAll();
 }
 
@@ -71,7 +73,7 @@ TEST_F(MainWindowTest, CaptionFollowsTheVersionListWhenItLosesTheFocus) {
     QApplication::processEvents();
     w.btnGo->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(w.Caption(), QStringLiteral("Menu Général - LSG"));
+    EXPECT_EQ(w.Caption(), u"Menu Général - LSG"_s);
     EXPECT_EQ(loads, 0);  // neither choosing a version nor leaving the list loads
 }
 
@@ -90,8 +92,7 @@ TEST_F(MainWindowTest, VerseWriteLoadsOnceAndAnEqualWriteNotAtAll) {
 
 TEST_F(MainWindowTest, UnknownVersionsShowNoVerse) {
     FrmBible& w = *frmBible;
-    for (const QString v : {QStringLiteral("--"), QString(), QStringLiteral("lsg"), QStringLiteral("LSG "),
-                            QStringLiteral("Inconnue")}) {
+    for (const QString v : {u"--"_s, QString(), u"lsg"_s, u"LSG "_s, u"Inconnue"_s}) {
         w.lblchapitre->setCaption("ref");
         w.cboversion->setText(v);
         w.btnGo_Click();
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, ChapterAndVerseBoxesEmptyOnFocusAndFilterKeys) {
     EXPECT_EQ(services.beeps, 3);
     // Letters outside Windows-1252 (a Greek keyboard, a character beyond the 16-bit range) are
     // discarded with a beep too.
-    for (const QString& typed : {QStringLiteral("α"), QString::fromUcs4(U"\U0001D7CF")})
+    for (const QString& typed : {u"α"_s, QString::fromUcs4(U"\U0001D7CF")})
         QTest::sendKeyEvent(QTest::Click, w.txtChapitre, Qt::Key_unknown, typed, Qt::NoModifier);
     EXPECT_EQ(w.txtChapitre->Text(), "3");
     EXPECT_EQ(services.beeps, 5);
@@ -190,8 +191,14 @@ TEST_F(MainWindowTest, VerseArrowsStepTheVerseAndLoadTwice) {
         bool next;
         QString after;
     } cases[] = {
-        {"3", true, "4"},          {"1", false, "0"},   {"0", false, "-1"},  {"", true, "1"},
-        {"", false, "-1"},         {"12/3", true, "13"}, {"-1", true, "0"},  {"abc", true, "1"},
+        {"3", true, "4"},
+        {"1", false, "0"},
+        {"0", false, "-1"},
+        {"", true, "1"},
+        {"", false, "-1"},
+        {"12/3", true, "13"},
+        {"-1", true, "0"},
+        {"abc", true, "1"},
         {"12345678901234567890", true, "12345678901234567891"},
         {"99999999999999999999", true, "100000000000000000000"},
         {"-9223372036854775808", false, "-9223372036854775809"},
@@ -217,4 +224,3 @@ TEST_F(MainWindowTest, BadInputKeepsTheWindowUsable) {
     EXPECT_EQ(w.txtPassage->Text(), "Pas de verset");
     EXPECT_EQ(services.programEnds, 0);
 }
-

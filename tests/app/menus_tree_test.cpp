@@ -270,25 +270,37 @@ void collect(const QList<QAction*>& actions, int depth, std::vector<Line>& out) 
 // The shortcut keys of the menu bar; every other item has none.
 const std::map<QString, QKeySequence>& expectedShortcuts() {
     static const std::map<QString, QKeySequence> keys = {
-        {u"mnuQuit"_s, QKeySequence(u"Ctrl+F4"_s)},        {u"mnuFausset"_s, QKeySequence(u"Ctrl+F"_s)},
-        {u"mnuRechercheDetaillees"_s, QKeySequence(u"F6"_s)}, {u"mnuIBE"_s, QKeySequence(u"Ctrl+I"_s)},
-        {u"mnuAutomatos"_s, QKeySequence(u"F7"_s)},        {u"mnuVine"_s, QKeySequence(u"Ctrl+V"_s)},
-        {u"mnuTG"_s, QKeySequence(u"F8"_s)},               {u"mnuDicEaston"_s, QKeySequence(u"Ctrl+E"_s)},
-        {u"mnuBHSLXX"_s, QKeySequence(u"F9"_s)},           {u"mnuDictSmith"_s, QKeySequence(u"Ctrl+K"_s)},
-        {u"mnuTamoG"_s, QKeySequence(u"Ctrl+Z"_s)},        {u"mnuATSBD"_s, QKeySequence(u"Ctrl+A"_s)},
-        {u"mnuLexiqueHebFr"_s, QKeySequence(u"Ctrl+H"_s)}, {u"mnuNuttall"_s, QKeySequence(u"Ctrl+N"_s)},
-        {u"mnuLexiqueNT"_s, QKeySequence(u"Ctrl+G"_s)},    {u"mnuWebster"_s, QKeySequence(u"Shift+F2"_s)},
-        {u"mnuDicoLat"_s, QKeySequence(u"Ctrl+L"_s)},      {u"mnuHitch"_s, QKeySequence(u"Ctrl+J"_s)},
-        {u"mnuWestphal"_s, QKeySequence(u"Ctrl+W"_s)},     {u"mnuWace"_s, QKeySequence(u"Ctrl+F1"_s)},
-        {u"mnuFRMApparat"_s, QKeySequence(u"F11"_s)},      {u"mnuKT"_s, QKeySequence(u"F1"_s)},
+        {u"mnuQuit"_s, QKeySequence(u"Ctrl+F4"_s)},
+        {u"mnuFausset"_s, QKeySequence(u"Ctrl+F"_s)},
+        {u"mnuRechercheDetaillees"_s, QKeySequence(u"F6"_s)},
+        {u"mnuIBE"_s, QKeySequence(u"Ctrl+I"_s)},
+        {u"mnuAutomatos"_s, QKeySequence(u"F7"_s)},
+        {u"mnuVine"_s, QKeySequence(u"Ctrl+V"_s)},
+        {u"mnuTG"_s, QKeySequence(u"F8"_s)},
+        {u"mnuDicEaston"_s, QKeySequence(u"Ctrl+E"_s)},
+        {u"mnuBHSLXX"_s, QKeySequence(u"F9"_s)},
+        {u"mnuDictSmith"_s, QKeySequence(u"Ctrl+K"_s)},
+        {u"mnuTamoG"_s, QKeySequence(u"Ctrl+Z"_s)},
+        {u"mnuATSBD"_s, QKeySequence(u"Ctrl+A"_s)},
+        {u"mnuLexiqueHebFr"_s, QKeySequence(u"Ctrl+H"_s)},
+        {u"mnuNuttall"_s, QKeySequence(u"Ctrl+N"_s)},
+        {u"mnuLexiqueNT"_s, QKeySequence(u"Ctrl+G"_s)},
+        {u"mnuWebster"_s, QKeySequence(u"Shift+F2"_s)},
+        {u"mnuDicoLat"_s, QKeySequence(u"Ctrl+L"_s)},
+        {u"mnuHitch"_s, QKeySequence(u"Ctrl+J"_s)},
+        {u"mnuWestphal"_s, QKeySequence(u"Ctrl+W"_s)},
+        {u"mnuWace"_s, QKeySequence(u"Ctrl+F1"_s)},
+        {u"mnuFRMApparat"_s, QKeySequence(u"F11"_s)},
+        {u"mnuKT"_s, QKeySequence(u"F1"_s)},
         {u"mnuAudioHebrew"_s, QKeySequence(u"Ctrl+F8"_s)},
     };
     return keys;
 }
 
-const QStringList kHidden = {u"mnuBHSLXX"_s,    u"mnuRosetta"_s, u"mnuRecherche"_s,        u"mnuLexiquesC"_s,
-                             u"mnuDicoC"_s,     u"mnuVulgate"_s, u"mnuAudioH"_s,           u"mnuContextuelFr"_s,
-                             u"mnuAntiquites"_s, u"mnuJastrow"_s, u"mnuGeseniusLexicon"_s};
+const QStringList kHidden = {u"mnuBHSLXX"_s,    u"mnuRosetta"_s,        u"mnuRecherche"_s,
+                             u"mnuLexiquesC"_s, u"mnuDicoC"_s,          u"mnuVulgate"_s,
+                             u"mnuAudioH"_s,    u"mnuContextuelFr"_s,   u"mnuAntiquites"_s,
+                             u"mnuJastrow"_s,   u"mnuGeseniusLexicon"_s};
 const QStringList kDisabled = {u"mnuAntiquites"_s, u"mnuJastrow"_s, u"mnuGeseniusLexicon"_s};
 
 class MenuTreeTest : public test::WindowTest {};
@@ -311,10 +323,12 @@ TEST_F(MenuTreeTest, TheMenuBarHoldsEveryEntryInOrderWithItsCaption) {
         ASSERT_NE(item, nullptr) << expected[i].name.toStdString();
         EXPECT_EQ(item->Caption(), expected[i].caption);
         if (expected[i].caption != u"-")
-            EXPECT_EQ(item->isSubmenu() ? static_cast<QObject*>(item->menu()) : item->action(), built[i].entry)
+            EXPECT_EQ(item->isSubmenu() ? static_cast<QObject*>(item->menu()) : item->action(),
+                      built[i].entry)
                 << expected[i].name.toStdString();
     }
-    for (const QString& name : contextMenuNames()) EXPECT_TRUE(w.menuItem(name)->isSubmenu()) << name.toStdString();
+    for (const QString& name : contextMenuNames())
+        EXPECT_TRUE(w.menuItem(name)->isSubmenu()) << name.toStdString();
     int topLevel = 0;
     for (const Line& l : expected) topLevel += l.depth == 0;
     EXPECT_EQ(topLevel, 7);
@@ -323,17 +337,19 @@ TEST_F(MenuTreeTest, TheMenuBarHoldsEveryEntryInOrderWithItsCaption) {
 
 TEST_F(MenuTreeTest, EachTopMenuHoldsItsCountOfItems) {
     // Items of a top menu of the built menu bar, its submenus' items and separators included.
-    const std::map<QString, int> counts = {{u"mnuFichier"_s, 1},       {u"mnuTools"_s, 5},
-                                           {u"mnuLexique"_s, 74},      {u"mnuDictionnaires"_s, 43},
-                                           {u"mnuGrammaires"_s, 40},   {u"mnuCommentaires"_s, 16},
+    const std::map<QString, int> counts = {{u"mnuFichier"_s, 1},     {u"mnuTools"_s, 5},
+                                           {u"mnuLexique"_s, 74},    {u"mnuDictionnaires"_s, 43},
+                                           {u"mnuGrammaires"_s, 40}, {u"mnuCommentaires"_s, 16},
                                            {u"mnuAbout"_s, 34}};
     std::vector<Line> lines;
     collect(frmBible->menuBar()->actions(), 0, lines);
     std::map<QString, int> built;
     QString top;
     for (const Line& l : lines) {
-        if (l.depth == 0) top = l.name;
-        else ++built[top];
+        if (l.depth == 0)
+            top = l.name;
+        else
+            ++built[top];
     }
     EXPECT_EQ(built, counts);
 }
@@ -370,10 +386,12 @@ TEST_F(MenuTreeTest, TheListOfItemsAwaitingTheirCommandNamesOnlyCommandsOfTheTre
         if (!item->isSubmenu() && l.caption != u"-") commands << l.name;
     }
     const QStringList& awaiting = menuItemsAwaitingTheirCommand();
-    EXPECT_EQ(QSet<QString>(awaiting.begin(), awaiting.end()).size(), awaiting.size()) << "a name listed twice";
+    EXPECT_EQ(QSet<QString>(awaiting.begin(), awaiting.end()).size(), awaiting.size())
+        << "a name listed twice";
     for (const QString& name : awaiting) EXPECT_TRUE(commands.contains(name)) << name.toStdString();
     // The commands that work now: quit, about, and the Kaf letter of the abridged Hebrew lexicon.
-    for (const QString& working : {u"mnuQuit"_s, u"mnuKT"_s, u"mnuKaf"_s}) EXPECT_FALSE(awaiting.contains(working));
+    for (const QString& working : {u"mnuQuit"_s, u"mnuKT"_s, u"mnuKaf"_s})
+        EXPECT_FALSE(awaiting.contains(working));
     // Items disabled by design are not waiting for anything.
     for (const QString& name : kDisabled) EXPECT_FALSE(awaiting.contains(name));
 }

@@ -67,7 +67,8 @@ TEST_F(SplashTest, AClickOrAKeyEndsTheSplashAtOnce) {
 
 TEST_F(SplashTest, OtherClicksDoNothing) {
     frmSplash->Show();
-    for (Label* l : {frmSplash->Label3, frmSplash->Label4, frmSplash->lblVersion}) QTest::mouseClick(l, Qt::LeftButton);
+    for (Label* l : {frmSplash->Label3, frmSplash->Label4, frmSplash->lblVersion})
+        QTest::mouseClick(l, Qt::LeftButton);
     QTest::mouseClick(frmSplash->client(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(frmSplash.exists());
     EXPECT_FALSE(frmBible.exists());

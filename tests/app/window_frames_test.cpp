@@ -22,6 +22,8 @@
 #include "library/frm_pdf.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -61,9 +63,9 @@ TEST_F(WindowFramesTest, EmptyCaptionsShowNoTextInTheFrame) {
         EXPECT_FALSE(title.isEmpty()) << c.name;
         EXPECT_TRUE(title.trimmed().isEmpty()) << c.name;
     }
-    frmBible->setCaption(QStringLiteral("Menu Général - LSG"));
-    EXPECT_EQ(frmBible->Caption(), QStringLiteral("Menu Général - LSG"));
-    EXPECT_EQ(frmBible->windowTitle(), QStringLiteral("Menu Général - LSG"));
+    frmBible->setCaption(u"Menu Général - LSG"_s);
+    EXPECT_EQ(frmBible->Caption(), u"Menu Général - LSG"_s);
+    EXPECT_EQ(frmBible->windowTitle(), u"Menu Général - LSG"_s);
 }
 
 void collectSeparators(const QMenu* menu, QList<QAction*>& out) {
@@ -112,35 +114,35 @@ TEST_F(WindowFramesTest, ChapterAndVerseBoxesFilterPastedAndDroppedText) {
     const QStringList english = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
     for (TextBox* box : {w.txtChapitre, w.txtVerset}) {
         SCOPED_TRACE(box == w.txtVerset ? "verse" : "chapter");
-        box->setText(QStringLiteral("1"));
+        box->setText(u"1"_s);
         box->setCursorPosition(1);
         const QStringList texts = contextMenuOf(box);
-        EXPECT_TRUE(texts.contains(QStringLiteral("Coller"))) << texts.join(u',').toStdString();
+        EXPECT_TRUE(texts.contains(u"Coller"_s)) << texts.join(u',').toStdString();
         for (const QString& t : texts) EXPECT_FALSE(english.contains(t)) << t.toStdString();
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("Dieu"));
+        QGuiApplication::clipboard()->setText(u"Dieu"_s);
         services.beeps = 0;
-        contextMenuOf(box, QStringLiteral("Coller"));
-        EXPECT_EQ(box->Text(), QStringLiteral("1"));
+        contextMenuOf(box, u"Coller"_s);
+        EXPECT_EQ(box->Text(), u"1"_s);
         EXPECT_EQ(services.beeps, 4);
-        QGuiApplication::clipboard()->setText(QStringLiteral("2a/3\r\n"));
-        contextMenuOf(box, QStringLiteral("Coller"));
-        EXPECT_EQ(box->Text(), QStringLiteral("12/3"));
+        QGuiApplication::clipboard()->setText(u"2a/3\r\n"_s);
+        contextMenuOf(box, u"Coller"_s);
+        EXPECT_EQ(box->Text(), u"12/3"_s);
 
-        box->setText(QStringLiteral("1"));
+        box->setText(u"1"_s);
         box->setCursorPosition(1);
-        QGuiApplication::clipboard()->setText(QStringLiteral("Dieu 5"));
+        QGuiApplication::clipboard()->setText(u"Dieu 5"_s);
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(box->Text(), QStringLiteral("15"));
+        EXPECT_EQ(box->Text(), u"15"_s);
 
         box->setText(QString());
         QMimeData dropped;
-        dropped.setText(QStringLiteral("Dieu 7"));
+        dropped.setText(u"Dieu 7"_s);
         QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
         QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
-        EXPECT_EQ(box->Text(), QStringLiteral("7"));
+        EXPECT_EQ(box->Text(), u"7"_s);
     }
 }
 
@@ -151,17 +153,17 @@ TEST_F(WindowFramesTest, OpeningTheVersionListKeepsTheCaption) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.cboversion->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_EQ(w.Caption(), QStringLiteral("Bible Kestrin 2006"));
+    ASSERT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);
     static_cast<QComboBox*>(w.cboversion)->showPopup();
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.cboversion->view()->isVisible());
-    EXPECT_EQ(w.Caption(), QStringLiteral("Bible Kestrin 2006"));
+    EXPECT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);
     w.cboversion->hidePopup();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Caption(), QStringLiteral("Bible Kestrin 2006"));
+    EXPECT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);
     w.txtChapitre->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Caption(), QStringLiteral("Menu Général - BHS"));
+    EXPECT_EQ(w.Caption(), u"Menu Général - BHS"_s);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "common/cp1252.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 TEST(Cp1252, AllBytesRoundTrip) {
@@ -22,10 +24,9 @@ TEST(Cp1252, KnownCharacters) {
         unsigned char byte;
         char16_t unicode;
     } cases[] = {
-        {0x41, u'A'},    {0xE8, u'è'},    {0xC9, u'É'},    {0x80, u'€'},    {0x83, u'ƒ'},
-        {0x8C, u'Œ'},    {0x9C, u'œ'},    {0x92, u'\u2019'}, {0x9F, u'Ÿ'},  {0xA7, u'§'},
-        {0x81, 0x0081},  {0x8D, 0x008D},  {0x8F, 0x008F},  {0x90, 0x0090},  {0x9D, 0x009D},
-        {0x00, 0x0000},
+        {0x41, u'A'},   {0xE8, u'è'},      {0xC9, u'É'},   {0x80, u'€'},   {0x83, u'ƒ'},   {0x8C, u'Œ'},
+        {0x9C, u'œ'},   {0x92, u'\u2019'}, {0x9F, u'Ÿ'},   {0xA7, u'§'},   {0x81, 0x0081}, {0x8D, 0x008D},
+        {0x8F, 0x008F}, {0x90, 0x0090},    {0x9D, 0x009D}, {0x00, 0x0000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cp1252::toChar(c.byte).unicode(), c.unicode) << int(c.byte);
@@ -34,7 +35,7 @@ TEST(Cp1252, KnownCharacters) {
 }
 
 TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
-    EXPECT_EQ(cp1252::encode(QStringLiteral("a\u05D0b\u03B1")), QByteArray("a?b?"));
+    EXPECT_EQ(cp1252::encode(u"a\u05D0b\u03B1"_s), QByteArray("a?b?"));
     EXPECT_FALSE(cp1252::hasByte(QChar(0x05D0)));
     EXPECT_TRUE(cp1252::hasByte(QChar(0x20AC)));
 }

@@ -9,6 +9,8 @@
 #include "common/text_file.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 using kestrin::test::ansi;
 using kestrin::test::InstallTree;
@@ -45,7 +47,7 @@ TEST(PathResolver, MatchesComponentsWithoutRegardToCase) {
 
 TEST(PathResolver, MatchesAccentedNamesInUtf8AndWindows1252) {
     InstallTree tree;
-    tree.write(QStringLiteral("modules/Genèse.txt"), "utf8");
+    tree.write(u"modules/Genèse.txt"_s, "utf8");
     // A file whose name is stored on disk as Windows-1252 bytes.
     const QByteArray rawName = tree.root().toUtf8() + "/modules/Exode\xe9.txt";
     {
@@ -54,25 +56,24 @@ TEST(PathResolver, MatchesAccentedNamesInUtf8AndWindows1252) {
         std::fputs("ansi", f);
         std::fclose(f);
     }
-    EXPECT_EQ(TextFile(QStringLiteral("\\modules\\genèse.txt")).bytes(), QByteArray("utf8"));
-    EXPECT_EQ(TextFile(QStringLiteral("\\modules\\Exodeé.txt")).bytes(), QByteArray("ansi"));
+    EXPECT_EQ(TextFile(u"\\modules\\genèse.txt"_s).bytes(), QByteArray("utf8"));
+    EXPECT_EQ(TextFile(u"\\modules\\Exodeé.txt"_s).bytes(), QByteArray("ansi"));
 }
 
 TEST(TextFileTest, SplitsLinesAtCrLfCrAndLf) {
     InstallTree tree;
     tree.write("a.txt", QByteArray("one\r\ntwo\nthree\rfour\r\n\r\nlast"));
-    EXPECT_EQ(readLines("\\a.txt"),
-              (QStringList{"one", "two", "three", "four", "", "last"}));
+    EXPECT_EQ(readLines("\\a.txt"), (QStringList{"one", "two", "three", "four", "", "last"}));
     tree.write("b.txt", QByteArray());
     EXPECT_TRUE(readLines("\\b.txt").isEmpty());
     tree.write("c.txt", QByteArray("a\0b\r\n", 5));
-    EXPECT_EQ(readLines("\\c.txt").first(), QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+    EXPECT_EQ(readLines("\\c.txt").first(), QString(u"a"_s + QChar(0) + u"b"_s));
 }
 
 TEST(TextFileTest, DecodesWindows1252) {
     InstallTree tree;
-    tree.write("a.txt", ansi(QStringLiteral("Genèse 1:1 Au commencement~ Dieu\r\n")));
-    EXPECT_EQ(readLines("\\a.txt"), QStringList{QStringLiteral("Genèse 1:1 Au commencement~ Dieu")});
+    tree.write("a.txt", ansi(u"Genèse 1:1 Au commencement~ Dieu\r\n"_s));
+    EXPECT_EQ(readLines("\\a.txt"), QStringList{u"Genèse 1:1 Au commencement~ Dieu"_s});
 }
 
 TEST(TextFileTest, FailuresThrowFileError) {
@@ -89,11 +90,11 @@ TEST(TextFileTest, FailuresThrowFileError) {
 TEST(TextFileTest, WritesWholeFilesAndAppends) {
     InstallTree tree;
     QDir(tree.root()).mkpath("tools");
-    writeLines("\\tools\\temp.txt", {QStringLiteral("été"), QStringLiteral("b")});
+    writeLines("\\tools\\temp.txt", {u"été"_s, u"b"_s});
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("\xe9t\xe9\r\nb\r\n"));
-    writeLines("\\tools\\temp.txt", {QStringLiteral("c")});
+    writeLines("\\tools\\temp.txt", {u"c"_s});
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("c\r\n"));
-    appendText("\\tools\\TEMP.txt", QStringLiteral("d\r\n"));
+    appendText("\\tools\\TEMP.txt", u"d\r\n"_s);
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("c\r\nd\r\n"));
     EXPECT_TRUE(fileExists("\\tools\\temp.txt"));
     EXPECT_FALSE(fileExists("\\tools"));

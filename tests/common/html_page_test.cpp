@@ -6,6 +6,8 @@
 #include "common/file_error.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -29,16 +31,16 @@ TEST(HtmlPage, ValuesAreEscapedWhereTheyCouldChangeThePage) {
         EXPECT_EQ(html::attribute(v), QString::fromUtf16(c.attribute));
         EXPECT_EQ(html::scriptString(v), QString::fromUtf16(c.script));
     }
-    EXPECT_EQ(html::attribute(u"l'x \"y\""_qs, u'"'), u"l'x &quot;y&quot;");
+    EXPECT_EQ(html::attribute(u"l'x \"y\""_s, u'"'), u"l'x &quot;y&quot;");
 }
 
 TEST(HtmlPage, APageIsWrittenWholeInItsCodePage) {
     InstallTree tree;
-    html::writePage(u"\\modules\\New\\temp.htm"_qs, u"first page, longer than the next\r\n"_qs);
-    html::writePage(u"\\modules\\New\\temp.htm"_qs, u"Genèse\u0081\r\n"_qs);
-    EXPECT_EQ(tree.read(u"modules/New/temp.htm"_qs), "Gen\xe8se\x81\r\n");
-    EXPECT_EQ(QDir(tree.root() + u"/modules/New"_qs).entryList(QDir::Files), QStringList{u"temp.htm"_qs});
-    EXPECT_THROW(html::writePage(u"\\..\\outside.htm"_qs, u"x"_qs), FileError);
+    html::writePage(u"\\modules\\New\\temp.htm"_s, u"first page, longer than the next\r\n"_s);
+    html::writePage(u"\\modules\\New\\temp.htm"_s, u"Genèse\u0081\r\n"_s);
+    EXPECT_EQ(tree.read(u"modules/New/temp.htm"_s), "Gen\xe8se\x81\r\n");
+    EXPECT_EQ(QDir(tree.root() + u"/modules/New"_s).entryList(QDir::Files), QStringList{u"temp.htm"_s});
+    EXPECT_THROW(html::writePage(u"\\..\\outside.htm"_s, u"x"_s), FileError);
 }
 
 }  // namespace

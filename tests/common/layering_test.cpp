@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The src/ folder of the tree this test was built from, beside its sample install folder.
@@ -24,7 +26,7 @@ struct Include {
 std::vector<Include> includesBelow(const QString& root) {
     static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
     std::vector<Include> out;
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
@@ -46,13 +48,12 @@ QString folderOf(const QString& path) { return path.section(u'/', 0, 0); }
 QString violation(const Include& i) {
     const QString from = folderOf(i.file);
     const QString to = i.target.contains(u'/') ? folderOf(i.target) : from;
-    if (from == u"platform" && to != u"platform" && to != u"common")
-        return QStringLiteral("platform reaches ") + to;
-    if (from == u"common" && to != u"common") return QStringLiteral("common reaches ") + to;
+    if (from == u"platform" && to != u"platform" && to != u"common") return u"platform reaches "_s + to;
+    if (from == u"common" && to != u"common") return u"common reaches "_s + to;
     if (from == u"readers" && to == u"app" && i.file != u"readers/reader_core.cpp")
-        return QStringLiteral("a reader reaches app outside reader_core.cpp");
+        return u"a reader reaches app outside reader_core.cpp"_s;
     if (from == u"library" && to == u"app" && i.file != u"library/library_commands.cpp")
-        return QStringLiteral("the library reaches app outside its commands file");
+        return u"the library reaches app outside its commands file"_s;
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include "common/text_file.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 using kestrin::test::ansi;
 using kestrin::test::InstallTree;
@@ -40,7 +42,7 @@ TEST(LineSplitter, EndsLinesAtCrLfLoneCrAndLoneLf) {
         {"a\rb\nc", {"a", "b", "c"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"\n\r", {"", ""}},
-        {"\xe9t\xe9\r\n", {u"été"_qs}},
+        {"\xe9t\xe9\r\n", {u"été"_s}},
     };
     for (const auto& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes.toStdString();
 }
@@ -70,14 +72,14 @@ TEST(FieldParser, FollowsTheFieldReadRules) {
 }
 
 TEST(FieldParser, SplitFieldsDecodesEachValue) {
-    EXPECT_EQ(splitFields("\"\xe9,a\r\nb\",c"), (QStringList{u"é,a\r\nb"_qs, u"c"_qs}));
+    EXPECT_EQ(splitFields("\"\xe9,a\r\nb\",c"), (QStringList{u"é,a\r\nb"_s, u"c"_s}));
 }
 
 TEST(ChannelWriter, WritesTheTextThenCrLfInWindows1252) {
     InstallTree tree;
-    tree.write(u"tools/temp2.txt"_qs, "older and longer content");
-    writeChannel(installPath(u"\\tools\\temp2.txt"_qs), u"été\r\n(a)"_qs);
-    EXPECT_EQ(tree.read(u"tools/temp2.txt"_qs), QByteArray("\xe9t\xe9\r\n(a)\r\n"));
-    writeChannel(installPath(u"\\tools\\temp2.txt"_qs), QString());
-    EXPECT_EQ(tree.read(u"tools/temp2.txt"_qs), QByteArray("\r\n"));
+    tree.write(u"tools/temp2.txt"_s, "older and longer content");
+    writeChannel(installPath(u"\\tools\\temp2.txt"_s), u"été\r\n(a)"_s);
+    EXPECT_EQ(tree.read(u"tools/temp2.txt"_s), QByteArray("\xe9t\xe9\r\n(a)\r\n"));
+    writeChannel(installPath(u"\\tools\\temp2.txt"_s), QString());
+    EXPECT_EQ(tree.read(u"tools/temp2.txt"_s), QByteArray("\r\n"));
 }

@@ -10,6 +10,8 @@
 #include "common/text_file.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 using kestrin::test::InstallTree;
 
@@ -40,12 +42,12 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     tree.write("tools/temp.txt", "old content");
     {
         FileSizeLimit limit(5);
-        EXPECT_THROW(writeText("\\tools\\temp.txt", u"new content"_qs), FileError);
-        EXPECT_THROW(writeLines("\\tools\\temp.txt", {u"new content"_qs}), FileError);
+        EXPECT_THROW(writeText("\\tools\\temp.txt", u"new content"_s), FileError);
+        EXPECT_THROW(writeLines("\\tools\\temp.txt", {u"new content"_s}), FileError);
     }
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("old content"));
     EXPECT_EQ(QDir(tree.root() + "/tools").entryList(QDir::Files | QDir::Hidden), QStringList{"temp.txt"});
-    writeText("\\tools\\temp.txt", u"new content"_qs);
+    writeText("\\tools\\temp.txt", u"new content"_s);
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("new content"));
 }
 
@@ -54,10 +56,10 @@ TEST(WriteFaults, AFailedAppendIsCutBackToTheOldSize) {
     tree.write("lex/mine.txt", "one\r\n");
     {
         FileSizeLimit limit(8);
-        EXPECT_THROW(appendText("\\lex\\mine.txt", u"two two two\r\n"_qs), FileError);
+        EXPECT_THROW(appendText("\\lex\\mine.txt", u"two two two\r\n"_s), FileError);
     }
     EXPECT_EQ(tree.read("lex/mine.txt"), QByteArray("one\r\n"));
-    appendText("\\lex\\mine.txt", u"two\r\n"_qs);
+    appendText("\\lex\\mine.txt", u"two\r\n"_s);
     EXPECT_EQ(tree.read("lex/mine.txt"), QByteArray("one\r\ntwo\r\n"));
 }
 

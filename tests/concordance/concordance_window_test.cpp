@@ -3,11 +3,13 @@
 #include <QFile>
 
 #include "app/main_menu.h"
+#include "common/book_tables.h"
+#include "common/work_titles.h"
 #include "concordance/hit_codes.h"
 #include "concordance_test_support.h"
 #include "library/frm_browser.h"
-#include "common/book_tables.h"
-#include "common/work_titles.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
@@ -15,105 +17,105 @@ namespace {
 using WindowTest = ConcordanceTest;
 
 const QStringList kDarby = {
-    u"Gen-1-1-Au commencement Dieu créa les cieux et la terre."_qs,
-    u"Gen-1-2-Et la terre était désolation et vide~ et Dieu planait."_qs,
-    u"Php-1-1-Paul et Timothée~ esclaves de Christ"_qs,
-    u"Phi-1-1-Paul~ prisonnier de Christ"_qs,
+    u"Gen-1-1-Au commencement Dieu créa les cieux et la terre."_s,
+    u"Gen-1-2-Et la terre était désolation et vide~ et Dieu planait."_s,
+    u"Php-1-1-Paul et Timothée~ esclaves de Christ"_s,
+    u"Phi-1-1-Paul~ prisonnier de Christ"_s,
 };
 
 TEST_F(WindowTest, LoadingStartsOnLsgWithTheVersionList) {
-    EXPECT_EQ(window().Caption(), u" Concordance TamoGraphê"_qs);
-    EXPECT_EQ(window().cboversion->Text(), u"LSG"_qs);
+    EXPECT_EQ(window().Caption(), u" Concordance TamoGraphê"_s);
+    EXPECT_EQ(window().cboversion->Text(), u"LSG"_s);
     ASSERT_EQ(window().cboversion->ListCount(), 28);
     for (int i = 0; i < 28; ++i) EXPECT_EQ(window().cboversion->List(i), concordanceVersionList()[i]);
     EXPECT_TRUE(resultBoxShown());
     EXPECT_FALSE(listShown());
-    EXPECT_EQ(label(), u"passages trouvés"_qs);
+    EXPECT_EQ(label(), u"passages trouvés"_s);
     EXPECT_TRUE(window().Timer1->Enabled());
     EXPECT_EQ(window().Timer1->Interval(), 10);
     // "+" opens the word-search window (tested with that window).
     EXPECT_TRUE(window().Command2->isEnabled());
     EXPECT_TRUE(concordanceLinksAwaitingTheirTarget().isEmpty());
-    EXPECT_EQ(window().Command2->toolTip(), u"Plus de critères de recherche"_qs);
+    EXPECT_EQ(window().Command2->toolTip(), u"Plus de critères de recherche"_s);
 }
 
 TEST_F(WindowTest, PlainTextScanListsRecordStartsWithBookNames) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
-    search(u"dieu"_qs, u"Darby"_qs);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
+    search(u"dieu"_s, u"Darby"_s);
     EXPECT_EQ(window().Text1->Text(),
               u"Genèse 1-1-Au commencement Dieu créa les cieux e...\r\n"
-              u"Genèse 1-2-Et la terre était désolation et vide,..."_qs);
-    EXPECT_EQ(label(), u"2 passages trouvés"_qs);
+              u"Genèse 1-2-Et la terre était désolation et vide,..."_s);
+    EXPECT_EQ(label(), u"2 passages trouvés"_s);
     EXPECT_TRUE(resultBoxShown());
     EXPECT_FALSE(listShown());
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(dialogs.shown().empty());
 
-    search(u"christ"_qs, u"Darby"_qs);
+    search(u"christ"_s, u"Darby"_s);
     EXPECT_EQ(
         window().Text1->Text(),
-        u"Philippiens 1-1-Paul et Timothée, esclaves de Christ...\r\nPhilémon 1-1-Paul, prisonnier de Christ..."_qs);
+        u"Philippiens 1-1-Paul et Timothée, esclaves de Christ...\r\nPhilémon 1-1-Paul, prisonnier de Christ..."_s);
 
-    search(u"prisonnier"_qs, u"Darby"_qs);
-    EXPECT_EQ(label(), u"Hapax legomenon !"_qs);
+    search(u"prisonnier"_s, u"Darby"_s);
+    EXPECT_EQ(label(), u"Hapax legomenon !"_s);
 }
 
 TEST_F(WindowTest, PlainTextScanWithoutMatchSaysSo) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
     dialogs.answer(vbOK);
     // "Au" opens the record's text after "-": the key " Au" is not there.
-    search(u"Au"_qs, u"Darby"_qs);
+    search(u"Au"_s, u"Darby"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].prompt, u"Au n'a pas été trouvé dans la version Darby"_qs);
-    EXPECT_EQ(dialogs.shown()[0].title, u"Pas de résultat"_qs);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Au n'a pas été trouvé dans la version Darby"_s);
+    EXPECT_EQ(dialogs.shown()[0].title, u"Pas de résultat"_s);
     EXPECT_EQ(dialogs.shown()[0].style, vbInformation);
-    EXPECT_EQ(label(), u"0 passages trouvés"_qs);
+    EXPECT_EQ(label(), u"0 passages trouvés"_s);
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(WindowTest, SearchesThatFindNothingToDo) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
     // A missing module blames no word; unknown versions have nothing to search.
-    for (const QString& version : {u"KJV"_qs, u"--"_qs, u"TM"_qs, u"NA26+"_qs, u"darby"_qs}) {
+    for (const QString& version : {u"KJV"_s, u"--"_s, u"TM"_s, u"NA26+"_s, u"darby"_s}) {
         SCOPED_TRACE(version.toStdString());
-        search(u"Dieu"_qs, version);
+        search(u"Dieu"_s, version);
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_TRUE(window().Text1->Text().isEmpty());
     }
-    EXPECT_EQ(label(), u"0 passages trouvés"_qs);  // from KJV, the missing module
+    EXPECT_EQ(label(), u"0 passages trouvés"_s);  // from KJV, the missing module
     // An empty box with nothing selected in the main window: nothing, once.
-    search(QString(), u"Darby"_qs);
+    search(QString(), u"Darby"_s);
     EXPECT_TRUE(window().txtRecherche->Text().isEmpty());
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(WindowTest, BlanksOnlySearchMatchesEveryRecordWithABlank) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
-    search(u"   "_qs, u"Darby"_qs);
-    EXPECT_EQ(label(), u"4 passages trouvés"_qs);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
+    search(u"   "_s, u"Darby"_s);
+    EXPECT_EQ(label(), u"4 passages trouvés"_s);
 }
 
 TEST_F(WindowTest, EmptyBoxTakesTheMainWindowsSelectionAndVersion) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
-    frmBible->cboversion->setText(u"Darby"_qs);
-    frmBible->txtPassage->setText(u"Et la terre était"_qs);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
+    frmBible->cboversion->setText(u"Darby"_s);
+    frmBible->txtPassage->setText(u"Et la terre était"_s);
     frmBible->txtPassage->setSelStart(5);
     frmBible->txtPassage->setSelLength(7);  // "terre" and its blanks
-    window().cboversion->setText(u"NA27"_qs);
+    window().cboversion->setText(u"NA27"_s);
     window().btnRechercher_Click();
-    EXPECT_EQ(window().txtRecherche->Text(), u"terre"_qs);
-    EXPECT_EQ(window().cboversion->Text(), u"Darby"_qs);
-    EXPECT_EQ(label(), u"2 passages trouvés"_qs);
+    EXPECT_EQ(window().txtRecherche->Text(), u"terre"_s);
+    EXPECT_EQ(window().cboversion->Text(), u"Darby"_s);
+    EXPECT_EQ(label(), u"2 passages trouvés"_s);
 }
 
 TEST_F(WindowTest, CorpusSearchWritesTheTrimmedWordBack) {
-    corpus(u"modules/NA27/na27.txt"_qs, {u"Joh 1:1 o` lo,goj"_qs});
-    search(u"  lo,goj "_qs, u"NA27"_qs);
-    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_qs});
-    EXPECT_EQ(window().txtRecherche->Text(), u"lo,goj"_qs);
+    corpus(u"modules/NA27/na27.txt"_s, {u"Joh 1:1 o` lo,goj"_s});
+    search(u"  lo,goj "_s, u"NA27"_s);
+    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_s});
+    EXPECT_EQ(window().txtRecherche->Text(), u"lo,goj"_s);
     // Darby after it: the result box takes the hit list's place.
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
-    search(u"Dieu"_qs, u"Darby"_qs);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
+    search(u"Dieu"_s, u"Darby"_s);
     EXPECT_TRUE(resultBoxShown());
     EXPECT_FALSE(listShown());
 }
@@ -126,7 +128,7 @@ TEST_F(WindowTest, VersionBoxLosingTheFocusEmptiesTheSearchBoxAndSetsItsFont) {
     } cases[] = {{u"APF-G", u"Bwgrkn", 14}, {u"WH+", u"Bwgrkn", 14},       {u"NA27", u"Bwgrkn", 14},
                  {u"BHS", u"Bwhebb", 16},   {u"LSG", u"MS Sans Serif", 8}, {u"Homère", u"MS Sans Serif", 8}};
     for (const auto& c : cases) {
-        window().txtRecherche->setText(u"mot"_qs);
+        window().txtRecherche->setText(u"mot"_s);
         window().cboversion->setText(QString::fromUtf16(c.version));
         window().cboversion_LostFocus();
         EXPECT_TRUE(window().txtRecherche->Text().isEmpty());
@@ -138,11 +140,11 @@ TEST_F(WindowTest, VersionBoxLosingTheFocusEmptiesTheSearchBoxAndSetsItsFont) {
 // ---- The deferred search
 
 TEST_F(WindowTest, FillAndWaitSearchesOnceWhenTheMenuItemIsUnchecked) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
     ASSERT_FALSE(frmBible->mnuTamoG->Checked());
     window().Timer1_Timer();  // an empty box: nothing, the timer keeps running
     EXPECT_TRUE(window().Timer1->Enabled());
-    window().fillAndWait(u"Absent"_qs, u"Darby"_qs);
+    window().fillAndWait(u"Absent"_s, u"Darby"_s);
     EXPECT_TRUE(window().isVisible());
     dialogs.answer(vbOK);
     window().Timer1_Timer();
@@ -153,20 +155,20 @@ TEST_F(WindowTest, FillAndWaitSearchesOnceWhenTheMenuItemIsUnchecked) {
 }
 
 TEST_F(WindowTest, FillAndWaitDoesNotSearchWhenTheMenuItemIsChecked) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
     frmBible->mnuTamoG->setChecked(true);
-    window().fillAndWait(u"Dieu"_qs, u"BHS"_qs, true);
+    window().fillAndWait(u"Dieu"_s, u"BHS"_s, true);
     window().Timer1_Timer();
     EXPECT_TRUE(window().Timer1->Enabled());
     EXPECT_FALSE(resultBoxShown());
-    EXPECT_EQ(label(), u"passages trouvés"_qs);
+    EXPECT_EQ(label(), u"passages trouvés"_s);
 }
 
 TEST_F(WindowTest, CallersThatSearchThemselvesGetNoSecondSearch) {
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
     dialogs.answer(vbOK);
-    window().txtRecherche->setText(u"Absent"_qs);
-    window().cboversion->setText(u"Darby"_qs);
+    window().txtRecherche->setText(u"Absent"_s);
+    window().cboversion->setText(u"Darby"_s);
     window().btnRechercher_Click();
     window().Timer1_Timer();
     EXPECT_EQ(dialogs.shown().size(), 1u);
@@ -174,12 +176,12 @@ TEST_F(WindowTest, CallersThatSearchThemselvesGetNoSecondSearch) {
     // The analysis window's link: the corpus procedure, then the word into the search box.
     FormHandleBase::resetAll();
     frmBible.get();
-    corpus(u"modules/NA27/na27.txt"_qs, {u"Joh 1:1 o` lo,goj"_qs});
-    QString mot = u"goj"_qs;
+    corpus(u"modules/NA27/na27.txt"_s, {u"Joh 1:1 o` lo,goj"_s});
+    QString mot = u"goj"_s;
     fctConcordanceNA27(mot);
     window().txtRecherche->setText(mot);
     window().Timer1_Timer();
-    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_qs}) << "replaced by a leading-blank search";
+    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_s}) << "replaced by a leading-blank search";
 }
 
 // ---- Hit navigation
@@ -212,17 +214,17 @@ TEST_F(WindowTest, HitOpensItsVerseInTheWindowsVersion) {
     for (const NavigationCase& c : kNavigation) {
         SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
         FrmBible& bible = *frmBible;
-        bible.cboversion->setText(u"--"_qs);
-        bible.cbolivre->setText(u"Exode"_qs);
-        bible.txtChapitre->setText(u"9"_qs);
-        bible.txtVerset->setText(u"9"_qs);
+        bible.cboversion->setText(u"--"_s);
+        bible.cbolivre->setText(u"Exode"_s);
+        bible.txtChapitre->setText(u"9"_s);
+        bible.txtVerset->setText(u"9"_s);
         window().lstResultat->Clear();
         window().lstResultat->AddItem(QString::fromUtf16(c.line));
         window().cboversion->setText(QString::fromUtf16(c.version));
         window().lstResultat->setListIndex(0);
         if (!c.livre) {
-            EXPECT_EQ(bible.cboversion->Text(), u"--"_qs);
-            EXPECT_EQ(bible.cbolivre->Text(), u"Exode"_qs);
+            EXPECT_EQ(bible.cboversion->Text(), u"--"_s);
+            EXPECT_EQ(bible.cbolivre->Text(), u"Exode"_s);
             continue;
         }
         EXPECT_EQ(bible.cboversion->Text(), QString::fromUtf16(c.version));
@@ -234,17 +236,17 @@ TEST_F(WindowTest, HitOpensItsVerseInTheWindowsVersion) {
 }
 
 TEST_F(WindowTest, HitWithTheSameVerseNumberStillLoadsThePassage) {
-    tree.copySample(u"modules/NA27"_qs);
-    tree.copySample(u"modules/WHpars"_qs);
+    tree.copySample(u"modules/NA27"_s);
+    tree.copySample(u"modules/WHpars"_s);
     FrmBible& bible = *frmBible;
-    bible.cboversion->setText(u"--"_qs);
-    bible.cbolivre->setText(u"Matthieu"_qs);
-    bible.txtChapitre->setText(u"5"_qs);
-    bible.txtVerset->setText(u"2"_qs);
-    window().lstResultat->AddItem(u"Joh 1:2 "_qs);
-    window().cboversion->setText(u"NA27"_qs);
+    bible.cboversion->setText(u"--"_s);
+    bible.cbolivre->setText(u"Matthieu"_s);
+    bible.txtChapitre->setText(u"5"_s);
+    bible.txtVerset->setText(u"2"_s);
+    window().lstResultat->AddItem(u"Joh 1:2 "_s);
+    window().cboversion->setText(u"NA27"_s);
     window().lstResultat->setListIndex(0);
-    EXPECT_TRUE(bible.txtPassage->Text().contains(u"ou_toj"_qs)) << bible.txtPassage->Text().toStdString();
+    EXPECT_TRUE(bible.txtPassage->Text().contains(u"ou_toj"_s)) << bible.txtPassage->Text().toStdString();
 }
 
 TEST_F(WindowTest, AnfHitOffersTheListOfAbbreviations) {
@@ -253,13 +255,13 @@ TEST_F(WindowTest, AnfHitOffersTheListOfAbbreviations) {
         viewerCalls().clear();
         dialogs.answer(answer);
         window().lstResultat->Clear();
-        window().lstResultat->AddItem(u"JAP 1:1 "_qs);
-        window().cboversion->setText(u"ANF"_qs);
+        window().lstResultat->AddItem(u"JAP 1:1 "_s);
+        window().cboversion->setText(u"ANF"_s);
         window().lstResultat->setListIndex(0);
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(
             dialogs.shown()[0].prompt,
-            u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_qs);
+            u"Cette fonction n'est pas encore disponible !\nVoulez-vous consulter la liste des abréviations?"_s);
         EXPECT_EQ(dialogs.shown()[0].style, vbYesNo + vbInformation);
         EXPECT_EQ(frmBible->cboversion->Text() == u"ANF", false);
         if (answer == vbNo) {
@@ -267,7 +269,7 @@ TEST_F(WindowTest, AnfHitOffersTheListOfAbbreviations) {
             EXPECT_TRUE(viewerCalls().isEmpty());
         } else {
             ASSERT_TRUE(frmBrowser.exists());
-            EXPECT_EQ(frmBrowser->cboAddress->Text(), installPath(u"\\modules\\ANF\\abbr.htm"_qs));
+            EXPECT_EQ(frmBrowser->cboAddress->Text(), installPath(u"\\modules\\ANF\\abbr.htm"_s));
             EXPECT_FALSE(viewerCalls().isEmpty());
         }
     }
@@ -282,13 +284,13 @@ TEST(HitCodes, RowsAgreeWithTheReadersTables) {
         EXPECT_EQ(workCode(WorkCorpus::Josephus, rows[i].second), rows[i].first)
             << rows[i].first.toStdString();
     for (int i = 70; i < 84; ++i)
-        EXPECT_EQ(bookCode(u"E3-LXX"_qs, rows[i].second), rows[i].first) << rows[i].first.toStdString();
+        EXPECT_EQ(bookCode(u"E3-LXX"_s, rows[i].second), rows[i].first) << rows[i].first.toStdString();
     for (int i = 84; i < 126; ++i)
         EXPECT_EQ(workCode(WorkCorpus::ApostolicFathers, rows[i].second), rows[i].first)
             << rows[i].first.toStdString();
-    EXPECT_EQ(hitCodeName(u"Epj"_qs), u"Epître de Jérémie"_qs);
-    EXPECT_TRUE(hitCodeName(u"Spj"_qs).isEmpty());
-    EXPECT_TRUE(hitCodeName(u"mat"_qs).isEmpty());
+    EXPECT_EQ(hitCodeName(u"Epj"_s), u"Epître de Jérémie"_s);
+    EXPECT_TRUE(hitCodeName(u"Spj"_s).isEmpty());
+    EXPECT_TRUE(hitCodeName(u"mat"_s).isEmpty());
 }
 
 TEST(CodedPrefixes, BecomeBookNames) {
@@ -316,44 +318,44 @@ TEST(CodedPrefixes, BecomeBookNames) {
 // ---- The main window's items and closing
 
 TEST_F(WindowTest, MenuItemsHaveTheirCommands) {
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTamoG"_qs));
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTGC"_qs));
-    corpus(u"modules/Darby/darby.txt"_qs, kDarby);
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTamoG"_s));
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTGC"_s));
+    corpus(u"modules/Darby/darby.txt"_s, kDarby);
 
     // The context item: the raw selection and the version, then the deferred search.
-    frmBible->cboversion->setText(u"Darby"_qs);
-    frmBible->txtPassage->setText(u"Et la terre était"_qs);
+    frmBible->cboversion->setText(u"Darby"_s);
+    frmBible->txtPassage->setText(u"Et la terre était"_s);
     frmBible->txtPassage->setSelStart(5);
     frmBible->txtPassage->setSelLength(7);
-    frmBible->menuItem(u"mnuTGC"_qs)->click();
+    frmBible->menuItem(u"mnuTGC"_s)->click();
     EXPECT_TRUE(window().isVisible());
-    EXPECT_EQ(window().txtRecherche->Text(), u" terre "_qs);
-    EXPECT_EQ(window().cboversion->Text(), u"Darby"_qs);
+    EXPECT_EQ(window().txtRecherche->Text(), u" terre "_s);
+    EXPECT_EQ(window().cboversion->Text(), u"Darby"_s);
     window().Timer1_Timer();
-    EXPECT_EQ(label(), u"2 passages trouvés"_qs);
+    EXPECT_EQ(label(), u"2 passages trouvés"_s);
 
     // The menu-bar item: the window empty and the check mark set, which keeps the timer idle.
     frmTamoGraphe.Unload();
-    MenuItem* item = frmBible->menuItem(u"mnuTamoG"_qs);
+    MenuItem* item = frmBible->menuItem(u"mnuTamoG"_s);
     ASSERT_TRUE(item->Enabled());
     item->click();
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(frmBible->mnuTamoG->Checked());
     item->click();
     EXPECT_TRUE(frmBible->mnuTamoG->Checked());
-    window().txtRecherche->setText(u"terre"_qs);
-    window().cboversion->setText(u"Darby"_qs);
+    window().txtRecherche->setText(u"terre"_s);
+    window().cboversion->setText(u"Darby"_s);
     window().Timer1_Timer();
-    EXPECT_EQ(label(), u"passages trouvés"_qs);
+    EXPECT_EQ(label(), u"passages trouvés"_s);
 }
 
 TEST_F(WindowTest, EscapeAndXCloseTheWindow) {
     window().cboversion->Clear();
-    window().cboversion->setText(u"ANF"_qs);
+    window().cboversion->setText(u"ANF"_s);
     int escape = 27;
     window().txtRecherche_KeyPress(escape);
     EXPECT_FALSE(frmTamoGraphe.exists());
-    EXPECT_EQ(window().cboversion->Text(), u"LSG"_qs);
+    EXPECT_EQ(window().cboversion->Text(), u"LSG"_s);
     EXPECT_EQ(window().cboversion->ListCount(), 28);
     window().Show();
     window().Command1->click();
@@ -361,13 +363,13 @@ TEST_F(WindowTest, EscapeAndXCloseTheWindow) {
 }
 
 TEST_F(WindowTest, SampleCorporaAnswer) {
-    tree.copySample(u"modules/WHpars"_qs);
-    tree.copySample(u"modules/ANF"_qs);
-    search(u"lo,goj"_qs, u"WH+"_qs);
-    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_qs});
-    search(u"Emperor"_qs, u"ANF"_qs);
-    EXPECT_EQ(hits(), QStringList{u"JAP 1:1 "_qs});
-    EXPECT_TRUE(tree.read(u"modules/ANF/abbr.htm"_qs).contains("JAP"));
+    tree.copySample(u"modules/WHpars"_s);
+    tree.copySample(u"modules/ANF"_s);
+    search(u"lo,goj"_s, u"WH+"_s);
+    EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_s});
+    search(u"Emperor"_s, u"ANF"_s);
+    EXPECT_EQ(hits(), QStringList{u"JAP 1:1 "_s});
+    EXPECT_TRUE(tree.read(u"modules/ANF/abbr.htm"_s).contains("JAP"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "concordance/concordance_scan.h"
 #include "concordance_test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 
 namespace {
@@ -64,11 +66,11 @@ TEST_F(CorpusTest, EachProcedureSetsTheWindowForItsCorpus) {
         SCOPED_TRACE(version.toStdString());
         FormHandleBase::resetAll();
         frmBible.get();
-        corpus(QString::fromUtf16(c.corpus), {u"Gen 1:2 nothing here"_qs, QString::fromUtf16(c.hitLine)});
+        corpus(QString::fromUtf16(c.corpus), {u"Gen 1:2 nothing here"_s, QString::fromUtf16(c.hitLine)});
         const CorpusConcordance* row = corpusConcordanceOf(version);
         ASSERT_NE(row, nullptr);
         const QFont before = window().txtRecherche->font();
-        QString mot = u" kestrel"_qs;
+        QString mot = u" kestrel"_s;
         row->run(mot);
         if (c.resultBoxShown) {
             EXPECT_EQ(window().Text1->Text(), QString::fromUtf16(c.listed));
@@ -106,13 +108,13 @@ TEST_F(CorpusTest, DispatchTableSendsEachVersionToItsWork) {
             EXPECT_EQ(r.procedure, c->run) << version.toStdString();
         }
     }
-    EXPECT_EQ(plain, (QStringList{u"Darby"_qs, u"JER"_qs, u"TOB"_qs, u"BFC"_qs, u"Vulgate"_qs, u"ASV"_qs,
-                                  u"KJV"_qs, u"DIAGLOTT"_qs, u"YLT"_qs, u"WEB"_qs, u"BBE"_qs, u"DR"_qs,
-                                  u"WBST"_qs, u"JPS"_qs}));
+    EXPECT_EQ(plain,
+              (QStringList{u"Darby"_s, u"JER"_s, u"TOB"_s, u"BFC"_s, u"Vulgate"_s, u"ASV"_s, u"KJV"_s,
+                           u"DIAGLOTT"_s, u"YLT"_s, u"WEB"_s, u"BBE"_s, u"DR"_s, u"WBST"_s, u"JPS"_s}));
     const QStringList& list = concordanceVersionList();
     ASSERT_EQ(list.size(), 28);
-    EXPECT_EQ(list.first(), u"BHS"_qs);
-    EXPECT_EQ(list.last(), u"Flavius Josèphe - En"_qs);
+    EXPECT_EQ(list.first(), u"BHS"_s);
+    EXPECT_EQ(list.last(), u"Flavius Josèphe - En"_s);
     // Every entry but the separators has its row.
     for (const QString& v : list) {
         if (v == u"--") continue;
@@ -260,24 +262,24 @@ TEST_F(CorpusTest, HitsAndListLines) {
 }
 
 TEST_F(CorpusTest, TrimmingProceduresWriteTheWordBack) {
-    corpus(u"modules/LXX/lxx.txt"_qs, {u"Gen 1:1 a"_qs});
-    QString mot = u"  poie,w "_qs;
+    corpus(u"modules/LXX/lxx.txt"_s, {u"Gen 1:1 a"_s});
+    QString mot = u"  poie,w "_s;
     fctConcordanceLXX(mot);
-    EXPECT_EQ(mot, u"poie,w"_qs);
-    QString other = u" lo,goj "_qs;
+    EXPECT_EQ(mot, u"poie,w"_s);
+    QString other = u" lo,goj "_s;
     fctConcordanceNA27(other);
-    EXPECT_EQ(other, u" lo,goj "_qs);
-    EXPECT_EQ(window().txtRecherche->Text(), u" lo,goj "_qs);
+    EXPECT_EQ(other, u" lo,goj "_s);
+    EXPECT_EQ(window().txtRecherche->Text(), u" lo,goj "_s);
 }
 
 TEST_F(CorpusTest, HomerAppendsToTheResultBoxAndLeavesTheList) {
-    corpus(u"modules/HHG/hhg.txt"_qs, {u"Il 1:1 mhnin aeide"_qs, u"Il 1:2 oulomenhn mhnin"_qs});
-    window().lstResultat->AddItem(u"Mat 1:1 "_qs);
-    window().Text1->setText(u"avant\r\n"_qs);
-    QString mot = u" mhnin"_qs;
+    corpus(u"modules/HHG/hhg.txt"_s, {u"Il 1:1 mhnin aeide"_s, u"Il 1:2 oulomenhn mhnin"_s});
+    window().lstResultat->AddItem(u"Mat 1:1 "_s);
+    window().Text1->setText(u"avant\r\n"_s);
+    QString mot = u" mhnin"_s;
     fctConcordanceHomere(mot);
-    EXPECT_EQ(window().Text1->Text(), u"avant\r\nIl 1:1 \r\nIl 1:2 \r\n"_qs);
-    EXPECT_EQ(hits(), QStringList{u"Mat 1:1 "_qs});
+    EXPECT_EQ(window().Text1->Text(), u"avant\r\nIl 1:1 \r\nIl 1:2 \r\n"_s);
+    EXPECT_EQ(hits(), QStringList{u"Mat 1:1 "_s});
     EXPECT_FALSE(listShown());
 }
 
@@ -304,13 +306,13 @@ TEST_F(CorpusTest, BadCorporaGiveNoHitAndNoMessage) {
         FormHandleBase::resetAll();
         frmBible.get();
         if (!c.missing)
-            tree.write(u"modules/NA27/na27.txt"_qs, c.bytes);
-        else if (tree.exists(u"modules/NA27/na27.txt"_qs))
-            QFile::remove(tree.root() + u"/modules/NA27/na27.txt"_qs);
+            tree.write(u"modules/NA27/na27.txt"_s, c.bytes);
+        else if (tree.exists(u"modules/NA27/na27.txt"_s))
+            QFile::remove(tree.root() + u"/modules/NA27/na27.txt"_s);
         QString mot = QString::fromUtf16(c.mot);
         fctConcordanceNA27(mot);
         EXPECT_EQ(window().lstResultat->ListCount(), c.count);
-        EXPECT_EQ(label(), QString::number(c.count) + u" passages trouvés."_qs);
+        EXPECT_EQ(label(), QString::number(c.count) + u" passages trouvés."_s);
         EXPECT_TRUE(window().isVisible());
         EXPECT_TRUE(dialogs.shown().empty());
     }
@@ -329,30 +331,26 @@ TEST(ConcordanceScan, FieldsHoldTheWordWithinTheirText) {
          "Gen-1-1-Au commencement,Gen-1-2-La terre\r\n",
          " terre",
          Letters::Exact,
-         {u"Gen-1-2-La terre"_qs}},
+         {u"Gen-1-2-La terre"_s}},
         {"a word opening the text is not after a blank",
          "Gen-1-1-Au commencement\r\n",
          " Au",
          Letters::Exact,
          {}},
-        {"once per field",
-         "Gen-1-1- a a a, b a\r\n",
-         " a",
-         Letters::Exact,
-         {u"Gen-1-1- a a a"_qs, u"b a"_qs}},
+        {"once per field", "Gen-1-1- a a a, b a\r\n", " a", Letters::Exact, {u"Gen-1-1- a a a"_s, u"b a"_s}},
         {"across a comma is no hit", "x ab,cd\r\n", "b,c", Letters::Exact, {}},
         {"leading blanks are not in the field", "x,  ab\r\n", " ab", Letters::Exact, {}},
         {"a quoted field holds commas",
          "\"Gen-1-1- a, b\",c\r\n",
          " b",
          Letters::Exact,
-         {u"Gen-1-1- a, b"_qs}},
-        {"case ignored", "Gen-1-1- DIEU dit\nGen-1-2- Ève\n", " ève", Letters::AnyCase, {u"Gen-1-2- Ève"_qs}},
+         {u"Gen-1-1- a, b"_s}},
+        {"case ignored", "Gen-1-1- DIEU dit\nGen-1-2- Ève\n", " ève", Letters::AnyCase, {u"Gen-1-2- Ève"_s}},
         {"case ignored, several lines",
          "A dieu\r\nB Dieu\rC DIEU",
          " dieu",
          Letters::AnyCase,
-         {u"A dieu"_qs, u"B Dieu"_qs, u"C DIEU"_qs}},
+         {u"A dieu"_s, u"B Dieu"_s, u"C DIEU"_s}},
         {"across a line end is no hit", "a b\r\nc d", "b\r\nc", Letters::Exact, {}},
     };
     for (const FieldCase& c : cases) {
@@ -368,9 +366,9 @@ TEST(ConcordanceScan, FieldsHoldTheWordWithinTheirText) {
 
 TEST(ConcordanceScan, LinesHoldTheWordOnce) {
     QStringList got;
-    forEachLineHolding("ab ab\r\n\r\nab\nx\rab", ScanWord(u"ab"_qs), Letters::Exact,
+    forEachLineHolding("ab ab\r\n\r\nab\nx\rab", ScanWord(u"ab"_s), Letters::Exact,
                        [&](QByteArrayView l, qsizetype) { got << QString::fromLatin1(l.data(), l.size()); });
-    EXPECT_EQ(got, (QStringList{u"ab ab"_qs, u"ab"_qs, u"ab"_qs}));
+    EXPECT_EQ(got, (QStringList{u"ab ab"_s, u"ab"_s, u"ab"_s}));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "app/main_menu.h"
-#include "parallel_pages_support.h"
 #include "common/book_tables.h"
+#include "parallel_pages_support.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
@@ -15,16 +17,16 @@ using ParallelPageWindowTest = ParallelPagesTest;
 TEST_F(ParallelPageWindowTest, LoadingFillsTheListsAndMakesOkTheDefaultButton) {
     FrmConcord& w = concord();
     EXPECT_EQ(w.Caption(), QString());
-    EXPECT_EQ(w.cboChoix->Text(), u"LSG"_qs);
+    EXPECT_EQ(w.cboChoix->Text(), u"LSG"_s);
     QStringList corpora, kinds;
     for (int i = 0; i < w.cboChoix->ListCount(); ++i) corpora << w.cboChoix->List(i);
     for (int i = 0; i < w.cboversion->ListCount(); ++i) kinds << w.cboversion->List(i);
-    EXPECT_EQ(corpora, (QStringList{u"LSG"_qs, u"BHS"_qs, u"TM"_qs, u"NA27"_qs, u"LXX"_qs, u"Vulgate"_qs}));
-    EXPECT_EQ(kinds, (QStringList{u"Français"_qs, u"Anglais"_qs, u"Etude"_qs, u"Langues anciennes"_qs}));
-    EXPECT_EQ(w.cboversion->Text(), u"Langues anciennes"_qs);
+    EXPECT_EQ(corpora, (QStringList{u"LSG"_s, u"BHS"_s, u"TM"_s, u"NA27"_s, u"LXX"_s, u"Vulgate"_s}));
+    EXPECT_EQ(kinds, (QStringList{u"Français"_s, u"Anglais"_s, u"Etude"_s, u"Langues anciennes"_s}));
+    EXPECT_EQ(w.cboversion->Text(), u"Langues anciennes"_s);
     ASSERT_EQ(w.cbolivre->ListCount(), 66);
-    EXPECT_EQ(w.cbolivre->List(0), u"Genèse"_qs);
-    EXPECT_EQ(w.cbolivre->List(65), u"Révélation"_qs);
+    EXPECT_EQ(w.cbolivre->List(0), u"Genèse"_s);
+    EXPECT_EQ(w.cbolivre->List(65), u"Révélation"_s);
     EXPECT_EQ(w.cbolivre->Text(), QString());
     EXPECT_EQ(w.txtMots->Text(), QString());
     for (ListBox* l : {w.lstBHS, w.lstMorpho, w.lstStrong, w.lstTxt}) {
@@ -32,43 +34,43 @@ TEST_F(ParallelPageWindowTest, LoadingFillsTheListsAndMakesOkTheDefaultButton) {
         EXPECT_TRUE(l->isHidden());
     }
     EXPECT_EQ(w.defaultButton(), w.btnGo);
-    EXPECT_EQ(w.btnPrevious->toolTip(), u"Page précédente"_qs);
-    EXPECT_EQ(w.btnChercher->toolTip(), u"chercher !"_qs);
-    EXPECT_EQ(w.Label1->Caption(), u"X"_qs);
+    EXPECT_EQ(w.btnPrevious->toolTip(), u"Page précédente"_s);
+    EXPECT_EQ(w.btnChercher->toolTip(), u"chercher !"_s);
+    EXPECT_EQ(w.Label1->Caption(), u"X"_s);
     EXPECT_TRUE(viewerCalls().isEmpty());
 }
 
 TEST_F(ParallelPageWindowTest, EnterPressesTheButtonOfTheBoxWorkedIn) {
-    corpus(u"modules/Vg/vulgate.txt"_qs, {u"Gen-1-1-In principio creavit Deus caelum"_qs});
+    corpus(u"modules/Vg/vulgate.txt"_s, {u"Gen-1-1-In principio creavit Deus caelum"_s});
     FrmConcord& w = concord();
-    w.cboChoix->setText(u"Vulgate"_qs);
-    QTest::keyClicks(w.txtMots, u"Deus"_qs);
+    w.cboChoix->setText(u"Vulgate"_s);
+    QTest::keyClicks(w.txtMots, u"Deus"_s);
     EXPECT_EQ(w.defaultButton(), w.btnChercher);
     QTest::keyClick(w.txtMots, Qt::Key_Return);
-    EXPECT_TRUE(shownPage().contains(u"<b> 1 passage </font>"_qs));
+    EXPECT_TRUE(shownPage().contains(u"<b> 1 passage </font>"_s));
 
     // Typing in the chapter box after a search makes Enter build the parallel page: with a page
     // kind typed in lower case the passage goes to the main window and nothing is built.
-    w.cboversion->setText(u"français"_qs);
-    w.cbolivre->setText(u"Jean"_qs);
-    QTest::keyClicks(w.txtChapitre, u"3"_qs);
+    w.cboversion->setText(u"français"_s);
+    w.cbolivre->setText(u"Jean"_s);
+    QTest::keyClicks(w.txtChapitre, u"3"_s);
     EXPECT_EQ(w.defaultButton(), w.btnGo);
-    w.txtVerset->setText(u"16"_qs);
+    w.txtVerset->setText(u"16"_s);
     viewerCalls().clear();
     QTest::keyClick(w.txtVerset, Qt::Key_Return);
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Jean"_qs);
-    EXPECT_EQ(frmBible->txtChapitre->Text(), u"3"_qs);
-    EXPECT_EQ(frmBible->txtVerset->Text(), u"16"_qs);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Jean"_s);
+    EXPECT_EQ(frmBible->txtChapitre->Text(), u"3"_s);
+    EXPECT_EQ(frmBible->txtVerset->Text(), u"16"_s);
     EXPECT_TRUE(viewerCalls().isEmpty());
     EXPECT_EQ(w.Caption(), QString());
 
     // The kinds whose builder is not built yet copy the passage and build nothing either.
-    EXPECT_EQ(parallelPageKindsAwaitingTheirBuilder(), (QStringList{u"Langues anciennes"_qs, u"Etude"_qs}));
-    w.txtVerset->setText(u"17"_qs);
+    EXPECT_EQ(parallelPageKindsAwaitingTheirBuilder(), (QStringList{u"Langues anciennes"_s, u"Etude"_s}));
+    w.txtVerset->setText(u"17"_s);
     for (const QString& kind : parallelPageKindsAwaitingTheirBuilder()) {
         w.cboversion->setText(kind);
         w.btnGo->click();
-        EXPECT_EQ(frmBible->txtVerset->Text(), u"17"_qs);
+        EXPECT_EQ(frmBible->txtVerset->Text(), u"17"_s);
         EXPECT_TRUE(viewerCalls().isEmpty());
     }
 }
@@ -90,7 +92,7 @@ TEST_F(ParallelPageWindowTest, WordBoxFontAsteriskAndClick) {
     for (const Case& c : cases) {
         w.cboChoix->setText(QString::fromUtf16(c.corpus));
         // A click into the box empties it.
-        w.txtMots->setText(u"ancien"_qs);
+        w.txtMots->setText(u"ancien"_s);
         QTest::mouseClick(w.txtMots, Qt::LeftButton);
         EXPECT_EQ(w.txtMots->Text(), QString());
         QTest::keyClicks(w.txtMots, QString::fromUtf16(c.typed));
@@ -101,10 +103,10 @@ TEST_F(ParallelPageWindowTest, WordBoxFontAsteriskAndClick) {
         EXPECT_EQ(w.txtMots->font().pointSizeF(), c.size) << QString::fromUtf16(c.corpus).toStdString();
     }
     // Pasted text keeps its "*".
-    w.cboChoix->setText(u"NA27"_qs);
+    w.cboChoix->setText(u"NA27"_s);
     w.txtMots->setText(QString());
-    w.txtMots->insert(u"lo*"_qs);
-    EXPECT_EQ(w.txtMots->Text(), u"lo*"_qs);
+    w.txtMots->insert(u"lo*"_s);
+    EXPECT_EQ(w.txtMots->Text(), u"lo*"_s);
 }
 
 // A view with no page before the current one: going back fails.
@@ -121,40 +123,40 @@ TEST_F(ParallelPageWindowTest, GoingBackWithoutHistoryIsIgnored) {
     setWebViewFactory([](QWidget* p) { return new NoHistoryView(p); });
     concord().Show();
     concord().btnPrevious->click();
-    EXPECT_EQ(viewerCalls(), QStringList{u"GoBack"_qs});
+    EXPECT_EQ(viewerCalls(), QStringList{u"GoBack"_s});
     EXPECT_TRUE(concord().Visible());
 }
 
 TEST_F(ParallelPageWindowTest, ParallelKestrinTakesThePlaceOfTheMainWindowUntilClosed) {
     FrmBible& bible = *frmBible;
     bible.Show();
-    bible.cboversion->setText(u"--"_qs);
-    bible.cbolivre->setText(u"Jean"_qs);
-    bible.txtChapitre->setText(u"3"_qs);
-    bible.txtVerset->setText(u"16"_qs);
-    bible.menuItem(u"mnuTG"_qs)->click();
+    bible.cboversion->setText(u"--"_s);
+    bible.cbolivre->setText(u"Jean"_s);
+    bible.txtChapitre->setText(u"3"_s);
+    bible.txtVerset->setText(u"16"_s);
+    bible.menuItem(u"mnuTG"_s)->click();
     FrmConcord& w = concord();
-    EXPECT_EQ(w.cbolivre->Text(), u"Jean"_qs);
-    EXPECT_EQ(w.txtChapitre->Text(), u"3"_qs);
-    EXPECT_EQ(w.txtVerset->Text(), u"16"_qs);
+    EXPECT_EQ(w.cbolivre->Text(), u"Jean"_s);
+    EXPECT_EQ(w.txtChapitre->Text(), u"3"_s);
+    EXPECT_EQ(w.txtVerset->Text(), u"16"_s);
     EXPECT_FALSE(bible.Visible());
     EXPECT_TRUE(w.Visible());
     // The start page is asked for before the window is shown.
     EXPECT_EQ(viewerCalls(),
-              QStringList{u"Navigate "_qs + installPath(u"\\modules\\TC\\accueil.htm"_qs) + u" [hidden]"_qs});
+              QStringList{u"Navigate "_s + installPath(u"\\modules\\TC\\accueil.htm"_s) + u" [hidden]"_s});
     EXPECT_EQ(w.defaultButton(), w.btnGo);
 
     // "X" gives the main window back; reopening starts afresh.
-    w.cboChoix->setText(u"TM"_qs);
+    w.cboChoix->setText(u"TM"_s);
     QTest::mouseClick(w.Label1, Qt::LeftButton);
     EXPECT_TRUE(bible.Visible());
     EXPECT_FALSE(frmConcord.exists());
-    EXPECT_EQ(concord().cboChoix->Text(), u"LSG"_qs);
-    EXPECT_EQ(concord().cboversion->Text(), u"Langues anciennes"_qs);
+    EXPECT_EQ(concord().cboChoix->Text(), u"LSG"_s);
+    EXPECT_EQ(concord().cboversion->Text(), u"Langues anciennes"_s);
     EXPECT_EQ(concord().txtVerset->Text(), QString());
 
     // The close box too, also when the main window was never hidden.
-    bible.menuItem(u"mnuTG"_qs)->click();
+    bible.menuItem(u"mnuTG"_s)->click();
     EXPECT_FALSE(bible.Visible());
     concord().close();
     QTest::qWait(0);
@@ -164,14 +166,14 @@ TEST_F(ParallelPageWindowTest, ParallelKestrinTakesThePlaceOfTheMainWindowUntilC
 }
 
 TEST_F(ParallelPageWindowTest, WordActionsFillSearchAndShowTheWindow) {
-    corpus(u"modules/BHSv/wtt.txt"_qs, {u"Gen 1:1 #r,a'h' taew. ~yim;V'h; tae ~yhiloa/ ar'B' tyviareB."_qs});
-    corpus(u"modules/bhs/tm.txt"_qs, {u"Gen 1:1 #rah taw ~ymvh ta ~yhla arb tyvarb"_qs});
-    corpus(u"modules/Vg/vulgate.txt"_qs, {u"Gen-1-1-In principio creavit Deus caelum"_qs});
-    corpus(u"modules/NA27/na27.txt"_qs, {u"Joh 1:1 VEn avrch/| h=n o` lo,goj kai."_qs});
-    corpus(u"modules/lsg/lsgfr.txt"_qs, {u"Gen 1:1 Au commencement~ Dieu créa"_qs});
+    corpus(u"modules/BHSv/wtt.txt"_s, {u"Gen 1:1 #r,a'h' taew. ~yim;V'h; tae ~yhiloa/ ar'B' tyviareB."_s});
+    corpus(u"modules/bhs/tm.txt"_s, {u"Gen 1:1 #rah taw ~ymvh ta ~yhla arb tyvarb"_s});
+    corpus(u"modules/Vg/vulgate.txt"_s, {u"Gen-1-1-In principio creavit Deus caelum"_s});
+    corpus(u"modules/NA27/na27.txt"_s, {u"Joh 1:1 VEn avrch/| h=n o` lo,goj kai."_s});
+    corpus(u"modules/lsg/lsgfr.txt"_s, {u"Gen 1:1 Au commencement~ Dieu créa"_s});
     FrmBible& bible = *frmBible;
     bible.Show();
-    const QString navigate = u"Navigate "_qs + shownPath();
+    const QString navigate = u"Navigate "_s + shownPath();
     struct Case {
         const char16_t* item;
         const char16_t* version;
@@ -211,7 +213,7 @@ TEST_F(ParallelPageWindowTest, WordActionsFillSearchAndShowTheWindow) {
             << QString::fromUtf16(c.item).toStdString();
         EXPECT_TRUE(shownPage().contains(QString::fromUtf16(c.found)))
             << QString::fromUtf16(c.item).toStdString() << shownPage().toStdString();
-        EXPECT_EQ(viewerCalls(), QStringList{c.shownFirst ? navigate : navigate + u" [hidden]"_qs})
+        EXPECT_EQ(viewerCalls(), QStringList{c.shownFirst ? navigate : navigate + u" [hidden]"_s})
             << QString::fromUtf16(c.item).toStdString();
         // Only "Parallel Kestrin" hides the main window.
         EXPECT_TRUE(bible.Visible()) << QString::fromUtf16(c.item).toStdString();
@@ -221,44 +223,44 @@ TEST_F(ParallelPageWindowTest, WordActionsFillSearchAndShowTheWindow) {
 TEST_F(ParallelPageWindowTest, WordActionsForOtherVersions) {
     FrmBible& bible = *frmBible;
     // "Concordance..." with nothing selected: a message, no window.
-    bible.cboversion->setText(u"LSG"_qs);
-    select(u"Au commencement"_qs, u""_qs);
+    bible.cboversion->setText(u"LSG"_s);
+    select(u"Au commencement"_s, u""_s);
     dialogs.answer(vbOK);
-    bible.menuItem(u"mnuFrTamoGraphê"_qs)->click();
+    bible.menuItem(u"mnuFrTamoGraphê"_s)->click();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].prompt, u"Vous n'avez saisi aucune recherche !"_qs);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Vous n'avez saisi aucune recherche !"_s);
     EXPECT_EQ(dialogs.shown()[0].style, vbInformation);
     EXPECT_FALSE(frmConcord.exists());
 
     // Another French version: nothing at all.
-    bible.cboversion->setText(u"Ostervald"_qs);
-    select(u"Au commencement"_qs, u"commencement"_qs);
-    bible.menuItem(u"mnuFrTamoGraphê"_qs)->click();
+    bible.cboversion->setText(u"Ostervald"_s);
+    select(u"Au commencement"_s, u"commencement"_s);
+    bible.menuItem(u"mnuFrTamoGraphê"_s)->click();
     EXPECT_FALSE(frmConcord.exists());
     EXPECT_FALSE(frmTamoGraphe.exists());
 
     // Darby goes to the concordance window.
-    corpus(u"modules/Darby/darby.txt"_qs, {u"Gen-1-1-Au commencement Dieu créa"_qs});
-    bible.cboversion->setText(u"Darby"_qs);
-    bible.menuItem(u"mnuFrTamoGraphê"_qs)->click();
+    corpus(u"modules/Darby/darby.txt"_s, {u"Gen-1-1-Au commencement Dieu créa"_s});
+    bible.cboversion->setText(u"Darby"_s);
+    bible.menuItem(u"mnuFrTamoGraphê"_s)->click();
     EXPECT_FALSE(frmConcord.exists());
     EXPECT_TRUE(frmTamoGraphe->Visible());
-    EXPECT_EQ(frmTamoGraphe->cboversion->Text(), u"Darby"_qs);
-    EXPECT_EQ(frmTamoGraphe->lblResultat->Caption(), u"Hapax legomenon !"_qs);
+    EXPECT_EQ(frmTamoGraphe->cboversion->Text(), u"Darby"_s);
+    EXPECT_EQ(frmTamoGraphe->lblResultat->Caption(), u"Hapax legomenon !"_s);
 
     // "Recherche forme exacte" for a Greek version the parallel window has no page for: the
     // concordance window searches in the corpus it has.
     frmTamoGraphe.reset();
-    bible.cboversion->setText(u"Stephanus"_qs);
-    select(u"kai. o` lo,goj"_qs, u"lo,goj"_qs);
-    bible.menuItem(u"mnuFormeExacte"_qs)->click();
+    bible.cboversion->setText(u"Stephanus"_s);
+    select(u"kai. o` lo,goj"_s, u"lo,goj"_s);
+    bible.menuItem(u"mnuFormeExacte"_s)->click();
     EXPECT_FALSE(frmConcord.exists());
-    EXPECT_EQ(frmTamoGraphe->cboversion->Text(), u"LSG"_qs);
-    EXPECT_EQ(frmTamoGraphe->txtRecherche->Text(), u"lo,goj"_qs);
+    EXPECT_EQ(frmTamoGraphe->cboversion->Text(), u"LSG"_s);
+    EXPECT_EQ(frmTamoGraphe->txtRecherche->Text(), u"lo,goj"_s);
     EXPECT_TRUE(frmTamoGraphe->Visible());
-    bible.cboversion->setText(u"WH+"_qs);
-    bible.menuItem(u"mnuFormeExacte"_qs)->click();
-    EXPECT_EQ(frmTamoGraphe->cboversion->Text(), u"WH+"_qs);
+    bible.cboversion->setText(u"WH+"_s);
+    bible.menuItem(u"mnuFormeExacte"_s)->click();
+    EXPECT_EQ(frmTamoGraphe->cboversion->Text(), u"WH+"_s);
 }
 
 TEST_F(ParallelPageWindowTest, ItsItemsHaveTheirCommandAndTheHookAnswersVisibility) {

@@ -9,6 +9,8 @@
 
 #include "parallel_pages_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -16,7 +18,7 @@ class ParallelVersionPageTest : public ParallelPagesTest {
 protected:
     void SetUp() override {
         ParallelPagesTest::SetUp();
-        tree.copySample(u"modules"_qs);
+        tree.copySample(u"modules"_s);
     }
     // The page of a kind for a passage, built as the user builds it; returns the shown page.
     QString build(const QString& kind, const QString& livre, const QString& chapitre, const QString& verset) {
@@ -29,53 +31,52 @@ protected:
         return shownPage();
     }
     static QString golden(const QString& name) {
-        QFile f(QStringLiteral(KESTRIN_FIXTURES_DIR) + u"/parallel_pages/"_qs + name);
-        if (!f.open(QIODevice::ReadOnly)) return u"(missing golden page "_qs + name + u')';
+        QFile f(QStringLiteral(KESTRIN_FIXTURES_DIR) + u"/parallel_pages/"_s + name);
+        if (!f.open(QIODevice::ReadOnly)) return u"(missing golden page "_s + name + u')';
         return cp1252::decode(f.readAll());
     }
 };
 
 TEST_F(ParallelVersionPageTest, FrenchPagesOfAGospelVerseAndOfAnOldTestamentVerse) {
     FrmConcord& w = concord();
-    EXPECT_EQ(build(u"Français"_qs, u"Jean"_qs, u"3"_qs, u"16"_qs), golden(u"fr_jean_3_16.htm"_qs));
-    EXPECT_EQ(w.Caption(), u"   Jean 3:16"_qs);
-    EXPECT_EQ(viewerCalls(), QStringList{u"Navigate "_qs + shownPath() + u" [hidden]"_qs});
-    EXPECT_EQ(frmBible->cboversion->Text(), u"Tresmontant"_qs);
+    EXPECT_EQ(build(u"Français"_s, u"Jean"_s, u"3"_s, u"16"_s), golden(u"fr_jean_3_16.htm"_s));
+    EXPECT_EQ(w.Caption(), u"   Jean 3:16"_s);
+    EXPECT_EQ(viewerCalls(), QStringList{u"Navigate "_s + shownPath() + u" [hidden]"_s});
+    EXPECT_EQ(frmBible->cboversion->Text(), u"Tresmontant"_s);
 
     // The main window, left on the gospels-only version, refuses Genèse when the passage reaches
     // it; the page still shows Genèse in every version.
     dialogs.answer(vbOK);
-    EXPECT_EQ(build(u"Français"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs), golden(u"fr_genese_1_1.htm"_qs));
-    EXPECT_EQ(w.Caption(), u"   Genèse 1:1"_qs);
-    EXPECT_EQ(frmBible->cboversion->Text(), u"Chouraqui"_qs);
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_qs);
+    EXPECT_EQ(build(u"Français"_s, u"Genèse"_s, u"1"_s, u"1"_s), golden(u"fr_genese_1_1.htm"_s));
+    EXPECT_EQ(w.Caption(), u"   Genèse 1:1"_s);
+    EXPECT_EQ(frmBible->cboversion->Text(), u"Chouraqui"_s);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_s);
 
     // A gospel typed in lower case gets no Tresmontant line; the caption shows it as typed.
-    const QString page = build(u"Français"_qs, u"jean"_qs, u"3"_qs, u"16"_qs);
-    EXPECT_FALSE(page.contains(u"[Tresmontant]"_qs));
-    EXPECT_TRUE(page.contains(u"LookUp('jean 3:16')"_qs));
-    EXPECT_EQ(w.Caption(), u"   jean 3:16"_qs);
+    const QString page = build(u"Français"_s, u"jean"_s, u"3"_s, u"16"_s);
+    EXPECT_FALSE(page.contains(u"[Tresmontant]"_s));
+    EXPECT_TRUE(page.contains(u"LookUp('jean 3:16')"_s));
+    EXPECT_EQ(w.Caption(), u"   jean 3:16"_s);
 }
 
 TEST_F(ParallelVersionPageTest, EnglishPagesOfAnOldAndANewTestamentVerse) {
-    EXPECT_EQ(build(u"Anglais"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs), golden(u"en_genese_1_1.htm"_qs));
-    EXPECT_EQ(frmBible->cboversion->Text(), u"WBST"_qs);
-    EXPECT_EQ(build(u"Anglais"_qs, u"Jean"_qs, u"3"_qs, u"16"_qs), golden(u"en_jean_3_16.htm"_qs));
-    EXPECT_EQ(concord().Caption(), u"   Jean 3:16"_qs);
+    EXPECT_EQ(build(u"Anglais"_s, u"Genèse"_s, u"1"_s, u"1"_s), golden(u"en_genese_1_1.htm"_s));
+    EXPECT_EQ(frmBible->cboversion->Text(), u"WBST"_s);
+    EXPECT_EQ(build(u"Anglais"_s, u"Jean"_s, u"3"_s, u"16"_s), golden(u"en_jean_3_16.htm"_s));
+    EXPECT_EQ(concord().Caption(), u"   Jean 3:16"_s);
 }
 
 TEST_F(ParallelVersionPageTest, VersesAndTheTmnReferenceAreEscaped) {
-    tree.write(u"modules/NET/net.txt"_qs, ansi(u"Gen 1:1 <b>a</b> & b\r\n"_qs));
-    const QString english = build(u"Anglais"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_TRUE(english.contains(u"<font face = 'Arial' size='2'>&lt;b>a&lt;/b> &amp; b<br>[Diaglott]"_qs))
+    tree.write(u"modules/NET/net.txt"_s, ansi(u"Gen 1:1 <b>a</b> & b\r\n"_s));
+    const QString english = build(u"Anglais"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_TRUE(english.contains(u"<font face = 'Arial' size='2'>&lt;b>a&lt;/b> &amp; b<br>[Diaglott]"_s))
         << english.toStdString();
     // The book box is editable: the reference goes into the script call as escapes.
-    const QString french = build(u"Français"_qs, u"L'x');alert('1"_qs, u"3"_qs, u"4"_qs);
+    const QString french = build(u"Français"_s, u"L'x');alert('1"_s, u"3"_s, u"4"_s);
     EXPECT_TRUE(french.contains(
-        u"href=\"javascript:LookUp('l\\u0027x\\u0027\\u0029\\u003balert\\u0028\\u00271 3:4');\""_qs))
+        u"href=\"javascript:LookUp('l\\u0027x\\u0027\\u0029\\u003balert\\u0028\\u00271 3:4');\""_s))
         << french.toStdString();
-    EXPECT_TRUE(
-        build(u"Français"_qs, u"1 Samuel"_qs, u"3"_qs, u"4"_qs).contains(u"LookUp('1 samuel 3:4')"_qs));
+    EXPECT_TRUE(build(u"Français"_s, u"1 Samuel"_s, u"3"_s, u"4"_s).contains(u"LookUp('1 samuel 3:4')"_s));
 }
 
 // The real web view: the TMN link of the French page runs the start folder's LookUp script.
@@ -85,21 +86,21 @@ TEST_F(ParallelVersionPageTest, TheTmnLinkRunsTheLookUpScript) {
     auto* view = dynamic_cast<QtWebView*>(w.ctlResultat);
     ASSERT_NE(view, nullptr);
     w.Show();
-    build(u"Français"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    build(u"Français"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL().endsWith(u"temp.htm"_qs); }, 20000))
+        QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL().endsWith(u"temp.htm"_s); }, 20000))
         << view->LocationURL().toStdString();
     // The script element loads before the link can be followed.
     bool ready = false;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            view->view()->page()->runJavaScript(u"typeof LookUp === 'function'"_qs,
+            view->view()->page()->runJavaScript(u"typeof LookUp === 'function'"_s,
                                                 [&](const QVariant& v) { ready = v.toBool(); });
             return ready;
         },
         20000));
-    view->view()->page()->runJavaScript(u"document.querySelector('a[title]').click()"_qs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->LocationName() == u"TMN genèse 1:1"_qs; }, 20000))
+    view->view()->page()->runJavaScript(u"document.querySelector('a[title]').click()"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->LocationName() == u"TMN genèse 1:1"_s; }, 20000))
         << view->LocationName().toStdString();
 }
 

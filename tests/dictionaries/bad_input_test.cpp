@@ -7,6 +7,8 @@
 #include "dictionaries/westphal.h"
 #include "dictionaries_test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -17,14 +19,14 @@ protected:
 
 TEST_F(BadInputTest, LongLinesAndOddWordsGiveAnAnswerOrNone) {
     const QString mega = QString(1 << 20, u'x');
-    const QString lf = u"\n"_qs;
+    const QString lf = u"\n"_s;
     // Every file holds a 1 MB line and ends without its last line end, with LF line ends only.
     for (const char16_t* file : {u"West/t.txt", u"easton.txt", u"ATSBD.txt", u"WBST/t.txt", u"nuttall.txt",
                                  u"wace.txt", u"Vine.txt", u"ISBE.txt", u"FBD.txt", u"liste_FBD.txt"})
-        tree.write(u"modules/dictionnaires/"_qs + QString::fromUtf16(file),
-                   ansi(u"TERRE"_qs + lf + mega + lf + u"\\TERRE\\"_qs + lf + mega + lf + u"Terre <,1,>"_qs +
+        tree.write(u"modules/dictionnaires/"_s + QString::fromUtf16(file),
+                   ansi(u"TERRE"_s + lf + mega + lf + u"\\TERRE\\"_s + lf + mega + lf + u"Terre <,1,>"_s +
                         lf + mega));
-    for (const QString& word : {u"terre"_qs, u"   "_qs, QString(10000, u't'), mega.left(1000)}) {
+    for (const QString& word : {u"terre"_s, u"   "_s, QString(10000, u't'), mega.left(1000)}) {
         QString mot = word;
         fctRechercherWestphal(mot);
         frmDictionnaires->txtRecherche->setText(word);
@@ -32,8 +34,8 @@ TEST_F(BadInputTest, LongLinesAndOddWordsGiveAnAnswerOrNone) {
             frmDictionnaires->cboEncyclo->setText(dictionary);
             frmDictionnaires->btnRechercher_Click();
             // The keyed dictionaries always answer with the term's heading line.
-            if (QStringList{u"Easton"_qs, u"Smith"_qs, u"ISBE"_qs, u"Hitchcock"_qs}.contains(dictionary))
-                EXPECT_TRUE(frmDictionnaires->txtResultat->Text().contains(u" :\r\n"_qs))
+            if (QStringList{u"Easton"_s, u"Smith"_s, u"ISBE"_s, u"Hitchcock"_s}.contains(dictionary))
+                EXPECT_TRUE(frmDictionnaires->txtResultat->Text().contains(u" :\r\n"_s))
                     << dictionary.toStdString();
         }
         for (FrmEncyclopedia* w :
@@ -46,13 +48,13 @@ TEST_F(BadInputTest, LongLinesAndOddWordsGiveAnAnswerOrNone) {
     }
     // The words the files hold find their entries across the long lines.
     frmISBE->cboListe->setText(kArticleListPlaceholder);
-    frmISBE->txtMot->setText(u"terre"_qs);
+    frmISBE->txtMot->setText(u"terre"_s);
     frmISBE->btnGo_Click();
-    EXPECT_EQ(frmISBE->txtResultat->Text(), mega + u" Terre <,1,> "_qs + mega);
-    frmDictionnaires->cboEncyclo->setText(u"Vine"_qs);
-    frmDictionnaires->txtRecherche->setText(u"terre"_qs);
+    EXPECT_EQ(frmISBE->txtResultat->Text(), mega + u" Terre <,1,> "_s + mega);
+    frmDictionnaires->cboEncyclo->setText(u"Vine"_s);
+    frmDictionnaires->txtRecherche->setText(u"terre"_s);
     frmDictionnaires->btnRechercher_Click();
-    EXPECT_EQ(frmDictionnaires->txtResultat->Text(), u"Terre \r\n<,1,>\r\n "_qs + mega);
+    EXPECT_EQ(frmDictionnaires->txtResultat->Text(), u"Terre \r\n<,1,>\r\n "_s + mega);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -46,7 +48,7 @@ TEST(GrammarMaps, EachMapHasItsRulesAndAnswersInItsRange) {
         EXPECT_EQ(int(rules.size()), m.ruleCount);
         total += int(rules.size());
         const QString name = QString::fromLatin1(m.name);
-        const bool hebrew = name == u"Gesenius"_qs || name == u"Cellerier"_qs || name == u"Auvray"_qs;
+        const bool hebrew = name == u"Gesenius"_s || name == u"Cellerier"_s || name == u"Auvray"_s;
         for (const GrammarRule& r : rules) {
             ASSERT_NE(r.test.match, GrammarMatch::None);
             ASSERT_FALSE(r.test.texts.empty());
@@ -54,10 +56,10 @@ TEST(GrammarMaps, EachMapHasItsRulesAndAnswersInItsRange) {
             const int n = r.answer.toInt(&ok);
             ASSERT_TRUE(ok) << r.answer.toStdString();
             EXPECT_EQ(r.answer, QString::number(n)) << "digits only, no leading zero";
-            if (name == u"Cox"_qs) {
+            if (name == u"Cox"_s) {
                 EXPECT_TRUE(n >= 1 && n <= 4) << n;
                 EXPECT_FALSE(r.form.isEmpty());
-            } else if (name == u"Gildersleeve"_qs) {
+            } else if (name == u"Gildersleeve"_s) {
                 EXPECT_TRUE(n >= 3 && n <= 529) << n;
             } else {
                 EXPECT_TRUE(n >= 2 && n <= (hebrew ? 1006 : 494)) << n;
@@ -71,7 +73,7 @@ TEST(GrammarMaps, EmptyTextAndArgumentAlwaysRewritten) {
     for (const NamedMap& m : kMaps) {
         SCOPED_TRACE(m.name);
         EXPECT_EQ(ask(m.map, {}), QString());
-        EXPECT_EQ(ask(m.map, u"xyzzy"_qs), QString());
+        EXPECT_EQ(ask(m.map, u"xyzzy"_s), QString());
     }
 }
 
@@ -87,102 +89,102 @@ struct Case {
 TEST(GrammarMaps, EdgeCases) {
     const Case cases[] = {
         // exact comparison: case and trailing blanks count
-        {fctGrammaireBoxus, "Boxus", u"nominatif"_qs, u"435"_qs},
-        {fctGrammaireBoxus, "Boxus", u"Nominatif"_qs, {}},
-        {fctGrammaireBoxus, "Boxus", u"nominatif "_qs, {}},
-        {fctGrammaireCellerier, "Cellerier", u"qal"_qs, u"27"_qs},
-        {fctGrammaireCellerier, "Cellerier", u"Qal"_qs, {}},
-        {fctGrammaireCellerier, "Cellerier", u"qal "_qs, {}},
-        {fctGrammaireGesenius, "Gesenius", u"COD"_qs, u"260"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"cod"_qs, {}},
+        {fctGrammaireBoxus, "Boxus", u"nominatif"_s, u"435"_s},
+        {fctGrammaireBoxus, "Boxus", u"Nominatif"_s, {}},
+        {fctGrammaireBoxus, "Boxus", u"nominatif "_s, {}},
+        {fctGrammaireCellerier, "Cellerier", u"qal"_s, u"27"_s},
+        {fctGrammaireCellerier, "Cellerier", u"Qal"_s, {}},
+        {fctGrammaireCellerier, "Cellerier", u"qal "_s, {}},
+        {fctGrammaireGesenius, "Gesenius", u"COD"_s, u"260"_s},
+        {fctGrammaireGesenius, "Gesenius", u"cod"_s, {}},
         // containment sees inside words
-        {fctGrammaireAbel, "Abel", u"pronominal"_qs, u"43"_qs},
-        {fctGrammaireAbel, "Abel", u"nombres"_qs, u"42"_qs},
-        {fctGrammaireAbel, "Abel", u"verbes"_qs, u"45"_qs},
-        {fctGrammaireConybeare, "Conybeare", u"nom"_qs, u"25"_qs},
-        {fctGrammaireConybeare, "Conybeare", u"nombre"_qs, {}},
+        {fctGrammaireAbel, "Abel", u"pronominal"_s, u"43"_s},
+        {fctGrammaireAbel, "Abel", u"nombres"_s, u"42"_s},
+        {fctGrammaireAbel, "Abel", u"verbes"_s, u"45"_s},
+        {fctGrammaireConybeare, "Conybeare", u"nom"_s, u"25"_s},
+        {fctGrammaireConybeare, "Conybeare", u"nombre"_s, {}},
         // the first rule that holds wins
-        {fctGrammaireBurton, "Burton", u"participe présent"_qs, u"73"_qs},
-        {fctGrammaireBurton, "Burton", u"indicatif présent"_qs, u"20"_qs},
-        {fctGrammaireBurton, "Burton", u"participe futur"_qs, u"93"_qs},
-        {fctGrammaireBurton, "Burton", u"participe"_qs, u"185"_qs},
-        {fctGrammaireBurton, "Burton", u"présent"_qs, u"20"_qs},
-        {fctGrammaireConybeare, "Conybeare", u"nominatif pour vocatif"_qs, u"48"_qs},
-        {fctGrammaireConybeare, "Conybeare", u"nominatif"_qs, u"49"_qs},
-        {fctGrammaireConybeare, "Conybeare", u"futur du parfait"_qs, u"60"_qs},
-        {fctGrammaireConybeare, "Conybeare", u"futur"_qs, u"59"_qs},
-        {fctGrammaireAbel, "Abel", u"parfait"_qs, u"144"_qs},
-        {fctGrammaireAbel, "Abel", u"plus que parfait"_qs, u"145"_qs},
-        {fctGrammaireAbel, "Abel", u"aoriste second"_qs, u"59"_qs},
-        {fctGrammaireAbel, "Abel", u"aoriste"_qs, u"143"_qs},
-        {fctGrammaireAbel, "Abel", u"proposition finale"_qs, u"159"_qs},
-        {fctGrammaireAbel, "Abel", u"circonstancielle"_qs, u"163"_qs},
-        {fctGrammaireAbel, "Abel", u"proposition adverbiale"_qs, u"163"_qs},
-        {fctGrammaireBoxus, "Boxus", u"futur du parfait"_qs, u"173"_qs},
-        {fctGrammaireBoxus, "Boxus", u"parfait futur"_qs, u"173"_qs},
-        {fctGrammaireBoxus, "Boxus", u"plus que parfait"_qs, u"167"_qs},
-        {fctGrammaireBoxus, "Boxus", u"parfait"_qs, u"162"_qs},
-        {fctGrammaireWallace, "Wallace", u"verbe"_qs, {}},
-        {fctGrammaireSmyth, "Smyth", u"verbe"_qs, u"404"_qs},
-        {fctGrammaireBurnouf, "Burnouf", u"verbe"_qs, u"73"_qs},
-        {fctGrammaireWallace, "Wallace", u"génitif"_qs, u"5"_qs},
-        {fctGrammaireWallace, "Wallace", u"impératif"_qs, u"5"_qs},
-        {fctGrammaireSmyth, "Smyth", u"préposition"_qs, u"436"_qs},
-        {fctGrammaireSmyth, "Smyth", u"présent"_qs, u"436"_qs},
+        {fctGrammaireBurton, "Burton", u"participe présent"_s, u"73"_s},
+        {fctGrammaireBurton, "Burton", u"indicatif présent"_s, u"20"_s},
+        {fctGrammaireBurton, "Burton", u"participe futur"_s, u"93"_s},
+        {fctGrammaireBurton, "Burton", u"participe"_s, u"185"_s},
+        {fctGrammaireBurton, "Burton", u"présent"_s, u"20"_s},
+        {fctGrammaireConybeare, "Conybeare", u"nominatif pour vocatif"_s, u"48"_s},
+        {fctGrammaireConybeare, "Conybeare", u"nominatif"_s, u"49"_s},
+        {fctGrammaireConybeare, "Conybeare", u"futur du parfait"_s, u"60"_s},
+        {fctGrammaireConybeare, "Conybeare", u"futur"_s, u"59"_s},
+        {fctGrammaireAbel, "Abel", u"parfait"_s, u"144"_s},
+        {fctGrammaireAbel, "Abel", u"plus que parfait"_s, u"145"_s},
+        {fctGrammaireAbel, "Abel", u"aoriste second"_s, u"59"_s},
+        {fctGrammaireAbel, "Abel", u"aoriste"_s, u"143"_s},
+        {fctGrammaireAbel, "Abel", u"proposition finale"_s, u"159"_s},
+        {fctGrammaireAbel, "Abel", u"circonstancielle"_s, u"163"_s},
+        {fctGrammaireAbel, "Abel", u"proposition adverbiale"_s, u"163"_s},
+        {fctGrammaireBoxus, "Boxus", u"futur du parfait"_s, u"173"_s},
+        {fctGrammaireBoxus, "Boxus", u"parfait futur"_s, u"173"_s},
+        {fctGrammaireBoxus, "Boxus", u"plus que parfait"_s, u"167"_s},
+        {fctGrammaireBoxus, "Boxus", u"parfait"_s, u"162"_s},
+        {fctGrammaireWallace, "Wallace", u"verbe"_s, {}},
+        {fctGrammaireSmyth, "Smyth", u"verbe"_s, u"404"_s},
+        {fctGrammaireBurnouf, "Burnouf", u"verbe"_s, u"73"_s},
+        {fctGrammaireWallace, "Wallace", u"génitif"_s, u"5"_s},
+        {fctGrammaireWallace, "Wallace", u"impératif"_s, u"5"_s},
+        {fctGrammaireSmyth, "Smyth", u"préposition"_s, u"436"_s},
+        {fctGrammaireSmyth, "Smyth", u"présent"_s, u"436"_s},
         // Hebrew: phrases ahead of pairs, pairs ahead of words, stems
-        {fctGrammaireGesenius, "Gesenius", u"pronom démonstratif"_qs, u"829"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"pronom démonstratif féminin"_qs, u"827"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"qal"_qs, u"89"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"parfait"_qs, u"90"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"accompli"_qs, u"90"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"qal parfait"_qs, u"90"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"waw consécutif"_qs, u"139"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"parfait waw consécutif"_qs, u"119"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"imparfait waw consécutif"_qs, u"132"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"waw"_qs, u"881"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"imparfait suffixe pronom"_qs, u"472"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"parfait suffixe pronom"_qs, u"833"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"verbe suffixe pronom"_qs, u"442"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"pronom suffixe"_qs, u"332"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"suffixe participe"_qs, u"642"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"comparatif"_qs, u"549"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"comparatif d'égalité"_qs, u"223"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"infinitif"_qs, u"479"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"infinitif absolu"_qs, u"487"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"index des passages"_qs, u"886"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"référence"_qs, u"1006"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"interrogation"_qs, u"212"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"exclamation"_qs, u"825"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"accents"_qs, u"748"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"paradigmes"_qs, u"39"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"nifal"_qs, u"443"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"niphal"_qs, u"443"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"kethibh"_qs, u"732"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"voyelles"_qs, u"430"_qs},
-        {fctGrammaireAuvray, "Auvray", u"voyelles"_qs, u"4"_qs},
-        {fctGrammaireCellerier, "Cellerier", u"voyelles"_qs, {}},
-        {fctGrammaireCellerier, "Cellerier", u"voyelle"_qs, u"12"_qs},
-        {fctGrammaireGesenius, "Gesenius", u"construit"_qs, u"557"_qs},
-        {fctGrammaireAuvray, "Auvray", u"construit"_qs, u"12"_qs},
-        {fctGrammaireCellerier, "Cellerier", u"construit"_qs, {}},
-        {fctGrammaireCellerier, "Cellerier", u"poual"_qs, u"39"_qs},
-        {fctGrammaireAuvray, "Auvray", u"qal"_qs, u"13"_qs},
-        {fctGrammaireAuvray, "Auvray", u"hitpael"_qs, u"13"_qs},
-        {fctGrammaireAuvray, "Auvray", u"poual"_qs, u"13"_qs},
-        {fctGrammaireAuvray, "Auvray", u"pronom personnel"_qs, u"12"_qs},
-        {fctGrammaireAuvray, "Auvray", u"pronom suffixe"_qs, u"12"_qs},
-        {fctGrammaireAuvray, "Auvray", u"absolu"_qs, u"12"_qs},
+        {fctGrammaireGesenius, "Gesenius", u"pronom démonstratif"_s, u"829"_s},
+        {fctGrammaireGesenius, "Gesenius", u"pronom démonstratif féminin"_s, u"827"_s},
+        {fctGrammaireGesenius, "Gesenius", u"qal"_s, u"89"_s},
+        {fctGrammaireGesenius, "Gesenius", u"parfait"_s, u"90"_s},
+        {fctGrammaireGesenius, "Gesenius", u"accompli"_s, u"90"_s},
+        {fctGrammaireGesenius, "Gesenius", u"qal parfait"_s, u"90"_s},
+        {fctGrammaireGesenius, "Gesenius", u"waw consécutif"_s, u"139"_s},
+        {fctGrammaireGesenius, "Gesenius", u"parfait waw consécutif"_s, u"119"_s},
+        {fctGrammaireGesenius, "Gesenius", u"imparfait waw consécutif"_s, u"132"_s},
+        {fctGrammaireGesenius, "Gesenius", u"waw"_s, u"881"_s},
+        {fctGrammaireGesenius, "Gesenius", u"imparfait suffixe pronom"_s, u"472"_s},
+        {fctGrammaireGesenius, "Gesenius", u"parfait suffixe pronom"_s, u"833"_s},
+        {fctGrammaireGesenius, "Gesenius", u"verbe suffixe pronom"_s, u"442"_s},
+        {fctGrammaireGesenius, "Gesenius", u"pronom suffixe"_s, u"332"_s},
+        {fctGrammaireGesenius, "Gesenius", u"suffixe participe"_s, u"642"_s},
+        {fctGrammaireGesenius, "Gesenius", u"comparatif"_s, u"549"_s},
+        {fctGrammaireGesenius, "Gesenius", u"comparatif d'égalité"_s, u"223"_s},
+        {fctGrammaireGesenius, "Gesenius", u"infinitif"_s, u"479"_s},
+        {fctGrammaireGesenius, "Gesenius", u"infinitif absolu"_s, u"487"_s},
+        {fctGrammaireGesenius, "Gesenius", u"index des passages"_s, u"886"_s},
+        {fctGrammaireGesenius, "Gesenius", u"référence"_s, u"1006"_s},
+        {fctGrammaireGesenius, "Gesenius", u"interrogation"_s, u"212"_s},
+        {fctGrammaireGesenius, "Gesenius", u"exclamation"_s, u"825"_s},
+        {fctGrammaireGesenius, "Gesenius", u"accents"_s, u"748"_s},
+        {fctGrammaireGesenius, "Gesenius", u"paradigmes"_s, u"39"_s},
+        {fctGrammaireGesenius, "Gesenius", u"nifal"_s, u"443"_s},
+        {fctGrammaireGesenius, "Gesenius", u"niphal"_s, u"443"_s},
+        {fctGrammaireGesenius, "Gesenius", u"kethibh"_s, u"732"_s},
+        {fctGrammaireGesenius, "Gesenius", u"voyelles"_s, u"430"_s},
+        {fctGrammaireAuvray, "Auvray", u"voyelles"_s, u"4"_s},
+        {fctGrammaireCellerier, "Cellerier", u"voyelles"_s, {}},
+        {fctGrammaireCellerier, "Cellerier", u"voyelle"_s, u"12"_s},
+        {fctGrammaireGesenius, "Gesenius", u"construit"_s, u"557"_s},
+        {fctGrammaireAuvray, "Auvray", u"construit"_s, u"12"_s},
+        {fctGrammaireCellerier, "Cellerier", u"construit"_s, {}},
+        {fctGrammaireCellerier, "Cellerier", u"poual"_s, u"39"_s},
+        {fctGrammaireAuvray, "Auvray", u"qal"_s, u"13"_s},
+        {fctGrammaireAuvray, "Auvray", u"hitpael"_s, u"13"_s},
+        {fctGrammaireAuvray, "Auvray", u"poual"_s, u"13"_s},
+        {fctGrammaireAuvray, "Auvray", u"pronom personnel"_s, u"12"_s},
+        {fctGrammaireAuvray, "Auvray", u"pronom suffixe"_s, u"12"_s},
+        {fctGrammaireAuvray, "Auvray", u"absolu"_s, u"12"_s},
         // the web grammars: which categories they treat
-        {fctGrammaireCox, "Cox", u"plusqueparfait"_qs, {}},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"plusqueparfait"_qs, {}},
-        {fctGrammaireCox, "Cox", u"participe présent"_qs, {}},
-        {fctGrammaireCox, "Cox", u"pluriel"_qs, {}},
-        {fctGrammaireCox, "Cox", u"singulier"_qs, {}},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"singulier"_qs, {}},
-        {fctGrammaireCox, "Cox", u"nom"_qs, {}},
-        {fctGrammaireCox, "Cox", u"Nominatif"_qs, {}},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"Nominatif"_qs, {}},
-        {fctGrammaireGildersleeve, "Gildersleeve", u" nominatif"_qs, {}},
+        {fctGrammaireCox, "Cox", u"plusqueparfait"_s, {}},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"plusqueparfait"_s, {}},
+        {fctGrammaireCox, "Cox", u"participe présent"_s, {}},
+        {fctGrammaireCox, "Cox", u"pluriel"_s, {}},
+        {fctGrammaireCox, "Cox", u"singulier"_s, {}},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"singulier"_s, {}},
+        {fctGrammaireCox, "Cox", u"nom"_s, {}},
+        {fctGrammaireCox, "Cox", u"Nominatif"_s, {}},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"Nominatif"_s, {}},
+        {fctGrammaireGildersleeve, "Gildersleeve", u" nominatif"_s, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.categorie.toStdString());
@@ -193,30 +195,30 @@ TEST(GrammarMaps, EdgeCases) {
 // The addresses of the two web grammars, exactly as the classical texts library serves them.
 TEST(GrammarMaps, WebAddresses) {
     const QString cox =
-        u"http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0052:chapter="_qs;
+        u"http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0052:chapter="_s;
     const QString gil =
-        u"http://www.perseus.tufts.edu/cgi-bin/ptext?doc=Perseus%3Atext%3A1999.04.0074&query=head%3D%23"_qs;
+        u"http://www.perseus.tufts.edu/cgi-bin/ptext?doc=Perseus%3Atext%3A1999.04.0074&query=head%3D%23"_s;
     const Case cases[] = {
-        {fctGrammaireCox, "Cox", u"nominatif"_qs, cox + u"1:form=nom"_qs},
-        {fctGrammaireCox, "Cox", u"futur"_qs, cox + u"2:form=fut"_qs},
-        {fctGrammaireCox, "Cox", u"plus que parfait"_qs, cox + u"2:form=plup"_qs},
-        {fctGrammaireCox, "Cox", u"futur du parfait"_qs, cox + u"2:form=futperf"_qs},
-        {fctGrammaireCox, "Cox", u"futur du parfait passif"_qs, cox + u"2:form=futperf"_qs},
-        {fctGrammaireCox, "Cox", u"impératif"_qs, cox + u"4:form=imperat"_qs},
-        {fctGrammaireCox, "Cox", u"passif"_qs, cox + u"3:form=pass"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"participe présent"_qs, gil + u"276"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"futur"_qs, gil + u"225"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"futur du parfait"_qs, gil + u"238"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"futur du parfait passif"_qs, gil + u"238"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"plus que parfait"_qs, gil + u"204"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"nominatif pour vocatif"_qs, gil + u"12"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"nominatif"_qs, gil + u"3"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"position de l'article"_qs, gil + u"524"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"accord de l'adjectif"_qs, gil + u"427"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"position de l'adjectif"_qs, gil + u"441"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"pluriel"_qs, gil + u"40"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"copule"_qs, gil + u"40"_qs},
-        {fctGrammaireGildersleeve, "Gildersleeve", u"nom"_qs, gil + u"36"_qs},
+        {fctGrammaireCox, "Cox", u"nominatif"_s, cox + u"1:form=nom"_s},
+        {fctGrammaireCox, "Cox", u"futur"_s, cox + u"2:form=fut"_s},
+        {fctGrammaireCox, "Cox", u"plus que parfait"_s, cox + u"2:form=plup"_s},
+        {fctGrammaireCox, "Cox", u"futur du parfait"_s, cox + u"2:form=futperf"_s},
+        {fctGrammaireCox, "Cox", u"futur du parfait passif"_s, cox + u"2:form=futperf"_s},
+        {fctGrammaireCox, "Cox", u"impératif"_s, cox + u"4:form=imperat"_s},
+        {fctGrammaireCox, "Cox", u"passif"_s, cox + u"3:form=pass"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"participe présent"_s, gil + u"276"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"futur"_s, gil + u"225"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"futur du parfait"_s, gil + u"238"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"futur du parfait passif"_s, gil + u"238"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"plus que parfait"_s, gil + u"204"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"nominatif pour vocatif"_s, gil + u"12"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"nominatif"_s, gil + u"3"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"position de l'article"_s, gil + u"524"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"accord de l'adjectif"_s, gil + u"427"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"position de l'adjectif"_s, gil + u"441"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"pluriel"_s, gil + u"40"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"copule"_s, gil + u"40"_s},
+        {fctGrammaireGildersleeve, "Gildersleeve", u"nom"_s, gil + u"36"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " / " + c.categorie.toStdString());
@@ -227,14 +229,14 @@ TEST(GrammarMaps, WebAddresses) {
 // The matcher's four tests and the "or" of two tests in one row.
 TEST(GrammarMaps, Matcher) {
     const GrammarRules rules = {
-        {isOneOf({u"a b"_qs, u"c"_qs}), {}, u"1"_qs},
-        {hasFirstAndAnyOf({u"x"_qs, u"y"_qs, u"z"_qs}), {}, u"2"_qs},
-        {hasAll({u"m"_qs, u"n"_qs}), hasAny({u"q"_qs, u"r"_qs}), u"3"_qs},
+        {isOneOf({u"a b"_s, u"c"_s}), {}, u"1"_s},
+        {hasFirstAndAnyOf({u"x"_s, u"y"_s, u"z"_s}), {}, u"2"_s},
+        {hasAll({u"m"_s, u"n"_s}), hasAny({u"q"_s, u"r"_s}), u"3"_s},
     };
     const std::pair<QString, QString> cases[] = {
-        {u"a b"_qs, u"1"_qs}, {u"c"_qs, u"1"_qs},  {u"cc"_qs, {}},       {u"xz"_qs, u"2"_qs},
-        {u"x"_qs, {}},        {u"yz"_qs, {}},      {u"nm"_qs, u"3"_qs},  {u"m"_qs, {}},
-        {u"r"_qs, u"3"_qs},   {u"xq"_qs, u"3"_qs}, {u"xyq"_qs, u"2"_qs}, {QString(), {}},
+        {u"a b"_s, u"1"_s}, {u"c"_s, u"1"_s},  {u"cc"_s, {}},      {u"xz"_s, u"2"_s},
+        {u"x"_s, {}},       {u"yz"_s, {}},     {u"nm"_s, u"3"_s},  {u"m"_s, {}},
+        {u"r"_s, u"3"_s},   {u"xq"_s, u"3"_s}, {u"xyq"_s, u"2"_s}, {QString(), {}},
     };
     for (const auto& [categorie, answer] : cases) {
         const GrammarRule* r = firstRuleHolding(rules, categorie);

@@ -14,24 +14,26 @@
 #include "platform/menu.h"
 #include "support/recorders.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
-const QString kAbel = u"Abel, Grammaire du grec biblique"_qs;
-const QString kBoxus = u"Boxus, Grammaire grecque"_qs;
-const QString kWallace = u"Wallace/Mounce, Greek Grammar Compilation"_qs;
-const QString kSmyth = u"Smyth - Greek Grammar for Colleges"_qs;
-const QString kBurnouf = u"Burnouf - Méthode pour étudier la langue grecque"_qs;
-const QString kCox = u"Jeffrey A. Rydberg-Cox, Overview of Greek Syntax"_qs;
-const QString kGildersleeve = u"Basil Lanneau Gildersleeve, Syntax of Classical Greek"_qs;
-const QString kBurton = u"Burton - Moods and Tenses of New Testament Greek"_qs;
-const QString kConybeare = u"Conybeare - Grammar of Septuagint Greek"_qs;
-const QString kGesenius = u"Gesenius - Hebrew Grammar"_qs;
-const QString kCellerier = u"Cellerier - Eléments de grammaire hébraïque"_qs;
-const QString kAuvray = u"Auvray - Initiation à l'hébreu biblique"_qs;
+const QString kAbel = u"Abel, Grammaire du grec biblique"_s;
+const QString kBoxus = u"Boxus, Grammaire grecque"_s;
+const QString kWallace = u"Wallace/Mounce, Greek Grammar Compilation"_s;
+const QString kSmyth = u"Smyth - Greek Grammar for Colleges"_s;
+const QString kBurnouf = u"Burnouf - Méthode pour étudier la langue grecque"_s;
+const QString kCox = u"Jeffrey A. Rydberg-Cox, Overview of Greek Syntax"_s;
+const QString kGildersleeve = u"Basil Lanneau Gildersleeve, Syntax of Classical Greek"_s;
+const QString kBurton = u"Burton - Moods and Tenses of New Testament Greek"_s;
+const QString kConybeare = u"Conybeare - Grammar of Septuagint Greek"_s;
+const QString kGesenius = u"Gesenius - Hebrew Grammar"_s;
+const QString kCellerier = u"Cellerier - Eléments de grammaire hébraïque"_s;
+const QString kAuvray = u"Auvray - Initiation à l'hébreu biblique"_s;
 
-const QString kGreekAnalysis = u"verbe (v) indicatif (i) 3ème personne (3) singulier (s)"_qs;
-const QString kHebrewAnalysis = u"verbe (v) qal (q) parfait [accompli] (p) 3e pers. masc. sing. (3ms)"_qs;
+const QString kGreekAnalysis = u"verbe (v) indicatif (i) 3ème personne (3) singulier (s)"_s;
+const QString kHebrewAnalysis = u"verbe (v) qal (q) parfait [accompli] (p) 3e pers. masc. sing. (3ms)"_s;
 
 // The Greek morphology window as the grammar window sees it: an analysis label and a window that
 // counts how often it is shown.
@@ -55,11 +57,11 @@ public:
     using RecordingPdfView::RecordingPdfView;
     QString caption() const { return static_cast<const Form*>(window())->Caption(); }
     bool LoadFile(const QString& p) override {
-        record(this, u"LoadFile "_qs + p + u" title="_qs + caption());
+        record(this, u"LoadFile "_s + p + u" title="_s + caption());
         return true;
     }
     void setCurrentPage(int n) override {
-        record(this, u"setCurrentPage "_qs + QString::number(n) + u" title="_qs + caption());
+        record(this, u"setCurrentPage "_s + QString::number(n) + u" title="_s + caption());
     }
 };
 
@@ -103,30 +105,30 @@ TEST_F(GrammarWindowTest, SplitSearch) {
     };
     const Case cases[] = {
         {kGreekAnalysis,
-         {u"verbe"_qs, u"indicatif"_qs, u"singulier"_qs},
+         {u"verbe"_s, u"indicatif"_s, u"singulier"_s},
          1,
          {kAbel, kBoxus, kWallace, kSmyth, kCox, kGildersleeve, kBurton}},
         {kHebrewAnalysis,
-         {u"verbe"_qs, u"qal"_qs, u"parfait"_qs, u"accompli"_qs, u"personne"_qs, u"masculin"_qs,
-          u"singulier"_qs, u"ms"_qs},
+         {u"verbe"_s, u"qal"_s, u"parfait"_s, u"accompli"_s, u"personne"_s, u"masculin"_s, u"singulier"_s,
+          u"ms"_s},
          1,
          {}},
-        {u"présent,actif"_qs,
-         {u"présent"_qs, u"actif"_qs},
+        {u"présent,actif"_s,
+         {u"présent"_s, u"actif"_s},
          1,
          {kAbel, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kBurton}},
-        {u"nom nom"_qs, {u"nom"_qs, u"nom"_qs}, 0, {kBurnouf, kGildersleeve, kConybeare}},
+        {u"nom nom"_s, {u"nom"_s, u"nom"_s}, 0, {kBurnouf, kGildersleeve, kConybeare}},
         // a line typed with Enter, in each of its forms
-        {u"verbe\r\ngénitif"_qs,
-         {u"verbe"_qs, u"génitif"_qs},
+        {u"verbe\r\ngénitif"_s,
+         {u"verbe"_s, u"génitif"_s},
          1,
          {kAbel, kBoxus, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kConybeare}},
-        {u"verbe\ngénitif"_qs,
-         {u"verbe"_qs, u"génitif"_qs},
+        {u"verbe\ngénitif"_s,
+         {u"verbe"_s, u"génitif"_s},
          1,
          {kAbel, kBoxus, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kConybeare}},
-        {u"verbe\rgénitif"_qs,
-         {u"verbe"_qs, u"génitif"_qs},
+        {u"verbe\rgénitif"_s,
+         {u"verbe"_s, u"génitif"_s},
          1,
          {kAbel, kBoxus, kWallace, kSmyth, kBurnouf, kCox, kGildersleeve, kConybeare}},
     };
@@ -142,21 +144,21 @@ TEST_F(GrammarWindowTest, SplitSearch) {
 // The categories drawn from an analysis, the quoted fields and the edge cases of the splitting.
 TEST_F(GrammarWindowTest, Categories) {
     const std::pair<QString, QStringList> cases[] = {
-        {u"pronom personnel"_qs, {u"pronom"_qs}},
+        {u"pronom personnel"_s, {u"pronom"_s}},
         {QString(), {}},
-        {u",,,,"_qs, {}},
-        {u"a,b c\r\nd"_qs, {}},
-        {u"\tverbe,\t\tnom"_qs, {u"verbe"_qs, u"nom"_qs}},
-        {u"1ère personne, 2ème personne"_qs, {}},
-        {u"fém. plur."_qs, {u"féminin"_qs, u"pluriel"_qs}},
-        {u"aoriste 0 45"_qs, {u"aoriste"_qs, u"45"_qs}},
+        {u",,,,"_s, {}},
+        {u"a,b c\r\nd"_s, {}},
+        {u"\tverbe,\t\tnom"_s, {u"verbe"_s, u"nom"_s}},
+        {u"1ère personne, 2ème personne"_s, {}},
+        {u"fém. plur."_s, {u"féminin"_s, u"pluriel"_s}},
+        {u"aoriste 0 45"_s, {u"aoriste"_s, u"45"_s}},
         // quoted fields: to the next quote, line breaks and commas included; the rest of the field
         // after the closing quote is dropped; a quote never closed runs to the end
-        {u"\"actif,passif\",moyen"_qs, {u"actif,passif"_qs, u"moyen"_qs}},
-        {u"\"futur du parfait\""_qs, {u"futur\r\ndu\r\nparfait"_qs}},
-        {u"\"nom\"inatif,datif"_qs, {u"nom"_qs, u"datif"_qs}},
-        {u"datif,\"génitif,nom"_qs, {u"datif"_qs, u"génitif,nom"_qs}},
-        {u"\"\",\"x\",\"ab\""_qs, {u"ab"_qs}},
+        {u"\"actif,passif\",moyen"_s, {u"actif,passif"_s, u"moyen"_s}},
+        {u"\"futur du parfait\""_s, {u"futur\r\ndu\r\nparfait"_s}},
+        {u"\"nom\"inatif,datif"_s, {u"nom"_s, u"datif"_s}},
+        {u"datif,\"génitif,nom"_s, {u"datif"_s, u"génitif,nom"_s}},
+        {u"\"\",\"x\",\"ab\""_s, {u"ab"_s}},
     };
     for (const auto& [analyse, categories] : cases)
         EXPECT_EQ(grammarCategories(analyse), categories) << analyse.toStdString();
@@ -167,7 +169,7 @@ TEST_F(GrammarWindowTest, SearchWithoutSecondEntryKeepsTheBooks) {
     search(kGreekAnalysis);
     const QStringList books = entries(w().lstGrammaires);
     ASSERT_FALSE(books.isEmpty());
-    for (const QString& analyse : {u"aoriste"_qs, QString()}) {
+    for (const QString& analyse : {u"aoriste"_s, QString()}) {
         search(analyse);
         EXPECT_EQ(w().List1->ListIndex(), -1);
         EXPECT_EQ(entries(w().lstGrammaires), books);
@@ -176,8 +178,8 @@ TEST_F(GrammarWindowTest, SearchWithoutSecondEntryKeepsTheBooks) {
 }
 
 TEST_F(GrammarWindowTest, ExactMode) {
-    search(u"futur du parfait"_qs, true);
-    EXPECT_EQ(entries(w().List1), QStringList{u"futur du parfait"_qs});
+    search(u"futur du parfait"_s, true);
+    EXPECT_EQ(entries(w().List1), QStringList{u"futur du parfait"_s});
     EXPECT_EQ(w().List1->ListIndex(), -1);
     w().List1->setListIndex(0);
     EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kBoxus, kCox, kGildersleeve, kConybeare}));
@@ -189,9 +191,9 @@ TEST_F(GrammarWindowTest, ExactMode) {
 // "hébreu" exactly selects the three Hebrew grammars; any other text the Greek ones.
 TEST_F(GrammarWindowTest, Mode) {
     const std::pair<QString, QStringList> cases[] = {
-        {u"hébreu"_qs, {kGesenius, kCellerier, kAuvray}},
-        {u"Hébreu"_qs, {}},
-        {u"Text1"_qs, {}},
+        {u"hébreu"_s, {kGesenius, kCellerier, kAuvray}},
+        {u"Hébreu"_s, {}},
+        {u"Text1"_s, {}},
         {QString(), {}},
     };
     for (const auto& [mode, books] : cases) {
@@ -199,8 +201,8 @@ TEST_F(GrammarWindowTest, Mode) {
         search(kHebrewAnalysis);
         EXPECT_EQ(entries(w().lstGrammaires), books) << mode.toStdString();
     }
-    w().Text1->setText(u"hébreu"_qs);
-    search(u"verbe parfait"_qs);
+    w().Text1->setText(u"hébreu"_s);
+    search(u"verbe parfait"_s);
     EXPECT_EQ(entries(w().lstGrammaires), QStringList{kGesenius});
 }
 
@@ -209,9 +211,9 @@ TEST_F(GrammarWindowTest, PdfBookOpensAtItsPage) {
     setPdfViewFactory([](QWidget* p) { return new TitleRecordingPdfView(p); });
     search(kGreekAnalysis);
     chooseBook(kAbel);
-    EXPECT_EQ(viewerCalls(), (QStringList{u"LoadFile "_qs + installPath(u"\\ref\\abel\\abel.pdf"_qs) +
-                                              u" title= [hidden]"_qs,
-                                          u"setCurrentPage 150 title="_qs + kAbel + u" [hidden]"_qs}));
+    EXPECT_EQ(viewerCalls(),
+              (QStringList{u"LoadFile "_s + installPath(u"\\ref\\abel\\abel.pdf"_s) + u" title= [hidden]"_s,
+                           u"setCurrentPage 150 title="_s + kAbel + u" [hidden]"_s}));
     EXPECT_TRUE(frmPDF->isVisible());
     EXPECT_EQ(frmPDF->Caption(), kAbel);
     // The arrow keys open each book reached.
@@ -219,9 +221,9 @@ TEST_F(GrammarWindowTest, PdfBookOpensAtItsPage) {
     w().lstGrammaires->setFocus();
     typeKey(w().lstGrammaires, Qt::Key_Down);
     EXPECT_EQ(w().lstGrammaires->Text(), kBoxus);
-    EXPECT_EQ(viewerCalls(), (QStringList{u"LoadFile "_qs + installPath(u"\\ref\\boxus\\Boxus.pdf"_qs) +
-                                              u" title="_qs + kAbel,
-                                          u"setCurrentPage 140 title="_qs + kBoxus}));
+    EXPECT_EQ(viewerCalls(),
+              (QStringList{u"LoadFile "_s + installPath(u"\\ref\\boxus\\Boxus.pdf"_s) + u" title="_s + kAbel,
+                           u"setCurrentPage 140 title="_s + kBoxus}));
     EXPECT_EQ(frmPDF->Caption(), kBoxus);
 }
 
@@ -231,7 +233,7 @@ TEST_F(GrammarWindowTest, WebBookGoesToItsSection) {
     EXPECT_EQ(
         viewerCalls(),
         QStringList{
-            u"Navigate http://www.perseus.tufts.edu/cgi-bin/ptext?doc=Perseus%3Atext%3A1999.04.0074&query=head%3D%23306"_qs});
+            u"Navigate http://www.perseus.tufts.edu/cgi-bin/ptext?doc=Perseus%3Atext%3A1999.04.0074&query=head%3D%23306"_s});
     EXPECT_TRUE(frmBrowser->isVisible());
     // A hidden viewer is sent there without being shown.
     frmBrowser->Hide();
@@ -240,7 +242,7 @@ TEST_F(GrammarWindowTest, WebBookGoesToItsSection) {
     EXPECT_EQ(
         viewerCalls(),
         QStringList{
-            u"Navigate http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0052:chapter=4:form=ind [hidden]"_qs});
+            u"Navigate http://www.perseus.tufts.edu/hopper/text.jsp?doc=Perseus:text:1999.04.0052:chapter=4:form=ind [hidden]"_s});
     EXPECT_FALSE(frmBrowser->isVisible());
     EXPECT_FALSE(frmPDF.exists());
 }
@@ -250,11 +252,11 @@ TEST_F(GrammarWindowTest, BookChoiceWithoutAnswerOpensNothing) {
     search(kGreekAnalysis);
     w().List1->setCurrentRow(-1);
     w().lstGrammaires->Clear();
-    for (const QString& b : {kAbel, kCox, u"Inconnu"_qs, QString()}) w().lstGrammaires->AddItem(b);
+    for (const QString& b : {kAbel, kCox, u"Inconnu"_s, QString()}) w().lstGrammaires->AddItem(b);
     for (int i = 0; i < 4; ++i) w().lstGrammaires->setListIndex(i);
-    search(u"verbe accusatif"_qs);
-    w().lstGrammaires->AddItem(u"Abel, Grammaire du grec biblique "_qs);
-    chooseBook(u"Abel, Grammaire du grec biblique "_qs);
+    search(u"verbe accusatif"_s);
+    w().lstGrammaires->AddItem(u"Abel, Grammaire du grec biblique "_s);
+    chooseBook(u"Abel, Grammaire du grec biblique "_s);
     EXPECT_EQ(viewerCalls(), QStringList());
     EXPECT_FALSE(frmPDF.exists());
     EXPECT_FALSE(frmBrowser.exists());
@@ -267,16 +269,16 @@ TEST_F(GrammarWindowTest, TimerSearchesOnceTheGreekLabelHoldsAnAnalysis) {
     EXPECT_TRUE(w().Timer1->Enabled());
     EXPECT_EQ(w().List1->ListCount(), 0);
     EXPECT_FALSE(fakeGreek->isVisible()) << "reading the label creates the window hidden";
-    fakeGreek->lblAnalyse->setCaption(u"nom (n) génitif (g)"_qs);
+    fakeGreek->lblAnalyse->setCaption(u"nom (n) génitif (g)"_s);
     w().Timer1_Timer();
     EXPECT_FALSE(w().Timer1->Enabled());
-    EXPECT_EQ(entries(w().List1), (QStringList{u"verbe"_qs, u"indicatif"_qs, u"singulier"_qs}));
-    EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+    EXPECT_EQ(entries(w().List1), (QStringList{u"verbe"_s, u"indicatif"_s, u"singulier"_s}));
+    EXPECT_EQ(w().List1->Text(), u"indicatif"_s);
 }
 
 TEST_F(GrammarWindowTest, TimerRunsAlsoOnAnEmptyBox) {
     fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
-    w().List1->AddItem(u"ancien"_qs);
+    w().List1->AddItem(u"ancien"_s);
     w().Timer1_Timer();
     EXPECT_EQ(w().List1->ListCount(), 0);
     EXPECT_FALSE(w().Timer1->Enabled());
@@ -314,52 +316,52 @@ TEST_F(GrammarWindowTest, Close) {
 TEST_F(GrammarWindowTest, EnterStartsANewLineAndReopeningStartsAfresh) {
     w().Show();
     w().txtAnalyse->setFocus();
-    for (const QChar ch : u"nom"_qs) {
+    for (const QChar ch : u"nom"_s) {
         QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w().txtAnalyse, &k);
     }
     typeKey(w().txtAnalyse, Qt::Key_Return);
-    for (const QChar ch : u"datif"_qs) {
+    for (const QChar ch : u"datif"_s) {
         QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w().txtAnalyse, &k);
     }
     EXPECT_TRUE(frmGrammaire.exists());
-    EXPECT_EQ(w().txtAnalyse->Text(), u"nom\r\ndatif"_qs);
+    EXPECT_EQ(w().txtAnalyse->Text(), u"nom\r\ndatif"_s);
     w().btnGo_Click();
-    EXPECT_EQ(entries(w().List1), (QStringList{u"nom"_qs, u"datif"_qs}));
-    w().Text1->setText(u"hébreu"_qs);
+    EXPECT_EQ(entries(w().List1), (QStringList{u"nom"_s, u"datif"_s}));
+    w().Text1->setText(u"hébreu"_s);
     w().chkExact->setValue(true);
     frmGrammaire.reset();
     EXPECT_EQ(w().txtAnalyse->Text(), QString());
-    EXPECT_EQ(w().Text1->Text(), u"Text1"_qs);
+    EXPECT_EQ(w().Text1->Text(), u"Text1"_s);
     EXPECT_FALSE(w().chkExact->Value());
     EXPECT_EQ(w().List1->ListCount(), 0);
     EXPECT_TRUE(w().Timer1->Enabled());
-    EXPECT_EQ(w().Caption(), u" Aide grammaticale ..."_qs);
+    EXPECT_EQ(w().Caption(), u" Aide grammaticale ..."_s);
     EXPECT_EQ(w().client()->size(), QSize(284, 299));
 }
 
 // The scratch file of other windows stays as it is, and the search needs no tools folder.
 TEST_F(GrammarWindowTest, SearchLeavesTheScratchFileAlone) {
-    const QByteArray bhs = ansi(u"Bre)$iyt\r\nbaRaA)\r\n)\"lohiym\r\n"_qs);
-    tree.write(u"tools/temp.txt"_qs, bhs);
+    const QByteArray bhs = ansi(u"Bre)$iyt\r\nbaRaA)\r\n)\"lohiym\r\n"_s);
+    tree.write(u"tools/temp.txt"_s, bhs);
     search(kGreekAnalysis);
-    EXPECT_EQ(tree.read(u"tools/temp.txt"_qs), bhs);
+    EXPECT_EQ(tree.read(u"tools/temp.txt"_s), bhs);
     EXPECT_EQ(w().List1->ListCount(), 3);
     InstallTree bare;
     search(kHebrewAnalysis);
-    EXPECT_FALSE(bare.exists(u"tools"_qs));
+    EXPECT_FALSE(bare.exists(u"tools"_s));
     EXPECT_EQ(w().List1->ListCount(), 8);
 }
 
 TEST_F(GrammarWindowTest, BadInputNeitherFailsNorShowsAMessage) {
-    const QString huge = QString(u"génitif, datif "_qs).repeated(6667);
+    const QString huge = QString(u"génitif, datif "_s).repeated(6667);
     ASSERT_GE(huge.size(), 100000);
     search(huge);
     EXPECT_EQ(w().List1->ListCount(), 2 * 6667);
-    EXPECT_EQ(w().List1->Text(), u"datif"_qs);
-    for (const QString& t : {u",,,"_qs, u"\""_qs, u"\"abc"_qs, QString(100000, u'x')}) search(t);
-    w().Text1->setText(u"\\..\\..\\etc"_qs);
+    EXPECT_EQ(w().List1->Text(), u"datif"_s);
+    for (const QString& t : {u",,,"_s, u"\""_s, u"\"abc"_s, QString(100000, u'x')}) search(t);
+    w().Text1->setText(u"\\..\\..\\etc"_s);
     search(kGreekAnalysis);
     EXPECT_EQ(w().lstGrammaires->ListCount(), 7);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -377,9 +379,9 @@ TEST_F(GrammarWindowTest, MissingPdfOpensAnEmptyViewer) {
 
 // The openers: the menu item, the Greek and the Hebrew morphology windows.
 TEST_F(GrammarWindowTest, MenuItemOpensTheWindowEmpty) {
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuAG"_qs));
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuAG"_s));
     fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
-    MenuItem* item = frmBible->menuItem(u"mnuAG"_qs);
+    MenuItem* item = frmBible->menuItem(u"mnuAG"_s);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->Enabled());
     item->click();
@@ -400,11 +402,11 @@ TEST_F(GrammarWindowTest, GreekMorphologyWindowHandsOverItsAnalysis) {
     EXPECT_EQ(w().txtAnalyse->Text(), kGreekAnalysis);
     EXPECT_EQ(w().List1->ListCount(), 0) << "the timer searches, not the opener";
     w().Timer1_Timer();
-    EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+    EXPECT_EQ(w().List1->Text(), u"indicatif"_s);
     // Opened again while open with its timer stopped: the box changes, the categories do not.
-    showGrammarHelpForGreekAnalysis(u"nom (n) génitif (g)"_qs, *fakeGreek);
-    EXPECT_EQ(w().txtAnalyse->Text(), u"nom (n) génitif (g)"_qs);
-    EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+    showGrammarHelpForGreekAnalysis(u"nom (n) génitif (g)"_s, *fakeGreek);
+    EXPECT_EQ(w().txtAnalyse->Text(), u"nom (n) génitif (g)"_s);
+    EXPECT_EQ(w().List1->Text(), u"indicatif"_s);
 }
 
 // From the Hebrew morphology window: Hebrew mode, a search at once and another by the timer.
@@ -412,17 +414,17 @@ TEST_F(GrammarWindowTest, HebrewMorphologyWindowHandsOverItsAnalysis) {
     fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
     showGrammarHelpForHebrewAnalysis(kHebrewAnalysis);
     EXPECT_TRUE(w().isVisible());
-    EXPECT_EQ(w().Text1->Text(), u"hébreu"_qs);
+    EXPECT_EQ(w().Text1->Text(), u"hébreu"_s);
     const QStringList categories = entries(w().List1);
-    EXPECT_EQ(w().List1->Text(), u"qal"_qs);
+    EXPECT_EQ(w().List1->Text(), u"qal"_s);
     EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
     w().Timer1_Timer();
     EXPECT_EQ(entries(w().List1), categories);
     EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
     // A Greek analysis handed to the still open window is looked up in the Hebrew grammars.
-    showGrammarHelpForGreekAnalysis(u"verbe (v) participe (p)"_qs, *fakeGreek);
+    showGrammarHelpForGreekAnalysis(u"verbe (v) participe (p)"_s, *fakeGreek);
     w().btnGo_Click();
-    EXPECT_EQ(w().List1->Text(), u"participe"_qs);
+    EXPECT_EQ(w().List1->Text(), u"participe"_s);
     EXPECT_EQ(entries(w().lstGrammaires), (QStringList{kGesenius, kCellerier, kAuvray}));
 }
 
@@ -439,7 +441,7 @@ TEST_F(GrammarWindowTest, GreekMorphologyWindowLinks) {
         EXPECT_TRUE(w().isVisible());
         EXPECT_EQ(w().txtAnalyse->Text(), kGreekAnalysis);
         w().Timer1_Timer();
-        EXPECT_EQ(w().List1->Text(), u"indicatif"_qs);
+        EXPECT_EQ(w().List1->Text(), u"indicatif"_s);
         EXPECT_FALSE(w().Timer1->Enabled());
         w().btnFermer_Click();
         EXPECT_FALSE(frmGrammaire.exists());

@@ -9,6 +9,8 @@
 #include "dictionaries_test_support.h"
 #include "platform/menu.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -57,55 +59,55 @@ TEST_F(OpenersTest, EachChooserOpensTheEnglishWindowOnItsDictionary) {
         EXPECT_EQ(w.txtResultat->Text(), QString());  // no look-up
     }
     // An open window keeps its contents; only the dictionary changes.
-    frmDictionnaires->txtRecherche->setText(u"light"_qs);
-    choose(u"mnuVine"_qs);
+    frmDictionnaires->txtRecherche->setText(u"light"_s);
+    choose(u"mnuVine"_s);
     EXPECT_EQ(frmDictionnaires->txtRecherche->Text(), u"light");
     EXPECT_EQ(frmDictionnaires->cboEncyclo->Text(), u"Vine");
 }
 
 TEST_F(OpenersTest, TheWestphalAndEncyclopediaItemsOpenTheirWindows) {
-    choose(u"mnuWestphal"_qs);
+    choose(u"mnuWestphal"_s);
     EXPECT_TRUE(frmWestphal->isVisible());
     EXPECT_EQ(frmWestphal->Caption(), u"A. Westphal -Dictionnaire encyclopédique de la Bible");
     frmBible->setGeometry(100, 80, 900, 640);
-    choose(u"mnuIBE"_qs);
+    choose(u"mnuIBE"_s);
     EXPECT_TRUE(frmISBE->isVisible());
     // Centred on the main window.
     const QPoint offset = frmISBE->geometry().center() - frmBible->geometry().center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
-    choose(u"mnuFausset"_qs);
+    choose(u"mnuFausset"_s);
     EXPECT_TRUE(frmFBD->isVisible());
     EXPECT_EQ(frmFBD->txtResultat->Text(), QString());
 }
 
 TEST_F(OpenersTest, TheFrenchDoubleClickLooksTheWordUpOnceInWestphal) {
-    writeDictionary(tree, u"West/t.txt"_qs,
-                    {u"TABLE"_qs, u"TERRE"_qs, u"TERRE PROMISE"_qs, u"***"_qs, u"TABLE"_qs, u"Meuble."_qs,
-                     u"TERRE"_qs, u"Le sol."_qs, u"TERRE PROMISE"_qs, u"Canaan."_qs});
-    westphalLookUp(u"terre"_qs);
+    writeDictionary(tree, u"West/t.txt"_s,
+                    {u"TABLE"_s, u"TERRE"_s, u"TERRE PROMISE"_s, u"***"_s, u"TABLE"_s, u"Meuble."_s,
+                     u"TERRE"_s, u"Le sol."_s, u"TERRE PROMISE"_s, u"Canaan."_s});
+    westphalLookUp(u"terre"_s);
     FrmWestphal& w = *frmWestphal;
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.txtMot->Text(), u"terre");
     // One look-up: the candidate list, with the flag set for the next one.
     EXPECT_EQ(w.txtResultat->Text(),
-              u"Choisissez parmi les résultats suivants :\r\nTERRE\r\nTERRE PROMISE"_qs);
+              u"Choisissez parmi les résultats suivants :\r\nTERRE\r\nTERRE PROMISE"_s);
     EXPECT_EQ(w.lblRech2->Caption(), u"ok");
     EXPECT_EQ(w.cboContenu->ListCount(), 3);
     w.btnGo_Click();
-    EXPECT_EQ(w.txtResultat->Text(), u"TERRE\r\n Le sol."_qs);
+    EXPECT_EQ(w.txtResultat->Text(), u"TERRE\r\n Le sol."_s);
 }
 
 TEST_F(OpenersTest, TheEnglishDoubleClickLooksTheWordUpInTheListedDictionary) {
-    writeDictionary(tree, u"easton.txt"_qs, {u"\\Light\\"_qs, u"Created first."_qs, u"$$"_qs});
-    writeDictionary(tree, u"Vine.txt"_qs, {u"Light <,5457,>"_qs, u"phos."_qs});
-    englishDictionariesLookUp(u"light"_qs);
+    writeDictionary(tree, u"easton.txt"_s, {u"\\Light\\"_s, u"Created first."_s, u"$$"_s});
+    writeDictionary(tree, u"Vine.txt"_s, {u"Light <,5457,>"_s, u"phos."_s});
+    englishDictionariesLookUp(u"light"_s);
     FrmDictionnaires& w = *frmDictionnaires;
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.optEaston->Value());
-    EXPECT_EQ(w.txtResultat->Text(), u"LIGHT :\r\nCreated first."_qs);
-    w.cboEncyclo->setText(u"Vine"_qs);
-    englishDictionariesLookUp(u"light"_qs);
-    EXPECT_EQ(w.txtResultat->Text(), u"Light \r\n<,5457,>\r\n phos."_qs);
+    EXPECT_EQ(w.txtResultat->Text(), u"LIGHT :\r\nCreated first."_s);
+    w.cboEncyclo->setText(u"Vine"_s);
+    englishDictionariesLookUp(u"light"_s);
+    EXPECT_EQ(w.txtResultat->Text(), u"Light \r\n<,5457,>\r\n phos."_s);
 }
 
 }  // namespace

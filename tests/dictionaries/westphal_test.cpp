@@ -12,6 +12,8 @@
 #include "library/frm_browser.h"
 #include "support/recorders.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 
 namespace {
@@ -20,60 +22,60 @@ namespace {
 // TABERNACLE has a mixed-case heading; TOUR a comma heading; TRÔNE is the last entry; a second
 // article TERRE stands after the "***" line.
 const QStringList kLetterT = {
-    u"TABERNACLE"_qs,
-    u"TABLE"_qs,
-    u"TABLES DE LA LOI"_qs,
-    u"TERRE"_qs,
-    u"TERRE PROMISE"_qs,
-    u"TOUR"_qs,
-    u"TRÔNE"_qs,
-    u"***"_qs,
-    u"Tabernacle"_qs,
-    u"Tente du désert."_qs,
-    u"TABLE"_qs,
-    u"Meuble de la maison."_qs,
-    u"TABLES DE LA LOI"_qs,
-    u"Pierres du Sinaï."_qs,
-    u"TERRE"_qs,
-    u"Le sol et le monde."_qs,
-    u"TERRE PROMISE"_qs,
-    u"Le pays de Canaan."_qs,
-    u"TOUR, TOURS"_qs,
-    u"Ouvrage de défense."_qs,
-    u"TRÔNE"_qs,
-    u"Siège du roi."_qs,
-    u"***"_qs,
-    u"TERRE"_qs,
-    u"Second article."_qs,
+    u"TABERNACLE"_s,
+    u"TABLE"_s,
+    u"TABLES DE LA LOI"_s,
+    u"TERRE"_s,
+    u"TERRE PROMISE"_s,
+    u"TOUR"_s,
+    u"TRÔNE"_s,
+    u"***"_s,
+    u"Tabernacle"_s,
+    u"Tente du désert."_s,
+    u"TABLE"_s,
+    u"Meuble de la maison."_s,
+    u"TABLES DE LA LOI"_s,
+    u"Pierres du Sinaï."_s,
+    u"TERRE"_s,
+    u"Le sol et le monde."_s,
+    u"TERRE PROMISE"_s,
+    u"Le pays de Canaan."_s,
+    u"TOUR, TOURS"_s,
+    u"Ouvrage de défense."_s,
+    u"TRÔNE"_s,
+    u"Siège du roi."_s,
+    u"***"_s,
+    u"TERRE"_s,
+    u"Second article."_s,
 };
 
 // Comma headings of 24 and 25 characters.
 const QStringList kLetterR = {
-    u"RAMA"_qs,
-    u"RÉCHAB"_qs,
-    u"ROC"_qs,
-    u"***"_qs,
-    u"RAMA, RAMATH, RAMOTH-GUI"_qs,
-    u"Ville de Benjamin."_qs,
-    u"RÉCHAB"_qs,
-    u"Père des Réchabites."_qs,
-    u"ROC, ROCHER, ROCHERS, ROK"_qs,
-    u"Pierre."_qs,
+    u"RAMA"_s,
+    u"RÉCHAB"_s,
+    u"ROC"_s,
+    u"***"_s,
+    u"RAMA, RAMATH, RAMOTH-GUI"_s,
+    u"Ville de Benjamin."_s,
+    u"RÉCHAB"_s,
+    u"Père des Réchabites."_s,
+    u"ROC, ROCHER, ROCHERS, ROK"_s,
+    u"Pierre."_s,
 };
 
-const QString kRechab = u"RÉCHAB\r\n Père des Réchabites. ROC, ROCHER, ROCHERS, ROK Pierre."_qs;
-const QString kChoose = u"Choisissez parmi les résultats suivants :"_qs;
+const QString kRechab = u"RÉCHAB\r\n Père des Réchabites. ROC, ROCHER, ROCHERS, ROK Pierre."_s;
+const QString kChoose = u"Choisissez parmi les résultats suivants :"_s;
 
 class WestphalTest : public RecorderTest {
 protected:
     void SetUp() override {
         RecorderTest::SetUp();
-        writeDictionary(tree, u"West/t.txt"_qs, kLetterT);
-        writeDictionary(tree, u"West/r.txt"_qs, kLetterR);
+        writeDictionary(tree, u"West/t.txt"_s, kLetterT);
+        writeDictionary(tree, u"West/r.txt"_s, kLetterR);
         writeDictionary(
-            tree, u"West/copyright.txt"_qs,
-            {u"Dictionnaire encyclopédique de la Bible"_qs,
-             u"Licence : 1. Premier point. 2. Second point. 11. Onzième point. 12. Reste en ligne."_qs});
+            tree, u"West/copyright.txt"_s,
+            {u"Dictionnaire encyclopédique de la Bible"_s,
+             u"Licence : 1. Premier point. 2. Second point. 11. Onzième point. 12. Reste en ligne."_s});
     }
     // A look-up with the pending-list flag as given; returns the box.
     QString lookUp(const QString& flag, const QString& word) {
@@ -112,40 +114,40 @@ TEST_F(WestphalTest, EachLookUpGivesItsArticleOrItsCandidatesAndSetsTheFlag) {
         const char16_t* flagAfter;
     } cases[] = {
         // An entry found in the index: its article, up to the next entry's heading.
-        {u"", u"tabernacle", u"Tabernacle\r\n Tente du désert."_qs, u""},
-        {u"", u"TRÔNE", u"TRÔNE\r\n Siège du roi."_qs, u""},  // the last entry ends at "***"
-        {u"", u"trône", u"TRÔNE\r\n Siège du roi."_qs, u""},
-        {u"", u"tour", u"TOUR, TOURS\r\n Ouvrage de défense."_qs, u""},  // a comma heading
+        {u"", u"tabernacle", u"Tabernacle\r\n Tente du désert."_s, u""},
+        {u"", u"TRÔNE", u"TRÔNE\r\n Siège du roi."_s, u""},  // the last entry ends at "***"
+        {u"", u"trône", u"TRÔNE\r\n Siège du roi."_s, u""},
+        {u"", u"tour", u"TOUR, TOURS\r\n Ouvrage de défense."_s, u""},  // a comma heading
         // Prefixes of several entries, and an entry that begins the next one: the candidates.
-        {u"", u"tab", kChoose + u"\r\nTABERNACLE\r\nTABLE\r\nTABLES DE LA LOI"_qs, u"ok"},
-        {u"", u"table", kChoose + u"\r\nTABLE\r\nTABLES DE LA LOI"_qs, u"ok"},
-        {u"", u"terre", kChoose + u"\r\nTERRE\r\nTERRE PROMISE"_qs, u"ok"},
+        {u"", u"tab", kChoose + u"\r\nTABERNACLE\r\nTABLE\r\nTABLES DE LA LOI"_s, u"ok"},
+        {u"", u"table", kChoose + u"\r\nTABLE\r\nTABLES DE LA LOI"_s, u"ok"},
+        {u"", u"terre", kChoose + u"\r\nTERRE\r\nTERRE PROMISE"_s, u"ok"},
         // The prefix of one entry looks for a heading equal to the prefix: nothing.
-        {u"", u"tou", u""_qs, u""},
-        {u"", u"tzigane", u""_qs, u""},
+        {u"", u"tou", u""_s, u""},
+        {u"", u"tzigane", u""_s, u""},
         // While the flag is set: the exact scan shows the entry's own articles and clears it.
-        {u"ok", u"table", u"TABLE\r\n Meuble de la maison."_qs, u""},
-        {u"ok", u"terre", u"TERRE\r\n Le sol et le monde.TERRE\r\n Second article."_qs, u""},
-        {u"ok", u"terre promise", u"TERRE PROMISE\r\n Le pays de Canaan."_qs, u""},
-        {u"ok", u"tou", u""_qs, u"ok"},  // a mere prefix finds nothing and keeps the flag
+        {u"ok", u"table", u"TABLE\r\n Meuble de la maison."_s, u""},
+        {u"ok", u"terre", u"TERRE\r\n Le sol et le monde.TERRE\r\n Second article."_s, u""},
+        {u"ok", u"terre promise", u"TERRE PROMISE\r\n Le pays de Canaan."_s, u""},
+        {u"ok", u"tou", u""_s, u"ok"},  // a mere prefix finds nothing and keeps the flag
         // The file's first line contains the word: the first scan runs as with the flag clear.
-        {u"ok", u"tab", kChoose + u"\r\nTABERNACLE\r\nTABLE\r\nTABLES DE LA LOI"_qs, u"ok"},
+        {u"ok", u"tab", kChoose + u"\r\nTABERNACLE\r\nTABLE\r\nTABLES DE LA LOI"_s, u"ok"},
         // Comma headings shorter than 25 characters only.
-        {u"", u"rama", u"RAMA, RAMATH, RAMOTH-GUI\r\n Ville de Benjamin."_qs, u""},
-        {u"", u"roc", u""_qs, u""},
+        {u"", u"rama", u"RAMA, RAMATH, RAMOTH-GUI\r\n Ville de Benjamin."_s, u""},
+        {u"", u"roc", u""_s, u""},
         // The next heading is a comma heading, not the end marker: the article runs on.
         {u"", u"Réchab", kRechab, u""},
         // No word, no letter file, a letter without its file.
-        {u"", u"", u""_qs, u""},
-        {u"ok", u"", u""_qs, u"ok"},
-        {u"", u"wagon", u""_qs, u""},
-        {u"", u"abba", u""_qs, u""},
+        {u"", u"", u""_s, u""},
+        {u"ok", u"", u""_s, u"ok"},
+        {u"", u"wagon", u""_s, u""},
+        {u"", u"abba", u""_s, u""},
     };
     ASSERT_EQ(kLetterR[4].size(), 24);
     ASSERT_EQ(kLetterR[8].size(), 25);
     for (const auto& c : cases) {
         const QString word = QString::fromUtf16(c.word);
-        frmWestphal->txtResultat->setText(u"avant"_qs);
+        frmWestphal->txtResultat->setText(u"avant"_s);
         EXPECT_EQ(lookUp(QString::fromUtf16(c.flag), word), c.box)
             << word.toStdString() << " flag " << QString::fromUtf16(c.flag).toStdString();
         EXPECT_EQ(frmWestphal->lblRech2->Caption(), QString::fromUtf16(c.flagAfter)) << word.toStdString();
@@ -153,50 +155,49 @@ TEST_F(WestphalTest, EachLookUpGivesItsArticleOrItsCandidatesAndSetsTheFlag) {
 }
 
 TEST_F(WestphalTest, AMatchOnTheLastLineOrACandidateListRunningToTheEndStopsThere) {
-    writeDictionary(tree, u"West/b.txt"_qs, {u"BAAL"_qs, u"BAALIM"_qs, u"BAAL-PEOR"_qs});
-    EXPECT_EQ(lookUp(QString(), u"baal"_qs), kChoose + u"\r\nBAAL\r\nBAALIM\r\nBAAL-PEOR"_qs);
-    writeDictionary(tree, u"West/d.txt"_qs, {u"DAN"_qs, u"DIEU"_qs});
-    EXPECT_EQ(lookUp(QString(), u"dieu"_qs), QString());
+    writeDictionary(tree, u"West/b.txt"_s, {u"BAAL"_s, u"BAALIM"_s, u"BAAL-PEOR"_s});
+    EXPECT_EQ(lookUp(QString(), u"baal"_s), kChoose + u"\r\nBAAL\r\nBAALIM\r\nBAAL-PEOR"_s);
+    writeDictionary(tree, u"West/d.txt"_s, {u"DAN"_s, u"DIEU"_s});
+    EXPECT_EQ(lookUp(QString(), u"dieu"_s), QString());
     // An article running to the end of a file with bare LF line ends.
-    tree.write(u"modules/dictionnaires/West/e.txt"_qs,
-               ansi(u"ESPRIT\nÉTOILE\n***\nESPRIT\nSouffle.\nVent."_qs));
-    EXPECT_EQ(lookUp(QString(), u"esprit"_qs), u"ESPRIT\r\n Souffle. Vent."_qs);
+    tree.write(u"modules/dictionnaires/West/e.txt"_s,
+               ansi(u"ESPRIT\nÉTOILE\n***\nESPRIT\nSouffle.\nVent."_s));
+    EXPECT_EQ(lookUp(QString(), u"esprit"_s), u"ESPRIT\r\n Souffle. Vent."_s);
     // A missing letter file leaves the box empty.
-    EXPECT_EQ(lookUp(QString(), u"lumière"_qs), QString());
+    EXPECT_EQ(lookUp(QString(), u"lumière"_s), QString());
 }
 
 TEST_F(WestphalTest, TheCoverPageStartsWithAnEmptyLineAndNumbersItsParagraphs) {
     const QString cover =
         u"\r\nDictionnaire encyclopédique de la Bible\r\nLicence :\r\n1. Premier point.\r\n"
-        u"2. Second point.\r\n11. Onzième point. 12. Reste en ligne."_qs;
+        u"2. Second point.\r\n11. Onzième point. 12. Reste en ligne."_s;
     for (const char16_t* word : {u"copyright", u"COPYRIGHT", u"CopyRight"})
-        EXPECT_EQ(lookUp(u"ok"_qs, QString::fromUtf16(word)), cover)
-            << QString::fromUtf16(word).toStdString();
+        EXPECT_EQ(lookUp(u"ok"_s, QString::fromUtf16(word)), cover) << QString::fromUtf16(word).toStdString();
     EXPECT_EQ(frmWestphal->lblRech2->Caption(), u"ok");  // left as it was
-    QFile::remove(tree.root() + u"/modules/dictionnaires/West/copyright.txt"_qs);
-    EXPECT_EQ(lookUp(QString(), u"copyright"_qs), QString());
+    QFile::remove(tree.root() + u"/modules/dictionnaires/West/copyright.txt"_s);
+    EXPECT_EQ(lookUp(QString(), u"copyright"_s), QString());
 }
 
 TEST_F(WestphalTest, TheEntryListHoldsTheIndexOfTheWordsLetter) {
     FrmWestphal& w = *frmWestphal;
-    w.txtMot->setText(u"terre"_qs);
-    QString mot = u"terre"_qs;
+    w.txtMot->setText(u"terre"_s);
+    QString mot = u"terre"_s;
     fctLettreWestphal(mot);
     QStringList items;
     for (int i = 0; i < w.cboContenu->ListCount(); ++i) items << w.cboContenu->List(i);
     EXPECT_EQ(items, kLetterT.mid(0, 7));
     EXPECT_EQ(w.cboContenu->Text(), u"terre");
     // "***" on the first line: an empty list; no "***" at all: every line.
-    writeDictionary(tree, u"West/s.txt"_qs, {u"*** SION"_qs, u"SION"_qs});
-    writeDictionary(tree, u"West/v.txt"_qs, {u"VIE"_qs, u"VIGNE"_qs});
-    mot = u"sion"_qs;
+    writeDictionary(tree, u"West/s.txt"_s, {u"*** SION"_s, u"SION"_s});
+    writeDictionary(tree, u"West/v.txt"_s, {u"VIE"_s, u"VIGNE"_s});
+    mot = u"sion"_s;
     fctLettreWestphal(mot);
     EXPECT_EQ(w.cboContenu->ListCount(), 0);
-    mot = u"vie"_qs;
+    mot = u"vie"_s;
     fctLettreWestphal(mot);
     EXPECT_EQ(w.cboContenu->ListCount(), 2);
     // No letter file: the list is emptied; the word box text still goes into the list's text.
-    mot = u"wagon"_qs;
+    mot = u"wagon"_s;
     fctLettreWestphal(mot);
     EXPECT_EQ(w.cboContenu->ListCount(), 0);
     EXPECT_EQ(w.cboContenu->Text(), u"terre");
@@ -212,14 +213,14 @@ TEST_F(WestphalTest, TheEntryListIsRefilledOnlyWhileItsTextIsEmpty) {
     EXPECT_EQ(w.cboContenu->ListCount(), 0);
     EXPECT_EQ(w.cboContenu->Text(), QString());
 
-    w.txtMot->setText(u"tour"_qs);
+    w.txtMot->setText(u"tour"_s);
     w.btnGo_Click();
-    EXPECT_EQ(w.txtResultat->Text(), u"TOUR, TOURS\r\n Ouvrage de défense."_qs);
+    EXPECT_EQ(w.txtResultat->Text(), u"TOUR, TOURS\r\n Ouvrage de défense."_s);
     EXPECT_EQ(w.cboContenu->ListCount(), 7);
     EXPECT_EQ(w.cboContenu->Text(), u"tour");
     // A word of another letter written by the main window: the list stays.
-    westphalLookUp(u"rama"_qs);
-    EXPECT_EQ(w.txtResultat->Text(), u"RAMA, RAMATH, RAMOTH-GUI\r\n Ville de Benjamin."_qs);
+    westphalLookUp(u"rama"_s);
+    EXPECT_EQ(w.txtResultat->Text(), u"RAMA, RAMATH, RAMOTH-GUI\r\n Ville de Benjamin."_s);
     EXPECT_EQ(w.cboContenu->ListCount(), 7);
     // A click in the word box empties the boxes and the list's text, not its items...
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
@@ -233,12 +234,12 @@ TEST_F(WestphalTest, TheEntryListIsRefilledOnlyWhileItsTextIsEmpty) {
     EXPECT_EQ(w.cboContenu->Text(), QString());
     EXPECT_EQ(w.cboContenu->ListCount(), 7);
     // ... so that the next look-up refills it for its own letter.
-    w.txtMot->setText(u"roc"_qs);
+    w.txtMot->setText(u"roc"_s);
     w.btnGo_Click();
     EXPECT_EQ(w.cboContenu->ListCount(), 3);
     EXPECT_EQ(w.cboContenu->Text(), u"roc");
     // Leaving the list looks up its text.
-    w.cboContenu->setText(u"RÉCHAB"_qs);
+    w.cboContenu->setText(u"RÉCHAB"_s);
     w.cboContenu_LostFocus();
     EXPECT_EQ(w.txtMot->Text(), u"RÉCHAB");
     EXPECT_EQ(w.txtResultat->Text(), kRechab);
@@ -246,19 +247,19 @@ TEST_F(WestphalTest, TheEntryListIsRefilledOnlyWhileItsTextIsEmpty) {
 
 TEST_F(WestphalTest, TheCoverLabelShowsTheCoverWhateverTheWordAndKeepsTheList) {
     FrmWestphal& w = *frmWestphal;
-    w.txtMot->setText(u"tour"_qs);
+    w.txtMot->setText(u"tour"_s);
     w.btnGo_Click();
     w.Label1_Click();
-    EXPECT_TRUE(w.txtResultat->Text().startsWith(u"\r\nDictionnaire encyclopédique"_qs));
+    EXPECT_TRUE(w.txtResultat->Text().startsWith(u"\r\nDictionnaire encyclopédique"_s));
     EXPECT_EQ(w.cboContenu->ListCount(), 7);
     EXPECT_EQ(w.cboContenu->Text(), u"tour");
 }
 
 TEST_F(WestphalTest, EnterLooksUpAndEscapeInTheWordBoxCloses) {
     FrmWestphal& w = *frmWestphal;
-    w.txtMot->setText(u"trône"_qs);
+    w.txtMot->setText(u"trône"_s);
     typeKey(w.txtMot, Qt::Key_Return);
-    EXPECT_EQ(w.txtResultat->Text(), u"TRÔNE\r\n Siège du roi."_qs);
+    EXPECT_EQ(w.txtResultat->Text(), u"TRÔNE\r\n Siège du roi."_s);
     typeKey(w.cboAtlas->lineEdit(), Qt::Key_Escape);
     EXPECT_TRUE(frmWestphal.exists());
     typeKey(w.txtMot, Qt::Key_Escape);
@@ -278,8 +279,8 @@ TEST(WestphalAtlas, OnlyTheNumbersOfTheMapsNameAPicture) {
     EXPECT_EQ(kAtlasPlaceholder.size(), 44 + 7 + 44);
     for (int n = 1; n <= 36; ++n)
         EXPECT_EQ(atlasPicture(atlasItems()[n - 1]),
-                  u"\\modules\\dictionnaires\\West\\Atlas\\"_qs + QString::number(n) + u".jpg"_qs);
-    EXPECT_EQ(atlasPicture(u"12. "_qs), u"\\modules\\dictionnaires\\West\\Atlas\\12.jpg");
+                  u"\\modules\\dictionnaires\\West\\Atlas\\"_s + QString::number(n) + u".jpg"_s);
+    EXPECT_EQ(atlasPicture(u"12. "_s), u"\\modules\\dictionnaires\\West\\Atlas\\12.jpg");
     for (const char16_t* text :
          {u"-------- Atlas --------", u".12", u"37. Carte", u"012. Carte", u" 12. Carte", u"0. Carte", u"/.",
           u"../../etc/passwd. x", u"..", u"12", u""})
@@ -295,11 +296,11 @@ TEST_F(WestphalTest, OkShowsTheChosenMapInTheWebViewer) {
     w.Command1_Click();
     ASSERT_TRUE(frmBrowser.exists());
     EXPECT_EQ(frmBrowser->cboAddress->Text(),
-              installPath(u"\\modules\\dictionnaires\\West\\Atlas\\36.jpg"_qs));
-    EXPECT_EQ(viewerCalls().filter(u"Navigate"_qs).size(), 1);
-    w.cboAtlas->setText(u"37. "_qs);
+              installPath(u"\\modules\\dictionnaires\\West\\Atlas\\36.jpg"_s));
+    EXPECT_EQ(viewerCalls().filter(u"Navigate"_s).size(), 1);
+    w.cboAtlas->setText(u"37. "_s);
     w.Command1_Click();
-    EXPECT_EQ(viewerCalls().filter(u"Navigate"_qs).size(), 1);
+    EXPECT_EQ(viewerCalls().filter(u"Navigate"_s).size(), 1);
 }
 
 }  // namespace

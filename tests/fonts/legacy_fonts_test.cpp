@@ -1,6 +1,8 @@
 // The generated legacy-coding fonts: every byte of every table has its glyph, marks have no
 // advance and lie over the letter before them, the family names resolve to these fonts in Qt
 // and through the web view's fontconfig file, and the splash verse is drawn as Greek.
+#include "common/legacy_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,11 +15,12 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "common/cp1252.h"
-#include "common/legacy_fonts.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,7 +30,7 @@ struct Coding {
 };
 
 const Coding kCodings[] = {
-    {"bwgrkn", "Bwgrkn"}, {"bwhebb", "Bwhebb"}, {"olbheb", "OLBHEB"}, {"olbgrk", "OLBGRK"},
+    {"bwgrkn", "Bwgrkn"}, {"bwhebb", "Bwhebb"},   {"olbheb", "OLBHEB"}, {"olbgrk", "OLBGRK"},
     {"grenet", "Grenet"}, {"spionic", "SPIonic"}, {"symbol", "Symbol"},
 };
 
@@ -36,7 +39,7 @@ QString fontFile(const char* family) {
 }
 
 QString tableFile(const char* table) {
-    return QDir(QStringLiteral(KESTRIN_FONTS_SOURCE_DIR)).filePath(QStringLiteral("tables/%1.tsv").arg(table));
+    return QDir(QStringLiteral(KESTRIN_FONTS_SOURCE_DIR)).filePath(u"tables/%1.tsv"_s.arg(table));
 }
 
 struct Row {
@@ -54,7 +57,7 @@ std::vector<Row> readTable(const QString& path) {
     while (!in.atEnd()) {
         const QString text = in.readLine();
         ++line;
-        if (text.isEmpty() || text.startsWith('#') || text.startsWith(QStringLiteral("byte\t"))) continue;
+        if (text.isEmpty() || text.startsWith('#') || text.startsWith(u"byte\t"_s)) continue;
         const QStringList fields = text.split('\t');
         bool ok = false;
         const int byte = fields.value(0).toInt(&ok, 16);
@@ -69,17 +72,20 @@ std::vector<Row> readTable(const QString& path) {
 
 class LegacyFonts : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registered_ = kestrin::registerLegacyFonts(QStringLiteral(KESTRIN_FONTS_DIR)); }
+    static void SetUpTestSuite() {
+        registered_ = kestrin::registerLegacyFonts(QStringLiteral(KESTRIN_FONTS_DIR));
+    }
     static bool registered_;
 };
 bool LegacyFonts::registered_ = false;
 
 TEST_F(LegacyFonts, EveryTableHasItsFontAndNoOther) {
     const QStringList tables =
-        QDir(QStringLiteral(KESTRIN_FONTS_SOURCE_DIR "/tables")).entryList({QStringLiteral("*.tsv")}, QDir::Files);
+        QDir(QStringLiteral(KESTRIN_FONTS_SOURCE_DIR "/tables")).entryList({u"*.tsv"_s}, QDir::Files);
     QStringList known;
     for (const Coding& c : kCodings) known << QString::fromLatin1(c.table) + ".tsv";
-    for (const QString& t : tables) EXPECT_TRUE(known.contains(t)) << "table without a font: " << t.toStdString();
+    for (const QString& t : tables)
+        EXPECT_TRUE(known.contains(t)) << "table without a font: " << t.toStdString();
     for (const Coding& c : kCodings) {
         EXPECT_TRUE(QFileInfo::exists(tableFile(c.table))) << c.table;
         EXPECT_TRUE(QFileInfo::exists(fontFile(c.family))) << c.family;
@@ -97,7 +103,8 @@ TEST_F(LegacyFonts, EveryTableRowHasItsGlyphWithZeroAdvanceExactlyForMarks) {
         const std::vector<Row> rows = readTable(tableFile(c.table));
         ASSERT_FALSE(rows.empty());
         for (const Row& row : rows) {
-            SCOPED_TRACE(QStringLiteral("table line %1, byte 0x%2").arg(row.line).arg(row.byte, 2, 16, QChar('0')).toStdString());
+            SCOPED_TRACE(
+                u"table line %1, byte 0x%2"_s.arg(row.line).arg(row.byte, 2, 16, QChar('0')).toStdString());
             const QString ch(kestrin::cp1252::toChar(row.byte));
             const QList<quint32> glyphs = font.glyphIndexesForString(ch);
             ASSERT_EQ(glyphs.size(), 1);
@@ -141,7 +148,8 @@ TEST_F(LegacyFonts, FamilyNamesResolveToTheGeneratedFonts) {
         const QRawFont resolved = QRawFont::fromFont(requested);
         const QRawFont generated(fontFile(c.family), 14);
         ASSERT_TRUE(resolved.isValid());
-        EXPECT_EQ(resolved.fontTable("glyf"), generated.fontTable("glyf")) << "another font answered the family name";
+        EXPECT_EQ(resolved.fontTable("glyf"), generated.fontTable("glyf"))
+            << "another font answered the family name";
     }
 }
 
@@ -164,9 +172,9 @@ QImage draw(const QString& text, const QFont& font) {
 // The splash window's verse, drawn in Bwgrkn, is not the Latin letters of its bytes.
 TEST_F(LegacyFonts, SplashVerseIsDrawnAsGreekNotAsTheLatinFallback) {
     ASSERT_TRUE(registered_);
-    const QString verse = QStringLiteral("pa,nta de. dokima,zete( to. kalo.n kate,cete");
-    QFont greek(QStringLiteral("Bwgrkn"), 20);
-    QFont latin(QStringLiteral("DejaVu Sans"), 20);
+    const QString verse = u"pa,nta de. dokima,zete( to. kalo.n kate,cete"_s;
+    QFont greek(u"Bwgrkn"_s, 20);
+    QFont latin(u"DejaVu Sans"_s, 20);
     const QImage asGreek = draw(verse, greek);
     const QImage asLatin = draw(verse, latin);
     ASSERT_EQ(asGreek.size(), asLatin.size());
@@ -185,17 +193,17 @@ TEST_F(LegacyFonts, SplashVerseIsDrawnAsGreekNotAsTheLatinFallback) {
 // The web view's fontconfig file makes fontconfig answer every legacy family name with the
 // generated font, whatever aliases the system configuration holds.
 TEST_F(LegacyFonts, WebFontConfigResolvesTheFamiliesToTheGeneratedFonts) {
-    const QString fcMatch = QStandardPaths::findExecutable(QStringLiteral("fc-match"));
+    const QString fcMatch = QStandardPaths::findExecutable(u"fc-match"_s);
     if (fcMatch.isEmpty()) GTEST_SKIP() << "fc-match is not installed";
     const QString conf = kestrin::writeWebFontConfig(QStringLiteral(KESTRIN_FONTS_DIR));
     ASSERT_FALSE(conf.isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+    env.insert(u"FONTCONFIG_FILE"_s, conf);
     for (const Coding& c : kCodings) {
         SCOPED_TRACE(c.family);
         QProcess fc;
         fc.setProcessEnvironment(env);
-        fc.start(fcMatch, {QStringLiteral("-f"), QStringLiteral("%{file}"), QString::fromLatin1(c.family)});
+        fc.start(fcMatch, {u"-f"_s, u"%{file}"_s, QString::fromLatin1(c.family)});
         ASSERT_TRUE(fc.waitForFinished(30000));
         EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(fc.readAllStandardOutput())).canonicalFilePath(),
                   QFileInfo(fontFile(c.family)).canonicalFilePath());

@@ -7,15 +7,17 @@
 #include "platform/web_view.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
 
 QImage renderPage(test::InstallTree& tree, const QString& family) {
-    const QString html = QStringLiteral(
-        "<html><head><title>done</title></head><body style='margin:0;background:#fff'>"
-        "<p style=\"font-family:'%1';font-size:40px;color:#000\">pa,nta de. dokima,zete(</p></body></html>")
-                             .arg(family);
+    const QString html =
+        u"<html><head><title>done</title></head><body style='margin:0;background:#fff'>"
+        "<p style=\"font-family:'%1';font-size:40px;color:#000\">pa,nta de. dokima,zete(</p></body></html>"_s
+            .arg(family);
     tree.write("page.htm", test::ansi(html));
     QtWebView view(nullptr);
     view.resize(700, 150);

@@ -8,6 +8,8 @@
 #include "platform/twips.h"
 #include "support/recorders.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -33,19 +35,19 @@ TEST_F(BookWindowTest, PdfLoadSizesTheControlAndDoesNotShow) {
 }
 
 TEST_F(BookWindowTest, PdfOpeningsReplaceTheBookInTheSameWindow) {
-    openPdf(QStringLiteral("\\ref\\burton\\burton.pdf"), 6, QStringLiteral("Burton - Moods and Tenses"));
+    openPdf(u"\\ref\\burton\\burton.pdf"_s, 6, u"Burton - Moods and Tenses"_s);
     FrmPDF* first = frmPDF.get();
     EXPECT_TRUE(frmPDF->Visible());
-    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("Burton - Moods and Tenses"));
+    EXPECT_EQ(frmPDF->Caption(), u"Burton - Moods and Tenses"_s);
 
-    openPdf(QStringLiteral("\\ref\\Dicogr\\Souter.pdf"), 0, QStringLiteral("A. Souter"));
+    openPdf(u"\\ref\\Dicogr\\Souter.pdf"_s, 0, u"A. Souter"_s);
     EXPECT_EQ(frmPDF.get(), first);
-    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("A. Souter"));
+    EXPECT_EQ(frmPDF->Caption(), u"A. Souter"_s);
 
     // A caller without a title step keeps the previous book's title.
-    frmPDF->pdfmain->LoadFile(installPath(QStringLiteral("\\ref\\auv\\auvray.pdf")));
+    frmPDF->pdfmain->LoadFile(installPath(u"\\ref\\auv\\auvray.pdf"_s));
     frmPDF->Show();
-    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("A. Souter"));
+    EXPECT_EQ(frmPDF->Caption(), u"A. Souter"_s);
 
     const QString root = installFolder();
     EXPECT_EQ(viewerCalls(), (QStringList{
@@ -57,10 +59,10 @@ TEST_F(BookWindowTest, PdfOpeningsReplaceTheBookInTheSameWindow) {
 }
 
 TEST_F(BookWindowTest, PdfWithoutTitleStepInANewWindowHasAnEmptyTitleAndUnloadStartsAfresh) {
-    openPdf(QStringLiteral("\\ref\\grk\\Apparat.pdf"), 0, QStringLiteral("Apparat"));
+    openPdf(u"\\ref\\grk\\Apparat.pdf"_s, 0, u"Apparat"_s);
     frmPDF.Unload();
     EXPECT_FALSE(frmPDF.exists());
-    frmPDF->pdfmain->LoadFile(installPath(QStringLiteral("\\ref\\auv\\auvray.pdf")));
+    frmPDF->pdfmain->LoadFile(installPath(u"\\ref\\auv\\auvray.pdf"_s));
     frmPDF->Show();
     EXPECT_TRUE(frmPDF->Visible());
     EXPECT_EQ(frmPDF->Caption(), QString());
@@ -69,14 +71,14 @@ TEST_F(BookWindowTest, PdfWithoutTitleStepInANewWindowHasAnEmptyTitleAndUnloadSt
 TEST_F(BookWindowTest, ADjVuBookOfTheMenusSetsTheViewerWhileHiddenThenShows) {
     frmDJVU.get();
     EXPECT_FALSE(frmDJVU->Visible());
-    frmBible->menuItem(QStringLiteral("mnuMerk"))->click();
+    frmBible->menuItem(u"mnuMerk"_s)->click();
     EXPECT_TRUE(frmDJVU->Visible());
     EXPECT_EQ(frmDJVU->Caption(), QString());
-    const QString address = QStringLiteral("file://") + installFolder() + QStringLiteral("\\ref\\djvu\\Merk.djvu");
+    const QString address = u"file://"_s + installFolder() + u"\\ref\\djvu\\Merk.djvu"_s;
     EXPECT_EQ(viewerCalls(),
               (QStringList{"address " + address + " [hidden]", "mode Page [hidden]", "page 29 [hidden]"}));
     EXPECT_EQ(frmDJVU->ctldjvu->geometry(), QRect(0, 0, tw(12495), tw(8415)));
-    EXPECT_EQ(frmDJVU->ctldjvu->toolTip(), QStringLiteral("Entrée > Page Suivante; Clic droit > Menu de Navigation"));
+    EXPECT_EQ(frmDJVU->ctldjvu->toolTip(), u"Entrée > Page Suivante; Clic droit > Menu de Navigation"_s);
 }
 
 }  // namespace

@@ -9,14 +9,16 @@
 #include "platform/twips.h"
 #include "support/recorders.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 
 namespace {
 
 RecordingWebView* web() { return dynamic_cast<RecordingWebView*>(frmBrowser->brwWebBrowser); }
 
-const QString kAddress = QStringLiteral("http://example.org/cgi-bin/words.pl?strongs=3056&page=1");
-const QString kSound = QStringLiteral("http://example.org/audio/01_genesis_001.mp3");
+const QString kAddress = u"http://example.org/cgi-bin/words.pl?strongs=3056&page=1"_s;
+const QString kSound = u"http://example.org/audio/01_genesis_001.mp3"_s;
 
 class BrowserWindowTest : public RecorderTest {};
 
@@ -33,19 +35,66 @@ void hide() { frmBrowser->setVisible(false); }
 void write(const QString& a) { frmBrowser->cboAddress->setText(a); }
 
 TEST_F(BrowserWindowTest, CallerSequences) {
-    const QString hidden = QStringLiteral(" [hidden]");
+    const QString hidden = u" [hidden]"_s;
     const CallerSequence cases[] = {
         {"write the address", [] { write(kAddress); }, true, {"Navigate " + kAddress}},
-        {"write the address; Show", [] { write(kAddress); frmBrowser->Show(); }, true, {"Navigate " + kAddress}},
-        {"load; write the address", [] { load(); write(kAddress); }, true, {"Navigate " + kAddress}},
-        {"load; write; Show", [] { load(); write(kAddress); frmBrowser->Show(); }, true, {"Navigate " + kAddress}},
-        {"load; hide; write; Visible", [] { load(); hide(); write(kAddress); frmBrowser->setVisible(true); }, true,
+        {"write the address; Show",
+         [] {
+             write(kAddress);
+             frmBrowser->Show();
+         },
+         true,
+         {"Navigate " + kAddress}},
+        {"load; write the address",
+         [] {
+             load();
+             write(kAddress);
+         },
+         true,
+         {"Navigate " + kAddress}},
+        {"load; write; Show",
+         [] {
+             load();
+             write(kAddress);
+             frmBrowser->Show();
+         },
+         true,
+         {"Navigate " + kAddress}},
+        {"load; hide; write; Visible",
+         [] {
+             load();
+             hide();
+             write(kAddress);
+             frmBrowser->setVisible(true);
+         },
+         true,
          {"Navigate " + kAddress + hidden}},
-        {"load; hide; write; Show", [] { load(); hide(); write(kAddress); frmBrowser->Show(); }, true,
+        {"load; hide; write; Show",
+         [] {
+             load();
+             hide();
+             write(kAddress);
+             frmBrowser->Show();
+         },
+         true,
          {"Navigate " + kAddress + hidden}},
-        {"hide; load; hide; write the sound; hide", [] { hide(); load(); hide(); write(kSound); hide(); }, false,
+        {"hide; load; hide; write the sound; hide",
+         [] {
+             hide();
+             load();
+             hide();
+             write(kSound);
+             hide();
+         },
+         false,
          {"Navigate " + kSound + hidden}},
-        {"hidden window gets a new address", [] { hide(); write(kSound); write(kAddress); }, false,
+        {"hidden window gets a new address",
+         [] {
+             hide();
+             write(kSound);
+             write(kAddress);
+         },
+         false,
          {"Navigate " + kSound + hidden, "Navigate " + kAddress + hidden}},
     };
     for (const CallerSequence& c : cases) {
@@ -68,35 +117,35 @@ TEST_F(BrowserWindowTest, FirstWriteShowsEmptyTitleThenBusyThenPageTitle) {
 
     web()->busy = true;
     frmBrowser->timTimer_Timer();
-    EXPECT_EQ(frmBrowser->Caption(), QStringLiteral("Traitement en cours..."));
+    EXPECT_EQ(frmBrowser->Caption(), u"Traitement en cours..."_s);
     EXPECT_TRUE(frmBrowser->timTimer->Enabled());
 
     web()->busy = false;
-    web()->title = QStringLiteral("Strong 3056");
+    web()->title = u"Strong 3056"_s;
     frmBrowser->timTimer_Timer();
-    EXPECT_EQ(frmBrowser->Caption(), QStringLiteral("Strong 3056"));
+    EXPECT_EQ(frmBrowser->Caption(), u"Strong 3056"_s);
     EXPECT_FALSE(frmBrowser->timTimer->Enabled());
 }
 
 TEST_F(BrowserWindowTest, CallerTitleLastsUntilTheNextTickOrDownload) {
     write(kAddress);
-    frmBrowser->setCaption(QStringLiteral("Analyse Collatinus - Jeanneau"));
-    EXPECT_EQ(frmBrowser->Caption(), QStringLiteral("Analyse Collatinus - Jeanneau"));
+    frmBrowser->setCaption(u"Analyse Collatinus - Jeanneau"_s);
+    EXPECT_EQ(frmBrowser->Caption(), u"Analyse Collatinus - Jeanneau"_s);
     // The real timer replaces it once the control is no longer busy.
-    web()->title = QStringLiteral("Collatinus");
+    web()->title = u"Collatinus"_s;
     EXPECT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Collatinus"; }, 5000));
     EXPECT_FALSE(frmBrowser->timTimer->Enabled());
 
-    frmBrowser->setCaption(QStringLiteral("écrit"));
-    web()->title = QStringLiteral("Page suivante");
+    frmBrowser->setCaption(u"écrit"_s);
+    web()->title = u"Page suivante"_s;
     web()->DownloadComplete();
-    EXPECT_EQ(frmBrowser->Caption(), QStringLiteral("Page suivante"));
+    EXPECT_EQ(frmBrowser->Caption(), u"Page suivante"_s);
 }
 
 TEST_F(BrowserWindowTest, TypingNavigatesAtEachKeyAndEnterOnceMore) {
     load();
     viewerCalls().clear();
-    QTest::keyClicks(frmBrowser->cboAddress->lineEdit(), QStringLiteral("ab"));
+    QTest::keyClicks(frmBrowser->cboAddress->lineEdit(), u"ab"_s);
     QTest::keyClick(frmBrowser->cboAddress->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(viewerCalls(), (QStringList{"Navigate a", "Navigate ab", "Navigate ab"}));
     EXPECT_EQ(frmBrowser->cboAddress->ListCount(), 0);
@@ -113,7 +162,8 @@ TEST_F(BrowserWindowTest, ToolbarButtonsDoNothing) {
         a->trigger();
     }
     EXPECT_EQ(keys, (QStringList{"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
-    EXPECT_EQ(tips, (QStringList{"Précédent", "Suivant", "Arrêter", "Actualiser", "Démarrage", "Rechercher"}));
+    EXPECT_EQ(tips,
+              (QStringList{"Précédent", "Suivant", "Arrêter", "Actualiser", "Démarrage", "Rechercher"}));
     EXPECT_TRUE(viewerCalls().isEmpty());
     EXPECT_EQ(frmBrowser->Caption(), QString());
 }

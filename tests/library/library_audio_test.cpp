@@ -1,17 +1,18 @@
 // The chapter audio item: play through the hidden web viewer, stop, refusal and switch offer.
-#include "library/web_hosts.h"
 #include "library/library_test_support.h"
+#include "library/web_hosts.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
 
-const QString kHidden = QStringLiteral(" [hidden]");
-const QString kOffer = QStringLiteral(
-    "Cette fonctionnalité n'est disponible que pour les versions BHS, BHS+ et TM\r\nVoulez-vous basculer vers BHS+?");
+const QString kHidden = u" [hidden]"_s;
+const QString kOffer =
+    u"Cette fonctionnalité n'est disponible que pour les versions BHS, BHS+ et TM\r\nVoulez-vous basculer vers BHS+?"_s;
 
 QString recording(const QString& path) {
-    return QStringLiteral("Navigate http://") + web_hosts::kAudioBible + QStringLiteral("/audio/0123/OT/OTaudio/") + path +
-           kHidden;
+    return u"Navigate http://"_s + web_hosts::kAudioBible + u"/audio/0123/OT/OTaudio/"_s + path + kHidden;
 }
 
 class ChapterAudioTest : public LibraryTest {
@@ -28,25 +29,53 @@ protected:
 
 TEST_F(ChapterAudioTest, EveryBookOfTheHebrewBibleHasItsRecording) {
     const std::pair<const char*, const char*> books[] = {
-        {"Genèse", "01_genesis"}, {"Exode", "02_exodus"}, {"Lévitique", "03_leviticus"}, {"Nombres", "04_numbers"},
-        {"Deutéronome", "05_deuteronomus"}, {"Josué", "06_joshua"}, {"Juges", "07_judges"}, {"Ruth", "08_ruth"},
-        {"1 Samuel", "09_1-samuel"}, {"2 Samuel", "10_2-samuel"}, {"1 Rois", "11_1-kings"}, {"2 Rois", "12_2-kings"},
-        {"1 Chroniques", "13_1-chronicles"}, {"2 Chroniques", "14_2-chronicles"}, {"Esdras", "15_ezra"},
-        {"Néhémie", "16_nehemia"}, {"Esther", "17_esther"}, {"Job", "18_job"}, {"Psaumes", "19_psalms"},
-        {"Proverbes", "20_proverbs"}, {"Ecclésiaste", "21_ecclesiastes"}, {"Cantique des cantiques", "22_songofsolomon"},
-        {"Esaïe", "23_isaiah"}, {"Jérémie", "24_jeremiah"}, {"Lamentations", "25_lamentations"},
-        {"Ezéchiel", "26_ezekiel"}, {"Daniel", "27_daniel"}, {"Osée", "28_hosea"}, {"Joël", "29_joel"},
-        {"Amos", "30_amos"}, {"Abdias", "31_obadiah"}, {"Jonas", "32_jonah"}, {"Michée", "33_micah"},
-        {"Nahoum", "34_nahum"}, {"Habaquq", "35_habakkuk"}, {"Sophonie", "36_zephaniah"}, {"Aggée", "37_haggai"},
-        {"Zacharie", "38_zechariah"}, {"Malachie", "39_malachi"},
+        {"Genèse", "01_genesis"},
+        {"Exode", "02_exodus"},
+        {"Lévitique", "03_leviticus"},
+        {"Nombres", "04_numbers"},
+        {"Deutéronome", "05_deuteronomus"},
+        {"Josué", "06_joshua"},
+        {"Juges", "07_judges"},
+        {"Ruth", "08_ruth"},
+        {"1 Samuel", "09_1-samuel"},
+        {"2 Samuel", "10_2-samuel"},
+        {"1 Rois", "11_1-kings"},
+        {"2 Rois", "12_2-kings"},
+        {"1 Chroniques", "13_1-chronicles"},
+        {"2 Chroniques", "14_2-chronicles"},
+        {"Esdras", "15_ezra"},
+        {"Néhémie", "16_nehemia"},
+        {"Esther", "17_esther"},
+        {"Job", "18_job"},
+        {"Psaumes", "19_psalms"},
+        {"Proverbes", "20_proverbs"},
+        {"Ecclésiaste", "21_ecclesiastes"},
+        {"Cantique des cantiques", "22_songofsolomon"},
+        {"Esaïe", "23_isaiah"},
+        {"Jérémie", "24_jeremiah"},
+        {"Lamentations", "25_lamentations"},
+        {"Ezéchiel", "26_ezekiel"},
+        {"Daniel", "27_daniel"},
+        {"Osée", "28_hosea"},
+        {"Joël", "29_joel"},
+        {"Amos", "30_amos"},
+        {"Abdias", "31_obadiah"},
+        {"Jonas", "32_jonah"},
+        {"Michée", "33_micah"},
+        {"Nahoum", "34_nahum"},
+        {"Habaquq", "35_habakkuk"},
+        {"Sophonie", "36_zephaniah"},
+        {"Aggée", "37_haggai"},
+        {"Zacharie", "38_zechariah"},
+        {"Malachie", "39_malachi"},
     };
     for (const auto& [book, name] : books) {
         SCOPED_TRACE(book);
         resetViewers();
         frmBible->lectureEnCours = false;
         audioItem().setEnabled(true);
-        passage(QStringLiteral("BHS"), QString::fromUtf8(book), QStringLiteral("1"), QStringLiteral("1"));
-        choose(QStringLiteral("mnuAudioHebrew"));
+        passage(u"BHS"_s, QString::fromUtf8(book), u"1"_s, u"1"_s);
+        choose(u"mnuAudioHebrew"_s);
         const QString n = QString::fromUtf8(name);
         EXPECT_EQ(viewerCalls(), QStringList{recording(n + "/" + n + "_001.mp3")});
     }
@@ -72,8 +101,8 @@ TEST_F(ChapterAudioTest, ChapterAndVersionCases) {
         frmBible->lectureEnCours = false;
         audioItem().setEnabled(true);
         passage(QString::fromUtf8(c.version), QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre),
-                QStringLiteral("1"));
-        choose(QStringLiteral("mnuAudioHebrew"));
+                u"1"_s);
+        choose(u"mnuAudioHebrew"_s);
         EXPECT_EQ(viewerCalls(), QStringList{recording(QString::fromUtf8(c.path))});
         EXPECT_TRUE(dialogs.shown().empty());
         EXPECT_TRUE(frmBible->lectureEnCours);
@@ -82,13 +111,13 @@ TEST_F(ChapterAudioTest, ChapterAndVersionCases) {
 }
 
 TEST_F(ChapterAudioTest, PlayThenStop) {
-    passage(QStringLiteral("BHS"), QStringLiteral("Genèse"), QStringLiteral("1"), QStringLiteral("1"));
+    passage(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_FALSE(frmBible->lectureEnCours);
     EXPECT_TRUE(audioItem().Enabled());
 
     // Play: the viewer is created, hidden at once, and plays hidden.
-    choose(QStringLiteral("mnuAudioHebrew"));
-    EXPECT_EQ(viewerCalls(), QStringList{recording(QStringLiteral("01_genesis/01_genesis_001.mp3"))});
+    choose(u"mnuAudioHebrew"_s);
+    EXPECT_EQ(viewerCalls(), QStringList{recording(u"01_genesis/01_genesis_001.mp3"_s)});
     EXPECT_TRUE(frmBrowser.exists());
     EXPECT_FALSE(frmBrowser->Visible());
     EXPECT_TRUE(frmBible->lectureEnCours);
@@ -96,41 +125,41 @@ TEST_F(ChapterAudioTest, PlayThenStop) {
 
     // The context menu then offers to stop, enabled.
     rightPress();
-    EXPECT_EQ(menusShown, QStringList{QStringLiteral("mnuAudioH")});
-    EXPECT_EQ(audioItem().Caption(), QStringLiteral("Arrêter la lecture"));
+    EXPECT_EQ(menusShown, QStringList{u"mnuAudioH"_s});
+    EXPECT_EQ(audioItem().Caption(), u"Arrêter la lecture"_s);
     EXPECT_TRUE(audioItem().Enabled());
 
     // Stop: the viewer goes with its sound, the flag is cleared and the item is available again.
     viewerCalls().clear();
-    choose(QStringLiteral("mnuAudioHebrew"));
+    choose(u"mnuAudioHebrew"_s);
     EXPECT_FALSE(frmBrowser.exists());
-    EXPECT_EQ(viewerCalls(), QStringList{QStringLiteral("Stop") + kHidden});
+    EXPECT_EQ(viewerCalls(), QStringList{u"Stop"_s + kHidden});
     EXPECT_FALSE(frmBible->lectureEnCours);
     EXPECT_TRUE(audioItem().Enabled());
     rightPress();
-    EXPECT_EQ(audioItem().Caption(), QStringLiteral("Lire ce chapitre en hébreu"));
+    EXPECT_EQ(audioItem().Caption(), u"Lire ce chapitre en hébreu"_s);
     EXPECT_TRUE(audioItem().Enabled());
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(ChapterAudioTest, AnOpenPageIsHiddenAndReplacedByTheRecording) {
-    frmBrowser->cboAddress->setText(QStringLiteral("http://example.org/"));
+    frmBrowser->cboAddress->setText(u"http://example.org/"_s);
     viewerCalls().clear();
-    passage(QStringLiteral("TM"), QStringLiteral("Job"), QStringLiteral("3"), QStringLiteral("1"));
-    choose(QStringLiteral("mnuAudioHebrew"));
-    EXPECT_EQ(viewerCalls(), QStringList{recording(QStringLiteral("18_job/18_job_003.mp3"))});
+    passage(u"TM"_s, u"Job"_s, u"3"_s, u"1"_s);
+    choose(u"mnuAudioHebrew"_s);
+    EXPECT_EQ(viewerCalls(), QStringList{recording(u"18_job/18_job_003.mp3"_s)});
     EXPECT_FALSE(frmBrowser->Visible());
 }
 
 TEST_F(ChapterAudioTest, ACommentaryEndsTheRecordingAndTheNextChoiceClosesTheViewer) {
-    passage(QStringLiteral("BHS"), QStringLiteral("Genèse"), QStringLiteral("1"), QStringLiteral("1"));
-    choose(QStringLiteral("mnuAudioHebrew"));
-    choose(QStringLiteral("mnuBarnes"));
+    passage(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    choose(u"mnuAudioHebrew"_s);
+    choose(u"mnuBarnes"_s);
     EXPECT_TRUE(frmBrowser->Visible());
-    EXPECT_TRUE(viewerCalls().last().contains(QStringLiteral("/com/bnn/view.cgi?book=ge&chapter=001")));
+    EXPECT_TRUE(viewerCalls().last().contains(u"/com/bnn/view.cgi?book=ge&chapter=001"_s));
     // The flag still says playing: the item (enabled by the context menu) only closes the viewer.
     rightPress();
-    choose(QStringLiteral("mnuAudioHebrew"));
+    choose(u"mnuAudioHebrew"_s);
     EXPECT_FALSE(frmBrowser.exists());
     EXPECT_FALSE(frmBible->lectureEnCours);
 }
@@ -139,12 +168,12 @@ TEST_F(ChapterAudioTest, AnotherVersionOffersTheSwitch) {
     for (const int answer : {vbNo, vbYes}) {
         SCOPED_TRACE(answer == vbYes ? "yes" : "no");
         resetViewers();
-        passage(QStringLiteral("WHM"), QStringLiteral("Exode"), QStringLiteral("20"), QStringLiteral("3"));
-        frmBible->txtPassage->setText(QStringLiteral("texte"));
+        passage(u"WHM"_s, u"Exode"_s, u"20"_s, u"3"_s);
+        frmBible->txtPassage->setText(u"texte"_s);
         frmBrowser->Show();  // an open viewer is hidden either way
         viewerCalls().clear();
         dialogs.answer(answer);
-        choose(QStringLiteral("mnuAudioHebrew"));
+        choose(u"mnuAudioHebrew"_s);
 
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].prompt, kOffer);
@@ -155,22 +184,22 @@ TEST_F(ChapterAudioTest, AnotherVersionOffersTheSwitch) {
         EXPECT_FALSE(frmBible->lectureEnCours);
         // Nothing plays, so the item stays available.
         EXPECT_TRUE(audioItem().Enabled());
-        EXPECT_EQ(frmBible->cbolivre->Text(), answer == vbYes ? QStringLiteral("Genèse") : QStringLiteral("Exode"));
-        EXPECT_EQ(frmBible->cboversion->Text(), answer == vbYes ? QStringLiteral("BHS+") : QStringLiteral("WHM"));
+        EXPECT_EQ(frmBible->cbolivre->Text(), answer == vbYes ? u"Genèse"_s : u"Exode"_s);
+        EXPECT_EQ(frmBible->cboversion->Text(), answer == vbYes ? u"BHS+"_s : u"WHM"_s);
         // No passage is loaded and the chapter and verse stay.
-        EXPECT_EQ(frmBible->txtPassage->Text(), QStringLiteral("texte"));
-        EXPECT_EQ(frmBible->txtChapitre->Text(), QStringLiteral("20"));
-        EXPECT_EQ(frmBible->txtVerset->Text(), QStringLiteral("3"));
+        EXPECT_EQ(frmBible->txtPassage->Text(), u"texte"_s);
+        EXPECT_EQ(frmBible->txtChapitre->Text(), u"20"_s);
+        EXPECT_EQ(frmBible->txtVerset->Text(), u"3"_s);
     }
     // After the switch the item plays.
-    choose(QStringLiteral("mnuAudioHebrew"));
-    EXPECT_EQ(viewerCalls(), QStringList{recording(QStringLiteral("01_genesis/01_genesis_020.mp3"))});
+    choose(u"mnuAudioHebrew"_s);
+    EXPECT_EQ(viewerCalls(), QStringList{recording(u"01_genesis/01_genesis_020.mp3"_s)});
 }
 
 TEST_F(ChapterAudioTest, VersionNamesCompareExactly) {
-    passage(QStringLiteral("bhs"), QStringLiteral("Genèse"), QStringLiteral("1"), QStringLiteral("1"));
+    passage(u"bhs"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     dialogs.answer(vbNo);
-    choose(QStringLiteral("mnuAudioHebrew"));
+    choose(u"mnuAudioHebrew"_s);
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_FALSE(frmBible->lectureEnCours);
 }

@@ -7,11 +7,13 @@
 #include "library/web_hosts.h"
 #include "support/recorders.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 
 namespace {
 
-const QString kHidden = QStringLiteral(" [hidden]");
+const QString kHidden = u" [hidden]"_s;
 
 class LibraryBooksTest : public RecorderTest {
 protected:
@@ -115,11 +117,12 @@ const PdfCase kLetterCases[] = {
 const PdfCase kPdfBookCases[] = {
     {"mnuCAF", "Crouzet/Andraud/Font - Dictionnaire grec-français", "\\ref\\Dicogr\\LMG.pdf", 0,
      "P. Crouzet, P. Andraud, A. Font - Dictionnaire grec-français [Méthode grecque, 1927]"},
-    {"mnuAntiquites", "Paris/Roques - Lexique des Antiquités grecques et latines", "\\ref\\grk\\AGrecques.pdf", 0,
-     "P. Paris/G. Roques, Lexique des Antiquités grecques et latines (1909)"},
+    {"mnuAntiquites", "Paris/Roques - Lexique des Antiquités grecques et latines",
+     "\\ref\\grk\\AGrecques.pdf", 0, "P. Paris/G. Roques, Lexique des Antiquités grecques et latines (1909)"},
     {"mnuSouter", "Souter - A Pocket Lexicon to the Greek New Testament", "\\ref\\Dicogr\\Souter.pdf", 0,
      "A. Souter - A Pocket Lexicon to the Greek New Testament"},
-    {"mnuGeseniusLexicon", "Gesenius - Lexicon Manuale Hebraicum [heb/lat]", "\\ref\\ges\\GeseniusLexicon.pdf", 0,
+    {"mnuGeseniusLexicon", "Gesenius - Lexicon Manuale Hebraicum [heb/lat]",
+     "\\ref\\ges\\GeseniusLexicon.pdf", 0,
      "Gesenius - Lexicon manuale Hebraicum et Chaldaicum in Veteris Testamentis Libros"},
     {"mnuVocMacchi", "Macchi - Vocabulaire d'hébreu biblique", "\\ref\\Dicoheb\\vocheb.pdf", 0,
      "Macchi - Vocabulaire d'hébreu biblique [termes apparaissant plus de 70 fois]"},
@@ -141,7 +144,8 @@ const PdfCase kPdfBookCases[] = {
      "Burnouf - Méthode pour étudier la langue grecque"},
     {"mnuEulalie", "Reinach - Eulalie, le grec sans larmes", "\\ref\\grk\\Eulalie.pdf", 0,
      "S. Reinach - Eulalie, le grec sans larmes"},
-    {"mnuGG", "Wallace / Mounce Compilation", "\\ref\\gg\\GG.pdf", 0, "Wallace / Mounce Greek Grammar [Compilation]"},
+    {"mnuGG", "Wallace / Mounce Compilation", "\\ref\\gg\\GG.pdf", 0,
+     "Wallace / Mounce Greek Grammar [Compilation]"},
     {"mnuSmithGG", "Smith - Greek Grammar", "\\ref\\smith\\smith.pdf", 0, "Smith - Greek Grammar"},
     {"mnuGoodwinG", "Goodwin - Greek Grammar", "\\ref\\goodw\\GoodwinG.pdf", 0, "Goodwin - Greek Grammar"},
     {"mnuGoodwinS", "Goodwin - Syntax Moods/Tenses Greek Verb", "\\ref\\goodw\\GoodwinS.pdf", 0,
@@ -185,14 +189,18 @@ TEST_F(LibraryBooksTest, EachPdfBookOpensWithItsPageAndTitle) {
 TEST_F(LibraryBooksTest, GreekLetterOperationsActAsTheirItems) {
     using Op = void (FrmBible::*)();
     const std::pair<Op, int> ops[] = {
-        {&FrmBible::mnuAlpha_Click, 2},      {&FrmBible::mnuBeta_Click, 146},   {&FrmBible::mnuGamma_Click, 163},
-        {&FrmBible::mnuDelta_Click, 179},    {&FrmBible::mnuEpsilonn_Click, 239}, {&FrmBible::mnuDzeta_Click, 398},
-        {&FrmBible::mnuEta_Click, 398},      {&FrmBible::mnuTheta_Click, 411},  {&FrmBible::mnuIota_Click, 429},
-        {&FrmBible::mnuKappa_Click, 445},    {&FrmBible::mnuLambda_Click, 523}, {&FrmBible::mnuMu_Click, 544},
-        {&FrmBible::mnuNu_Click, 584},       {&FrmBible::mnuXi_Click, 597},     {&FrmBible::mnuOmicronn_Click, 600},
-        {&FrmBible::mnuPi_Click, 642},       {&FrmBible::mnuRho_Click, 773},    {&FrmBible::mnuSigma_Click, 780},
-        {&FrmBible::mnuTau_Click, 852},      {&FrmBible::mnuUpsilonn_Click, 892}, {&FrmBible::mnuPhi_Click, 922},
-        {&FrmBible::mnuKhi_Click, 949},      {&FrmBible::mnuPsi_Click, 972},    {&FrmBible::mnuOmega_Click, 977},
+        {&FrmBible::mnuAlpha_Click, 2},      {&FrmBible::mnuBeta_Click, 146},
+        {&FrmBible::mnuGamma_Click, 163},    {&FrmBible::mnuDelta_Click, 179},
+        {&FrmBible::mnuEpsilonn_Click, 239}, {&FrmBible::mnuDzeta_Click, 398},
+        {&FrmBible::mnuEta_Click, 398},      {&FrmBible::mnuTheta_Click, 411},
+        {&FrmBible::mnuIota_Click, 429},     {&FrmBible::mnuKappa_Click, 445},
+        {&FrmBible::mnuLambda_Click, 523},   {&FrmBible::mnuMu_Click, 544},
+        {&FrmBible::mnuNu_Click, 584},       {&FrmBible::mnuXi_Click, 597},
+        {&FrmBible::mnuOmicronn_Click, 600}, {&FrmBible::mnuPi_Click, 642},
+        {&FrmBible::mnuRho_Click, 773},      {&FrmBible::mnuSigma_Click, 780},
+        {&FrmBible::mnuTau_Click, 852},      {&FrmBible::mnuUpsilonn_Click, 892},
+        {&FrmBible::mnuPhi_Click, 922},      {&FrmBible::mnuKhi_Click, 949},
+        {&FrmBible::mnuPsi_Click, 972},      {&FrmBible::mnuOmega_Click, 977},
     };
     for (const auto& [op, page] : ops) {
         SCOPED_TRACE(page);
@@ -206,32 +214,32 @@ TEST_F(LibraryBooksTest, GreekLetterOperationsActAsTheirItems) {
 
 TEST_F(LibraryBooksTest, AnOpenViewerTakesTheNextBookAndItsTitle) {
     // Another book, then a letter: same window, the lexicon's title; the same letter again reloads.
-    choose(QStringLiteral("mnuBoxus"));
+    choose(u"mnuBoxus"_s);
     QWidget* window = frmPDF.get();
     viewerCalls().clear();
-    choose(QStringLiteral("mnuBeta"));
-    choose(QStringLiteral("mnuBeta"));
+    choose(u"mnuBeta"_s);
+    choose(u"mnuBeta"_s);
     EXPECT_EQ(frmPDF.get(), window);
     const QString load = "LoadFile " + installFolder() + "\\ref\\bailly\\Bailly.pdf";
     EXPECT_EQ(viewerCalls(), (QStringList{load, "setCurrentPage 146", load, "setCurrentPage 146"}));
     EXPECT_EQ(frmPDF->Caption(), QString::fromUtf8(kBaillyTitle));
 
     // The one item without a title keeps the title of the book shown before.
-    choose(QStringLiteral("mnuSouter"));
-    choose(QStringLiteral("mnuAuvray"));
+    choose(u"mnuSouter"_s);
+    choose(u"mnuAuvray"_s);
     EXPECT_EQ(viewerCalls().last(), "LoadFile " + installFolder() + "\\ref\\auv\\auvray.pdf");
-    EXPECT_EQ(frmPDF->Caption(), QStringLiteral("A. Souter - A Pocket Lexicon to the Greek New Testament"));
+    EXPECT_EQ(frmPDF->Caption(), u"A. Souter - A Pocket Lexicon to the Greek New Testament"_s);
 
     // The apparatus blanks it.
-    choose(QStringLiteral("mnuApparatus"));
+    choose(u"mnuApparatus"_s);
     EXPECT_EQ(frmPDF->Caption(), QString());
 }
 
 TEST_F(LibraryBooksTest, TheOnlineLexiconLeavesThePdfViewerAlone) {
-    choose(QStringLiteral("mnuGamma"));
+    choose(u"mnuGamma"_s);
     viewerCalls().clear();
-    choose(QStringLiteral("mnuBaillyEnligne"));
-    EXPECT_EQ(frmBible->menuItem(QStringLiteral("mnuBaillyEnligne"))->Caption(), QStringLiteral("[en ligne]"));
+    choose(u"mnuBaillyEnligne"_s);
+    EXPECT_EQ(frmBible->menuItem(u"mnuBaillyEnligne"_s)->Caption(), u"[en ligne]"_s);
     EXPECT_EQ(viewerCalls(), QStringList{"Navigate http://" + web_hosts::kGreekLexiconOnline +
                                          "/tabularium/bailly/index.html"});
     EXPECT_TRUE(frmBrowser->Visible());
@@ -246,11 +254,12 @@ struct DjVuCase {
 };
 
 const DjVuCase kDjVuCases[] = {
-    {"mnuAbbottS", "Abbott-Smith - A Manual Greek Lexicon of the New Testament", "\\ref\\djvu\\Abbott.djvu", "1"},
-    {"mnuRobinson", "Robinson - A Greek and English Lexicon of the New Testament", "\\ref\\djvu\\Robinson.djvu",
-     "15"},
-    {"mnuBullingerCL", "Bullinger's Critical Lexicon && Concordance English/Greek NT", "\\ref\\djvu\\Bullinger.djvu",
+    {"mnuAbbottS", "Abbott-Smith - A Manual Greek Lexicon of the New Testament", "\\ref\\djvu\\Abbott.djvu",
      "1"},
+    {"mnuRobinson", "Robinson - A Greek and English Lexicon of the New Testament",
+     "\\ref\\djvu\\Robinson.djvu", "15"},
+    {"mnuBullingerCL", "Bullinger's Critical Lexicon && Concordance English/Greek NT",
+     "\\ref\\djvu\\Bullinger.djvu", "1"},
     {"mnuSchrevelius", "Schrevelius - Greek Lexicon", "\\ref\\djvu\\Schrevelius.djvu", "13"},
     {"mnuDicoST", "Dictionnaire hébreu-français Sander-Trenel", "\\ref\\djvu\\SanderTrenel.djvu", "1"},
     {"mnuvol1", "vol I.    A - C", "\\ref\\djvu\\Migne\\Migne_vol1.djvu", "1"},
@@ -269,8 +278,10 @@ const DjVuCase kDjVuCases[] = {
     {"mnuAbel", "Abel - Grammaire du grec biblique", "\\ref\\djvu\\abel.djvu", "1"},
     {"mnuViteau", "Viteau - Etude sur le grec du NT comparé à la LXX", "\\ref\\djvu\\Viteau.djvu", "3"},
     {"mnuWiner", "G.B.Winer - A Grammar of the New Testament Diction", "\\ref\\djvu\\Winer.djvu", "6"},
-    {"mnuDanaMantey", "Dana/Mantey - A Manual Grammar of Greew New Testament", "\\ref\\djvu\\DanaMantey.djvu", "1"},
-    {"mnuHewet", "Hewett - New Testament Greek, Beginner/Intermediate Grammar", "\\ref\\djvu\\Hewett.djvu", "3"},
+    {"mnuDanaMantey", "Dana/Mantey - A Manual Grammar of Greew New Testament", "\\ref\\djvu\\DanaMantey.djvu",
+     "1"},
+    {"mnuHewet", "Hewett - New Testament Greek, Beginner/Intermediate Grammar", "\\ref\\djvu\\Hewett.djvu",
+     "3"},
     {"mnuMerk", "Merk - Novum Testamentum Graece et Latine", "\\ref\\djvu\\Merk.djvu", "29"},
 };
 
@@ -280,8 +291,9 @@ TEST_F(LibraryBooksTest, EachDjVuBookOpensAtItsPage) {
         resetViewers();
         choose(QString::fromUtf8(c.item));
         EXPECT_EQ(frmBible->menuItem(QString::fromUtf8(c.item))->Caption(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(viewerCalls(), (QStringList{"address file://" + installFolder() + QString::fromUtf8(c.file) + kHidden,
-                                              "mode Page" + kHidden, "page " + QString::fromUtf8(c.page) + kHidden}));
+        EXPECT_EQ(viewerCalls(),
+                  (QStringList{"address file://" + installFolder() + QString::fromUtf8(c.file) + kHidden,
+                               "mode Page" + kHidden, "page " + QString::fromUtf8(c.page) + kHidden}));
         EXPECT_TRUE(frmDJVU->Visible());
         EXPECT_EQ(frmDJVU->Caption(), QString());
         EXPECT_FALSE(frmPDF.exists());
@@ -289,10 +301,10 @@ TEST_F(LibraryBooksTest, EachDjVuBookOpensAtItsPage) {
 }
 
 TEST_F(LibraryBooksTest, TwoDjVuBooksShareTheViewer) {
-    choose(QStringLiteral("mnuRobinson"));
+    choose(u"mnuRobinson"_s);
     QWidget* window = frmDJVU.get();
     viewerCalls().clear();
-    choose(QStringLiteral("mnuMerk"));
+    choose(u"mnuMerk"_s);
     EXPECT_EQ(frmDJVU.get(), window);
     EXPECT_EQ(viewerCalls(), (QStringList{"address file://" + installFolder() + "\\ref\\djvu\\Merk.djvu",
                                           "mode Page", "page 29"}));

@@ -17,7 +17,8 @@ protected:
     }
     // Sets the current passage without loading anything that matters: the verse box loads the
     // passage of a version no reader serves, then the version is set.
-    void passage(const QString& version, const QString& livre, const QString& chapitre, const QString& verset) {
+    void passage(const QString& version, const QString& livre, const QString& chapitre,
+                 const QString& verset) {
         FrmBible& w = *frmBible;
         w.cboversion->setText(QStringLiteral("--"));
         w.cbolivre->setText(livre);

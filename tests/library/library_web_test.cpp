@@ -1,13 +1,15 @@
 // Commentaries, fixed links and verse-keyed references on the web, through a recording web view.
 #include "library/library_procedures.h"
-#include "library/web_hosts.h"
 #include "library/library_test_support.h"
+#include "library/web_hosts.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
 
-const QString kHidden = QStringLiteral(" [hidden]");
-QString http(const QString& host, const QString& path) { return QStringLiteral("http://") + host + path; }
+const QString kHidden = u" [hidden]"_s;
+QString http(const QString& host, const QString& path) { return u"http://"_s + host + path; }
 
 class LibraryWebTest : public LibraryTest {
 protected:
@@ -22,26 +24,84 @@ protected:
 
 TEST(ConvStudyLight, EveryBookOfTheTableGetsItsCode) {
     const std::pair<const char*, const char*> rows[] = {
-        {"Genèse", "ge"}, {"Exode", "ex"}, {"Lévitique", "le"}, {"Nombres", "nu"}, {"Deutéronome", "de"},
-        {"Josué", "jos"}, {"Juges", "jud"}, {"Ruth", "ru"}, {"1 Samuel", "1sa"}, {"2 Samuel", "2sa"},
-        {"1 Rois", "1ki"}, {"2 Rois", "2ki"}, {"1 Chroniques", "1ch"}, {"2 Chroniques", "2ch"}, {"Esdras", "ezr"},
-        {"Néhémie", "ne"}, {"Tobie", "Tb"}, {"Judith", "Jdt"}, {"Esther", "es"}, {"1 Maccabées", "1ma"},
-        {"2 Maccabées", "2ma"}, {"Job", "job"}, {"Psaumes", "ps"}, {"Proverbes", "pr"}, {"Ecclésiaste", "ec"},
-        {"Cantique des cantiques", "so"}, {"Sagesse", "wis"}, {"Ecclésiastique", "si"}, {"Esaïe", "isa"},
-        {"Jérémie", "jer"}, {"Lamentations", "la"}, {"Baruch", "bar"}, {"Ezéchiel", "eze"}, {"Daniel", "da"},
-        {"Osée", "ho"}, {"Joël", "joe"}, {"Amos", "am"}, {"Abdias", "ob"}, {"Jonas", "jon"}, {"Michée", "mic"},
-        {"Nahoum", "na"}, {"Nahum", "na"}, {"Habaquq", "hab"}, {"Sophonie", "zep"}, {"Aggée", "hag"},
-        {"Zacharie", "zec"}, {"Malachie", "mal"}, {"Matthieu", "mt"}, {"Marc", "mr"}, {"Luc", "lu"},
-        {"Jean", "joh"}, {"Actes", "ac"}, {"Romains", "ro"}, {"1 Corinthiens", "1co"}, {"2 Corinthiens", "2co"},
-        {"Galates", "ga"}, {"Ephésiens", "eph"}, {"Philippiens", "php"}, {"Colossiens", "col"},
-        {"1 Thessaloniciens", "1th"}, {"2 Thessaloniciens", "2th"}, {"1 Timothée", "1ti"}, {"2 Timothée", "2ti"},
-        {"Tite", "tit"}, {"Philémon", "phm"}, {"Hébreux", "heb"}, {"Jacques", "jas"}, {"1 Pierre", "1pe"},
-        {"2 Pierre", "2pe"}, {"1 Jean", "1jo"}, {"2 Jean", "2jo"}, {"3 Jean", "3jo"}, {"Jude", "jude"},
+        {"Genèse", "ge"},
+        {"Exode", "ex"},
+        {"Lévitique", "le"},
+        {"Nombres", "nu"},
+        {"Deutéronome", "de"},
+        {"Josué", "jos"},
+        {"Juges", "jud"},
+        {"Ruth", "ru"},
+        {"1 Samuel", "1sa"},
+        {"2 Samuel", "2sa"},
+        {"1 Rois", "1ki"},
+        {"2 Rois", "2ki"},
+        {"1 Chroniques", "1ch"},
+        {"2 Chroniques", "2ch"},
+        {"Esdras", "ezr"},
+        {"Néhémie", "ne"},
+        {"Tobie", "Tb"},
+        {"Judith", "Jdt"},
+        {"Esther", "es"},
+        {"1 Maccabées", "1ma"},
+        {"2 Maccabées", "2ma"},
+        {"Job", "job"},
+        {"Psaumes", "ps"},
+        {"Proverbes", "pr"},
+        {"Ecclésiaste", "ec"},
+        {"Cantique des cantiques", "so"},
+        {"Sagesse", "wis"},
+        {"Ecclésiastique", "si"},
+        {"Esaïe", "isa"},
+        {"Jérémie", "jer"},
+        {"Lamentations", "la"},
+        {"Baruch", "bar"},
+        {"Ezéchiel", "eze"},
+        {"Daniel", "da"},
+        {"Osée", "ho"},
+        {"Joël", "joe"},
+        {"Amos", "am"},
+        {"Abdias", "ob"},
+        {"Jonas", "jon"},
+        {"Michée", "mic"},
+        {"Nahoum", "na"},
+        {"Nahum", "na"},
+        {"Habaquq", "hab"},
+        {"Sophonie", "zep"},
+        {"Aggée", "hag"},
+        {"Zacharie", "zec"},
+        {"Malachie", "mal"},
+        {"Matthieu", "mt"},
+        {"Marc", "mr"},
+        {"Luc", "lu"},
+        {"Jean", "joh"},
+        {"Actes", "ac"},
+        {"Romains", "ro"},
+        {"1 Corinthiens", "1co"},
+        {"2 Corinthiens", "2co"},
+        {"Galates", "ga"},
+        {"Ephésiens", "eph"},
+        {"Philippiens", "php"},
+        {"Colossiens", "col"},
+        {"1 Thessaloniciens", "1th"},
+        {"2 Thessaloniciens", "2th"},
+        {"1 Timothée", "1ti"},
+        {"2 Timothée", "2ti"},
+        {"Tite", "tit"},
+        {"Philémon", "phm"},
+        {"Hébreux", "heb"},
+        {"Jacques", "jas"},
+        {"1 Pierre", "1pe"},
+        {"2 Pierre", "2pe"},
+        {"1 Jean", "1jo"},
+        {"2 Jean", "2jo"},
+        {"3 Jean", "3jo"},
+        {"Jude", "jude"},
         {"Révélation", "re"},
     };
     EXPECT_EQ(std::size(rows), 74u);  // 73 books, Nahum under two spellings
     for (const auto& [book, code] : rows) {
-        QString livre = QString::fromUtf8(book), chapitre = QStringLiteral("1"), verset = QStringLiteral("1");
+        QString livre = QString::fromUtf8(book), chapitre = u"1"_s, verset = u"1"_s;
         fctConvStudyLight(livre, chapitre, verset);
         EXPECT_EQ(livre, QString::fromUtf8(code)) << book;
     }
@@ -51,14 +111,10 @@ TEST(ConvStudyLight, NumbersGetThreeDigitsAndUnknownNamesStay) {
     const struct {
         const char *livre, *chapitre, *verset, *code, *chapitre3, *verset3;
     } cases[] = {
-        {"Jean", "3", "16", "joh", "003", "016"},
-        {"Psaumes", "119", "1", "ps", "119", "001"},
-        {"Psaumes", "", "", "ps", "", ""},
-        {"Psaumes", "1234", "12345", "ps", "1234", "12345"},
-        {"Isaïe", "53", "5", "Isaïe", "053", "005"},
-        {"Iliade", "1", "1", "Iliade", "001", "001"},
-        {"jean", "1", "1", "jean", "001", "001"},
-        {"Jean ", "1", "1", "Jean ", "001", "001"},
+        {"Jean", "3", "16", "joh", "003", "016"},    {"Psaumes", "119", "1", "ps", "119", "001"},
+        {"Psaumes", "", "", "ps", "", ""},           {"Psaumes", "1234", "12345", "ps", "1234", "12345"},
+        {"Isaïe", "53", "5", "Isaïe", "053", "005"}, {"Iliade", "1", "1", "Iliade", "001", "001"},
+        {"jean", "1", "1", "jean", "001", "001"},    {"Jean ", "1", "1", "Jean ", "001", "001"},
     };
     for (const auto& c : cases) {
         QString livre = QString::fromUtf8(c.livre), chapitre = QString::fromUtf8(c.chapitre),
@@ -84,7 +140,8 @@ const CommentaryCase kCommentaryCases[] = {
     {"mnuCoffman", "Coffman's Commentaries", "/com/bcc/view.cgi?book=joh&chapter=003"},
     {"mnuBarnes", "Barne's Notes on the New Testament", "/com/bnn/view.cgi?book=joh&chapter=003"},
     {"mnuDarby2", "Darby's Synopsis of the New Testament", "/com/dsn/view.cgi?book=joh&chapter=003"},
-    {"mnuJohnGill", "John Gill Exposition of the Entire Bible", "/com/geb/view.cgi?book=joh&chapter=003&verse=016"},
+    {"mnuJohnGill", "John Gill Exposition of the Entire Bible",
+     "/com/geb/view.cgi?book=joh&chapter=003&verse=016"},
     {"mnuGenevaSB", "Geneva Study Bible", "/com/gsb/view.cgi?book=joh&chapter=003"},
     {"mnuDavidGuzik", "David Guzik Commentaries on the Bible", "/com/guz/view.cgi?book=joh&chapter=003"},
     {"mnuLightfoot", "Lightfoot's Commentary on the Gospels", "/com/jlc/view.cgi?book=joh&chapter=003"},
@@ -97,7 +154,7 @@ const CommentaryCase kCommentaryCases[] = {
 };
 
 TEST_F(LibraryWebTest, EachCommentaryOpensTheChapterOfThePassage) {
-    passage(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+    passage(u"LSG"_s, u"Jean"_s, u"3"_s, u"16"_s);
     for (const CommentaryCase& c : kCommentaryCases) {
         SCOPED_TRACE(c.item);
         resetViewers();
@@ -105,10 +162,11 @@ TEST_F(LibraryWebTest, EachCommentaryOpensTheChapterOfThePassage) {
         EXPECT_EQ(frmBible->menuItem(QString::fromUtf8(c.item))->Caption(), QString::fromUtf8(c.caption));
         // Loaded (and shown by its start-up), hidden while it takes the address, visible again.
         EXPECT_EQ(viewerCalls(),
-                  QStringList{"Navigate " + http(web_hosts::kBibleCommentarySite, QString::fromUtf8(c.path)) + kHidden});
+                  QStringList{"Navigate " + http(web_hosts::kBibleCommentarySite, QString::fromUtf8(c.path)) +
+                              kHidden});
         EXPECT_TRUE(frmBrowser->Visible());
         EXPECT_TRUE(dialogs.shown().empty());
-        expectPassageKept(QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        expectPassageKept(u"Jean"_s, u"3"_s, u"16"_s);
     }
 }
 
@@ -130,12 +188,14 @@ TEST_F(LibraryWebTest, CommentaryAddressesFollowThePassage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.livre);
         resetViewers();
-        passage(QStringLiteral("LSG"), QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre),
+        passage(u"LSG"_s, QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre),
                 QString::fromUtf8(c.verset));
         choose(QString::fromUtf8(c.item));
         EXPECT_EQ(viewerCalls(),
-                  QStringList{"Navigate " + http(web_hosts::kBibleCommentarySite, QString::fromUtf8(c.path)) + kHidden});
-        expectPassageKept(QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre), QString::fromUtf8(c.verset));
+                  QStringList{"Navigate " + http(web_hosts::kBibleCommentarySite, QString::fromUtf8(c.path)) +
+                              kHidden});
+        expectPassageKept(QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre),
+                          QString::fromUtf8(c.verset));
     }
 }
 
@@ -143,11 +203,11 @@ TEST_F(LibraryWebTest, LightfootServesTheGospelsOnly) {
     for (const char* livre : {"Actes", "Genèse", "jean"}) {
         SCOPED_TRACE(livre);
         resetViewers();
-        passage(QStringLiteral("LSG"), QString::fromUtf8(livre), QStringLiteral("1"), QStringLiteral("1"));
+        passage(u"LSG"_s, QString::fromUtf8(livre), u"1"_s, u"1"_s);
         dialogs.answer(vbOK);
-        choose(QStringLiteral("mnuLightfoot"));
+        choose(u"mnuLightfoot"_s);
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].prompt, QStringLiteral("Cet ouvrage n'est disponible que pour les Evangiles !"));
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"Cet ouvrage n'est disponible que pour les Evangiles !"_s);
         EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbInformation);
         EXPECT_EQ(dialogs.shown()[0].title, kProgramTitle);
         EXPECT_FALSE(frmBrowser.exists());
@@ -156,13 +216,14 @@ TEST_F(LibraryWebTest, LightfootServesTheGospelsOnly) {
 }
 
 TEST_F(LibraryWebTest, ACommentaryHidesAnOpenViewerReplacesItsPageAndShowsIt) {
-    frmBrowser->cboAddress->setText(QStringLiteral("http://example.org/"));
+    frmBrowser->cboAddress->setText(u"http://example.org/"_s);
     viewerCalls().clear();
-    passage(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
-    choose(QStringLiteral("mnuBarnes"));
+    passage(u"LSG"_s, u"Jean"_s, u"3"_s, u"16"_s);
+    choose(u"mnuBarnes"_s);
     EXPECT_EQ(viewerCalls(),
-              QStringList{"Navigate " + http(web_hosts::kBibleCommentarySite,
-                                             QStringLiteral("/com/bnn/view.cgi?book=joh&chapter=003")) + kHidden});
+              QStringList{"Navigate " +
+                          http(web_hosts::kBibleCommentarySite, u"/com/bnn/view.cgi?book=joh&chapter=003"_s) +
+                          kHidden});
     EXPECT_TRUE(frmBrowser->Visible());
 }
 
@@ -177,32 +238,30 @@ TEST_F(LibraryWebTest, EachLinkOpensItsFixedPage) {
         bool show;
     } cases[] = {
         {"mnuLouwNida", "Louw-Nida Greek-English Lexicon of the NT Based on Semantic Domains*",
-         http(kItalianBibleText, QStringLiteral("/greco/louwnida.php")), true},
+         http(kItalianBibleText, u"/greco/louwnida.php"_s), true},
         {"mnuHebrewChaldee", "Gesenius' Hebrew-Chaldee Lexicon to the Old Testament*",
-         http(kBibleLexiconSite, QStringLiteral("/cgi-bin/words.pl?strongs=01&page=1&flag_full=1")), true},
+         http(kBibleLexiconSite, u"/cgi-bin/words.pl?strongs=01&page=1&flag_full=1"_s), true},
         {"mnuCompanion", "The Companion Bible*",
-         http(kCompanionBibleSite, QStringLiteral("/companion/The%20Companion%20Bible%20-%20Bullinger")), false},
-        {"mnuHolman", "Holman Bible Dictionary*", http(kBibleCommentarySite, QStringLiteral("/dic/hbd/")), false},
+         http(kCompanionBibleSite, u"/companion/The%20Companion%20Bible%20-%20Bullinger"_s), false},
+        {"mnuHolman", "Holman Bible Dictionary*", http(kBibleCommentarySite, u"/dic/hbd/"_s), false},
         {"mnuBaker", "Baker's Evangelical Dictionary*",
-         http(kBibleStudyPortal, QStringLiteral("/Dictionaries/BakersEvangelicalDictionary/bed.cgi")), false},
-        {"mnuEB1911", "Encyclopedia Britannica 1911*", http(kEncyclopedia1911, QStringLiteral("/")), false},
-        {"mnuCE", "The Catholic Encyclopedia*", http(kCatholicEncyclopedia, QStringLiteral("/cathen/")), false},
-        {"mnuJe", "The Jewish Encyclopedia*", http(kJewishEncyclopedia, QStringLiteral("/index.jsp")), false},
+         http(kBibleStudyPortal, u"/Dictionaries/BakersEvangelicalDictionary/bed.cgi"_s), false},
+        {"mnuEB1911", "Encyclopedia Britannica 1911*", http(kEncyclopedia1911, u"/"_s), false},
+        {"mnuCE", "The Catholic Encyclopedia*", http(kCatholicEncyclopedia, u"/cathen/"_s), false},
+        {"mnuJe", "The Jewish Encyclopedia*", http(kJewishEncyclopedia, u"/index.jsp"_s), false},
         {"mnuse", "New Schaff-Herzog Encyclopedia of Religious Knowledge*",
-         http(kChristianClassicsLibrary, QStringLiteral("/s/schaff/encyc/encyc13/htm/TOC.htm")), false},
+         http(kChristianClassicsLibrary, u"/s/schaff/encyc/encyc13/htm/TOC.htm"_s), false},
         {"mnuEBCB", "Encyclopedia Biblica [Cheyne/Black]*",
-         http(kUniversityLibrary, QStringLiteral("/UL/preserve/Etana/encyl_biblica_a-d/encyl_biblica_a-d.html")),
-         false},
+         http(kUniversityLibrary, u"/UL/preserve/Etana/encyl_biblica_a-d/encyl_biblica_a-d.html"_s), false},
         {"mnuVoltaire", "Dictionnaire philosophique portatif [Voltaire]*",
-         http(kLatinFrenchTextsLibrary,
-              QStringLiteral("/%7Eharsch/gallica/Chronologie/18siecle/Voltaire/vol_dp00.html")),
+         http(kLatinFrenchTextsLibrary, u"/%7Eharsch/gallica/Chronologie/18siecle/Voltaire/vol_dp00.html"_s),
          false},
         {"mnuGildersleeve", "B.L.Gildersleeve - Syntax of Classical Greek*",
-         http(kClassicalTextsLibrary, QStringLiteral("/hopper/text.jsp?doc=Perseus:text:1999.04.0074")), false},
+         http(kClassicalTextsLibrary, u"/hopper/text.jsp?doc=Perseus:text:1999.04.0074"_s), false},
         {"mnuJRCox", "J. R-Cox- Overview of Greek Syntax*",
-         http(kClassicalTextsLibrary, QStringLiteral("/hopper/text.jsp?doc=Perseus:text:1999.04.0052")), false},
+         http(kClassicalTextsLibrary, u"/hopper/text.jsp?doc=Perseus:text:1999.04.0052"_s), false},
         {"mnuDavis", "W.H.Davis - Beginner's Grammar of the Greek New Testament *",
-         http(kEarlyChristianWritings, QStringLiteral("/davis/")), false},
+         http(kEarlyChristianWritings, u"/davis/"_s), false},
         {"mnuwb", "Mise à jour Bible Kestrin...", kUpdatePage, false},
     };
     for (const auto& c : cases) {
@@ -215,7 +274,7 @@ TEST_F(LibraryWebTest, EachLinkOpensItsFixedPage) {
         EXPECT_TRUE(frmBrowser->Visible());
         EXPECT_EQ(frmBrowser->Caption(), QString());
         // A hidden viewer on another page: only the links with a show step bring it back.
-        frmBrowser->cboAddress->setText(QStringLiteral("http://example.org/"));
+        frmBrowser->cboAddress->setText(u"http://example.org/"_s);
         frmBrowser->setVisible(false);
         viewerCalls().clear();
         choose(QString::fromUtf8(c.item));
@@ -265,29 +324,33 @@ TEST_F(LibraryWebTest, EveryNewTestamentBookKeysTheFourReferences) {
     for (const auto& b : books) {
         SCOPED_TRACE(b.livre);
         resetViewers();
-        passage(QStringLiteral("NA27"), QString::fromUtf8(b.livre), QStringLiteral("2"), QStringLiteral("7"));
+        passage(u"NA27"_s, QString::fromUtf8(b.livre), u"2"_s, u"7"_s);
         frmBrowser.get();
         viewerCalls().clear();
         for (const char* item : {"mnuMV", "mnuNA28", "mnuApparatCritique", "mnuCatenaRC"})
             choose(QString::fromUtf8(item));
         const QString number = QString::number(b.number);
-        const QString ecatena = http(kEarlyChristianWritings, "/e-catena/" + QString::fromUtf8(b.eCatena) + "2.html");
-        EXPECT_EQ(viewerCalls(),
-                  (QStringList{
-                      "Navigate " + http(kChristianLibrary, "/library/vincent/vincent" + QString::fromUtf8(b.vincent) +
-                                                                "2.htm") + kHidden,
-                      "Navigate " + http(kNewTestamentTranscripts,
-                                         "/AnaServer?NTtranscripts+0+wordcoll.anv+book=" + number + "&chapter=2&verse=7"),
-                      "Navigate " + http(kItalianBibleText,
-                                         "/greco/index.php?rif1=" + QString::number(b.number + 46) + "&rif2=2%3A7"),
-                      "Navigate " + ecatena}));
+        const QString ecatena =
+            http(kEarlyChristianWritings, "/e-catena/" + QString::fromUtf8(b.eCatena) + "2.html");
+        EXPECT_EQ(
+            viewerCalls(),
+            (QStringList{
+                "Navigate " +
+                    http(kChristianLibrary,
+                         "/library/vincent/vincent" + QString::fromUtf8(b.vincent) + "2.htm") +
+                    kHidden,
+                "Navigate " + http(kNewTestamentTranscripts, "/AnaServer?NTtranscripts+0+wordcoll.anv+book=" +
+                                                                 number + "&chapter=2&verse=7"),
+                "Navigate " + http(kItalianBibleText,
+                                   "/greco/index.php?rif1=" + QString::number(b.number + 46) + "&rif2=2%3A7"),
+                "Navigate " + ecatena}));
         // The French menu's e-Catena entry does the same.
-        frmBrowser->cboAddress->setText(QStringLiteral("http://example.org/"));
+        frmBrowser->cboAddress->setText(u"http://example.org/"_s);
         viewerCalls().clear();
-        choose(QStringLiteral("mnuFreCatena"));
+        choose(u"mnuFreCatena"_s);
         EXPECT_EQ(viewerCalls(), QStringList{"Navigate " + ecatena});
         EXPECT_TRUE(dialogs.shown().empty());
-        expectPassageKept(QString::fromUtf8(b.livre), QStringLiteral("2"), QStringLiteral("7"));
+        expectPassageKept(QString::fromUtf8(b.livre), u"2"_s, u"7"_s);
     }
 }
 
@@ -302,17 +365,17 @@ TEST_F(LibraryWebTest, VerseReferencesCaptionsAndThePublicApparatusOperation) {
     for (const auto& [item, caption] : captions)
         EXPECT_EQ(frmBible->menuItem(QString::fromUtf8(item))->Caption(), QString::fromUtf8(caption)) << item;
 
-    passage(QStringLiteral("NA27"), QStringLiteral("Révélation"), QStringLiteral("22"), QStringLiteral("21"));
+    passage(u"NA27"_s, u"Révélation"_s, u"22"_s, u"21"_s);
     frmBible->mnuApparatCritique_Click();
     EXPECT_EQ(viewerCalls(), QStringList{"Navigate " + http(web_hosts::kItalianBibleText,
-                                                            QStringLiteral("/greco/index.php?rif1=73&rif2=22%3A21"))});
+                                                            u"/greco/index.php?rif1=73&rif2=22%3A21"_s)});
 }
 
 TEST_F(LibraryWebTest, BooksOutsideTheNewTestament) {
     using namespace web_hosts;
-    passage(QStringLiteral("LSG"), QStringLiteral("Genèse"), QStringLiteral("1"), QStringLiteral("1"));
+    passage(u"LSG"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     // Vincent: nothing at all.
-    choose(QStringLiteral("mnuMV"));
+    choose(u"mnuMV"_s);
     EXPECT_FALSE(frmBrowser.exists());
     EXPECT_TRUE(dialogs.shown().empty());
     // e-Catena, from either menu: the message, the viewer untouched.
@@ -321,22 +384,23 @@ TEST_F(LibraryWebTest, BooksOutsideTheNewTestament) {
         dialogs.answer(vbOK);
         choose(QString::fromUtf8(item));
         ASSERT_EQ(dialogs.shown().size(), 1u) << item;
-        EXPECT_EQ(dialogs.shown()[0].prompt, QStringLiteral("e-Catena n'est disponible que pour le Nouveau Testament."));
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"e-Catena n'est disponible que pour le Nouveau Testament."_s);
         EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbInformation);
         EXPECT_EQ(dialogs.shown()[0].title, kProgramTitle);
         EXPECT_FALSE(frmBrowser.exists());
     }
     // Transcripts and apparatus: sent with an empty book number.
-    choose(QStringLiteral("mnuNA28"));
-    choose(QStringLiteral("mnuApparatCritique"));
-    EXPECT_EQ(viewerCalls(),
-              (QStringList{"Navigate " + http(kNewTestamentTranscripts,
-                                              QStringLiteral("/AnaServer?NTtranscripts+0+wordcoll.anv+book=&chapter=1&verse=1")),
-                           "Navigate " + http(kItalianBibleText, QStringLiteral("/greco/index.php?rif1=&rif2=1%3A1"))}));
+    choose(u"mnuNA28"_s);
+    choose(u"mnuApparatCritique"_s);
+    EXPECT_EQ(
+        viewerCalls(),
+        (QStringList{"Navigate " + http(kNewTestamentTranscripts,
+                                        u"/AnaServer?NTtranscripts+0+wordcoll.anv+book=&chapter=1&verse=1"_s),
+                     "Navigate " + http(kItalianBibleText, u"/greco/index.php?rif1=&rif2=1%3A1"_s)}));
 }
 
 TEST_F(LibraryWebTest, AHiddenViewerStaysHiddenExceptForVincent) {
-    passage(QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+    passage(u"NA27"_s, u"Jean"_s, u"3"_s, u"16"_s);
     frmBrowser->setVisible(false);
     for (const char* item : {"mnuNA28", "mnuApparatCritique", "mnuCatenaRC"}) {
         choose(QString::fromUtf8(item));
@@ -344,7 +408,7 @@ TEST_F(LibraryWebTest, AHiddenViewerStaysHiddenExceptForVincent) {
     }
     EXPECT_EQ(viewerCalls().size(), 3);
     for (const QString& call : viewerCalls()) EXPECT_TRUE(call.endsWith(kHidden)) << call.toStdString();
-    choose(QStringLiteral("mnuMV"));
+    choose(u"mnuMV"_s);
     EXPECT_TRUE(frmBrowser->Visible());
 }
 
@@ -356,23 +420,29 @@ TEST_F(LibraryWebTest, PassageValuesAreEncodedWhereTheyWouldChangeTheAddress) {
         const char *item, *livre, *chapitre, *verset;
         QString address;
     } cases[] = {
-        {"mnuBarnes", "Jean&x=1", "3", "16", http(kBibleCommentarySite, "/com/bnn/view.cgi?book=Jean%26x=1&chapter=003")},
-        {"mnuBarnes", "Jean", "3#a", "16", http(kBibleCommentarySite, "/com/bnn/view.cgi?book=joh&chapter=3%23a")},
+        {"mnuBarnes", "Jean&x=1", "3", "16",
+         http(kBibleCommentarySite, "/com/bnn/view.cgi?book=Jean%26x=1&chapter=003")},
+        {"mnuBarnes", "Jean", "3#a", "16",
+         http(kBibleCommentarySite, "/com/bnn/view.cgi?book=joh&chapter=3%23a")},
         {"mnuJohnGill", "Jean", "3", "16;x?y",
          http(kBibleCommentarySite, "/com/geb/view.cgi?book=joh&chapter=003&verse=16%3Bx%3Fy")},
-        {"mnuBarnes", "Cantique des cantiques", "1", "1", http(kBibleCommentarySite, "/com/bnn/view.cgi?book=so&chapter=001")},
+        {"mnuBarnes", "Cantique des cantiques", "1", "1",
+         http(kBibleCommentarySite, "/com/bnn/view.cgi?book=so&chapter=001")},
         {"mnuBarnes", "Livre inconnu", "1", "1",
          http(kBibleCommentarySite, "/com/bnn/view.cgi?book=Livre%20inconnu&chapter=001")},
         {"mnuNA28", "Jean", "3 4", "16&book=9",
-         http(kNewTestamentTranscripts, "/AnaServer?NTtranscripts+0+wordcoll.anv+book=4&chapter=3%204&verse=16%26book=9")},
-        {"mnuApparatCritique", "Jean", "3", "16#top", http(kItalianBibleText, "/greco/index.php?rif1=50&rif2=3%3A16%23top")},
-        {"mnuMV", "Jean", "3/../x", "1", http(kChristianLibrary, "/library/vincent/vincentjoh3%2F..%2Fx.htm")},
+         http(kNewTestamentTranscripts,
+              "/AnaServer?NTtranscripts+0+wordcoll.anv+book=4&chapter=3%204&verse=16%26book=9")},
+        {"mnuApparatCritique", "Jean", "3", "16#top",
+         http(kItalianBibleText, "/greco/index.php?rif1=50&rif2=3%3A16%23top")},
+        {"mnuMV", "Jean", "3/../x", "1",
+         http(kChristianLibrary, "/library/vincent/vincentjoh3%2F..%2Fx.htm")},
         {"mnuCatenaRC", "Jean", "3?x\\y", "1", http(kEarlyChristianWritings, "/e-catena/john3%3Fx%5Cy.html")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.livre + " " + c.chapitre + " " + c.verset);
         resetViewers();
-        passage(QStringLiteral("NA27"), QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre),
+        passage(u"NA27"_s, QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre),
                 QString::fromUtf8(c.verset));
         frmBrowser.get();
         frmBrowser->Show();

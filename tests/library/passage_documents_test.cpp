@@ -5,20 +5,22 @@
 #include "library/frm_pdf.h"
 #include "support/recorders.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
-const QString kApfQuestion = QStringLiteral(
-    "Souhaitez-vous consulter la version locale [PDF] : cliquez 'Oui',\n"
-    "ou celle des éd. du Cerf (en ligne) : cliquez 'Non' ?");
+const QString kApfQuestion =
+    u"Souhaitez-vous consulter la version locale [PDF] : cliquez 'Oui',\n"
+    "ou celle des éd. du Cerf (en ligne) : cliquez 'Non' ?"_s;
 
 class PassageDocumentsTest : public RecorderTest {
 protected:
     // Loads the passage of a version; the main window's own start-up runs first.
     void loadPassage(const QString& version, const QString& book) {
         frmBible.get();
-        frmBible->lblchapitre->setCaption(QStringLiteral("Genèse 1:1"));
-        frmBible->txtPassage->setText(QStringLiteral("Au commencement"));
+        frmBible->lblchapitre->setCaption(u"Genèse 1:1"_s);
+        frmBible->txtPassage->setText(u"Au commencement"_s);
         frmBible->cboversion->setText(version);
         frmBible->cbolivre->setText(book);
         viewerCalls().clear();
@@ -28,7 +30,7 @@ protected:
     }
     void expectMainWindowUntouched() {
         EXPECT_EQ(frmBible->txtPassage->Text(), QString());
-        EXPECT_EQ(frmBible->lblchapitre->Caption(), QStringLiteral("Genèse 1:1"));
+        EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_s);
     }
     std::vector<int> answers;
     InstallTree tree;
@@ -36,7 +38,7 @@ protected:
 
 TEST_F(PassageDocumentsTest, ApostolicFathersYesOpensTheLocalPdfWithoutTitle) {
     answers = {vbYes};
-    loadPassage(QStringLiteral("APF-F"), QStringLiteral("Genèse"));
+    loadPassage(u"APF-F"_s, u"Genèse"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].prompt, kApfQuestion);
     EXPECT_EQ(dialogs.shown()[0].style, vbYesNo + vbQuestion);
@@ -51,7 +53,7 @@ TEST_F(PassageDocumentsTest, ApostolicFathersYesOpensTheLocalPdfWithoutTitle) {
 
 TEST_F(PassageDocumentsTest, ApostolicFathersNoOpensTheOnlineEdition) {
     answers = {vbNo};
-    loadPassage(QStringLiteral("APF-F"), QStringLiteral("Genèse"));
+    loadPassage(u"APF-F"_s, u"Genèse"_s);
     EXPECT_EQ(viewerCalls(), QStringList{"Navigate http://www.editionsducerf.fr/par%20page/5524/TM.htm"});
     EXPECT_TRUE(frmBrowser->Visible());
     EXPECT_FALSE(frmPDF.exists());
@@ -73,11 +75,12 @@ TEST_F(PassageDocumentsTest, JosephusOpensThePdfAtTheFirstPageOfTheWork) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.book);
         FormHandleBase::resetAll();
-        loadPassage(QStringLiteral("Flavius Josèphe - Fr"), QString::fromUtf8(c.book));
-        EXPECT_EQ(viewerCalls(),
-                  QStringList{"LoadFile " + installFolder() + "\\modules\\JOS\\jof.pdf [hidden]"} + c.pageCalls);
+        loadPassage(u"Flavius Josèphe - Fr"_s, QString::fromUtf8(c.book));
+        EXPECT_EQ(
+            viewerCalls(),
+            QStringList{"LoadFile " + installFolder() + "\\modules\\JOS\\jof.pdf [hidden]"} + c.pageCalls);
         EXPECT_TRUE(frmPDF->Visible());
-        EXPECT_EQ(frmPDF->Caption(), QStringLiteral("Oeuvres complètes de Flavius Josèphe"));
+        EXPECT_EQ(frmPDF->Caption(), u"Oeuvres complètes de Flavius Josèphe"_s);
         EXPECT_TRUE(dialogs.shown().empty());
         expectMainWindowUntouched();
     }
@@ -86,11 +89,11 @@ TEST_F(PassageDocumentsTest, JosephusOpensThePdfAtTheFirstPageOfTheWork) {
 // With the real viewer, the sample edition reaches the last work's page.
 TEST(PassageDocumentsSample, JosephusSampleReachesEveryWork) {
     InstallTree tree;
-    tree.copySample(QStringLiteral("modules/JOS/jof.pdf"));
+    tree.copySample(u"modules/JOS/jof.pdf"_s);
     frmBible.get();
-    frmBible->cboversion->setText(QStringLiteral("Flavius Josèphe - Fr"));
-    for (const auto& [book, page] : {std::pair{"Antiquités judaïques", 603}, {"Guerre des Juifs", 22},
-                                     {"Contre Apion", 1318}}) {
+    frmBible->cboversion->setText(u"Flavius Josèphe - Fr"_s);
+    for (const auto& [book, page] :
+         {std::pair{"Antiquités judaïques", 603}, {"Guerre des Juifs", 22}, {"Contre Apion", 1318}}) {
         frmBible->cbolivre->setText(QString::fromUtf8(book));
         frmBible->btnGo_Click();
         EXPECT_EQ(frmPDF->pdfmain->currentPage(), page) << book;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/awaiting_targets.h"
-#include "concordance/frm_tamo_graphe.h"
 #include "app/frm_bible.h"
 #include "common/install_folder.h"
+#include "concordance/frm_tamo_graphe.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
@@ -101,8 +101,9 @@ TEST_F(MorphologyWindow, EveryLinkOfTheWindowHasItsAction) {
     FrmAnalyseMorphologique& w = analysis(u"lo,goj"_s, u"lo,goj"_s);
     for (const ControlEvents* built :
          {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3, (ControlEvents*)w.Picture4,
-          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.Image1, (ControlEvents*)w.lblmot,
-          (ControlEvents*)w.lblvientde, (ControlEvents*)w.lblAnalyse, (ControlEvents*)w.pctAideGrammaticale})
+          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.Image1,
+          (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde, (ControlEvents*)w.lblAnalyse,
+          (ControlEvents*)w.pctAideGrammaticale})
         EXPECT_TRUE(bool(built->Click));
     EXPECT_TRUE(morphologyLinksAwaitingTheirTarget().isEmpty());
 }

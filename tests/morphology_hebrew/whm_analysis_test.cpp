@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 TEST(WhmAnalysis, LemmaShownReversedWithItsEndsInPlace) {
@@ -26,8 +28,8 @@ TEST(WhmAnalysis, LemmaShownReversedWithItsEndsInPlace) {
 
 TEST(WhmAnalysis, StrongNumberFromTheTokenList) {
     const QStringList tokens = {
-        u""_qs,          u"<07225> tysarb"_qs, u"<01254> (8804) arb"_qs, u"<0430> Myhla"_qs,
-        u"<0853> ta"_qs, u"<0776> Urah"_qs,    u"nothing here x"_qs};
+        u""_s,          u"<07225> tysarb"_s, u"<01254> (8804) arb"_s, u"<0430> Myhla"_s,
+        u"<0853> ta"_s, u"<0776> Urah"_s,    u"nothing here x"_s};
     struct Case {
         const char16_t* form;
         const char16_t* number;
@@ -42,27 +44,27 @@ TEST(WhmAnalysis, StrongNumberFromTheTokenList) {
     for (const Case& c : cases)
         EXPECT_EQ(whmStrongNumber(QString::fromUtf16(c.form), tokens), QString::fromUtf16(c.number))
             << QString::fromUtf16(c.form).toStdString();
-    EXPECT_EQ(whmStrongNumber(u"ab"_qs, {u"no number ab"_qs}), QString());  // no ">" on the line
+    EXPECT_EQ(whmStrongNumber(u"ab"_s, {u"no number ab"_s}), QString());  // no ">" on the line
 }
 
 TEST(WhmAnalysis, FirstSenseAndGloss) {
     const StrongSense s =
-        whmFirstSense({u"07225 rê'shîyth"_qs, u"LSG - old"_qs, u"LSG - commencement 12, prémices 3; début"_qs,
-                       u"1) premier, commencement"_qs, u"2) meilleur"_qs, u"LSG - after"_qs});
-    EXPECT_EQ(s.definition, u"premier, commencement\r\n-LSG - commencement 12, prémices 3; début"_qs);
+        whmFirstSense({u"07225 rê'shîyth"_s, u"LSG - old"_s, u"LSG - commencement 12, prémices 3; début"_s,
+                       u"1) premier, commencement"_s, u"2) meilleur"_s, u"LSG - after"_s});
+    EXPECT_EQ(s.definition, u"premier, commencement\r\n-LSG - commencement 12, prémices 3; début"_s);
     // The blank before a removed number stays: the text is trimmed before it is cut.
-    EXPECT_EQ(whmFirstGloss(s.glossLine), u"commencement "_qs);
+    EXPECT_EQ(whmFirstGloss(s.glossLine), u"commencement "_s);
 
-    const StrongSense none = whmFirstSense({u"LSG - lumière 2 (du jour)"_qs, u"sans sens"_qs});
+    const StrongSense none = whmFirstSense({u"LSG - lumière 2 (du jour)"_s, u"sans sens"_s});
     EXPECT_EQ(none.definition, QString());
-    EXPECT_EQ(whmFirstGloss(none.glossLine), u"lumière  "_qs);
-    EXPECT_EQ(whmFirstGloss(u"LSG - créer; former"_qs), u"créer"_qs);
+    EXPECT_EQ(whmFirstGloss(none.glossLine), u"lumière  "_s);
+    EXPECT_EQ(whmFirstGloss(u"LSG - créer; former"_s), u"créer"_s);
     EXPECT_EQ(whmFirstGloss(QString()), QString());
 }
 
 TEST(WhmAnalysis, CodeOfTheChosenWord) {
-    const QStringList lines = {u""_qs, u" R\")$IYT@ncfsa"_qs, u" BFRF)@vqp3ms"_qs};
-    EXPECT_EQ(whmCodeOf(u" BFRF)@vqp3ms"_qs, lines), u"vqp3ms"_qs);
-    EXPECT_EQ(whmCodeOf(QString(), lines), u"ncfsa"_qs);    // nothing chosen: the first word
-    EXPECT_EQ(whmCodeOf(u"ncmsa"_qs, lines), u"ncmsa"_qs);  // no "@" and on no line: the whole text
+    const QStringList lines = {u""_s, u" R\")$IYT@ncfsa"_s, u" BFRF)@vqp3ms"_s};
+    EXPECT_EQ(whmCodeOf(u" BFRF)@vqp3ms"_s, lines), u"vqp3ms"_s);
+    EXPECT_EQ(whmCodeOf(QString(), lines), u"ncfsa"_s);   // nothing chosen: the first word
+    EXPECT_EQ(whmCodeOf(u"ncmsa"_s, lines), u"ncmsa"_s);  // no "@" and on no line: the whole text
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -146,21 +148,21 @@ TEST(WhmCode, BoxVisibilityCarriesOver) {
 
     // After an adjective, a noun writes its state into a box that stays hidden until a verb.
     std::array<bool, 6> v = all;
-    decodeWhmCode(u"amsa"_qs).applyVisibility(v);
-    const WhmDecoding nounAfter = decodeWhmCode(u"ncmsa"_qs);
+    decodeWhmCode(u"amsa"_s).applyVisibility(v);
+    const WhmDecoding nounAfter = decodeWhmCode(u"ncmsa"_s);
     nounAfter.applyVisibility(v);
-    EXPECT_EQ(nounAfter.boxes[4], u"absolu (a)"_qs);
+    EXPECT_EQ(nounAfter.boxes[4], u"absolu (a)"_s);
     EXPECT_FALSE(v[4]);
-    decodeWhmCode(u"Pp"_qs).applyVisibility(v);
+    decodeWhmCode(u"Pp"_s).applyVisibility(v);
     EXPECT_FALSE(v[4]);
-    decodeWhmCode(u"vqp3ms"_qs).applyVisibility(v);
+    decodeWhmCode(u"vqp3ms"_s).applyVisibility(v);
     EXPECT_TRUE(v[4]);
     EXPECT_FALSE(v[5]);
 }
 
 TEST(WhmCode, TermsDropTheirKey) {
-    EXPECT_EQ(whmTerm(u"commun, (c)"_qs), u"commun,"_qs);
-    EXPECT_EQ(whmTerm(u"(deux genres) (b)"_qs), u"(deux genres)"_qs);
-    EXPECT_EQ(whmTerm(u"+ suffixe 2e pers. sing. - commun  (X2cs)"_qs),
-              u"+ suffixe 2e pers. sing. - commun "_qs);
+    EXPECT_EQ(whmTerm(u"commun, (c)"_s), u"commun,"_s);
+    EXPECT_EQ(whmTerm(u"(deux genres) (b)"_s), u"(deux genres)"_s);
+    EXPECT_EQ(whmTerm(u"+ suffixe 2e pers. sing. - commun  (X2cs)"_s),
+              u"+ suffixe 2e pers. sing. - commun "_s);
 }

@@ -11,6 +11,8 @@
 #include "parallel/frm_nt_papyri.h"
 #include "parallel_test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -19,36 +21,36 @@ const QByteArray kPalatino = "\"Palatino Linotype\"";
 
 class ApparatusTest : public ParallelTest {
 protected:
-    QByteArray shownPage() { return tree.read(u"modules/TC/temp.htm"_qs); }
-    QString shownAddress() { return u"Navigate "_qs + installPath(u"\\modules\\TC\\temp.htm"_qs); }
+    QByteArray shownPage() { return tree.read(u"modules/TC/temp.htm"_s); }
+    QString shownAddress() { return u"Navigate "_s + installPath(u"\\modules\\TC\\temp.htm"_s); }
     // Opens the window on a passage of the main window.
     void open(const QString& livre, const QString& chapitre, const QString& verset) {
-        passage(u"--"_qs, livre, chapitre, verset);
-        frmBible->menuItem(u"mnuFRMApparat"_qs)->click();
+        passage(u"--"_s, livre, chapitre, verset);
+        frmBible->menuItem(u"mnuFRMApparat"_s)->click();
     }
 };
 
 TEST(ApparatusMarker, BracketsBoundTheReference) {
-    EXPECT_EQ(apparatusMarker(u"1"_qs, u"1"_qs), u">1:1<");
-    EXPECT_EQ(apparatusMarker(u"3"_qs, u" 16"_qs), u">3: 16<");
+    EXPECT_EQ(apparatusMarker(u"1"_s, u"1"_s), u">1:1<");
+    EXPECT_EQ(apparatusMarker(u"3"_s, u" 16"_s), u">3: 16<");
 }
 
 TEST_F(ApparatusTest, TheEntryOfTheVerseIsCutFromItsPage) {
-    writeLines(u"\\modules\\TC\\jean.htm"_qs, {
-                                                  u"<p>head</p>"_qs,
-                                                  u"<b>>11:1<</b> eleven-one"_qs,
-                                                  u"<b>>1:11<</b> one-eleven"_qs,
-                                                  u"<b>>1:1<</b> one-one"_qs,
-                                                  u" more of one-one"_qs,
-                                                  u"still >1:1< inside"_qs,
-                                                  u"<b>>1:2<</b> one-two"_qs,
-                                                  u"<b>>2:1<</b> first two-one"_qs,
-                                                  u"<b>>2:2<</b> two-two"_qs,
-                                                  u"<b>>2:1<</b> second two-one"_qs,
-                                                  u"<b>>2:3<</b> two-three runs to the end"_qs,
-                                                  u"</body>"_qs,
-                                              });
-    const QString page = u"\\modules\\TC\\jean.htm"_qs;
+    writeLines(u"\\modules\\TC\\jean.htm"_s, {
+                                                 u"<p>head</p>"_s,
+                                                 u"<b>>11:1<</b> eleven-one"_s,
+                                                 u"<b>>1:11<</b> one-eleven"_s,
+                                                 u"<b>>1:1<</b> one-one"_s,
+                                                 u" more of one-one"_s,
+                                                 u"still >1:1< inside"_s,
+                                                 u"<b>>1:2<</b> one-two"_s,
+                                                 u"<b>>2:1<</b> first two-one"_s,
+                                                 u"<b>>2:2<</b> two-two"_s,
+                                                 u"<b>>2:1<</b> second two-one"_s,
+                                                 u"<b>>2:3<</b> two-three runs to the end"_s,
+                                                 u"</body>"_s,
+                                             });
+    const QString page = u"\\modules\\TC\\jean.htm"_s;
     struct Case {
         const char16_t* marker;
         std::optional<QString> entry;
@@ -56,17 +58,17 @@ TEST_F(ApparatusTest, TheEntryOfTheVerseIsCutFromItsPage) {
     const Case cases[] = {
         // Not the 11:1 nor the 1:11 entry; the line breaks are dropped; a line holding the
         // marker itself does not end the entry.
-        {u">1:1<", u"<b>>1:1<</b> one-one more of one-onestill >1:1< inside"_qs},
-        {u">11:1<", u"<b>>11:1<</b> eleven-one"_qs},
+        {u">1:1<", u"<b>>1:1<</b> one-one more of one-onestill >1:1< inside"_s},
+        {u">11:1<", u"<b>>11:1<</b> eleven-one"_s},
         // The last occurrence wins.
-        {u">2:1<", u"<b>>2:1<</b> second two-one"_qs},
-        {u">2:3<", u"<b>>2:3<</b> two-three runs to the end</body>"_qs},
+        {u">2:1<", u"<b>>2:1<</b> second two-one"_s},
+        {u">2:3<", u"<b>>2:3<</b> two-three runs to the end</body>"_s},
         {u">3:1<", std::nullopt},
         {u">1:1 <", std::nullopt},
         {u">1:Ω<", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(apparatusEntry(page, QString::fromUtf16(c.marker)), c.entry);
-    EXPECT_EQ(apparatusEntry(u"\\modules\\TC\\absent.htm"_qs, u">1:1<"_qs), std::nullopt);
+    EXPECT_EQ(apparatusEntry(u"\\modules\\TC\\absent.htm"_s, u">1:1<"_s), std::nullopt);
 }
 
 TEST(ApparatusRepair, TheFormsOfABrokenFirstLineAndEnding) {
@@ -119,8 +121,8 @@ TEST_F(ApparatusTest, OpeningShowsTheEntryOfTheMainWindowsVerse) {
         ";\r\n"
         "mso-bidi-font-family:" +
         kPalatino + "'>3:17</span></b> next\r\n";
-    tree.write(u"modules/TC/jean.htm"_qs, page);
-    open(u"Jean"_qs, u"3"_qs, u"16"_qs);
+    tree.write(u"modules/TC/jean.htm"_s, page);
+    open(u"Jean"_s, u"3"_s, u"16"_s);
     FrmApparat& w = *frmApparat;
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Caption(), u"   Apparat critique");
@@ -144,34 +146,34 @@ TEST_F(ApparatusTest, OpeningShowsTheEntryOfTheMainWindowsVerse) {
         "text-autospace:none'><b>\r\n";
     EXPECT_EQ(shownPage(), golden);
     // The look-up runs in the load step, before the window is shown.
-    EXPECT_EQ(viewerCalls(), QStringList{shownAddress() + u" [hidden]"_qs});
+    EXPECT_EQ(viewerCalls(), QStringList{shownAddress() + u" [hidden]"_s});
 
     // Only a change of the verse looks up again; a two-digit verse looks up each digit.
     viewerCalls().clear();
-    w.cbolivre->setText(u"Marc"_qs);
-    w.txtChapitre->setText(u"4"_qs);
+    w.cbolivre->setText(u"Marc"_s);
+    w.txtChapitre->setText(u"4"_s);
     EXPECT_TRUE(viewerCalls().isEmpty());
     EXPECT_EQ(shownPage(), golden);
-    w.cbolivre->setText(u"Jean"_qs);
-    w.txtChapitre->setText(u"3"_qs);
-    w.txtVerset->setText(u"1"_qs);
+    w.cbolivre->setText(u"Jean"_s);
+    w.txtChapitre->setText(u"3"_s);
+    w.txtVerset->setText(u"1"_s);
     EXPECT_EQ(shownPage(),
               "Pas d'entr\xe9"
               "e pour Jean 3:1\r\n");
-    w.txtVerset->setText(u"17"_qs);
+    w.txtVerset->setText(u"17"_s);
     EXPECT_TRUE(shownPage().startsWith("<p class=MsoNormal"));
     EXPECT_TRUE(shownPage().endsWith("'>3:17</span></b> next\r\n"));
     EXPECT_EQ(viewerCalls(), (QStringList{shownAddress(), shownAddress()}));
 
     // Opening it again while it is open only brings it forward.
-    passage(u"--"_qs, u"Jean"_qs, u"1"_qs, u"1"_qs);
-    frmBible->menuItem(u"mnuNewApparatCritique"_qs)->click();
+    passage(u"--"_s, u"Jean"_s, u"1"_s, u"1"_s);
+    frmBible->menuItem(u"mnuNewApparatCritique"_s)->click();
     EXPECT_EQ(w.txtVerset->Text(), u"17");
 }
 
 TEST_F(ApparatusTest, NoEntryTextsAndTheBookTable) {
-    writeLines(u"\\modules\\TC\\Philemon.htm"_qs, {u"<b>>1:1<</b> Philemon page"_qs});
-    writeLines(u"\\modules\\TC\\3Jnb.htm"_qs, {u"<b>>1:1<</b> third letter of John"_qs});
+    writeLines(u"\\modules\\TC\\Philemon.htm"_s, {u"<b>>1:1<</b> Philemon page"_s});
+    writeLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John"_s});
     struct Case {
         const char16_t *livre, *chapitre, *verset;
         QByteArray page;  // empty: no page written
@@ -195,43 +197,43 @@ TEST_F(ApparatusTest, NoEntryTextsAndTheBookTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.livre).toStdString() + " " +
                      QString::fromUtf16(c.verset).toStdString());
-        QFile::remove(tree.root() + u"/modules/TC/temp.htm"_qs);
+        QFile::remove(tree.root() + u"/modules/TC/temp.htm"_s);
         viewerCalls().clear();
         open(QString::fromUtf16(c.livre), QString::fromUtf16(c.chapitre), QString::fromUtf16(c.verset));
         if (c.page.isEmpty()) {
-            EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_qs));
+            EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
             EXPECT_TRUE(viewerCalls().isEmpty());
         } else {
             EXPECT_EQ(shownPage(), c.page);
-            EXPECT_EQ(viewerCalls(), QStringList{shownAddress() + u" [hidden]"_qs});
+            EXPECT_EQ(viewerCalls(), QStringList{shownAddress() + u" [hidden]"_s});
         }
         frmApparat.Unload();
     }
 }
 
 TEST_F(ApparatusTest, OkOpensTheTypedManuscript) {
-    writeLines(u"\\tools\\ntmss.csv"_qs, {u"p1;III;A;\"Mt 1\";Oxy"_qs, u"05;V;W;\"e a\";Bezae"_qs});
-    open(u"Jean"_qs, u"3"_qs, u"16"_qs);
+    writeLines(u"\\tools\\ntmss.csv"_s, {u"p1;III;A;\"Mt 1\";Oxy"_s, u"05;V;W;\"e a\";Bezae"_s});
+    open(u"Jean"_s, u"3"_s, u"16"_s);
     FrmApparat& w = *frmApparat;
     EXPECT_EQ(w.txtPapyrus->Text(), u"Saisissez l'abbréviation d'un manuscrit pour + d'infos");
     w.txtPapyrus_Click();
     EXPECT_EQ(w.txtPapyrus->Text(), u"");
-    w.txtPapyrus->setText(u"  05 "_qs);
+    w.txtPapyrus->setText(u"  05 "_s);
     w.Command2_Click();
     ASSERT_TRUE(frmNTPapyri.exists());
     EXPECT_TRUE(frmNTPapyri->isVisible());
     EXPECT_EQ(frmNTPapyri->cboChoix->Text(), u"05");
     EXPECT_EQ(frmNTPapyri->txtCategorie->Text(), u"occidental");
     // An abbreviation the list lacks leaves the details empty.
-    w.txtPapyrus->setText(u"P999"_qs);
+    w.txtPapyrus->setText(u"P999"_s);
     w.Command2_Click();
     EXPECT_EQ(frmNTPapyri->txtDate->Text(), u"");
     EXPECT_EQ(frmNTPapyri->txtCategorie->Text(), u"");
 }
 
 TEST_F(ApparatusTest, PlusAndMssOpenTheOnlinePages) {
-    open(u"Jean"_qs, u"3"_qs, u"16"_qs);
-    frmApparat->txtVerset->setText(u"17"_qs);  // the window's own boxes play no part
+    open(u"Jean"_s, u"3"_s, u"16"_s);
+    frmApparat->txtVerset->setText(u"17"_s);  // the window's own boxes play no part
     frmApparat->Label1_Click();
     ASSERT_TRUE(frmBrowser.exists());
     EXPECT_EQ(frmBrowser->cboAddress->Text(), u"http://www.laparola.net/greco/index.php?rif1=50&rif2=3%3A16");
@@ -241,7 +243,7 @@ TEST_F(ApparatusTest, PlusAndMssOpenTheOnlinePages) {
 
 TEST_F(ApparatusTest, EnterAndEscapeCloseTheWindow) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        open(u"Jean"_qs, u"3"_qs, u"16"_qs);
+        open(u"Jean"_s, u"3"_s, u"16"_s);
         QTest::keyClick(frmApparat->txtChapitre, key);
         EXPECT_FALSE(frmApparat.exists()) << key;
     }

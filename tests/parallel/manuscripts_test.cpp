@@ -4,10 +4,12 @@
 #include "parallel/manuscript_lists.h"
 #include "parallel_test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLf = u"\r\n"_s;
 
 // The four boxes of the details.
 struct Details {
@@ -49,41 +51,41 @@ struct RecordCase {
 // ---- GNT look-up
 
 TEST_F(ManuscriptsTest, GntRecordsFillTheBoxes) {
-    writeLines(u"\\tools\\ntmss.csv"_qs, {
-                                             u"Papyrus"_qs,
-                                             u"P10;IV;B;Rm 1;P10 name;P10 place"_qs,
-                                             u"P1;III;A;\"Mt 1:1; 2\";Name;Place"_qs,
-                                             u"ab;IV;A and B;\"e\";N"_qs,
-                                             u"mab;IV;M: A and B;\"e\";N"_qs,
-                                             u"mt;IV;Matthew;\"e\";N"_qs,
-                                             u"q;IV;\"A; B\";x;y"_qs,
-                                             u"e;V;;Jn 1;Name;Place"_qs,
-                                             u"e2;V;;Jn 1"_qs,
-                                             u"c;V;c;\"e\";N"_qs,
-                                             u"w;V;W;\"e\";N"_qs,
-                                             u"dash;V;-;\"e\";N"_qs,
-                                             u"gospels;V;B in gospels, A in rest;\"e a p\";Codex"_qs,
-                                             u"lone;II;\"A;B"_qs,
-                                             u"bare;"_qs,
-                                             u"P52;II;A;Jn 18;Rylands"_qs,
-                                         });
+    writeLines(u"\\tools\\ntmss.csv"_s, {
+                                            u"Papyrus"_s,
+                                            u"P10;IV;B;Rm 1;P10 name;P10 place"_s,
+                                            u"P1;III;A;\"Mt 1:1; 2\";Name;Place"_s,
+                                            u"ab;IV;A and B;\"e\";N"_s,
+                                            u"mab;IV;M: A and B;\"e\";N"_s,
+                                            u"mt;IV;Matthew;\"e\";N"_s,
+                                            u"q;IV;\"A; B\";x;y"_s,
+                                            u"e;V;;Jn 1;Name;Place"_s,
+                                            u"e2;V;;Jn 1"_s,
+                                            u"c;V;c;\"e\";N"_s,
+                                            u"w;V;W;\"e\";N"_s,
+                                            u"dash;V;-;\"e\";N"_s,
+                                            u"gospels;V;B in gospels, A in rest;\"e a p\";Codex"_s,
+                                            u"lone;II;\"A;B"_s,
+                                            u"bare;"_s,
+                                            u"P52;II;A;Jn 18;Rylands"_s,
+                                        });
     const RecordCase cases[] = {
         // P1 is not taken for the P10 line above it; the quoted contents lose quotes and ";".
-        {"quoted contents", u"P1", {u"III"_qs, u"alexandrin"_qs, u"Mt 1:1; 2"_qs, u" Name Place"_qs}},
-        {"A and B", u"ab", {u"IV"_qs, u"alexandrin et B"_qs, u"e"_qs, u" N"_qs}},
-        {"M: A and B", u"mab", {u"IV"_qs, u"Mixte: alexandrin et B"_qs, u"e"_qs, u" N"_qs}},
-        {"the deleted inside words", u"mt", {u"IV"_qs, u"Matw"_qs, u"e"_qs, u" N"_qs}},
-        {"quoted third field in both boxes", u"q", {u"IV"_qs, u"A; B"_qs, u"A; B"_qs, u" x y"_qs}},
-        {"empty category", u"e", {u"V"_qs, u""_qs, u"Jn 1NamePlace"_qs, u""_qs}},
-        {"empty category, contents last", u"e2", {u"V"_qs, u""_qs, u"Jn 1"_qs, u""_qs}},
-        {"bare c", u"c", {u"V"_qs, u"césaréen"_qs, u"e"_qs, u" N"_qs}},
-        {"bare W", u"w", {u"V"_qs, u"occidental"_qs, u"e"_qs, u" N"_qs}},
-        {"- category", u"dash", {u"V"_qs, u"-"_qs, u"e"_qs, u" N"_qs}},
+        {"quoted contents", u"P1", {u"III"_s, u"alexandrin"_s, u"Mt 1:1; 2"_s, u" Name Place"_s}},
+        {"A and B", u"ab", {u"IV"_s, u"alexandrin et B"_s, u"e"_s, u" N"_s}},
+        {"M: A and B", u"mab", {u"IV"_s, u"Mixte: alexandrin et B"_s, u"e"_s, u" N"_s}},
+        {"the deleted inside words", u"mt", {u"IV"_s, u"Matw"_s, u"e"_s, u" N"_s}},
+        {"quoted third field in both boxes", u"q", {u"IV"_s, u"A; B"_s, u"A; B"_s, u" x y"_s}},
+        {"empty category", u"e", {u"V"_s, u""_s, u"Jn 1NamePlace"_s, u""_s}},
+        {"empty category, contents last", u"e2", {u"V"_s, u""_s, u"Jn 1"_s, u""_s}},
+        {"bare c", u"c", {u"V"_s, u"césaréen"_s, u"e"_s, u" N"_s}},
+        {"bare W", u"w", {u"V"_s, u"occidental"_s, u"e"_s, u" N"_s}},
+        {"- category", u"dash", {u"V"_s, u"-"_s, u"e"_s, u" N"_s}},
         {"phrase",
          u"gospels",
-         {u"V"_qs, u"byzantin dans évangiles, alexandrin dans reste"_qs, u"e a p"_qs, u" Codex"_qs}},
-        {"lone quote mark", u"lone", {u"II"_qs, u""_qs, u"AB"_qs, u""_qs}},
-        {"id alone", u"bare", {u""_qs, u""_qs, u""_qs, u""_qs}},
+         {u"V"_s, u"byzantin dans évangiles, alexandrin dans reste"_s, u"e a p"_s, u" Codex"_s}},
+        {"lone quote mark", u"lone", {u"II"_s, u""_s, u"AB"_s, u""_s}},
+        {"id alone", u"bare", {u""_s, u""_s, u""_s, u""_s}},
         {"no record", u"P5", {}},
         {"case counts", u"p52", {}},
     };
@@ -118,31 +120,31 @@ TEST(GntCategory, TranslationRowsApplyInOrder) {
 // ---- Complete-list look-up
 
 TEST_F(ManuscriptsTest, CompleteListRecordsFillTheBoxes) {
-    writeLines(u"\\tools\\nttout.csv"_qs, {
-                                              u"Papyrus;;;;;;"_qs,
-                                              u";"_qs,
-                                              u"P52;Ryl;II;I;A;\"Jn 18; 31\";Manchester;JRL"_qs,
-                                              u"P2;N;III;-;B;Lc;Paris"_qs,
-                                              u"P3;N<p>x;IV;I;A;Mt;a<p>b"_qs,
-                                              u"P4;"_qs,
-                                              u"P5;Name only"_qs,
-                                          });
+    writeLines(u"\\tools\\nttout.csv"_s, {
+                                             u"Papyrus;;;;;;"_s,
+                                             u";"_s,
+                                             u"P52;Ryl;II;I;A;\"Jn 18; 31\";Manchester;JRL"_s,
+                                             u"P2;N;III;-;B;Lc;Paris"_s,
+                                             u"P3;N<p>x;IV;I;A;Mt;a<p>b"_s,
+                                             u"P4;"_s,
+                                             u"P5;Name only"_s,
+                                         });
     frmNTPapyri.get();
-    applyMode(u"Liste complète"_qs);
+    applyMode(u"Liste complète"_s);
     EXPECT_EQ(frmNTPapyri->cboChoix->Text(), u"P52");
     QStringList ids;
     for (int i = 0; i < frmNTPapyri->cboChoix->ListCount(); ++i) ids << frmNTPapyri->cboChoix->List(i);
-    EXPECT_EQ(ids, (QStringList{u"P52"_qs, u"P2"_qs, u"P3"_qs, u"P4"_qs, u"P5"_qs}));
+    EXPECT_EQ(ids, (QStringList{u"P52"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s}));
 
     const RecordCase cases[] = {
         {"quoted contents",
          u"P52",
-         {u"II"_qs, u"A, I"_qs, kCrLf + u"Jn 18; 31"_qs,
-          u"Nom : Ryl"_qs + kCrLf + u"Manchester"_qs + kCrLf + u"JRL"_qs}},
-        {"- category", u"P2", {u"III"_qs, u"-, B"_qs, u"Lc"_qs, u"Nom : N"_qs + kCrLf + u"Paris"_qs}},
-        {"<p> marks", u"P3", {u"IV"_qs, u"A, I"_qs, u"Mt"_qs, u"Nom : N x"_qs + kCrLf + u"a b"_qs}},
-        {"id alone", u"P4", {u""_qs, u", "_qs, u""_qs, u""_qs}},
-        {"name alone", u"P5", {u""_qs, u", "_qs, u""_qs, u"Name only"_qs}},
+         {u"II"_s, u"A, I"_s, kCrLf + u"Jn 18; 31"_s,
+          u"Nom : Ryl"_s + kCrLf + u"Manchester"_s + kCrLf + u"JRL"_s}},
+        {"- category", u"P2", {u"III"_s, u"-, B"_s, u"Lc"_s, u"Nom : N"_s + kCrLf + u"Paris"_s}},
+        {"<p> marks", u"P3", {u"IV"_s, u"A, I"_s, u"Mt"_s, u"Nom : N x"_s + kCrLf + u"a b"_s}},
+        {"id alone", u"P4", {u""_s, u", "_s, u""_s, u""_s}},
+        {"name alone", u"P5", {u""_s, u", "_s, u""_s, u"Name only"_s}},
         {"no record", u"P1", {}},
     };
     for (const RecordCase& c : cases) {
@@ -156,28 +158,28 @@ TEST_F(ManuscriptsTest, CompleteListRecordsFillTheBoxes) {
 // ---- Papyrus look-up
 
 TEST_F(ManuscriptsTest, PapyrusRecordsFillTheBoxesAndTheContentsList) {
-    writeLines(u"\\tools\\NT_Papyri.csv"_qs, {
-                                                 u"p10;2-n;IV;Rm 1; *;x"_qs,
-                                                 u"p1;1-fe;III;Mt 1:1; *;a;b"_qs,
-                                                 u"p3;3-n;IV;Lc 2 ; ;x;y"_qs,
-                                                 u"p7;2;V;abcdef"_qs,
-                                                 u"p9;5;\"VI\";\"a;b\" *;z\"q"_qs,
-                                                 u"p8;4-fr;V;x*;y"_qs,
+    writeLines(u"\\tools\\NT_Papyri.csv"_s, {
+                                                u"p10;2-n;IV;Rm 1; *;x"_s,
+                                                u"p1;1-fe;III;Mt 1:1; *;a;b"_s,
+                                                u"p3;3-n;IV;Lc 2 ; ;x;y"_s,
+                                                u"p7;2;V;abcdef"_s,
+                                                u"p9;5;\"VI\";\"a;b\" *;z\"q"_s,
+                                                u"p8;4-fr;V;x*;y"_s,
+                                            });
+    writeLines(u"\\tools\\NT_Papyri2.csv"_s, {
+                                                 u"P10;ten;;"_s,
+                                                 u"Rm 1:1;"_s,
+                                                 u"Number of verses: 1"_s,
+                                                 u"P1;one;;"_s,
+                                                 u" Mt 1:1; "_s,
+                                                 u";;"_s,
+                                                 u"   "_s,
+                                                 u"Mt 1:2"_s,
+                                                 u"Number of verses: 2"_s,
+                                                 u"after the block"_s,
+                                                 u"P1;again;;"_s,
+                                                 u"Mt 1:3"_s,
                                              });
-    writeLines(u"\\tools\\NT_Papyri2.csv"_qs, {
-                                                  u"P10;ten;;"_qs,
-                                                  u"Rm 1:1;"_qs,
-                                                  u"Number of verses: 1"_qs,
-                                                  u"P1;one;;"_qs,
-                                                  u" Mt 1:1; "_qs,
-                                                  u";;"_qs,
-                                                  u"   "_qs,
-                                                  u"Mt 1:2"_qs,
-                                                  u"Number of verses: 2"_qs,
-                                                  u"after the block"_qs,
-                                                  u"P1;again;;"_qs,
-                                                  u"Mt 1:3"_qs,
-                                              });
     struct Case {
         const char* what;
         const char16_t* number;
@@ -187,22 +189,21 @@ TEST_F(ManuscriptsTest, PapyrusRecordsFillTheBoxesAndTheContentsList) {
     const Case cases[] = {
         {"star form",
          u"1",
-         {u"III"_qs, u"Texte de très bonne qualité, fixé"_qs, u"Mt 1:1"_qs,
-          kCrLf + u"a"_qs + kCrLf + u"b"_qs},
-         {u"Mt 1:1"_qs, u""_qs, u"Mt 1:2"_qs, u"Mt 1:3"_qs}},
+         {u"III"_s, u"Texte de très bonne qualité, fixé"_s, u"Mt 1:1"_s, kCrLf + u"a"_s + kCrLf + u"b"_s},
+         {u"Mt 1:1"_s, u""_s, u"Mt 1:2"_s, u"Mt 1:3"_s}},
         {"'; ;' form",
          u"3",
-         {u"IV"_qs, u"Texte mixte, de moyenne qualité, normal"_qs, u"Lc 2"_qs, u"x"_qs + kCrLf + u"y"_qs},
+         {u"IV"_s, u"Texte mixte, de moyenne qualité, normal"_s, u"Lc 2"_s, u"x"_s + kCrLf + u"y"_s},
          {}},
-        {"neither form", u"7", {u"V"_qs, u"Texte de bonne qualité"_qs, u""_qs, u"cdef"_qs}, {}},
-        {"quotes and ';' removed", u"9", {u"VI"_qs, u"Texte byzantin"_qs, u"ab"_qs, kCrLf + u"zq"_qs}, {}},
+        {"neither form", u"7", {u"V"_s, u"Texte de bonne qualité"_s, u""_s, u"cdef"_s}, {}},
+        {"quotes and ';' removed", u"9", {u"VI"_s, u"Texte byzantin"_s, u"ab"_s, kCrLf + u"zq"_s}, {}},
         {"short text before the star",
          u"8",
-         {u"V"_qs, u"Texte occidental, libre"_qs, u""_qs, kCrLf + u"y"_qs},
+         {u"V"_s, u"Texte occidental, libre"_s, u""_s, kCrLf + u"y"_s},
          {}},
     };
     frmNTPapyri.get();
-    applyMode(u"papyri uniquement"_qs);
+    applyMode(u"papyri uniquement"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         frmNTPapyri->txtPapyrus->setText(QString::fromUtf16(c.number));
@@ -221,18 +222,18 @@ TEST_F(ManuscriptsTest, PapyrusRecordsFillTheBoxesAndTheContentsList) {
 }
 
 TEST(PapyrusCategory, TableRowsApplyInOrder) {
-    EXPECT_EQ(papyrusCategory(u"1-fe"_qs), u"Texte de très bonne qualité, fixé");
-    EXPECT_EQ(papyrusCategory(u"3-n"_qs), u"Texte mixte, de moyenne qualité, normal");
-    EXPECT_EQ(papyrusCategory(u"5-fr"_qs), u"Texte byzantin, libre");
-    EXPECT_EQ(papyrusCategory(u"x"_qs), u"x");
+    EXPECT_EQ(papyrusCategory(u"1-fe"_s), u"Texte de très bonne qualité, fixé");
+    EXPECT_EQ(papyrusCategory(u"3-n"_s), u"Texte mixte, de moyenne qualité, normal");
+    EXPECT_EQ(papyrusCategory(u"5-fr"_s), u"Texte byzantin, libre");
+    EXPECT_EQ(papyrusCategory(u"x"_s), u"x");
 }
 
 // ---- The window
 
 TEST_F(ManuscriptsTest, OpensOnP1InTheGntMode) {
-    writeLines(u"\\tools\\ntmss.csv"_qs,
-               {u"Papyrus"_qs, u"p1;III;A;\"Mt 1\";P. Oxy. 2"_qs, u";x"_qs, u"p4;III;A;Lc;Paris"_qs});
-    frmBible->menuItem(u"mnuManuscrits"_qs)->click();
+    writeLines(u"\\tools\\ntmss.csv"_s,
+               {u"Papyrus"_s, u"p1;III;A;\"Mt 1\";P. Oxy. 2"_s, u";x"_s, u"p4;III;A;Lc;Paris"_s});
+    frmBible->menuItem(u"mnuManuscrits"_s)->click();
     FrmNTPapyri& w = *frmNTPapyri;
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Caption(), u"  Manuscrits du Nouveau Testament");
@@ -242,16 +243,16 @@ TEST_F(ManuscriptsTest, OpensOnP1InTheGntMode) {
     EXPECT_EQ(w.cboversion->List(2), u"Liste complète");
     QStringList ids;
     for (int i = 0; i < w.cboChoix->ListCount(); ++i) ids << w.cboChoix->List(i);
-    EXPECT_EQ(ids, (QStringList{u"p1"_qs, u""_qs, u"p4"_qs}));
+    EXPECT_EQ(ids, (QStringList{u"p1"_s, u""_s, u"p4"_s}));
     EXPECT_EQ(w.cboChoix->Text(), u"p1");
-    expectDetails({u"III"_qs, u"alexandrin"_qs, u"Mt 1"_qs, u" P. Oxy. 2"_qs});
+    expectDetails({u"III"_s, u"alexandrin"_s, u"Mt 1"_s, u" P. Oxy. 2"_s});
     EXPECT_TRUE(w.txtPapyrus->isHidden());
     EXPECT_TRUE(w.lstContenu->isHidden());
 }
 
 TEST_F(ManuscriptsTest, AModeClickClearsAndTheFocusLeavingAppliesIt) {
-    writeLines(u"\\tools\\ntmss.csv"_qs, {u"p1;III;A;Mt 1;Oxy"_qs});
-    writeLines(u"\\tools\\nttout.csv"_qs, {u"P52;Ryl;II;I;A;Jn 18;Manchester"_qs, u"p1;All;III;I;A;Mt;x"_qs});
+    writeLines(u"\\tools\\ntmss.csv"_s, {u"p1;III;A;Mt 1;Oxy"_s});
+    writeLines(u"\\tools\\nttout.csv"_s, {u"P52;Ryl;II;I;A;Jn 18;Manchester"_s, u"p1;All;III;I;A;Mt;x"_s});
     FrmNTPapyri& w = *frmNTPapyri;
     ASSERT_EQ(w.txtDate->Text(), u"III");
 
@@ -262,17 +263,17 @@ TEST_F(ManuscriptsTest, AModeClickClearsAndTheFocusLeavingAppliesIt) {
     EXPECT_EQ(w.cboChoix->Text(), u"P52");
     expectEmptyDetails();
     w.btnGo_Click();
-    expectDetails({u"II"_qs, u"A, I"_qs, u"Jn 18"_qs, u"Nom : Ryl"_qs + kCrLf + u"Manchester"_qs});
+    expectDetails({u"II"_s, u"A, I"_s, u"Jn 18"_s, u"Nom : Ryl"_s + kCrLf + u"Manchester"_s});
 
     // A mode text none of the three: the GNT ids, but "ok" reads the complete list.
-    applyMode(u"autre"_qs);
+    applyMode(u"autre"_s);
     EXPECT_EQ(w.cboChoix->Text(), u"p1");
     EXPECT_EQ(w.cboChoix->ListCount(), 1);
     w.btnGo_Click();
-    EXPECT_EQ(w.txtNom->Text(), u"Nom : All"_qs + kCrLf + u"x"_qs);
+    EXPECT_EQ(w.txtNom->Text(), u"Nom : All"_s + kCrLf + u"x"_s);
 
     // Papyri: the id box, "ok" and the contents box make way for the papyrus box and the list.
-    applyMode(u"papyri uniquement"_qs);
+    applyMode(u"papyri uniquement"_s);
     EXPECT_TRUE(w.cboChoix->isHidden());
     EXPECT_TRUE(w.btnGo->isHidden());
     EXPECT_TRUE(w.txtcontenu->isHidden());
@@ -286,33 +287,32 @@ TEST_F(ManuscriptsTest, AModeClickClearsAndTheFocusLeavingAppliesIt) {
 }
 
 TEST_F(ManuscriptsTest, ThePapyrusBoxLooksUpAtEachKeystroke) {
-    writeLines(u"\\tools\\NT_Papyri.csv"_qs,
-               {u"p1;1-n;III;Mt 1; *;Oxy"_qs, u"p100;2-n;IV;Jc 3; *;Oxy 4449"_qs});
-    writeLines(u"\\tools\\NT_Papyri2.csv"_qs, {u"P100;x;;"_qs, u"Jc 3:13;"_qs, u"Number"_qs});
+    writeLines(u"\\tools\\NT_Papyri.csv"_s, {u"p1;1-n;III;Mt 1; *;Oxy"_s, u"p100;2-n;IV;Jc 3; *;Oxy 4449"_s});
+    writeLines(u"\\tools\\NT_Papyri2.csv"_s, {u"P100;x;;"_s, u"Jc 3:13;"_s, u"Number"_s});
     FrmNTPapyri& w = *frmNTPapyri;
-    applyMode(u"papyri uniquement"_qs);
+    applyMode(u"papyri uniquement"_s);
 
-    w.txtPapyrus->setText(u"1"_qs);
+    w.txtPapyrus->setText(u"1"_s);
     EXPECT_EQ(w.txtcontenu->Text(), u"Mt 1");
     EXPECT_EQ(w.lblNombre->Caption(), u"0");
     dialogs.answer(vbOK);
-    w.txtPapyrus->setText(u"10"_qs);
+    w.txtPapyrus->setText(u"10"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].prompt, u"Le papyrus 10 n'existe pas !");
     EXPECT_EQ(dialogs.shown()[0].style, vbInformation);
     expectEmptyDetails();
-    w.txtPapyrus->setText(u"100"_qs);
+    w.txtPapyrus->setText(u"100"_s);
     EXPECT_EQ(w.txtDate->Text(), u"IV");
     EXPECT_EQ(w.lstContenu->ListCount(), 1);
     EXPECT_EQ(w.lblNombre->Caption(), u"1");
 
     // A number as typed: a blank before it finds nothing.
     dialogs.answer(vbOK);
-    w.txtPapyrus->setText(u" 1"_qs);
+    w.txtPapyrus->setText(u" 1"_s);
     EXPECT_EQ(dialogs.shown().back().prompt, u"Le papyrus  1 n'existe pas !");
 
     // A click empties the box and the details.
-    w.txtPapyrus->setText(u"100"_qs);
+    w.txtPapyrus->setText(u"100"_s);
     w.txtPapyrus_Click();
     EXPECT_EQ(w.txtPapyrus->Text(), u"");
     expectEmptyDetails();
@@ -323,28 +323,28 @@ TEST_F(ManuscriptsTest, MissingListsShowNothingAndSayNothing) {
     FrmNTPapyri& w = *frmNTPapyri;
     EXPECT_EQ(w.cboChoix->ListCount(), 0);
     expectEmptyDetails();
-    applyMode(u"Liste complète"_qs);
+    applyMode(u"Liste complète"_s);
     EXPECT_EQ(w.cboChoix->ListCount(), 0);
     w.btnGo_Click();
     expectEmptyDetails();
-    applyMode(u"papyri uniquement"_qs);
-    w.txtPapyrus->setText(u"52"_qs);
+    applyMode(u"papyri uniquement"_s);
+    w.txtPapyrus->setText(u"52"_s);
     expectEmptyDetails();
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(ManuscriptsTest, AwkwardFilesAreReadWithoutFailing) {
     const QByteArray megabyte(1 << 20, 'x');
-    tree.write(u"\\tools\\ntmss.csv"_qs,
+    tree.write(u"\\tools\\ntmss.csv"_s,
                megabyte + "\n\"\n;\n\"p1;\nP;;\"\nx1;I;\"A\n" + megabyte + ";" + megabyte);
-    tree.write(u"\\tools\\NT_Papyri.csv"_qs, "p1;\"\np2;1;\n" + megabyte + "\np3;" + megabyte + "*");
-    tree.write(u"\\tools\\NT_Papyri2.csv"_qs, "P3;\n" + megabyte + "\nNumber");
+    tree.write(u"\\tools\\NT_Papyri.csv"_s, "p1;\"\np2;1;\n" + megabyte + "\np3;" + megabyte + "*");
+    tree.write(u"\\tools\\NT_Papyri2.csv"_s, "P3;\n" + megabyte + "\nNumber");
     FrmNTPapyri& w = *frmNTPapyri;
     EXPECT_EQ(w.cboChoix->ListCount(), 5);
-    w.cboChoix->setText(u"x1"_qs);
+    w.cboChoix->setText(u"x1"_s);
     w.btnGo_Click();
     EXPECT_EQ(w.txtDate->Text(), u"I");
-    applyMode(u"papyri uniquement"_qs);
+    applyMode(u"papyri uniquement"_s);
     for (const char16_t* n : {u"1", u"2", u"3"}) w.txtPapyrus->setText(QString::fromUtf16(n));
     EXPECT_EQ(w.lstContenu->ListCount(), 1);
     EXPECT_EQ(w.lstContenu->List(0).size(), 1 << 20);

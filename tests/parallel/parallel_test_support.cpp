@@ -1,5 +1,3 @@
 #include "parallel_test_support.h"
 
-namespace kestrin::test {
-
-}  // namespace kestrin::test
+namespace kestrin::test {}  // namespace kestrin::test

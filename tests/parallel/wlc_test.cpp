@@ -8,6 +8,8 @@
 #include "parallel/parallel_books.h"
 #include "parallel_test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -39,25 +41,25 @@ class WlcTest : public ParallelTest {
 protected:
     void SetUp() override {
         ParallelTest::SetUp();
-        tree.write(u"modules/WLC/WLC.htm"_qs, kPage);
+        tree.write(u"modules/WLC/WLC.htm"_s, kPage);
     }
-    QByteArray shownPage() { return tree.read(u"modules/WLC/temp.htm"_qs); }
-    QString shownAddress() { return u"Navigate "_qs + installPath(u"\\modules\\WLC\\temp.htm"_qs); }
+    QByteArray shownPage() { return tree.read(u"modules/WLC/temp.htm"_s); }
+    QString shownAddress() { return u"Navigate "_s + installPath(u"\\modules\\WLC\\temp.htm"_s); }
 };
 
 TEST(WlcBooks, NumbersFollowTheBookList) {
     const QStringList books = wlcBooks();
     ASSERT_EQ(books.size(), 39);
     for (int i = 0; i < books.size(); ++i)
-        EXPECT_EQ(wlcBookNumber(books[i]), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')))
+        EXPECT_EQ(wlcBookNumber(books[i]), u"%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')))
             << books[i].toStdString();
     EXPECT_EQ(books[33], u"Nahoum");
-    EXPECT_EQ(wlcBookNumber(u"Nahoum"_qs), u"34");
-    EXPECT_EQ(wlcBookNumber(u"Aggée"_qs), u"37");
+    EXPECT_EQ(wlcBookNumber(u"Nahoum"_s), u"34");
+    EXPECT_EQ(wlcBookNumber(u"Aggée"_s), u"37");
     for (const char16_t* outside : {u"genèse", u"Isaïe", u"Matthieu", u""})
         EXPECT_EQ(wlcBookNumber(QString::fromUtf16(outside)), u"");
-    EXPECT_EQ(wlcMarker(u"Genèse"_qs, u"1"_qs, u"1"_qs), u">01O-1-1-<");
-    EXPECT_EQ(wlcMarker(u"Livre"_qs, u"01"_qs, u" 2"_qs), u">O-01- 2-<");
+    EXPECT_EQ(wlcMarker(u"Genèse"_s, u"1"_s, u"1"_s), u">01O-1-1-<");
+    EXPECT_EQ(wlcMarker(u"Livre"_s, u"01"_s, u" 2"_s), u">O-01- 2-<");
 }
 
 TEST_F(WlcTest, TheVersePartOfThePage) {
@@ -83,12 +85,12 @@ TEST_F(WlcTest, TheVersePartOfThePage) {
                                    QString::fromUtf16(c.verset))),
                   c.page)
             << QString::fromUtf16(c.verset).toStdString();
-    QFile::remove(tree.root() + u"/modules/WLC/WLC.htm"_qs);
-    EXPECT_EQ(ansi(wlcPageText(u"Genèse"_qs, u"1"_qs, u"1"_qs)), "Pas de r\xe9sultat pour Gen\xe8se 1:1\r\n");
+    QFile::remove(tree.root() + u"/modules/WLC/WLC.htm"_s);
+    EXPECT_EQ(ansi(wlcPageText(u"Genèse"_s, u"1"_s, u"1"_s)), "Pas de r\xe9sultat pour Gen\xe8se 1:1\r\n");
 }
 
 TEST_F(WlcTest, TheVersionWlcOpensTheWindowOnThePassage) {
-    passage(u"WLC"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    passage(u"WLC"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     viewerCalls().clear();
     frmBible->btnGo_Click();
     ASSERT_TRUE(frmWLC.exists());
@@ -103,21 +105,20 @@ TEST_F(WlcTest, TheVersionWlcOpensTheWindowOnThePassage) {
     EXPECT_EQ(shownPage(),
               "</span>\r\n<span class=hb>&#1489;&#1512;&#1488;&#1513;&#1497;&#1514;</span></p>\r\n");
     // The verse write looks up, then the window's "ok" once more.
-    EXPECT_EQ(viewerCalls(),
-              (QStringList{shownAddress() + u" [hidden]"_qs, shownAddress() + u" [hidden]"_qs}));
+    EXPECT_EQ(viewerCalls(), (QStringList{shownAddress() + u" [hidden]"_s, shownAddress() + u" [hidden]"_s}));
 
     // A two-digit verse typed looks up each digit; the page holds the last.
     viewerCalls().clear();
-    w.txtVerset->setText(u"2"_qs);
-    w.txtVerset->setText(u"21"_qs);
+    w.txtVerset->setText(u"2"_s);
+    w.txtVerset->setText(u"21"_s);
     EXPECT_EQ(viewerCalls().size(), 2);
     EXPECT_EQ(shownPage(), "Pas de r\xe9sultat pour Gen\xe8se 1:21\r\n");
 }
 
 TEST_F(WlcTest, TheArrowsMoveTheVerseWithinTheChapter) {
     FrmWLC& w = *frmWLC;
-    w.cbolivre->setText(u"Genèse"_qs);
-    w.txtChapitre->setText(u"1"_qs);
+    w.cbolivre->setText(u"Genèse"_s);
+    w.txtChapitre->setText(u"1"_s);
     struct Case {
         const char16_t* from;
         int step;
@@ -136,14 +137,14 @@ TEST_F(WlcTest, TheArrowsMoveTheVerseWithinTheChapter) {
         EXPECT_EQ(w.txtVerset->Text(), QString::fromUtf16(c.to)) << QString::fromUtf16(c.from).toStdString();
         EXPECT_EQ(w.txtChapitre->Text(), u"1");
     }
-    w.txtVerset->setText(u"1"_qs);
+    w.txtVerset->setText(u"1"_s);
     w.Command1_Click();
     EXPECT_EQ(shownPage(), "Pas de r\xe9sultat pour Gen\xe8se 1:0\r\n");
 }
 
 TEST_F(WlcTest, CloseReturnsTheMainWindowToTheBhsText) {
-    writeLines(u"\\modules\\BHSv\\wtt.txt"_qs, {u"Psa 23:1 bhs-psalm"_qs});
-    passage(u"WLC"_qs, u"Psaumes"_qs, u"23"_qs, u"1"_qs);
+    writeLines(u"\\modules\\BHSv\\wtt.txt"_s, {u"Psa 23:1 bhs-psalm"_s});
+    passage(u"WLC"_s, u"Psaumes"_s, u"23"_s, u"1"_s);
     frmBible->btnGo_Click();
     ASSERT_TRUE(frmWLC.exists());
     EXPECT_EQ(ansi(frmBible->txtPassage->Text()), "");

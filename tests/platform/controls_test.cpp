@@ -1,11 +1,14 @@
+#include "platform/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QTest>
 
-#include "platform/controls.h"
 #include "platform/form.h"
 #include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace kestrin;
 
@@ -185,7 +188,7 @@ TEST_F(ControlsTest, AMenuOrAnotherWindowInFrontIsNoFocusChange) {
         QApplication::processEvents();
         ASSERT_EQ(got, 1);
         QMenu menu(frmProbe.get());
-        menu.addAction(QStringLiteral("Quitter"));
+        menu.addAction(u"Quitter"_s);
         menu.popup(frmProbe->mapToGlobal(QPoint(5, 5)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
         menu.close();

@@ -1,4 +1,6 @@
 // The real DjVu viewer control on a book made at test time with djvulibre's tools.
+#include "platform/djvu_view.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,9 @@
 #include <QTest>
 
 #include "common/install_folder.h"
-#include "platform/djvu_view.h"
 #include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
@@ -38,13 +41,13 @@ bool makeBook(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
     QStringList pages;
     for (int n = 1; n <= kPages; ++n) {
-        const QString pbm = path + QStringLiteral(".p%1.pbm").arg(n);
-        const QString djvu = path + QStringLiteral(".p%1.djvu").arg(n);
+        const QString pbm = path + u".p%1.pbm"_s.arg(n);
+        const QString djvu = path + u".p%1.djvu"_s.arg(n);
         if (!bandPage(n).save(pbm, "PBM")) return false;
-        if (!run(QStringLiteral("cjb2"), {pbm, djvu})) return false;
+        if (!run(u"cjb2"_s, {pbm, djvu})) return false;
         pages << djvu;
     }
-    return run(QStringLiteral("djvm"), QStringList{QStringLiteral("-c"), path} + pages);
+    return run(u"djvm"_s, QStringList{u"-c"_s, path} + pages);
 }
 
 // Which third of the shown picture holds the black band (1 to 3), 0 when none.
@@ -61,21 +64,21 @@ class DjVuViewTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(makeBook(tree.root() + QStringLiteral("/ref/djvu/Bands.djvu")));
+        ASSERT_TRUE(makeBook(tree.root() + u"/ref/djvu/Bands.djvu"_s));
         view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
         view.resize(400, 300);
     }
     // The address as callers write it: "file://", the install folder, the Windows-style path.
-    static QString address(const QString& relative) { return QStringLiteral("file://") + installFolder() + relative; }
+    static QString address(const QString& relative) { return u"file://"_s + installFolder() + relative; }
     InstallTree tree;
     DjVuLibreView view{nullptr};
 };
 
 TEST_F(DjVuViewTest, StartPageTextChoosesThePageShown) {
-    view.setDocumentAddress(address(QStringLiteral("\\ref\\djvu\\Bands.djvu")));
+    view.setDocumentAddress(address(u"\\ref\\djvu\\Bands.djvu"_s));
     ASSERT_EQ(view.pageCount(), kPages);
     EXPECT_EQ(view.currentPage(), 1);
-    view.setPageMode(QStringLiteral("Page"));
+    view.setPageMode(u"Page"_s);
     struct Case {
         const char* text;
         int shown;
@@ -90,15 +93,15 @@ TEST_F(DjVuViewTest, StartPageTextChoosesThePageShown) {
 }
 
 TEST_F(DjVuViewTest, PageModeFitsTheWholePageAndEnterPagesOn) {
-    view.setDocumentAddress(address(QStringLiteral("\\REF\\DJVU\\bands.djvu")));
-    view.setPageMode(QStringLiteral("Page"));
-    view.setStartPage(QStringLiteral("1"));
+    view.setDocumentAddress(address(u"\\REF\\DJVU\\bands.djvu"_s));
+    view.setPageMode(u"Page"_s);
+    view.setStartPage(u"1"_s);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    view.setPageMode(QStringLiteral("Page"));
+    view.setPageMode(u"Page"_s);
     const QSize area = view.scrollArea()->viewport()->size();
     const QImage img = view.shownImage();
-    EXPECT_EQ(view.PageMode(), QStringLiteral("Page"));
+    EXPECT_EQ(view.PageMode(), u"Page"_s);
     EXPECT_LE(img.height(), area.height());
     EXPECT_LE(img.width(), area.width());
     EXPECT_TRUE(img.height() == area.height() || img.width() == area.width());
@@ -114,9 +117,9 @@ TEST_F(DjVuViewTest, PageModeFitsTheWholePageAndEnterPagesOn) {
 // The start page set before the window is first shown is drawn at the size of the page mode at
 // once, not as a thumbnail until the next page change.
 TEST_F(DjVuViewTest, TheStartPageFillsTheViewBeforeItIsShown) {
-    view.setDocumentAddress(address(QStringLiteral("\\ref\\djvu\\Bands.djvu")));
-    view.setPageMode(QStringLiteral("Page"));
-    view.setStartPage(QStringLiteral("2"));
+    view.setDocumentAddress(address(u"\\ref\\djvu\\Bands.djvu"_s));
+    view.setPageMode(u"Page"_s);
+    view.setStartPage(u"2"_s);
     const int frame = 2 * view.scrollArea()->frameWidth();
     // The page is taller than wide: it fills the height of the view.
     EXPECT_EQ(view.shownImage().height(), 300 - frame);
@@ -127,24 +130,24 @@ TEST_F(DjVuViewTest, TheStartPageFillsTheViewBeforeItIsShown) {
 }
 
 TEST_F(DjVuViewTest, DocumentsThatCannotBeShownLeaveAnEmptyViewer) {
-    tree.write(QStringLiteral("\\ref\\djvu\\empty.djvu"), QByteArray());
-    tree.write(QStringLiteral("\\ref\\djvu\\corrupt.djvu"), QByteArray("AT&TFORM\x00\x00\x00\x10" "DJVUgarbage!", 24));
-    const QString outsideName = QFileInfo(tree.root()).fileName() + QStringLiteral("-outside.djvu");
+    tree.write(u"\\ref\\djvu\\empty.djvu"_s, QByteArray());
+    tree.write(u"\\ref\\djvu\\corrupt.djvu"_s, QByteArray("AT&TFORM\x00\x00\x00\x10"
+                                                          "DJVUgarbage!",
+                                                          24));
+    const QString outsideName = QFileInfo(tree.root()).fileName() + u"-outside.djvu"_s;
     const QString outside = QFileInfo(tree.root()).path() + u'/' + outsideName;
-    ASSERT_TRUE(QFile::copy(tree.root() + QStringLiteral("/ref/djvu/Bands.djvu"), outside));
+    ASSERT_TRUE(QFile::copy(tree.root() + u"/ref/djvu/Bands.djvu"_s, outside));
     const QString addresses[] = {
-        address(QStringLiteral("\\ref\\djvu\\missing.djvu")),
-        address(QStringLiteral("\\ref\\djvu\\empty.djvu")),
-        address(QStringLiteral("\\ref\\djvu\\corrupt.djvu")),
-        address(QStringLiteral("\\..\\") + outsideName),
-        QStringLiteral("http://example.org/Bands.djvu"),
+        address(u"\\ref\\djvu\\missing.djvu"_s), address(u"\\ref\\djvu\\empty.djvu"_s),
+        address(u"\\ref\\djvu\\corrupt.djvu"_s), address(u"\\..\\"_s + outsideName),
+        u"http://example.org/Bands.djvu"_s,
     };
     for (const QString& a : addresses) {
-        view.setDocumentAddress(address(QStringLiteral("\\ref\\djvu\\Bands.djvu")));
+        view.setDocumentAddress(address(u"\\ref\\djvu\\Bands.djvu"_s));
         ASSERT_EQ(view.pageCount(), kPages);
         view.setDocumentAddress(a);
-        view.setPageMode(QStringLiteral("Page"));
-        view.setStartPage(QStringLiteral("2"));
+        view.setPageMode(u"Page"_s);
+        view.setStartPage(u"2"_s);
         EXPECT_EQ(view.pageCount(), 0) << a.toStdString();
         EXPECT_EQ(view.currentPage(), 0) << a.toStdString();
         EXPECT_TRUE(view.shownImage().isNull()) << a.toStdString();

@@ -5,6 +5,8 @@
 
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -46,9 +48,9 @@ TEST(LineBreaking, LinesFromTheRightEndWithinTheRoom) {
 }
 
 TEST(LineBreaking, SegmentsMapTheShownTextBackToTheStoredText) {
-    const QString stored = QStringLiteral("aa bb cc\r\ndd");
+    const QString stored = u"aa bb cc\r\ndd"_s;
     const WrappedText w = wrapFromRight(stored, 5, advance);
-    EXPECT_EQ(readable(w.shown), QStringLiteral("bb cc|aa/dd"));
+    EXPECT_EQ(readable(w.shown), u"bb cc|aa/dd"_s);
     const std::vector<TextSegment> expected = {{0, 3, 5}, {6, 0, 2}, {9, 10, 2}};
     EXPECT_EQ(w.segments, expected);
     for (const TextSegment& s : w.segments)

@@ -10,6 +10,8 @@
 #include "platform/form.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 
 namespace {
@@ -42,9 +44,9 @@ TEST_F(OverhangingMarksTest, AMarkBeforeACapitalAtTheStartOfALineIsDrawn) {
     w.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     RichTextBox* r = w.rich;
-    r->setFontName(QStringLiteral("Bwgrkn"));
+    r->setFontName(u"Bwgrkn"_s);
     r->setFontSize(24);
-    r->setText(QStringLiteral("VEn avrch/|"));
+    r->setText(u"VEn avrch/|"_s);
     QApplication::processEvents();
     // The capital's left edge, and the box's inside edge (its frame excluded).
     QTextCursor c(r->document());
@@ -58,7 +60,7 @@ TEST_F(OverhangingMarksTest, AMarkBeforeACapitalAtTheStartOfALineIsDrawn) {
     EXPECT_TRUE(inked(img, before)) << "no ink in the " << before.width() << " pixels left of the capital";
 
     // The same stored text without the mark leaves that place blank: the ink is the mark's.
-    r->setText(QStringLiteral("En avrch/|"));
+    r->setText(u"En avrch/|"_s);
     QApplication::processEvents();
     c = QTextCursor(r->document());
     const QRect bare = r->cursorRect(c);

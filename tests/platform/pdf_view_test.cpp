@@ -1,4 +1,7 @@
 // The real PDF viewer control on PDF files drawn at test time.
+#include "platform/pdf_view.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +10,12 @@
 #include <QPdfWriter>
 #include <QTest>
 #include <QWheelEvent>
-#include <QApplication>
 
 #include "common/install_folder.h"
 #include "library/frm_pdf.h"
-#include "platform/pdf_view.h"
 #include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
@@ -45,8 +48,8 @@ class PdfViewTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        QDir().mkpath(tree.root() + QStringLiteral("/ref"));
-        writeThreePages(tree.root() + QStringLiteral("/ref/three.pdf"));
+        QDir().mkpath(tree.root() + u"/ref"_s);
+        writeThreePages(tree.root() + u"/ref/three.pdf"_s);
         view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
         view.resize(300, 400);
     }
@@ -55,7 +58,7 @@ protected:
 };
 
 TEST_F(PdfViewTest, PagesCountFromOneAndStayWithinTheDocument) {
-    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+    ASSERT_TRUE(view.LoadFile(installPath(u"\\ref\\three.pdf"_s)));
     EXPECT_EQ(view.pageCount(), 3);
     EXPECT_EQ(view.currentPage(), 1);
     struct Case {
@@ -69,7 +72,7 @@ TEST_F(PdfViewTest, PagesCountFromOneAndStayWithinTheDocument) {
 }
 
 TEST_F(PdfViewTest, ThePageSetBeforeShowingIsTheOneDrawn) {
-    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\REF\\Three.pdf"))));
+    ASSERT_TRUE(view.LoadFile(installPath(u"\\REF\\Three.pdf"_s)));
     view.setCurrentPage(2);
     view.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, 5000));
@@ -83,30 +86,38 @@ TEST_F(PdfViewTest, ThePageSetBeforeShowingIsTheOneDrawn) {
 // A book of many pages can be read through: keys and the wheel turn the pages, and the page
 // number and count are in view.
 TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
-    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+    ASSERT_TRUE(view.LoadFile(installPath(u"\\ref\\three.pdf"_s)));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    EXPECT_EQ(view.pageCaption(), QStringLiteral("Page 1 / 3"));
+    EXPECT_EQ(view.pageCaption(), u"Page 1 / 3"_s);
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         int shown;
     };
     const Case cases[] = {
-        {Qt::Key_PageDown, {}, 2}, {Qt::Key_Space, {}, 3},     {Qt::Key_PageDown, {}, 3},
-        {Qt::Key_PageUp, {}, 2},   {Qt::Key_Up, {}, 1},        {Qt::Key_PageUp, {}, 1},
-        {Qt::Key_Down, {}, 2},     {Qt::Key_Left, {}, 1},      {Qt::Key_Right, {}, 2},
-        {Qt::Key_End, {}, 3},      {Qt::Key_Space, Qt::ShiftModifier, 2}, {Qt::Key_Home, {}, 1},
+        {Qt::Key_PageDown, {}, 2},
+        {Qt::Key_Space, {}, 3},
+        {Qt::Key_PageDown, {}, 3},
+        {Qt::Key_PageUp, {}, 2},
+        {Qt::Key_Up, {}, 1},
+        {Qt::Key_PageUp, {}, 1},
+        {Qt::Key_Down, {}, 2},
+        {Qt::Key_Left, {}, 1},
+        {Qt::Key_Right, {}, 2},
+        {Qt::Key_End, {}, 3},
+        {Qt::Key_Space, Qt::ShiftModifier, 2},
+        {Qt::Key_Home, {}, 1},
     };
     for (const Case& c : cases) {
         QTest::keyClick(view.view(), c.key, c.modifiers);
         EXPECT_EQ(view.currentPage(), c.shown) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
-    EXPECT_EQ(view.pageCaption(), QStringLiteral("Page 1 / 3"));
+    EXPECT_EQ(view.pageCaption(), u"Page 1 / 3"_s);
     auto turn = [&](int angle) {
         const QPointF at(50, 50);
-        QWheelEvent wheel(at, view.view()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, view.view()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view.view()->viewport(), &wheel);
     };
     turn(-120);
@@ -119,25 +130,25 @@ TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
     EXPECT_EQ(view.currentPage(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[0]); }, 5000));
     turn(-120);
-    EXPECT_EQ(view.pageCaption(), QStringLiteral("Page 2 / 3"));
+    EXPECT_EQ(view.pageCaption(), u"Page 2 / 3"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, 5000));
 }
 
 TEST_F(PdfViewTest, FilesThatCannotBeShownLeaveAnEmptyViewer) {
-    tree.write(QStringLiteral("\\ref\\empty.pdf"), QByteArray());
-    tree.write(QStringLiteral("\\ref\\corrupt.pdf"), QByteArray("%PDF-1.4\nthis is not a PDF body\n"));
+    tree.write(u"\\ref\\empty.pdf"_s, QByteArray());
+    tree.write(u"\\ref\\corrupt.pdf"_s, QByteArray("%PDF-1.4\nthis is not a PDF body\n"));
     // A readable PDF next to the install folder, reached by "..".
-    const QString outsideName = QFileInfo(tree.root()).fileName() + QStringLiteral("-outside.pdf");
+    const QString outsideName = QFileInfo(tree.root()).fileName() + u"-outside.pdf"_s;
     const QString outside = QFileInfo(tree.root()).path() + u'/' + outsideName;
-    ASSERT_TRUE(QFile::copy(tree.root() + QStringLiteral("/ref/three.pdf"), outside));
+    ASSERT_TRUE(QFile::copy(tree.root() + u"/ref/three.pdf"_s, outside));
     const QString files[] = {
-        QStringLiteral("\\ref\\missing.pdf"),
-        QStringLiteral("\\ref\\empty.pdf"),
-        QStringLiteral("\\ref\\corrupt.pdf"),
-        QStringLiteral("\\..\\") + outsideName,
+        u"\\ref\\missing.pdf"_s,
+        u"\\ref\\empty.pdf"_s,
+        u"\\ref\\corrupt.pdf"_s,
+        u"\\..\\"_s + outsideName,
     };
     for (const QString& f : files) {
-        ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+        ASSERT_TRUE(view.LoadFile(installPath(u"\\ref\\three.pdf"_s)));
         EXPECT_FALSE(view.LoadFile(installPath(f))) << f.toStdString();
         EXPECT_EQ(view.pageCount(), 0);
         view.setCurrentPage(2);
@@ -147,10 +158,10 @@ TEST_F(PdfViewTest, FilesThatCannotBeShownLeaveAnEmptyViewer) {
 }
 
 TEST_F(PdfViewTest, ANewBookOpensAtItsFirstPage) {
-    tree.copySample(QStringLiteral("modules/APF/PeresAposto.pdf"));
-    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\ref\\three.pdf"))));
+    tree.copySample(u"modules/APF/PeresAposto.pdf"_s);
+    ASSERT_TRUE(view.LoadFile(installPath(u"\\ref\\three.pdf"_s)));
     view.setCurrentPage(3);
-    ASSERT_TRUE(view.LoadFile(installPath(QStringLiteral("\\modules\\APF\\PeresAposto.pdf"))));
+    ASSERT_TRUE(view.LoadFile(installPath(u"\\modules\\APF\\PeresAposto.pdf"_s)));
     EXPECT_EQ(view.currentPage(), 1);
     EXPECT_GT(view.pageCount(), 1);
 }

@@ -12,6 +12,8 @@
 #include "library/frm_browser.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -22,15 +24,15 @@ protected:
 
 TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
     // A generated page: Windows-1252 bytes, no declared encoding, a script that sets the title.
-    tree.write(QStringLiteral("\\modules\\TC\\temp.htm"),
-               ansi(QStringLiteral("<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
-                                   "<script>document.title = 'Page ' + document.title;</script>"
-                                   "</body></html>")));
-    frmBrowser->cboAddress->setText(installPath(QStringLiteral("\\modules\\tc\\TEMP.htm")));
+    tree.write(u"\\modules\\TC\\temp.htm"_s,
+               ansi(u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
+                    "<script>document.title = 'Page ' + document.title;</script>"
+                    "</body></html>"_s));
+    frmBrowser->cboAddress->setText(installPath(u"\\modules\\tc\\TEMP.htm"_s));
     EXPECT_TRUE(frmBrowser->Visible());
     EXPECT_EQ(frmBrowser->Caption(), QString());
     frmBrowser->timTimer_Timer();
-    EXPECT_EQ(frmBrowser->Caption(), QStringLiteral("Traitement en cours..."));
+    EXPECT_EQ(frmBrowser->Caption(), u"Traitement en cours..."_s);
     EXPECT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Page Genèse"; }, 20000))
         << frmBrowser->Caption().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, 5000));
@@ -45,7 +47,7 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     view.show();
     int downloads = 0;
     view.DownloadComplete = [&] { ++downloads; };
-    const QString address = QStringLiteral("http://127.0.0.1:9/livre?a=1&b=<2>");
+    const QString address = u"http://127.0.0.1:9/livre?a=1&b=<2>"_s;
     view.Navigate(address);
     ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 0 && !view.Busy(); }, 20000));
     QString text;
@@ -61,10 +63,9 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return readText() && text.contains(u"n'a pas pu être chargée"); }, 10000))
         << text.toStdString();
-    EXPECT_EQ(text.trimmed(),
-              QStringLiteral("La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."));
+    EXPECT_EQ(text.trimmed(), u"La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."_s);
     EXPECT_EQ(downloads, 1);
-    EXPECT_EQ(view.LocationURL(), QStringLiteral("http://127.0.0.1:9/livre?a=1&b=%3C2%3E"));
+    EXPECT_EQ(view.LocationURL(), u"http://127.0.0.1:9/livre?a=1&b=%3C2%3E"_s);
 }
 
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
@@ -76,60 +77,58 @@ TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
         QString url;  // empty: refused
     };
     const Case cases[] = {
-        {QStringLiteral("http://example.org/words.pl?strongs=3056&page=1"),
-         QStringLiteral("http://example.org/words.pl?strongs=3056&page=1")},
-        {QStringLiteral("https://example.org/a%20b.htm"), QStringLiteral("https://example.org/a%20b.htm")},
-        {installPath(QStringLiteral("\\modules\\dictionnaires\\West\\atlas1.jpg")),
-         QUrl::fromLocalFile(root + QStringLiteral("/modules/dictionnaires/West/atlas1.jpg"))
+        {u"http://example.org/words.pl?strongs=3056&page=1"_s,
+         u"http://example.org/words.pl?strongs=3056&page=1"_s},
+        {u"https://example.org/a%20b.htm"_s, u"https://example.org/a%20b.htm"_s},
+        {installPath(u"\\modules\\dictionnaires\\West\\atlas1.jpg"_s),
+         QUrl::fromLocalFile(root + u"/modules/dictionnaires/West/atlas1.jpg"_s)
              .toString(QUrl::FullyEncoded)},
-        {QStringLiteral("javascript:alert(1)"),
-         QUrl::fromLocalFile(root + QStringLiteral("/javascript:alert(1)")).toString(QUrl::FullyEncoded)},
-        {installPath(QStringLiteral("\\..\\secret.htm")), QString()},
-        {QStringLiteral("file://") + installPath(QStringLiteral("\\..\\secret.htm")), QString()},
-        {QStringLiteral("C:\\Windows\\win.ini"), QString()},
+        {u"javascript:alert(1)"_s,
+         QUrl::fromLocalFile(root + u"/javascript:alert(1)"_s).toString(QUrl::FullyEncoded)},
+        {installPath(u"\\..\\secret.htm"_s), QString()},
+        {u"file://"_s + installPath(u"\\..\\secret.htm"_s), QString()},
+        {u"C:\\Windows\\win.ini"_s, QString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(view.urlFor(c.address).toString(QUrl::FullyEncoded), c.url) << c.address.toStdString();
 
     // A refused address shows an empty page, not the file.
-    const QString outsideName = QFileInfo(tree.root()).fileName() + QStringLiteral("-secret.htm");
+    const QString outsideName = QFileInfo(tree.root()).fileName() + u"-secret.htm"_s;
     const QString outside = QFileInfo(tree.root()).path() + u'/' + outsideName;
     QFile f(outside);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html><head><title>Secret</title></head></html>");
     f.close();
-    view.Navigate(installPath(QStringLiteral("\\..\\") + outsideName));
+    view.Navigate(installPath(u"\\..\\"_s + outsideName));
     EXPECT_TRUE(view.Busy());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, 20000));
-    EXPECT_EQ(view.LocationURL(), QStringLiteral("about:blank"));
-    EXPECT_NE(view.LocationName(), QStringLiteral("Secret"));
+    EXPECT_EQ(view.LocationURL(), u"about:blank"_s);
+    EXPECT_NE(view.LocationName(), u"Secret"_s);
     QFile::remove(outside);
 }
 
 TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow) {
-    tree.write(QStringLiteral("\\modules\\TC\\temp.htm"), ansi(QStringLiteral("<title>Lecture</title>")));
-    tree.write(QStringLiteral("\\audio\\01_genesis_001.mp3"), QByteArray("not really audio"));
+    tree.write(u"\\modules\\TC\\temp.htm"_s, ansi(u"<title>Lecture</title>"_s));
+    tree.write(u"\\audio\\01_genesis_001.mp3"_s, QByteArray("not really audio"));
     frmBrowser->setVisible(false);
     frmBrowser->setVisible(false);
-    frmBrowser->cboAddress->setText(installPath(QStringLiteral("\\modules\\TC\\temp.htm")));
+    frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
     ASSERT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Lecture"; }, 20000));
 
     auto* view = dynamic_cast<QtWebView*>(frmBrowser->brwWebBrowser);
     ASSERT_NE(view, nullptr);
-    const QString sound = installPath(QStringLiteral("\\audio\\01_genesis_001.mp3"));
+    const QString sound = installPath(u"\\audio\\01_genesis_001.mp3"_s);
     frmBrowser->cboAddress->setText(sound);
     frmBrowser->setVisible(false);
     EXPECT_FALSE(frmBrowser->Visible());
-    EXPECT_EQ(view->soundSource(),
-              QUrl::fromLocalFile(tree.root() + QStringLiteral("/audio/01_genesis_001.mp3")));
+    EXPECT_EQ(view->soundSource(), QUrl::fromLocalFile(tree.root() + u"/audio/01_genesis_001.mp3"_s));
     EXPECT_FALSE(view->Busy());
     EXPECT_EQ(view->LocationName(), sound);
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return frmBrowser->Caption() == installPath(QStringLiteral("\\audio\\01_genesis_001.mp3")); },
-        5000));
+        [] { return frmBrowser->Caption() == installPath(u"\\audio\\01_genesis_001.mp3"_s); }, 5000));
 
     // A new address ends the sound; so does unloading the window.
-    frmBrowser->cboAddress->setText(installPath(QStringLiteral("\\modules\\TC\\temp.htm")));
+    frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
     EXPECT_TRUE(view->soundSource().isEmpty());
     frmBrowser->cboAddress->setText(sound);
     EXPECT_FALSE(view->soundSource().isEmpty());

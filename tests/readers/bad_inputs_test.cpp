@@ -16,16 +16,18 @@
 #include "readers_test_util.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace kestrin;
 using namespace kestrin::test;
 
 namespace {
 
-const QString kLsg = QStringLiteral("modules/lsg/lsgfr.txt");
+const QString kLsg = u"modules/lsg/lsgfr.txt"_s;
 const QByteArray kVerse =
     "Gen 1:1 Au commencement~ Dieu cr\xe9"
     "a les cieux et la terre.";
-const QString kShown = QStringLiteral("Au commencement, Dieu créa les cieux et la terre.");
+const QString kShown = u"Au commencement, Dieu créa les cieux et la terre."_s;
 
 struct World {
     InstallTree& tree;
@@ -39,7 +41,7 @@ struct BadInput {
     std::function<void(World&)> expect;
 };
 
-void loadLsg() { loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs); }
+void loadLsg() { loadPassageOf(u"LSG"_s, u"Genèse"_s, u"1"_s, u"1"_s); }
 
 QByteArray repeated(const QByteArray& line, int count) {
     QByteArray out;
@@ -54,18 +56,16 @@ TEST_F(BadInputTest, EachLeavesItsState) {
     const BadInput cases[] = {
         {"NUL after .. is refused, not cut to the parent folder", [](World&) {},
          [](World&) {
-             const QString path = QStringLiteral("..") + QChar(0) + QStringLiteral("x");
+             const QString path = u".."_s + QChar(0) + u"x"_s;
              EXPECT_TRUE(resolvePath(path).isEmpty());
-             EXPECT_TRUE(resolveNativePath(QStringLiteral("\\modules") + QChar(0)).isEmpty());
+             EXPECT_TRUE(resolveNativePath(u"\\modules"_s + QChar(0)).isEmpty());
              EXPECT_THROW(TextFile{path}, FileError);
-             EXPECT_THROW(writeText(QStringLiteral("..") + QChar(0) + QStringLiteral("\\secret.txt"), "x"),
-                          FileError);
+             EXPECT_THROW(writeText(u".."_s + QChar(0) + u"\\secret.txt"_s, "x"), FileError);
          },
          [](World& w) { EXPECT_EQ(QFile(w.outside + "/secret.txt").size(), 6); }},
         {".. is refused for reads and writes", [](World&) {},
          [](World& w) {
-             const QString rel =
-                 QStringLiteral("\\..\\") + QDir(w.outside).dirName() + QStringLiteral("\\secret.txt");
+             const QString rel = u"\\..\\"_s + QDir(w.outside).dirName() + u"\\secret.txt"_s;
              EXPECT_TRUE(resolvePath(rel).isEmpty());
              EXPECT_THROW(TextFile{rel}, FileError);
              EXPECT_THROW(writeText(rel, "overwritten"), FileError);
@@ -91,14 +91,14 @@ TEST_F(BadInputTest, EachLeavesItsState) {
                                  QFile::encodeName(w.tree.root() + "/tools/temp2.txt").constData()),
                        0);
          },
-         [](World&) { loadPassageOf(u"LSG & Strong"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs); },
+         [](World&) { loadPassageOf(u"LSG & Strong"_s, u"Genèse"_s, u"1"_s, u"1"_s); },
          [](World& w) {
              EXPECT_EQ(QFile(w.outside + "/secret.txt").size(), 6);
              struct stat st;
              ASSERT_EQ(::lstat(QFile::encodeName(w.tree.root() + "/tools/temp2.txt").constData(), &st), 0);
              EXPECT_TRUE(S_ISREG(st.st_mode));
              EXPECT_TRUE(w.tree.read("tools/temp2.txt").startsWith("Au commencement <07225>"));
-             EXPECT_TRUE(passageText().startsWith(u"Au commencement,"_qs)) << passageText().toStdString();
+             EXPECT_TRUE(passageText().startsWith(u"Au commencement,"_s)) << passageText().toStdString();
          }},
         {"a named pipe at a module path is a file that cannot be read",
          [](World& w) {
@@ -116,12 +116,12 @@ TEST_F(BadInputTest, EachLeavesItsState) {
          }},
         {"a truncated file gives what it still holds",
          [](World& w) { w.tree.write(kLsg, "Gen 1:2 La terre\r\n" + kVerse.left(23)); },
-         [](World&) { loadLsg(); }, [](World&) { EXPECT_EQ(passageText(), u"Au commencement"_qs); }},
+         [](World&) { loadLsg(); }, [](World&) { EXPECT_EQ(passageText(), u"Au commencement"_s); }},
         {"a file cut inside the key has no verse",
          [](World& w) { w.tree.write(kLsg, "Gen 1:2 La terre\r\nGen 1:"); }, [](World&) { loadLsg(); },
          [](World&) {
              EXPECT_EQ(passageText(), QString());
-             EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+             EXPECT_EQ(reference(), u"Genèse 1:1"_s);
          }},
         {"a line of 1 MB before the verse",
          [](World& w) {
@@ -142,7 +142,7 @@ TEST_F(BadInputTest, EachLeavesItsState) {
              w.tree.write("modules/lsg/lsgstrongs.txt",
                           repeated("Gen\xe8se 1\r\n", 20000) + "1 Au <07225> commencement <07225>.\r\n");
          },
-         [](World&) { loadPassageOf(u"LSG & Strong"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs); },
+         [](World&) { loadPassageOf(u"LSG & Strong"_s, u"Genèse"_s, u"1"_s, u"1"_s); },
          [](World& w) {
              EXPECT_EQ(w.tree.read("tools/temp2.txt"), "Au <07225>\r\n commencement <07225>\r\n.\r\n");
          }},

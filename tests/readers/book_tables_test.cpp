@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin {
 namespace {
 
@@ -63,11 +65,11 @@ TEST(BookTables, MasterListHoldsTheSixtySixBooksInCanonicalOrder) {
 TEST(BookTables, EveryBookHasItsOwnCodeAndE3bGivesItBack) {
     QStringList e3, f3;
     for (const QString& name : frenchMasterList()) {
-        const QString code = bookCode(u"E3"_qs, name);
+        const QString code = bookCode(u"E3"_s, name);
         ASSERT_EQ(code.size(), 3) << name.toStdString();
         EXPECT_EQ(bookNameOfE3(code), name);
         e3 << code;
-        f3 << bookCode(u"F3"_qs, name);
+        f3 << bookCode(u"F3"_s, name);
     }
     EXPECT_EQ(QStringList(e3).removeDuplicates(), 0);
     EXPECT_EQ(QStringList(f3).removeDuplicates(), 0);
@@ -75,12 +77,12 @@ TEST(BookTables, EveryBookHasItsOwnCodeAndE3bGivesItBack) {
 }
 
 TEST(BookTables, NewTestamentRowsLeaveTheOldTestamentOut) {
-    EXPECT_EQ(bookCode(u"F3"_qs, u"Matthieu"_qs, BookRows::NewTestament), u"Mat");
-    EXPECT_EQ(bookCode(u"F3"_qs, u"Philémon"_qs, BookRows::NewTestament), u"Phi");
-    EXPECT_EQ(bookCode(u"F3"_qs, u"Genèse"_qs, BookRows::NewTestament), u"");
-    EXPECT_EQ(bookCode(u"F3"_qs, u"Malachie"_qs, BookRows::NewTestament), u"");
-    EXPECT_TRUE(hasBookStyle(u"E3b"_qs));
-    EXPECT_FALSE(hasBookStyle(u"e3"_qs));
+    EXPECT_EQ(bookCode(u"F3"_s, u"Matthieu"_s, BookRows::NewTestament), u"Mat");
+    EXPECT_EQ(bookCode(u"F3"_s, u"Philémon"_s, BookRows::NewTestament), u"Phi");
+    EXPECT_EQ(bookCode(u"F3"_s, u"Genèse"_s, BookRows::NewTestament), u"");
+    EXPECT_EQ(bookCode(u"F3"_s, u"Malachie"_s, BookRows::NewTestament), u"");
+    EXPECT_TRUE(hasBookStyle(u"E3b"_s));
+    EXPECT_FALSE(hasBookStyle(u"e3"_s));
 }
 
 // The styles of the tagged, Strong-tagged, Diaglott and Fillion readers.
@@ -122,11 +124,11 @@ TEST(ReaderBookStyles, RowCounts) {
     } counts[] = {{u"E3-LXX", 58}, {u"EN-OT", 39}, {u"EN-NT", 27}, {u"BJ", 73}};
     // Every name of the master list and of the other lists the styles name, counted once.
     QStringList names = frenchMasterList();
-    names << u"Judith"_qs << u"Tobie"_qs << u"1 Maccabées"_qs << u"2 Maccabées"_qs << u"3 Maccabées"_qs
-          << u"4 Maccabées"_qs << u"Odes"_qs << u"Chant de Salomon"_qs << u"Sagesse"_qs << u"Siracide"_qs
-          << u"Psaume de Salomon"_qs << u"Micah"_qs << u"Nahum"_qs << u"Habbacuc"_qs << u"Isaïe"_qs
-          << u"Baruch"_qs << u"Epître de Jérémie"_qs << u"Susanna"_qs << u"Bel et Draco"_qs
-          << u"Ecclésiastique"_qs << u"Ezékiel"_qs;
+    names << u"Judith"_s << u"Tobie"_s << u"1 Maccabées"_s << u"2 Maccabées"_s << u"3 Maccabées"_s
+          << u"4 Maccabées"_s << u"Odes"_s << u"Chant de Salomon"_s << u"Sagesse"_s << u"Siracide"_s
+          << u"Psaume de Salomon"_s << u"Micah"_s << u"Nahum"_s << u"Habbacuc"_s << u"Isaïe"_s << u"Baruch"_s
+          << u"Epître de Jérémie"_s << u"Susanna"_s << u"Bel et Draco"_s << u"Ecclésiastique"_s
+          << u"Ezékiel"_s;
     for (const auto& c : counts) {
         int n = 0;
         for (const QString& name : names)

@@ -1,19 +1,22 @@
 // The chapter-structured readers (Crampon, Martin, Ostervald) and TMN: book and chapter headings,
 // the verse line, continuation lines, the search kept inside the requested chapter, the parse
 // buffer of TMN, fonts and labels, and the failures.
+#include "readers/chapter_structured.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "morphology_greek/frm_parse2.h"
-#include "readers/chapter_structured.h"
 #include "readers/readers_test_util.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
 
-const QString kChapters = QStringLiteral(
-    "Genèse\r\n"
+const QString kChapters =
+    u"Genèse\r\n"
     "Chapitre 1\r\n"
     "1 Au commencement, Dieu créa\r\n"
     " le ciel et la terre.\r\n"
@@ -28,7 +31,7 @@ const QString kChapters = QStringLiteral(
     "1 Il y avait un homme\r\n"
     "Exode\r\n"
     "Chapitre 3\r\n"
-    "1 Moïse faisait paître\r\n");
+    "1 Moïse faisait paître\r\n"_s;
 
 struct Member {
     const char16_t* version;
@@ -74,7 +77,7 @@ TEST_P(ChapterModule, ReadsTheVerseOfTheChapterWithItsContinuationLines) {
                             QString::fromUtf16(c.verse);
         EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << ref.toStdString();
         EXPECT_EQ(reference(), ref);
-        EXPECT_EQ(passageFont(), u"Times"_qs);
+        EXPECT_EQ(passageFont(), u"Times"_s);
         EXPECT_EQ(passageSize(), 12);
     }
 }
@@ -85,23 +88,23 @@ TEST_P(ChapterModule, BadModulesEndTheReadingWithoutHarm) {
         QByteArray bytes;
         const char16_t* passage;
     } cases[] = {
-        {"LF-only lines", ansi(QString(kChapters).replace(u"\r\n"_qs, u"\n"_qs)), u"La terre était informe"},
-        {"book heading with no chapter after it", ansi(u"Genèse"_qs), u""},
-        {"chapter with no verse", ansi(u"Genèse\r\nChapitre 1\r\nChapitre 2\r\n2 Deux"_qs), u""},
-        {"verse line at the very end", ansi(u"Genèse\r\nChapitre 1\r\n2"_qs), u""},
+        {"LF-only lines", ansi(QString(kChapters).replace(u"\r\n"_s, u"\n"_s)), u"La terre était informe"},
+        {"book heading with no chapter after it", ansi(u"Genèse"_s), u""},
+        {"chapter with no verse", ansi(u"Genèse\r\nChapitre 1\r\nChapitre 2\r\n2 Deux"_s), u""},
+        {"verse line at the very end", ansi(u"Genèse\r\nChapitre 1\r\n2"_s), u""},
         {"empty module", QByteArray(), u""},
-        {"1 MB continuation line", ansi(u"Genèse\r\nChapitre 1\r\n2 a\r\n"_qs + u"b"_qs.repeated(1 << 20)),
+        {"1 MB continuation line", ansi(u"Genèse\r\nChapitre 1\r\n2 a\r\n"_s + u"b"_s.repeated(1 << 20)),
          nullptr},
     };
     for (const auto& c : cases) {
         tree.write(file(), c.bytes);
-        frmBible->lblchapitre->setCaption(u"avant"_qs);
-        load(u"Genèse"_qs, u"1"_qs, u"2"_qs);
+        frmBible->lblchapitre->setCaption(u"avant"_s);
+        load(u"Genèse"_s, u"1"_s, u"2"_s);
         if (c.passage)
             EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << c.what;
         else
-            EXPECT_EQ(passageText(), u"a"_qs + u"b"_qs.repeated(1 << 20)) << c.what;
-        EXPECT_EQ(reference(), u"Genèse 1:2"_qs) << c.what;
+            EXPECT_EQ(passageText(), u"a"_s + u"b"_s.repeated(1 << 20)) << c.what;
+        EXPECT_EQ(reference(), u"Genèse 1:2"_s) << c.what;
     }
 }
 
@@ -110,22 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Readers, ChapterModule,
                                            Member{u"Martin", u"\\modules\\MRT\\mrt.txt"},
                                            Member{u"Ostervald", u"\\modules\\OST\\ost.txt"}));
 
-const QString kTmn = QStringLiteral(
-    "Genèse\r\n"
+const QString kTmn =
+    u"Genèse\r\n"
     "chapitre1>1 Au commencement Dieu créa les cieux 2 La terre était informe\r\n"
     "et vide~ les ténèbres 3 Dieu dit 12 douze\r\n"
     "chapitre2>1 Ainsi furent achevés 4 Voici\r\n"
     "chapitre3>5 cinq 11 onze\r\n"
     "Exode\r\n"
     "chapitre1>1 Voici les noms\r\n"
-    "de soixante-dix (70) personnes\r\n");
+    "de soixante-dix (70) personnes\r\n"_s;
 
 class Tmn : public WindowTest {
 protected:
     InstallTree tree;
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\modules\\TMN\\TMN.txt"_qs, ansi(kTmn));
+        tree.write(u"\\modules\\TMN\\TMN.txt"_s, ansi(kTmn));
     }
 };
 
@@ -153,35 +156,35 @@ TEST_F(Tmn, GathersTheVerseOfTheChapterInTheBufferAndShowsItWithoutDigits) {
         {u"Nombres", u"1", u"1", u"", u""},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"TMN"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+        loadPassageOf(u"TMN"_s, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
                       QString::fromUtf16(c.verse));
         const QString ref = QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
                             QString::fromUtf16(c.verse);
         EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer)) << ref.toStdString();
         EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << ref.toStdString();
         EXPECT_EQ(reference(), ref);
-        EXPECT_EQ(passageFont(), u"Times"_qs);
+        EXPECT_EQ(passageFont(), u"Times"_s);
         EXPECT_EQ(passageSize(), 12);
     }
 }
 
 TEST_F(Tmn, AnEmptyModuleStopsBeforeTheLabel) {
-    tree.write(u"\\modules\\TMN\\TMN.txt"_qs, {});
-    frmBible->lblchapitre->setCaption(u"avant"_qs);
-    frmParse2->Text1->setText(u"ancien"_qs);
-    loadPassageOf(u"TMN"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(reference(), u"avant"_qs);
+    tree.write(u"\\modules\\TMN\\TMN.txt"_s, {});
+    frmBible->lblchapitre->setCaption(u"avant"_s);
+    frmParse2->Text1->setText(u"ancien"_s);
+    loadPassageOf(u"TMN"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(reference(), u"avant"_s);
     EXPECT_EQ(passageText(), QString());
     EXPECT_EQ(frmParse2->Text1->Text(), QString());
 }
 
 TEST_F(Tmn, MarkerAtTheVeryEndAndLFOnlyLines) {
-    tree.write(u"\\modules\\TMN\\TMN.txt"_qs, ansi(u"Genèse\nchapitre1>"_qs));
-    loadPassageOf(u"TMN"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    tree.write(u"\\modules\\TMN\\TMN.txt"_s, ansi(u"Genèse\nchapitre1>"_s));
+    loadPassageOf(u"TMN"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString());
-    tree.write(u"\\modules\\TMN\\TMN.txt"_qs, ansi(QString(kTmn).replace(u"\r\n"_qs, u"\n"_qs)));
-    loadPassageOf(u"TMN"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
-    EXPECT_EQ(frmParse2->Text1->Text(), u"2 La terre était informe et vide~ les ténèbres"_qs);
+    tree.write(u"\\modules\\TMN\\TMN.txt"_s, ansi(QString(kTmn).replace(u"\r\n"_s, u"\n"_s)));
+    loadPassageOf(u"TMN"_s, u"Genèse"_s, u"1"_s, u"2"_s);
+    EXPECT_EQ(frmParse2->Text1->Text(), u"2 La terre était informe et vide~ les ténèbres"_s);
 }
 
 }  // namespace

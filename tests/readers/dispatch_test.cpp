@@ -5,6 +5,8 @@
 #include "app/load_passage.h"
 #include "readers_test_util.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -26,7 +28,7 @@ TEST_P(DispatchRoute, VersionReachesItsReader) {
     const Route& r = GetParam();
     InstallTree tree;
     tree.write(QString::fromUtf16(r.file), r.bytes);
-    loadPassageOf(QString::fromUtf16(r.version), QString::fromUtf16(r.book), u"1"_qs, u"1"_qs);
+    loadPassageOf(QString::fromUtf16(r.version), QString::fromUtf16(r.book), u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString::fromUtf16(r.expectedText));
     EXPECT_EQ(reference(), QString::fromUtf16(r.expectedReference));
     EXPECT_EQ(frmBible->cbolivre->Text(), QString::fromUtf16(r.expectedBookBox));
@@ -62,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, UnservedVersionNamesShowPasDeVerset) {
     InstallTree tree;
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Gen 1:1 lsg\r\n");
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, "Gen 1:1 lsg\r\n");
     for (const char16_t* v : {u"--", u"lsg", u"LSG ", u""}) {
-        frmBible->lblchapitre->setCaption(u"before"_qs);
-        loadPassageOf(QString::fromUtf16(v), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+        frmBible->lblchapitre->setCaption(u"before"_s);
+        loadPassageOf(QString::fromUtf16(v), u"Genèse"_s, u"1"_s, u"1"_s);
         EXPECT_EQ(passageText(), u"Pas de verset") << QString::fromUtf16(v).toStdString();
         EXPECT_EQ(passageFont(), u"Times New Roman");
         EXPECT_EQ(reference(), u"before");
@@ -119,7 +121,7 @@ TEST_F(WindowTest, BadModuleFilesLeaveThePassageEmptyAndTheWindowUsable) {
             EXPECT_EQ(passageText(), u"");
             // The window still serves a good request.
             tree.write(QString::fromUtf16(f.file), c.bytes + "\r\n" + f.goodRecord + "\r\n");
-            loadPassageOf(QString::fromUtf16(f.version), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+            loadPassageOf(QString::fromUtf16(f.version), u"Genèse"_s, u"1"_s, u"1"_s);
             EXPECT_EQ(passageText(), u"good");
         }
     }
@@ -128,11 +130,11 @@ TEST_F(WindowTest, BadModuleFilesLeaveThePassageEmptyAndTheWindowUsable) {
 TEST_F(WindowTest, BadRecordsAroundTheVerseStillFindIt) {
     InstallTree tree;
     const QByteArray noise = QByteArray(1 << 20, 'x') + "\r\n" + QByteArray("a\0b", 3) + "\nGen 1:1\r\n";
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, noise + "Gen 1:1 found");
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, noise + "Gen 1:1 found");
+    loadPassageOf(u"LSG"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), u"found");
-    tree.write(u"\\modules\\Darby\\darby.txt"_qs, noise + "Gen-1-1-found\nGen-1-1");
-    loadPassageOf(u"Darby"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    tree.write(u"\\modules\\Darby\\darby.txt"_s, noise + "Gen-1-1-found\nGen-1-1");
+    loadPassageOf(u"Darby"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), u"found");
 }
 

@@ -1,26 +1,31 @@
 // The Hebrew readers: "BHS" (wtt.txt, Bwhebb, BHS word list) and "TM" (bhs.txt reversed into OLBHEB).
+#include "readers/hebrew.h"
+
 #include <gtest/gtest.h>
 
-#include "readers/hebrew.h"
 #include "readers/readers_test_util.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
 
-const QString kWtt = u"\\modules\\BHSv\\wtt.txt"_qs;
-const QString kBhs = u"\\modules\\bhs\\bhs.txt"_qs;
-const QString kWordList = u"\\tools\\temp.txt"_qs;
+const QString kWtt = u"\\modules\\BHSv\\wtt.txt"_s;
+const QString kBhs = u"\\modules\\bhs\\bhs.txt"_s;
+const QString kWordList = u"\\tools\\temp.txt"_s;
 
 class BhsvTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\tools\\keep.txt"_qs, "");
+        tree.write(u"\\tools\\keep.txt"_s, "");
         // Verse 1 twice (the later line wins), verse 10 next to it, "ƒ" (0x83), "~" and ",".
-        tree.write(kWtt, "Gen 1:10 ten\r\n"
-                         "Gen 1:1 old\r\n"
-                         "Gen 1:1 ab\x83" "cd ef~, gh \r\n"
-                         "Gen 2:3 \r\n");
+        tree.write(kWtt,
+                   "Gen 1:10 ten\r\n"
+                   "Gen 1:1 old\r\n"
+                   "Gen 1:1 ab\x83"
+                   "cd ef~, gh \r\n"
+                   "Gen 2:3 \r\n");
         frmBible.get();  // the start-up loads its own passage first
         tree.write(kWordList, "previous\r\n");
     }
@@ -28,15 +33,16 @@ protected:
 };
 
 TEST_F(BhsvTest, ShowsTheLastMatchingLineAndWritesItsWordList) {
-    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"ab-cd ef~, gh "_qs);
-    EXPECT_EQ(passageFont(), u"Bwhebb"_qs);
+    loadPassageOf(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u"ab-cd ef~, gh "_s);
+    EXPECT_EQ(passageFont(), u"Bwhebb"_s);
     EXPECT_EQ(passageSize(), 18);
     EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
     EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
     // One word per line as stored ("ƒ" kept), the trailing blank giving an empty last line.
-    EXPECT_EQ(tree.read(kWordList), QByteArray("ab\x83" "cd\r\nef~,\r\ngh\r\n\r\n"));
+    EXPECT_EQ(tree.read(kWordList), QByteArray("ab\x83"
+                                               "cd\r\nef~,\r\ngh\r\n\r\n"));
 }
 
 TEST_F(BhsvTest, RequestsThatFindNoLineKeepTheWordList) {
@@ -45,12 +51,12 @@ TEST_F(BhsvTest, RequestsThatFindNoLineKeepTheWordList) {
         const char16_t* chapter;
         const char16_t* verse;
     };
-    for (const Case& c : {Case{u"Genèse", u"01", u"1"}, Case{u"Matthieu", u"1", u"1"}, Case{u"genèse", u"1", u"1"},
-                          Case{u"Genèse", u"1", u"2"}}) {
-        loadPassageOf(u"BHS"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+    for (const Case& c : {Case{u"Genèse", u"01", u"1"}, Case{u"Matthieu", u"1", u"1"},
+                          Case{u"genèse", u"1", u"1"}, Case{u"Genèse", u"1", u"2"}}) {
+        loadPassageOf(u"BHS"_s, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
                       QString::fromUtf16(c.verse));
         EXPECT_EQ(passageText(), QString());
-        EXPECT_EQ(passageFont(), u"Bwhebb"_qs);
+        EXPECT_EQ(passageFont(), u"Bwhebb"_s);
         EXPECT_EQ(passageSize(), 18);
         EXPECT_EQ(reference(), QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
                                    QString::fromUtf16(c.verse));
@@ -59,19 +65,20 @@ TEST_F(BhsvTest, RequestsThatFindNoLineKeepTheWordList) {
 }
 
 TEST_F(BhsvTest, AnEmptyVerseTextWritesOneEmptyLine) {
-    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"2"_qs, u"3"_qs);
+    loadPassageOf(u"BHS"_s, u"Genèse"_s, u"2"_s, u"3"_s);
     EXPECT_EQ(tree.read(kWordList), QByteArray("\r\n"));
 }
 
 TEST_F(BhsvTest, AWordListThatCannotBeWrittenStopsTheReader) {
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Gen 9:9 x\r\n");
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"9"_qs, u"9"_qs);  // another reference and size first
-    QDir(tree.root()).rename(u"tools"_qs, u"tools_gone"_qs);
-    QFile(tree.root() + u"/tools"_qs).open(QIODevice::WriteOnly);  // a file where the folder was
-    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), QString::fromUtf8("ab\xc6\x92" "cd ef~, gh "));  // "ƒ" not yet shown as "-"
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, "Gen 9:9 x\r\n");
+    loadPassageOf(u"LSG"_s, u"Genèse"_s, u"9"_s, u"9"_s);  // another reference and size first
+    QDir(tree.root()).rename(u"tools"_s, u"tools_gone"_s);
+    QFile(tree.root() + u"/tools"_s).open(QIODevice::WriteOnly);  // a file where the folder was
+    loadPassageOf(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), QString::fromUtf8("ab\xc6\x92"
+                                               "cd ef~, gh "));  // "ƒ" not yet shown as "-"
     EXPECT_EQ(passageSize(), 12);
-    EXPECT_EQ(reference(), u"Genèse 9:9"_qs);
+    EXPECT_EQ(reference(), u"Genèse 9:9"_s);
 }
 
 // The sample folder's BHS module is in the reader's format: the reader writes its word list (the
@@ -80,9 +87,9 @@ class HebrewSample : public WindowTest {};
 
 TEST_F(HebrewSample, TheSampleBhsVerseWritesItsWordList) {
     InstallTree tree;
-    tree.copySample(u"modules"_qs);
-    tree.write(u"\\tools\\keep.txt"_qs, "");
-    loadPassageOf(u"BHS"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    tree.copySample(u"modules"_s);
+    tree.write(u"\\tools\\keep.txt"_s, "");
+    loadPassageOf(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_FALSE(passageText().isEmpty());
     EXPECT_TRUE(tree.exists(kWordList));
 }
@@ -101,40 +108,42 @@ class TmKeyTest : public TmTest, public ::testing::WithParamInterface<TmKey> {};
 
 TEST_P(TmKeyTest, BookNameGivesTheF3BhsKey) {
     tree.write(kBhs, QByteArray("Gen-1-10-wrong\r\n") + GetParam().record + "-1-1-xyz\r\n");
-    loadPassageOf(u"TM"_qs, QString::fromUtf16(GetParam().book), u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u":zyx"_qs);
+    loadPassageOf(u"TM"_s, QString::fromUtf16(GetParam().book), u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u":zyx"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tm, TmKeyTest,
-                         ::testing::Values(TmKey{u"Genèse", "Gen"}, TmKey{u"Josué", "Jos"}, TmKey{u"1 Samuel", "Samun"},
-                                           TmKey{u"2 Samuel", "Samede"}, TmKey{u"1 Chroniques", "UnCh"},
-                                           TmKey{u"2 Chroniques", "DeCh"}, TmKey{u"Malachie", "Mal"}));
+                         ::testing::Values(TmKey{u"Genèse", "Gen"}, TmKey{u"Josué", "Jos"},
+                                           TmKey{u"1 Samuel", "Samun"}, TmKey{u"2 Samuel", "Samede"},
+                                           TmKey{u"1 Chroniques", "UnCh"}, TmKey{u"2 Chroniques", "DeCh"},
+                                           TmKey{u"Malachie", "Mal"}));
 
 TEST_F(TmTest, ReversesTheFirstMatchAndPutsTheVerseEnd) {
     tree.write(kBhs, "Gen-1-1-A B C\r\nGen-1-1-second\r\n");
-    loadPassageOf(u"TM"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u":C B A"_qs);
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_qs);
-    EXPECT_EQ(passageFont(), u"OLBHEB"_qs);
+    loadPassageOf(u"TM"_s, u"Matthieu"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u":C B A"_s);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_s);
+    EXPECT_EQ(passageFont(), u"OLBHEB"_s);
     EXPECT_EQ(passageSize(), 14);
     EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
-    EXPECT_EQ(frmBible->txtPassage->ToolTipText(), u"Double-cliquez sur un mot pour l'analyser ou le définir"_qs);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
+    EXPECT_EQ(frmBible->txtPassage->ToolTipText(),
+              u"Double-cliquez sur un mot pour l'analyser ou le définir"_s);
 }
 
 TEST_F(TmTest, AVerseNotFoundShowsTheVerseEndAlone) {
     tree.write(kBhs, "Gen-1-10-x\r\n");
-    loadPassageOf(u"TM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u":"_qs);
+    loadPassageOf(u"TM"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u":"_s);
 }
 
 TEST_F(TmTest, ABookOutsideTheOldTestamentShowsTheMessage) {
     tree.write(kBhs, "Rom-1-1-x\r\n");
     dialogs.answer(vbOK);
-    loadPassageOf(u"TM"_qs, u"Romains"_qs, u"1"_qs, u"1"_qs);
+    loadPassageOf(u"TM"_s, u"Romains"_s, u"1"_s, u"1"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].prompt, u"Vous n'avez pas sélectionné de livre !"_qs);
-    EXPECT_EQ(dialogs.shown()[0].title, u"Quel verset désirez-vous ?"_qs);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Vous n'avez pas sélectionné de livre !"_s);
+    EXPECT_EQ(dialogs.shown()[0].title, u"Quel verset désirez-vous ?"_s);
     EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly | vbExclamation);
     EXPECT_EQ(passageText(), QString());
 }

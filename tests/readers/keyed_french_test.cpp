@@ -10,6 +10,8 @@
 #include "readers/chapter_structured.h"
 #include "readers/readers_test_util.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -21,56 +23,56 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         // Commas split a line into fields; a field with two blanks ends the verse unread.
-        tree.write(u"\\modules\\BHSv\\wtm.txt"_qs,
+        tree.write(u"\\modules\\BHSv\\wtm.txt"_s,
                    ansi(u"Gen 1:1 tyviareB.) ar'B'  ~yhiloa/,tae,\"~yim;V'h;, w\"\r\n"
                         u"Gen 1:2  #r,a'h'w.,ht'y.h'\r\n"
-                        u"Gen 1:1 second\r\n"_qs));
+                        u"Gen 1:1 second\r\n"_s));
     }
     QString mot;
     void read(const QString& livre) {
-        QString l = livre, c = u"1"_qs, v = u"1"_qs;
+        QString l = livre, c = u"1"_s, v = u"1"_s;
         fctLireWTM(l, c, v, mot);
     }
 };
 
 TEST_F(Wtm, GathersTheFieldsOfTheVerseIntoTheBufferAndTheScratchFile) {
-    mot = u"l'a,b"_qs;
-    read(u"Genèse"_qs);
+    mot = u"l'a,b"_s;
+    read(u"Genèse"_s);
     // ") " and then every pair of blanks start a new line; the later field of the same key adds.
-    const QString expected = u"tyviareB.)\r\nar'B'\r\n~yhiloa/tae~yim;V'h;, wsecond"_qs;
+    const QString expected = u"tyviareB.)\r\nar'B'\r\n~yhiloa/tae~yim;V'h;, wsecond"_s;
     EXPECT_EQ(frmParse2->Text->Text(), expected);
-    EXPECT_EQ(tree.read(u"\\modules\\BHSv\\corrbhs.txt"_qs), ansi(expected + u"\r\n"_qs));
-    EXPECT_EQ(mot, u"lab"_qs);
+    EXPECT_EQ(tree.read(u"\\modules\\BHSv\\corrbhs.txt"_s), ansi(expected + u"\r\n"_s));
+    EXPECT_EQ(mot, u"lab"_s);
 }
 
 TEST_F(Wtm, ANewTestamentBookGivesAnEmptyBufferAndAMissingModuleChangesNothing) {
-    frmParse2->Text->setText(u"ancien"_qs);
-    mot = u"a'b"_qs;
-    read(u"Matthieu"_qs);
+    frmParse2->Text->setText(u"ancien"_s);
+    mot = u"a'b"_s;
+    read(u"Matthieu"_s);
     EXPECT_EQ(frmParse2->Text->Text(), QString());
-    EXPECT_EQ(tree.read(u"\\modules\\BHSv\\corrbhs.txt"_qs), QByteArray("\r\n"));
-    EXPECT_EQ(mot, u"ab"_qs);
+    EXPECT_EQ(tree.read(u"\\modules\\BHSv\\corrbhs.txt"_s), QByteArray("\r\n"));
+    EXPECT_EQ(mot, u"ab"_s);
 
-    QFile::remove(tree.root() + u"/modules/BHSv/wtm.txt"_qs);
-    frmParse2->Text->setText(u"ancien"_qs);
-    mot = u"a'b"_qs;
-    EXPECT_THROW(read(u"Genèse"_qs), FileError);
-    EXPECT_EQ(frmParse2->Text->Text(), u"ancien"_qs);
-    EXPECT_EQ(mot, u"a'b"_qs);
+    QFile::remove(tree.root() + u"/modules/BHSv/wtm.txt"_s);
+    frmParse2->Text->setText(u"ancien"_s);
+    mot = u"a'b"_s;
+    EXPECT_THROW(read(u"Genèse"_s), FileError);
+    EXPECT_EQ(frmParse2->Text->Text(), u"ancien"_s);
+    EXPECT_EQ(mot, u"a'b"_s);
 }
 
 TEST_F(Wtm, TheVersionShowsNothingInTheMainWindow) {
-    frmBible->lblchapitre->setCaption(u"avant"_qs);
-    loadPassageOf(u"WTM"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    frmBible->lblchapitre->setCaption(u"avant"_s);
+    loadPassageOf(u"WTM"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"avant"_qs);
-    EXPECT_EQ(frmParse2->Text->Text(), u"tyviareB.)\r\nar'B'\r\n~yhiloa/tae~yim;V'h;, wsecond"_qs);
+    EXPECT_EQ(reference(), u"avant"_s);
+    EXPECT_EQ(frmParse2->Text->Text(), u"tyviareB.)\r\nar'B'\r\n~yhiloa/tae~yim;V'h;, wsecond"_s);
 }
 
 // ---- Diaglott
 
-const QString kDiaglott = QStringLiteral(
-    "John 1:1 In a beginning was the Word,\r\n"
+const QString kDiaglott =
+    u"John 1:1 In a beginning was the Word,\r\n"
     "and the Word was with the God.\r\n"
     "John 1:2 This was in a beginning\r\n"
     "in Judea, as 3:16 says~ with the God.\r\n"
@@ -80,14 +82,14 @@ const QString kDiaglott = QStringLiteral(
     "Jude 5 I wish\r\n"
     "to remind you.\r\n"
     "John 1:11 Into his own\r\n"
-    "John 1:1 The last edition.");
+    "John 1:1 The last edition."_s;
 
 class Diaglott : public WindowTest {
 protected:
     InstallTree tree;
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\modules\\Diaglott\\Diaglott.txt"_qs, ansi(kDiaglott));
+        tree.write(u"\\modules\\Diaglott\\Diaglott.txt"_s, ansi(kDiaglott));
     }
 };
 
@@ -108,15 +110,15 @@ TEST_F(Diaglott, ShowsTheLastMatchingVerseWithItsContinuationLines) {
         {u"Genèse", u"1", u"1", u""},
     };
     for (const auto& c : cases) {
-        frmBible->setCaption(u"Bible"_qs);
-        loadPassageOf(u"DIAGLOTT"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+        frmBible->setCaption(u"Bible"_s);
+        loadPassageOf(u"DIAGLOTT"_s, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
                       QString::fromUtf16(c.verse));
         const QString ref = QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
                             QString::fromUtf16(c.verse);
         EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << ref.toStdString();
         EXPECT_EQ(reference(), ref);
-        EXPECT_EQ(frmBible->Caption(), u"The Emphatic Diaglott, Harvelin [1942]"_qs);
-        EXPECT_EQ(passageFont(), u"Times"_qs);
+        EXPECT_EQ(frmBible->Caption(), u"The Emphatic Diaglott, Harvelin [1942]"_s);
+        EXPECT_EQ(passageFont(), u"Times"_s);
         EXPECT_EQ(passageSize(), 12);
     }
 }
@@ -125,13 +127,13 @@ TEST_F(Diaglott, ShowsTheLastMatchingVerseWithItsContinuationLines) {
 
 TEST_F(WindowTest, FillionKeysByBJCodeAndTheLastLineWins) {
     InstallTree tree;
-    tree.write(u"\\modules\\Fillion\\Fillion.txt"_qs,
+    tree.write(u"\\modules\\Fillion\\Fillion.txt"_s,
                ansi(u"Gn 1,1. Au commencement Dieu créa le ciel et la terre.  \r\n"
                     u"I S 2,3. Ne multipliez pas les paroles \r\n"
                     u"Tb 1,1. Tobie, de la tribu\r\n"
                     u"II Thes 1,1. Paul, Silvain\r\n"
                     u"Gn 1,10. Dieu appela\r\n"
-                    u"I S 2,3. Seconde forme\n"_qs));
+                    u"I S 2,3. Seconde forme\n"_s));
     const struct {
         const char16_t* book;
         const char16_t* chapter;
@@ -145,19 +147,19 @@ TEST_F(WindowTest, FillionKeysByBJCodeAndTheLastLineWins) {
         {u"Esaïe", u"1", u"1", u""},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"Fillion"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+        loadPassageOf(u"Fillion"_s, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
                       QString::fromUtf16(c.verse));
         EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << QString::fromUtf16(c.book).toStdString();
         EXPECT_EQ(reference(), QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
                                    QString::fromUtf16(c.verse));
-        EXPECT_EQ(passageFont(), u"Times"_qs);
+        EXPECT_EQ(passageFont(), u"Times"_s);
     }
     // Called directly, as the French parallel page does, a verse the module lacks leaves the text
     // of the version shown before.
-    frmBible->txtPassage->setText(u"texte précédent"_qs);
-    QString livre = u"Genèse"_qs, chapitre = u"9"_qs, verset = u"9"_qs;
+    frmBible->txtPassage->setText(u"texte précédent"_s);
+    QString livre = u"Genèse"_s, chapitre = u"9"_s, verset = u"9"_s;
     fctLireFillion(livre, chapitre, verset);
-    EXPECT_EQ(passageText(), u"texte précédent"_qs);
+    EXPECT_EQ(passageText(), u"texte précédent"_s);
 }
 
 // ---- Tresmontant
@@ -167,60 +169,60 @@ protected:
     InstallTree tree;
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\modules\\TRES\\Tresmontant.txt"_qs,
+        tree.write(u"\\modules\\TRES\\Tresmontant.txt"_s,
                    ansi(u"Jn 1-1- Au commencement était la parole~ \r\n"
                         u"et la parole était auprès de Dieu\r\n"
                         u"\r\n"
                         u"et Dieu était la parole\r\n"
                         u"Jn 1-2- Elle était au commencement\r\n"
                         u"Jn 2-1- Et le troisième jour\r\n"
-                        u"Mc 1-1- Commencement de la bonne nouvelle\r\n"_qs));
+                        u"Mc 1-1- Commencement de la bonne nouvelle\r\n"_s));
     }
 };
 
 TEST_F(Tresmontant, JoinsTheContinuationLinesWithLineBreaks) {
-    loadPassageOf(u"Tresmontant"_qs, u"Jean"_qs, u"1"_qs, u"1"_qs);
+    loadPassageOf(u"Tresmontant"_s, u"Jean"_s, u"1"_s, u"1"_s);
     const QString expected =
-        u"Au commencement était la parole,\r\net la parole était auprès de Dieu\r\net Dieu était la parole"_qs;
+        u"Au commencement était la parole,\r\net la parole était auprès de Dieu\r\net Dieu était la parole"_s;
     EXPECT_EQ(passageText(), expected);
-    EXPECT_EQ(reference(), u"Iôhanan 1:1"_qs);
-    EXPECT_EQ(passageFont(), u"Times New Roman"_qs);
+    EXPECT_EQ(reference(), u"Iôhanan 1:1"_s);
+    EXPECT_EQ(passageFont(), u"Times New Roman"_s);
     EXPECT_EQ(passageSize(), 12);
     EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Left);
 }
 
 TEST_F(Tresmontant, GivesBackTheEvangelistsName) {
-    QString livre = u"Marc"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
+    QString livre = u"Marc"_s, chapitre = u"1"_s, verset = u"1"_s;
     fctLireTresmontant(livre, chapitre, verset);
-    EXPECT_EQ(livre, u"Iôhanan, surnommé Maqqabah (Marcus)"_qs);
-    EXPECT_EQ(passageText(), u"Commencement de la bonne nouvelle"_qs);
-    EXPECT_EQ(reference(), u"Iôhanan, surnommé Maqqabah (Marcus) 1:1"_qs);
+    EXPECT_EQ(livre, u"Iôhanan, surnommé Maqqabah (Marcus)"_s);
+    EXPECT_EQ(passageText(), u"Commencement de la bonne nouvelle"_s);
+    EXPECT_EQ(reference(), u"Iôhanan, surnommé Maqqabah (Marcus) 1:1"_s);
 }
 
 TEST_F(Tresmontant, ABookOutsideTheGospelsIsReadInJohnAfterAMessage) {
     dialogs.answer(vbOK);
-    loadPassageOf(u"Tresmontant"_qs, u"Actes"_qs, u"2"_qs, u"1"_qs);
+    loadPassageOf(u"Tresmontant"_s, u"Actes"_s, u"2"_s, u"1"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].prompt, u"Cette version ne contient que les Evangiles !"_qs);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Cette version ne contient que les Evangiles !"_s);
     EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbInformation);
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Jean"_qs);
-    EXPECT_EQ(passageText(), u"Et le troisième jour"_qs);
-    EXPECT_EQ(reference(), u"Iôhanan 2:1"_qs);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Jean"_s);
+    EXPECT_EQ(passageText(), u"Et le troisième jour"_s);
+    EXPECT_EQ(reference(), u"Iôhanan 2:1"_s);
 }
 
 TEST_F(Tresmontant, AKeyAtTheVeryEndAndAMissingVerse) {
-    tree.write(u"\\modules\\TRES\\Tresmontant.txt"_qs, ansi(u"Lc 1-1-"_qs));
-    loadPassageOf(u"Tresmontant"_qs, u"Luc"_qs, u"1"_qs, u"1"_qs);
+    tree.write(u"\\modules\\TRES\\Tresmontant.txt"_s, ansi(u"Lc 1-1-"_s));
+    loadPassageOf(u"Tresmontant"_s, u"Luc"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"Loukas Iaïros Iaïr 1:1"_qs);
-    loadPassageOf(u"Tresmontant"_qs, u"Luc"_qs, u"1"_qs, u"2"_qs);
+    EXPECT_EQ(reference(), u"Loukas Iaïros Iaïr 1:1"_s);
+    loadPassageOf(u"Tresmontant"_s, u"Luc"_s, u"1"_s, u"2"_s);
     EXPECT_EQ(passageText(), QString());
 }
 
 // ---- Chouraqui
 
-const QString kChou = QStringLiteral(
-    "Genèse 1\r\n"
+const QString kChou =
+    u"Genèse 1\r\n"
     "1 Entête, Elohîms crée les ciels et la terre, 12 fois.\r\n"
     "2 La terre était tohu-bohu\r\n"
     "Genèse 2\r\n"
@@ -228,11 +230,11 @@ const QString kChou = QStringLiteral(
     "1 Thessalonic 1\r\n"
     "1 Paulos\r\n"
     "Apocalypse 1\r\n"
-    "1 Découvrement de Iéshoua\n");
+    "1 Découvrement de Iéshoua\n"_s;
 
 TEST_F(WindowTest, ChouraquiTakesTheVerseLineOfTheChapterAndOnlyItsLeadingNumber) {
     InstallTree tree;
-    tree.write(u"\\modules\\CHOU\\chou.txt"_qs, ansi(kChou));
+    tree.write(u"\\modules\\CHOU\\chou.txt"_s, ansi(kChou));
     const struct {
         const char16_t* book;
         const char16_t* verse;
@@ -250,21 +252,21 @@ TEST_F(WindowTest, ChouraquiTakesTheVerseLineOfTheChapterAndOnlyItsLeadingNumber
         {u"Exode", u"1", u"", u"Exode 1:1"},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"Chouraqui"_qs, QString::fromUtf16(c.book), u"1"_qs, QString::fromUtf16(c.verse));
+        loadPassageOf(u"Chouraqui"_s, QString::fromUtf16(c.book), u"1"_s, QString::fromUtf16(c.verse));
         EXPECT_EQ(passageText(), QString::fromUtf16(c.passage))
             << QString::fromUtf16(c.reference).toStdString();
         EXPECT_EQ(reference(), QString::fromUtf16(c.reference));
-        EXPECT_EQ(passageFont(), u"Times"_qs);
+        EXPECT_EQ(passageFont(), u"Times"_s);
         EXPECT_EQ(passageSize(), 12);
     }
-    QString livre = u"Révélation"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
+    QString livre = u"Révélation"_s, chapitre = u"1"_s, verset = u"1"_s;
     fctLireChouraqui(livre, chapitre, verset);
-    EXPECT_EQ(livre, u"Apocalypse"_qs);
+    EXPECT_EQ(livre, u"Apocalypse"_s);
     // A header at the very end of the file.
-    tree.write(u"\\modules\\CHOU\\chou.txt"_qs, ansi(u"Genèse 1"_qs));
-    loadPassageOf(u"Chouraqui"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    tree.write(u"\\modules\\CHOU\\chou.txt"_s, ansi(u"Genèse 1"_s));
+    loadPassageOf(u"Chouraqui"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
 }
 
 }  // namespace

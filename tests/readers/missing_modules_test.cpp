@@ -9,6 +9,8 @@
 #include "morphology_greek/frm_parse2.h"
 #include "readers_test_util.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -47,26 +49,26 @@ TEST_P(MissingModules, LeaveThePassageEmptyAndWriteNoFile) {
           u"\\tools\\corrigerneg.txt", u"\\modules\\WHpars\\morphwh.txt", u"\\modules\\BHSv\\corrbhs.txt"})
         tree.write(QString::fromUtf16(channel), "old entry\r\n");
     const auto before = filesBelow(tree.root());
-    frmBible->txtPassage->setFontName(u"Arial"_qs);
+    frmBible->txtPassage->setFontName(u"Arial"_s);
     frmBible->txtPassage->setFontSize(9);
     frmBible->txtPassage->setRightToLeft(false);
     frmBible->txtPassage->setText(QString());
-    frmBible->lblchapitre->setCaption(u"before"_qs);
-    frmBible->setCaption(u"Bible"_qs);
-    frmParse2->Text1->setText(u"ancien"_qs);
+    frmBible->lblchapitre->setCaption(u"before"_s);
+    frmBible->setCaption(u"Bible"_s);
+    frmParse2->Text1->setText(u"ancien"_s);
 
-    loadPassageOf(version, QString::fromUtf16(m.book), u"2"_qs, u"3"_qs);
+    loadPassageOf(version, QString::fromUtf16(m.book), u"2"_s, u"3"_s);
 
     SCOPED_TRACE(version.toStdString());
     EXPECT_EQ(passageText(), QString());
     EXPECT_EQ(filesBelow(tree.root()), before);
-    EXPECT_EQ(frmBible->Caption(), u"Bible"_qs);
-    EXPECT_EQ(reference(), m.reference ? QString::fromUtf16(m.reference) : u"before"_qs);
-    EXPECT_EQ(passageFont(), m.font ? QString::fromUtf16(m.font) : u"Arial"_qs);
+    EXPECT_EQ(frmBible->Caption(), u"Bible"_s);
+    EXPECT_EQ(reference(), m.reference ? QString::fromUtf16(m.reference) : u"before"_s);
+    EXPECT_EQ(passageFont(), m.font ? QString::fromUtf16(m.font) : u"Arial"_s);
     EXPECT_EQ(passageSize(), m.size ? m.size : 9);
     EXPECT_EQ(frmBible->txtPassage->RightToLeft(), m.rightToLeft);
     EXPECT_EQ(frmBible->cbolivre->Text(), QString::fromUtf16(m.bookBox ? m.bookBox : m.book));
-    EXPECT_EQ(frmParse2->Text1->Text(), m.parseBuffer ? QString::fromUtf16(m.parseBuffer) : u"ancien"_qs);
+    EXPECT_EQ(frmParse2->Text1->Text(), m.parseBuffer ? QString::fromUtf16(m.parseBuffer) : u"ancien"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         MissingModule{u"ASV", u"Genèse"}, MissingModule{u"KJV", u"Genèse"}, MissingModule{u"YLT", u"Genèse"},
         MissingModule{u"WEB", u"Genèse"}, MissingModule{u"BBE", u"Genèse"}, MissingModule{u"DR", u"Genèse"},
         MissingModule{u"WBST", u"Genèse"}, MissingModule{u"JER", u"Genèse"}, MissingModule{u"BFC", u"Genèse"},
-        MissingModule{u"NET", u"Genèse"}, MissingModule{u"JPS", u"Genèse"}, MissingModule{u"SG", u"Matthieu", nullptr, nullptr, 0, true},
-        MissingModule{u"LSG", u"Genèse"}, MissingModule{u"TOB", u"Genèse", u"Genèse 2:3"},
+        MissingModule{u"NET", u"Genèse"}, MissingModule{u"JPS", u"Genèse"},
+        MissingModule{u"SG", u"Matthieu", nullptr, nullptr, 0, true}, MissingModule{u"LSG", u"Genèse"},
+        MissingModule{u"TOB", u"Genèse", u"Genèse 2:3"},
         // The Greek coded records put Matthieu in the book box first.
         MissingModule{u"Stephanus", u"Genèse", nullptr, nullptr, 0, false, u"Matthieu"},
         MissingModule{u"Scrivener", u"Genèse", nullptr, nullptr, 0, false, u"Matthieu"},

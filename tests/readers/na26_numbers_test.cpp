@@ -2,9 +2,11 @@
 // back with two digits at least, in decimal on the digits whatever their number.
 #include <gtest/gtest.h>
 
-#include "readers/reader_core.h"
 #include "readers/coded_records.h"
+#include "readers/reader_core.h"
 #include "readers_test_util.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
@@ -39,15 +41,13 @@ class Na26NumbersReader : public WindowTest {};
 
 TEST_F(Na26NumbersReader, ATwentyDigitChapterIsShownWithItsDigits) {
     InstallTree tree;
-    tree.write(QStringLiteral("\\modules\\NA26\\na26.txt"),
-               "Mat-99999999999999999999-01 long\r\nMat-01-01 first\r\n");
+    tree.write(u"\\modules\\NA26\\na26.txt"_s, "Mat-99999999999999999999-01 long\r\nMat-01-01 first\r\n");
     frmBible.get();
-    QString livre = QStringLiteral("Matthieu"), chapitre = QStringLiteral("99999999999999999999"),
-            verset = QStringLiteral("1");
+    QString livre = u"Matthieu"_s, chapitre = u"99999999999999999999"_s, verset = u"1"_s;
     fctLireNA26(livre, chapitre, verset);
-    EXPECT_EQ(chapitre, QStringLiteral("99999999999999999999"));
-    EXPECT_EQ(reference(), QStringLiteral("Matthieu 99999999999999999999:01"));
-    EXPECT_EQ(passageText(), QStringLiteral("long"));
+    EXPECT_EQ(chapitre, u"99999999999999999999"_s);
+    EXPECT_EQ(reference(), u"Matthieu 99999999999999999999:01"_s);
+    EXPECT_EQ(passageText(), u"long"_s);
 }
 
 }  // namespace

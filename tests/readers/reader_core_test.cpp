@@ -5,10 +5,12 @@
 #include "common/file_error.h"
 #include "support/test_env.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
-const QString kModule = u"\\modules\\x\\m.txt"_qs;
+const QString kModule = u"\\modules\\x\\m.txt"_s;
 
 std::optional<QString> scan(InstallTree& tree, const QByteArray& bytes, const QString& key, RecordRead read,
                             Match match) {
@@ -38,55 +40,55 @@ const QByteArray kTwoMatches = "Gen-1-1-first\r\nGen-1-10-ten\r\nGen-1-1-second\
 INSTANTIATE_TEST_SUITE_P(
     ReaderCore, FindVerseTest,
     ::testing::Values(
-        ScanCase{"first match", kTwoMatches, u"Gen-1-1-", RecordRead::Field, Match::First, u"first"_qs},
-        ScanCase{"last match", kTwoMatches, u"Gen-1-1-", RecordRead::Field, Match::Last, u"second"_qs},
+        ScanCase{"first match", kTwoMatches, u"Gen-1-1-", RecordRead::Field, Match::First, u"first"_s},
+        ScanCase{"last match", kTwoMatches, u"Gen-1-1-", RecordRead::Field, Match::Last, u"second"_s},
         ScanCase{"verse 1 is not verse 10", "Gen-1-10-ten\r\n", u"Gen-1-1-", RecordRead::Field, Match::Last,
                  std::nullopt},
         ScanCase{"key inside a record is no match", "XGen-1-1-no\r\nAGen 1:1 no\r\n", u"Gen-1-1-",
                  RecordRead::Field, Match::Last, std::nullopt},
         ScanCase{"case counts", "gen-1-1-no\r\n", u"Gen-1-1-", RecordRead::Field, Match::First, std::nullopt},
         ScanCase{"a line keeps its commas", "Gen 1:1 a, b\r\n", u"Gen 1:1 ", RecordRead::Line, Match::Last,
-                 u"a, b"_qs},
+                 u"a, b"_s},
         ScanCase{"a comma ends a field", "Gen-1-1-a, b\r\n", u"Gen-1-1-", RecordRead::Field, Match::Last,
-                 u"a"_qs},
+                 u"a"_s},
         ScanCase{"a field after a comma is a record", "x,Gen-1-2-two\r\n", u"Gen-1-2-", RecordRead::Field,
-                 Match::Last, u"two"_qs},
+                 Match::Last, u"two"_s},
         ScanCase{"blanks before a field are skipped", "x,  Gen-1-2-two\r\n", u"Gen-1-2-", RecordRead::Field,
-                 Match::Last, u"two"_qs},
+                 Match::Last, u"two"_s},
         ScanCase{"but not before a line", " Gen 1:2 two\r\n", u"Gen 1:2 ", RecordRead::Line, Match::Last,
                  std::nullopt},
         ScanCase{"a quoted field holds commas", "\"Gen-1-3-a,b\" rest\r\n", u"Gen-1-3-", RecordRead::Field,
-                 Match::Last, u"a,b"_qs},
+                 Match::Last, u"a,b"_s},
         ScanCase{"a key across a comma is no match", "Gen-1,2-1-x\r\n", u"Gen-1,2-1-", RecordRead::Field,
                  Match::Last, std::nullopt},
         ScanCase{"a key across a line end is no match", "Gen 1:1\r\nrest\r\n", u"Gen 1:1\r\nr",
                  RecordRead::Line, Match::Last, std::nullopt},
         ScanCase{"LF-only line ends", "Gen-1-1-a\nGen-1-2-b\n", u"Gen-1-2-", RecordRead::Field, Match::Last,
-                 u"b"_qs},
+                 u"b"_s},
         ScanCase{"CR-only line ends", "Gen-1-1-a\rGen-1-2-b\r", u"Gen-1-2-", RecordRead::Field, Match::Last,
-                 u"b"_qs},
+                 u"b"_s},
         ScanCase{"no line end after the last line", "Gen-1-1-a\r\nGen-1-2-b", u"Gen-1-2-", RecordRead::Field,
-                 Match::Last, u"b"_qs},
+                 Match::Last, u"b"_s},
         ScanCase{"a NUL byte in the text", QByteArray("Gen-1-1-a\0b\r\n", 12), u"Gen-1-1-", RecordRead::Field,
-                 Match::Last, QString(u"a"_qs + QChar(0) + u"b"_qs)},
+                 Match::Last, QString(u"a"_s + QChar(0) + u"b"_s)},
         ScanCase{"a record with nothing after its key", "Gen-1-1-\r\n", u"Gen-1-1-", RecordRead::Field,
-                 Match::Last, u""_qs},
+                 Match::Last, u""_s},
         ScanCase{"a truncated record", "Gen-1-1\r\n", u"Gen-1-1-", RecordRead::Field, Match::Last,
                  std::nullopt},
         ScanCase{"Windows-1252 text is decoded", "Gen 1:1 \xE9t\xE9 \x80\r\n", u"Gen 1:1 ", RecordRead::Line,
-                 Match::Last, u"été €"_qs},
-        ScanCase{"an accented key", "G\xE9n-1-1-x\r\n", u"Gén-1-1-", RecordRead::Field, Match::Last, u"x"_qs},
+                 Match::Last, u"été €"_s},
+        ScanCase{"an accented key", "G\xE9n-1-1-x\r\n", u"Gén-1-1-", RecordRead::Field, Match::Last, u"x"_s},
         ScanCase{"a key with no Windows-1252 byte", "G?n-1-1-x\r\n", u"G\u0142n-1-1-", RecordRead::Field,
                  Match::Last, std::nullopt},
         ScanCase{"an empty line only", "\r\n", u"Gen-1-1-", RecordRead::Field, Match::Last, std::nullopt}));
 
 TEST(ReaderCore, MissingOrEmptyFileFails) {
     InstallTree tree;
-    EXPECT_THROW(findVerse(kModule, u"Gen-1-1-"_qs, RecordRead::Field, Match::Last), FileError);
+    EXPECT_THROW(findVerse(kModule, u"Gen-1-1-"_s, RecordRead::Field, Match::Last), FileError);
     tree.write(kModule, QByteArray());
-    EXPECT_THROW(findVerse(kModule, u"Gen-1-1-"_qs, RecordRead::Line, Match::First), FileError);
-    tree.write(u"\\modules\\x\\dir\\keep.txt"_qs, "x");
-    EXPECT_THROW(findVerse(u"\\modules\\x\\dir"_qs, u"x"_qs, RecordRead::Line, Match::First), FileError);
+    EXPECT_THROW(findVerse(kModule, u"Gen-1-1-"_s, RecordRead::Line, Match::First), FileError);
+    tree.write(u"\\modules\\x\\dir\\keep.txt"_s, "x");
+    EXPECT_THROW(findVerse(u"\\modules\\x\\dir"_s, u"x"_s, RecordRead::Line, Match::First), FileError);
 }
 
 TEST(ReaderCore, LongLinesAndManyFalseHitsStayLinear) {
@@ -96,26 +98,26 @@ TEST(ReaderCore, LongLinesAndManyFalseHitsStayLinear) {
     bytes += QByteArray("-1-1-").repeated(210000);
     bytes += "\r\n-1-1-found\r\n";
     tree.write(kModule, bytes);
-    EXPECT_EQ(findVerse(kModule, u"-1-1-"_qs, RecordRead::Field, Match::Last), u"found"_qs);
-    EXPECT_EQ(findVerse(kModule, u"-1-1-"_qs, RecordRead::Line, Match::First), u"found"_qs);
+    EXPECT_EQ(findVerse(kModule, u"-1-1-"_s, RecordRead::Field, Match::Last), u"found"_s);
+    EXPECT_EQ(findVerse(kModule, u"-1-1-"_s, RecordRead::Line, Match::First), u"found"_s);
     // A 1 MB record is read whole.
     QByteArray big = "Gen 1:1 " + QByteArray(1 << 20, 'a') + "\r\n";
     tree.write(kModule, big);
-    const std::optional<QString> text = findVerse(kModule, u"Gen 1:1 "_qs, RecordRead::Line, Match::Last);
+    const std::optional<QString> text = findVerse(kModule, u"Gen 1:1 "_s, RecordRead::Line, Match::Last);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->size(), 1 << 20);
 }
 
 TEST(ReaderCore, FieldsAfterQuotedAndManyFieldsPerLine) {
     InstallTree tree;
-    EXPECT_EQ(scan(tree, "\"a,Gen-1-1-no\",Gen-1-1-yes\r\n", u"Gen-1-1-"_qs, RecordRead::Field, Match::Last),
-              u"yes"_qs);
+    EXPECT_EQ(scan(tree, "\"a,Gen-1-1-no\",Gen-1-1-yes\r\n", u"Gen-1-1-"_s, RecordRead::Field, Match::Last),
+              u"yes"_s);
     EXPECT_EQ(
-        scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_qs, RecordRead::Field, Match::First),
-        u"one"_qs);
+        scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_s, RecordRead::Field, Match::First),
+        u"one"_s);
     EXPECT_EQ(
-        scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_qs, RecordRead::Field, Match::Last),
-        u"two"_qs);
+        scan(tree, "a,b,c,Gen-1-1-one,d,Gen-1-1-two,e\r\n", u"Gen-1-1-"_s, RecordRead::Field, Match::Last),
+        u"two"_s);
 }
 
 struct NumberCase {
@@ -133,10 +135,10 @@ TEST(ReaderCore, TwoDigitNumberReadsTheLeadingValue) {
 }
 
 TEST(ReaderCore, ReplacementRulesRunInOrder) {
-    EXPECT_EQ(tildesToCommas(u"a~b~~"_qs), u"a,b,,");
+    EXPECT_EQ(tildesToCommas(u"a~b~~"_s), u"a,b,,");
     // "c" becomes "x" before "x" is looked at by a later rule.
-    EXPECT_EQ(applyRules(u"cx"_qs, {{u"c"_qs, u"x"_qs}, {u"x"_qs, u"y"_qs}}), u"yy");
-    EXPECT_EQ(applyRules(u"aaa"_qs, {{u"aa"_qs, u"b"_qs}}), u"ba");
+    EXPECT_EQ(applyRules(u"cx"_s, {{u"c"_s, u"x"_s}, {u"x"_s, u"y"_s}}), u"yy");
+    EXPECT_EQ(applyRules(u"aaa"_s, {{u"aa"_s, u"b"_s}}), u"ba");
 }
 
 }  // namespace

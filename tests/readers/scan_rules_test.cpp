@@ -6,6 +6,8 @@
 #include "readers/reader_core.h"
 #include "readers/readers_test_util.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -17,25 +19,25 @@ const QByteArray kQuotedModule =
 
 TEST(QuotedFields, RunToTheNextQuoteAcrossLineEnds) {
     InstallTree tree;
-    tree.write(u"\\modules\\Darby\\darby.txt"_qs, kQuotedModule);
-    const QString path = u"\\modules\\Darby\\darby.txt"_qs;
+    tree.write(u"\\modules\\Darby\\darby.txt"_s, kQuotedModule);
+    const QString path = u"\\modules\\Darby\\darby.txt"_s;
     const struct {
         const char* key;
         Match match;
         std::optional<QString> text;
     } cases[] = {
-        {"Gen-1-2-", Match::First, u"first line\r\nGen-1-3-intruder"_qs},
+        {"Gen-1-2-", Match::First, u"first line\r\nGen-1-3-intruder"_s},
         // the line inside the quoted field starts no record
-        {"Gen-1-3-", Match::Last, u"real"_qs},
-        {"Gen-1-4-", Match::Last, u"after"_qs},
+        {"Gen-1-3-", Match::Last, u"real"_s},
+        {"Gen-1-4-", Match::Last, u"after"_s},
         // blanks before a field are skipped; a key inside a field matches nothing
-        {"with", Match::First, u" a comma"_qs},
+        {"with", Match::First, u" a comma"_s},
         {"a comma", Match::First, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(findVerse(path, QString::fromLatin1(c.key), RecordRead::Field, c.match), c.text) << c.key;
     // A whole-line read is not concerned: each line is a record.
-    EXPECT_EQ(findVerse(path, u"Gen-1-3-"_qs, RecordRead::Line, Match::Last), u"intruder\""_qs);
+    EXPECT_EQ(findVerse(path, u"Gen-1-3-"_s, RecordRead::Line, Match::Last), u"intruder\""_s);
 }
 
 class ScanRules : public WindowTest {
@@ -43,20 +45,20 @@ protected:
     InstallTree tree;
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\tools\\placeholder"_qs, {});
+        tree.write(u"\\tools\\placeholder"_s, {});
     }
 };
 
 TEST_F(ScanRules, ACodedReaderShowsTheWholeQuotedVerse) {
-    tree.write(u"\\modules\\Darby\\darby.txt"_qs, kQuotedModule);
-    loadPassageOf(u"Darby"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
-    EXPECT_EQ(passageText(), u"first line\r\nGen-1-3-intruder"_qs);
-    loadPassageOf(u"Darby"_qs, u"Genèse"_qs, u"1"_qs, u"3"_qs);
-    EXPECT_EQ(passageText(), u"real"_qs);
+    tree.write(u"\\modules\\Darby\\darby.txt"_s, kQuotedModule);
+    loadPassageOf(u"Darby"_s, u"Genèse"_s, u"1"_s, u"2"_s);
+    EXPECT_EQ(passageText(), u"first line\r\nGen-1-3-intruder"_s);
+    loadPassageOf(u"Darby"_s, u"Genèse"_s, u"1"_s, u"3"_s);
+    EXPECT_EQ(passageText(), u"real"_s);
 }
 
 TEST_F(ScanRules, AnEmptyDiaglottVerseEndsTheVerseBeforeIt) {
-    tree.write(u"\\modules\\Diaglott\\Diaglott.txt"_qs,
+    tree.write(u"\\modules\\Diaglott\\Diaglott.txt"_s,
                "Matthew 1:1 The book of the generation of Jesus Christ,\r\n"
                "of Judea\r\n"
                "Matthew 1:2\r\n"
@@ -76,7 +78,7 @@ TEST_F(ScanRules, AnEmptyDiaglottVerseEndsTheVerseBeforeIt) {
         {u"Jude", u"2", u"Mercy to you"},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"DIAGLOTT"_qs, QString::fromUtf16(c.book), u"1"_qs, QString::fromUtf16(c.verse));
+        loadPassageOf(u"DIAGLOTT"_s, QString::fromUtf16(c.book), u"1"_s, QString::fromUtf16(c.verse));
         EXPECT_EQ(passageText(), QString::fromUtf16(c.passage)) << QString::fromUtf16(c.verse).toStdString();
     }
 }
@@ -84,7 +86,7 @@ TEST_F(ScanRules, AnEmptyDiaglottVerseEndsTheVerseBeforeIt) {
 // Lines equal to the typed book that start no search of their own: the scan goes on past them and
 // still finds the verse after them, or the later header.
 TEST_F(ScanRules, WestcottHortFindsTheVerseAfterLinesEqualToTheBook) {
-    tree.write(u"\\modules\\WHpars\\whpar.whp"_qs,
+    tree.write(u"\\modules\\WHpars\\whpar.whp"_s,
                "prologue\r\nPROLOGUE\r\nx\r\nprologue\r\n1:2 abraam 11 {N-PRI}\r\n"
                "Marc\r\n1:1 arch 746 {N-NSF}\r\nLuc\r\nprologue\r\n1:1 tou 3588 {T-GSM}\r\n");
     const struct {
@@ -99,7 +101,7 @@ TEST_F(ScanRules, WestcottHortFindsTheVerseAfterLinesEqualToTheBook) {
         {u"Prologue", u"5", u""},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"W/H & Strong"_qs, QString::fromUtf16(c.book), u"1"_qs, QString::fromUtf16(c.verse));
+        loadPassageOf(u"W/H & Strong"_s, QString::fromUtf16(c.book), u"1"_s, QString::fromUtf16(c.verse));
         EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
             << QString::fromUtf16(c.verse).toStdString();
     }
@@ -107,9 +109,9 @@ TEST_F(ScanRules, WestcottHortFindsTheVerseAfterLinesEqualToTheBook) {
 
 TEST_F(ScanRules, LsgStrongFindsTheVerseAfterLinesEqualToTheChapterKey) {
     // "Genèse 1a" is no chapter header: each such line starts a search that runs to the next header.
-    tree.write(u"\\modules\\LSG\\lsgstrongs.txt"_qs,
+    tree.write(u"\\modules\\LSG\\lsgstrongs.txt"_s,
                ansi(u"Genèse 1a\r\nGenèse 1a\r\n1 Au commencement <07225>\r\nGenèse 2\r\n"
-                    u"2 La terre <0776>\r\nGenèse 1a\r\n2 Dieu dit <0559>\r\n"_qs));
+                    u"2 La terre <0776>\r\nGenèse 1a\r\n2 Dieu dit <0559>\r\n"_s));
     const struct {
         const char16_t* verse;
         const char16_t* buffer;
@@ -120,7 +122,7 @@ TEST_F(ScanRules, LsgStrongFindsTheVerseAfterLinesEqualToTheChapterKey) {
         {u"3", u""},
     };
     for (const auto& c : cases) {
-        loadPassageOf(u"LSG & Strong"_qs, u"Genèse"_qs, u"1a"_qs, QString::fromUtf16(c.verse));
+        loadPassageOf(u"LSG & Strong"_s, u"Genèse"_s, u"1a"_s, QString::fromUtf16(c.verse));
         EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
             << QString::fromUtf16(c.verse).toStdString();
     }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "readers/coded_records.h"
+#include "readers/readers_test_util.h"
+#include "readers/reference_lines.h"
 #include "readers/spaced_records.h"
 #include "readers/strong_tagged.h"
-#include "readers/reference_lines.h"
-#include "readers/readers_test_util.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
@@ -36,7 +38,7 @@ class KeyedReader : public WindowTest, public ::testing::WithParamInterface<Memb
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\tools\\keep.txt"_qs, "");
+        tree.write(u"\\tools\\keep.txt"_s, "");
     }
     QString version() const { return QString::fromUtf16(GetParam().version); }
     InstallTree tree;
@@ -44,38 +46,38 @@ protected:
 
 TEST_P(KeyedReader, ShowsTheLastRecordOfTheKeyInItsFont) {
     tree.write(QString::fromUtf16(GetParam().file), fixture(GetParam().format));
-    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"In the beginning, God"_qs);
+    loadPassageOf(version(), u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u"In the beginning, God"_s);
     EXPECT_EQ(passageFont(), QString::fromUtf16(GetParam().font));
     EXPECT_EQ(passageSize(), GetParam().size);
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
 }
 
 TEST_P(KeyedReader, KeysAreExact) {
     tree.write(QString::fromUtf16(GetParam().file), fixture(GetParam().format));
     for (const char16_t* book : {u"genèse", u"Genese"}) {
-        loadPassageOf(version(), QString::fromUtf16(book), u"1"_qs, u"1"_qs);
+        loadPassageOf(version(), QString::fromUtf16(book), u"1"_s, u"1"_s);
         EXPECT_EQ(passageText(), QString());
-        EXPECT_EQ(reference(), QString::fromUtf16(book) + u" 1:1"_qs);
+        EXPECT_EQ(reference(), QString::fromUtf16(book) + u" 1:1"_s);
         EXPECT_EQ(passageFont(), QString::fromUtf16(GetParam().font));
     }
-    loadPassageOf(version(), u"Genèse"_qs, u"01"_qs, u"1"_qs);
+    loadPassageOf(version(), u"Genèse"_s, u"01"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"Genèse 01:1"_qs);
+    EXPECT_EQ(reference(), u"Genèse 01:1"_s);
 }
 
 // A missing module is in the missing-module table.
 TEST_P(KeyedReader, AnEmptyModuleKeepsThePreviousLabelAndFont) {
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, "Exo 2:2 x\r\n");
-    loadPassageOf(u"LSG"_qs, u"Exode"_qs, u"2"_qs, u"2"_qs);
-    frmBible->txtPassage->setFontName(u"Arial"_qs);
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, "Exo 2:2 x\r\n");
+    loadPassageOf(u"LSG"_s, u"Exode"_s, u"2"_s, u"2"_s);
+    frmBible->txtPassage->setFontName(u"Arial"_s);
     frmBible->txtPassage->setFontSize(9);
     tree.write(QString::fromUtf16(GetParam().file), "");
-    loadPassageOf(version(), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    loadPassageOf(version(), u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), QString());
     // The "TOB" row writes the reference before its reader.
-    EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_qs : u"Exode 2:2"_qs);
-    EXPECT_EQ(passageFont(), u"Arial"_qs);
+    EXPECT_EQ(reference(), version() == u"TOB" ? u"Genèse 1:1"_s : u"Exode 2:2"_s);
+    EXPECT_EQ(passageFont(), u"Arial"_s);
     EXPECT_EQ(passageSize(), 9);
 }
 
@@ -94,31 +96,31 @@ protected:
 };
 
 TEST_F(KeyedReaders, SpacedRecordsAreFieldsAndLinesKeepTheirCommas) {
-    tree.write(u"\\modules\\TOB\\tob.txt"_qs, "Gen 1-1 a, b\r\n\"Gen 1-2 c, d\"\r\n");
-    tree.write(u"\\modules\\NET\\net.txt"_qs, "Gen 1:1 a, b\r\n");
-    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"a"_qs);
-    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
-    EXPECT_EQ(passageText(), u"c, d"_qs);
-    loadPassageOf(u"NET"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"a, b"_qs);
+    tree.write(u"\\modules\\TOB\\tob.txt"_s, "Gen 1-1 a, b\r\n\"Gen 1-2 c, d\"\r\n");
+    tree.write(u"\\modules\\NET\\net.txt"_s, "Gen 1:1 a, b\r\n");
+    loadPassageOf(u"TOB"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u"a"_s);
+    loadPassageOf(u"TOB"_s, u"Genèse"_s, u"1"_s, u"2"_s);
+    EXPECT_EQ(passageText(), u"c, d"_s);
+    loadPassageOf(u"NET"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u"a, b"_s);
 }
 
 TEST_F(KeyedReaders, NetUnderAnotherVersionNameHasNoModule) {
-    tree.write(u"\\modules\\NET\\net.txt"_qs, "Gen 1:1 net\r\n");
-    frmBible->lblchapitre->setCaption(u"before"_qs);
-    frmBible->cboversion->setText(u"LSG"_qs);
-    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
+    tree.write(u"\\modules\\NET\\net.txt"_s, "Gen 1:1 net\r\n");
+    frmBible->lblchapitre->setCaption(u"before"_s);
+    frmBible->cboversion->setText(u"LSG"_s);
+    QString livre = u"Genèse"_s, chapitre = u"1"_s, verset = u"1"_s;
     EXPECT_ANY_THROW(fctLireNET(livre, chapitre, verset));
     EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"before"_qs);
+    EXPECT_EQ(reference(), u"before"_s);
 }
 
 TEST_F(KeyedReaders, TheHebrewNewTestamentIsRightToLeftAndUnreversed) {
-    tree.write(u"\\modules\\HNT\\hnt.txt"_qs, "Mat 1:1 abc~\r\n");
+    tree.write(u"\\modules\\HNT\\hnt.txt"_s, "Mat 1:1 abc~\r\n");
     frmBible->txtPassage->setRightToLeft(false);
-    loadPassageOf(u"SG"_qs, u"Matthieu"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"abc,"_qs);
+    loadPassageOf(u"SG"_s, u"Matthieu"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u"abc,"_s);
     EXPECT_TRUE(frmBible->txtPassage->RightToLeft());
     EXPECT_EQ(frmBible->txtPassage->alignment(), Alignment::Right);
 }
@@ -128,8 +130,8 @@ class LsgReader : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        frmBible->txtPassage->setFontName(u"Arial"_qs);
-        frmBible->lblchapitre->setCaption(u"before"_qs);
+        frmBible->txtPassage->setFontName(u"Arial"_s);
+        frmBible->lblchapitre->setCaption(u"before"_s);
         frmBible->txtPassage->setText(QString());
     }
     InstallTree tree;
@@ -142,24 +144,24 @@ const QByteArray kLsg = ansi(
     u"Gen 1:2 La terre était informe.\r\n"
     u"Phi 1:5 de Philippiens\r\n"
     u"Phm 1:5 parce que je suis informé de la foi\r\n"
-    u"Gen 1:2 La terre était informe et vide.\r\n"_qs);
+    u"Gen 1:2 La terre était informe et vide.\r\n"_s);
 
 TEST_F(LsgReader, LsgShowsTheLastMatchingLineWithCommas) {
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, kLsg);
+    loadPassageOf(u"LSG"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(passageText(), u"Au commencement, Dieu créa les cieux et la terre.");
     EXPECT_EQ(passageFont(), u"Times");
     EXPECT_EQ(passageSize(), 12);
     EXPECT_EQ(reference(), u"Genèse 1:1");
 
-    loadPassageOf(u"LSG"_qs, u"Genèse"_qs, u"1"_qs, u"2"_qs);
+    loadPassageOf(u"LSG"_s, u"Genèse"_s, u"1"_s, u"2"_s);
     EXPECT_EQ(passageText(), u"La terre était informe et vide.");
-    loadPassageOf(u"LSG"_qs, u"Philémon"_qs, u"1"_qs, u"5"_qs);
+    loadPassageOf(u"LSG"_s, u"Philémon"_s, u"1"_s, u"5"_s);
     EXPECT_EQ(passageText(), u"parce que je suis informé de la foi");
 }
 
 TEST_F(LsgReader, LsgWithoutMatchSetsFontAndReferenceOnly) {
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, kLsg);
     struct Case {
         const char16_t* book;
         const char16_t* chapter;
@@ -168,8 +170,8 @@ TEST_F(LsgReader, LsgWithoutMatchSetsFontAndReferenceOnly) {
     const Case cases[] = {{u"Genèse", u"1", u"99"}, {u"Judith", u"1", u"1"}, {u"genèse", u"1", u"1"},
                           {u"Genèse", u"01", u"1"}, {u"Genèse", u"a", u"b"}, {u"Genèse", u"", u""}};
     for (const Case& c : cases) {
-        frmBible->txtPassage->setFontName(u"Arial"_qs);
-        loadPassageOf(u"LSG"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+        frmBible->txtPassage->setFontName(u"Arial"_s);
+        loadPassageOf(u"LSG"_s, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
                       QString::fromUtf16(c.verse));
         EXPECT_EQ(passageText(), u"") << QString::fromUtf16(c.book).toStdString();
         EXPECT_EQ(passageFont(), u"Times");
@@ -179,8 +181,8 @@ TEST_F(LsgReader, LsgWithoutMatchSetsFontAndReferenceOnly) {
 }
 
 TEST_F(LsgReader, LsgCalledDirectlyLeavesItsArgumentsAlone) {
-    tree.write(u"\\modules\\lsg\\lsgfr.txt"_qs, kLsg);
-    QString livre = u"Genèse"_qs, chapitre = u"1"_qs, verset = u"1"_qs;
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, kLsg);
+    QString livre = u"Genèse"_s, chapitre = u"1"_s, verset = u"1"_s;
     fctLireLSG(livre, chapitre, verset);
     EXPECT_EQ(livre, u"Genèse");
     EXPECT_EQ(chapitre, u"1");
@@ -191,7 +193,7 @@ TEST_F(LsgReader, LsgCalledDirectlyLeavesItsArgumentsAlone) {
 }
 
 // The Strong-tag purge behind "NEG+" and "LSG+".
-const QString kPurgeChannel = u"\\tools\\corrigerneg.txt"_qs;
+const QString kPurgeChannel = u"\\tools\\corrigerneg.txt"_s;
 
 struct PurgeMember {
     const char16_t* version;
@@ -202,11 +204,11 @@ class StrongTagPurge : public WindowTest, public ::testing::WithParamInterface<P
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\tools\\keep.txt"_qs, "");
+        tree.write(u"\\tools\\keep.txt"_s, "");
     }
     void load(const QByteArray& record) {
         tree.write(QString::fromUtf16(GetParam().file), record);
-        loadPassageOf(QString::fromUtf16(GetParam().version), u"Genèse"_qs, u"1"_qs, u"1"_qs);
+        loadPassageOf(QString::fromUtf16(GetParam().version), u"Genèse"_s, u"1"_s, u"1"_s);
     }
     InstallTree tree;
 };
@@ -214,9 +216,9 @@ protected:
 TEST_P(StrongTagPurge, CutsTheVerseIntoTaggedPiecesAndShowsTheWordsBeforeEachTag) {
     load("Gen 1-1 a <1> b <2>~ c (x) d <3>.\r\n");
     EXPECT_EQ(tree.read(kPurgeChannel), QByteArray("a <1>\r\nb <2>,\r\nc  \r\nx \r\n d <3>.\r\n"));
-    EXPECT_EQ(passageText(), u"a b  d "_qs);
-    EXPECT_EQ(passageFont(), u"Times"_qs);
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(passageText(), u"a b  d "_s);
+    EXPECT_EQ(passageFont(), u"Times"_s);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
 }
 
 TEST_P(StrongTagPurge, EdgeVerses) {
@@ -240,18 +242,18 @@ TEST_P(StrongTagPurge, EdgeVerses) {
 }
 
 TEST_P(StrongTagPurge, AChannelThatCannotBeWrittenKeepsTheTaggedVerse) {
-    QDir(tree.root() + u"/tools"_qs).removeRecursively();
+    QDir(tree.root() + u"/tools"_s).removeRecursively();
     load("Gen 1-1 a <1>\r\n");
-    EXPECT_EQ(passageText(), u"a <1>"_qs);
-    EXPECT_EQ(reference(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(passageText(), u"a <1>"_s);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
     EXPECT_FALSE(tree.exists(kPurgeChannel));
 }
 
 TEST_P(StrongTagPurge, OtherVersionsLeaveTheChannelAndTheirTags) {
     load("Gen 1-1 a <1>\r\n");
-    tree.write(u"\\modules\\TOB\\tob.txt"_qs, "Gen 1-1 t <9>\r\n");
-    loadPassageOf(u"TOB"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs);
-    EXPECT_EQ(passageText(), u"t <9>"_qs);
+    tree.write(u"\\modules\\TOB\\tob.txt"_s, "Gen 1-1 t <9>\r\n");
+    loadPassageOf(u"TOB"_s, u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(passageText(), u"t <9>"_s);
     EXPECT_EQ(tree.read(kPurgeChannel), QByteArray("a <1>\r\n"));
 }
 

@@ -4,15 +4,17 @@
 
 #include "common/vbstring.h"
 #include "morphology_greek/frm_parse2.h"
-#include "readers/tagged_greek.h"
-#include "readers/strong_tagged.h"
 #include "readers/readers_test_util.h"
+#include "readers/strong_tagged.h"
+#include "readers/tagged_greek.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
 
-const QString kWhpar = QStringLiteral(
-    "MATTHIEU\r\n"
+const QString kWhpar =
+    u"MATTHIEU\r\n"
     "1:1 biblov 976 {N-NSF} genesewv 1078 {N-GSF}\r\n"
     "iyou 2424 {N-GSM} §uchv 5590 {N-GSF}\r\n"
     "1:2 abraam 11 {N-PRI}\r\n"
@@ -21,15 +23,15 @@ const QString kWhpar = QStringLiteral(
     "1:1 arch 746 {N-NSF}\r\n"
     "Luc\r\n"
     "1:2 kaywv 2531 {ADV}\r\n"
-    "1:3 edoxe 1380 {V-AAI-3S} kamoi 2504 {P-1DS}");
+    "1:3 edoxe 1380 {V-AAI-3S} kamoi 2504 {P-1DS}"_s;
 
 class WestcottHort : public WindowTest {
 protected:
     InstallTree tree;
     void SetUp() override {
         WindowTest::SetUp();
-        tree.write(u"\\modules\\WHpars\\whpar.whp"_qs, ansi(kWhpar));
-        tree.write(u"\\tools\\placeholder"_qs, {});
+        tree.write(u"\\modules\\WHpars\\whpar.whp"_s, ansi(kWhpar));
+        tree.write(u"\\tools\\placeholder"_s, {});
     }
 };
 
@@ -45,11 +47,11 @@ class WestcottHortCases : public WestcottHort, public ::testing::WithParamInterf
 
 TEST_P(WestcottHortCases, ShowsTheVerseInSymbolLetters) {
     const WhCase& c = GetParam();
-    loadPassageOf(u"W/H & Strong"_qs, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
+    loadPassageOf(u"W/H & Strong"_s, QString::fromUtf16(c.book), QString::fromUtf16(c.chapter),
                   QString::fromUtf16(c.verse));
     EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer));
     EXPECT_EQ(passageText(), QString::fromUtf16(c.passage));
-    EXPECT_EQ(passageFont(), u"Symbol"_qs);
+    EXPECT_EQ(passageFont(), u"Symbol"_s);
     EXPECT_EQ(passageSize(), 14);
     EXPECT_EQ(reference(), QString::fromUtf16(c.book) + u' ' + QString::fromUtf16(c.chapter) + u':' +
                                QString::fromUtf16(c.verse));
@@ -72,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The last verse of the file ends at the end of the file.
         WhCase{u"Luc", u"1", u"3", u"1:3 edoxe 1380 {V-AAI-3S} kamoi 2504 {P-1DS}", u"edoxe kamoi "}));
 
-const QString kLxxm = QStringLiteral(
-    "Genesis 1\r\n"
+const QString kLxxm =
+    u"Genesis 1\r\n"
     "1 en{P} arch|{N-DSF} epoihsen{V-AAI-3S} \r\n"
     "2 h{RA-NSF} de{X} 1 gh{N-NSF}\r\n"
     "Genesis 2\r\n"
@@ -85,7 +87,7 @@ const QString kLxxm = QStringLiteral(
     "1 Samuel 1\r\n"
     "1 anqrwpos{N-NSM}\r\n"
     "Judith 1\r\n"
-    "1 etous{N-GSN}\r\n");
+    "1 etous{N-GSN}\r\n"_s;
 
 struct LxxmCase {
     const char16_t* book;
@@ -99,12 +101,12 @@ class AnalyticLXX : public WindowTest, public ::testing::WithParamInterface<Lxxm
 TEST_P(AnalyticLXX, ReturnsOneEntryPerLine) {
     const LxxmCase& c = GetParam();
     InstallTree tree;
-    tree.write(u"\\modules\\LXX\\lxxm.dat"_qs, ansi(kLxxm));
+    tree.write(u"\\modules\\LXX\\lxxm.dat"_s, ansi(kLxxm));
     QString livre = QString::fromUtf16(c.book), chapitre = QString::fromUtf16(c.chapter),
-            verset = QString::fromUtf16(c.verse), resultat = u"avant"_qs;
+            verset = QString::fromUtf16(c.verse), resultat = u"avant"_s;
     fctAnalyticLXX(livre, chapitre, verset, resultat);
     EXPECT_EQ(resultat, QString::fromUtf16(c.resultat));
-    EXPECT_EQ(frmParse2->Text1->Text(), vb::Replace(resultat, u"\r\n"_qs, u" "_qs));
+    EXPECT_EQ(frmParse2->Text1->Text(), vb::Replace(resultat, u"\r\n"_s, u" "_s));
     EXPECT_EQ(verset, QString::fromUtf16(c.verse) + u' ');
     EXPECT_EQ(livre, QString::fromUtf16(c.book));
 }

@@ -3,22 +3,24 @@
 #include "app/main_menu.h"
 #include "search_test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
 const QStringList kGreek = {
-    u"Rev 22:21 h` ca,rij tou/ kuri,ou VIhsou/ meta. pa,ntwn"_qs,
-    u"Mat 1:1 Bi,bloj gene,sewj VIhsou/ Cristou/ ui`ou/ Daui.d"_qs,
-    u"Mat 1:2 VAbraa.m evge,nnhsen to.n VIsaa,k"_qs,
-    u"Joh 1:1 VEn avrch/| h=n o` lo,goj kai. o` lo,goj h=n pro.j to.n qeo,n kai."_qs,
-    u"Joh 1:2 ou-toj h=n evn avrch/| pro.j to.n qeo,nÅ"_qs,
+    u"Rev 22:21 h` ca,rij tou/ kuri,ou VIhsou/ meta. pa,ntwn"_s,
+    u"Mat 1:1 Bi,bloj gene,sewj VIhsou/ Cristou/ ui`ou/ Daui.d"_s,
+    u"Mat 1:2 VAbraa.m evge,nnhsen to.n VIsaa,k"_s,
+    u"Joh 1:1 VEn avrch/| h=n o` lo,goj kai. o` lo,goj h=n pro.j to.n qeo,n kai."_s,
+    u"Joh 1:2 ou-toj h=n evn avrch/| pro.j to.n qeo,nÅ"_s,
 };
 
 const QStringList kHebrew = {
-    u"Gen 1:1 tyvarb arb ~yhla ta ~ymvh taw #rah."_qs,
-    u"Gen 1:2 #rahw htyh wht wbw; $vxw"_qs,
-    u"Gen 1:3 rmayw ~yhla yhy rwa"_qs,
-    u"Exo 1:1 hlaw twmv ynb larfy ~yabh"_qs,
+    u"Gen 1:1 tyvarb arb ~yhla ta ~ymvh taw #rah."_s,
+    u"Gen 1:2 #rahw htyh wht wbw; $vxw"_s,
+    u"Gen 1:3 rmayw ~yhla yhy rwa"_s,
+    u"Exo 1:1 hlaw twmv ynb larfy ~yabh"_s,
 };
 
 SearchQuery query(const QString& mots, bool partiel = false, const QString& exclure = {},
@@ -48,64 +50,58 @@ struct Case {
 };
 
 TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
-    const QByteArray greek = ansi(kGreek.join(u"\r\n"_qs) + u"\r\n"_qs);
-    const QByteArray hebrew = ansi(kHebrew.join(u"\r\n"_qs) + u"\r\n"_qs);
+    const QByteArray greek = ansi(kGreek.join(u"\r\n"_s) + u"\r\n"_s);
+    const QByteArray hebrew = ansi(kHebrew.join(u"\r\n"_s) + u"\r\n"_s);
     const std::vector<Case> cases = {
         // Greek: every line for the all-words member, from Matthew 1 for the others.
-        {"all words every line", u"fctRechNA271", query(u"VIhsou/"_qs), {u"Rev 22:21"_qs, u"Mat 1:1"_qs}},
-        {"one word needs the typed case", u"fctRechNA271", query(u"vihsou/"_qs), {}},
-        {"phrase from Matthew", u"fctRechNA274", query(u"vihsou/"_qs), {u"Mat 1:1"_qs}},
-        {"any word", u"fctRechNA272", query(u"vihsou/ qeo,n"_qs), {u"Mat 1:1"_qs, u"Joh 1:1"_qs}},
+        {"all words every line", u"fctRechNA271", query(u"VIhsou/"_s), {u"Rev 22:21"_s, u"Mat 1:1"_s}},
+        {"one word needs the typed case", u"fctRechNA271", query(u"vihsou/"_s), {}},
+        {"phrase from Matthew", u"fctRechNA274", query(u"vihsou/"_s), {u"Mat 1:1"_s}},
+        {"any word", u"fctRechNA272", query(u"vihsou/ qeo,n"_s), {u"Mat 1:1"_s, u"Joh 1:1"_s}},
         {"marks stay in the word",
          u"fctRechNA271",
-         query(u"to.n"_qs),
-         {u"Mat 1:2"_qs, u"Joh 1:1"_qs, u"Joh 1:2"_qs}},
-        {"word before a mark", u"fctRechNA271", query(u"qeo,n"_qs), {u"Joh 1:1"_qs}},
+         query(u"to.n"_s),
+         {u"Mat 1:2"_s, u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"word before a mark", u"fctRechNA271", query(u"qeo,n"_s), {u"Joh 1:1"_s}},
         {"word before a mark, partial",
          u"fctRechNA271",
-         query(u"qeo,n"_qs, true),
-         {u"Joh 1:1"_qs, u"Joh 1:2"_qs}},
-        {"any word never reads a third word", u"fctRechNA272", query(u"xxx yyy Bi,bloj"_qs), {}},
-        {"empty last word: two blanks", u"fctRechNA271", query(u"h=n "_qs), {}},
-        {"empty last word, partial",
-         u"fctRechNA271",
-         query(u"h=n "_qs, true),
-         {u"Joh 1:1"_qs, u"Joh 1:2"_qs}},
-        {"later word exact", u"fctRechNA271", query(u"lo,goj VEn"_qs), {u"Joh 1:1"_qs}},
-        {"later word other case", u"fctRechNA271", query(u"lo,goj ven"_qs), {}},
-        {"first word any case", u"fctRechNA271", query(u"LO,GOJ VEn"_qs), {u"Joh 1:1"_qs}},
-        {"book", u"fctRechNA271b", query(u"h=n"_qs, false, {}, u"Joh"_qs), {u"Joh 1:1"_qs, u"Joh 1:2"_qs}},
-        {"book any word", u"fctRechNA273", query(u"VAbraa.m h=n"_qs, false, {}, u"Mat"_qs), {u"Mat 1:2"_qs}},
-        {"exclusion", u"fctRechNA274", query(u"h=n"_qs, false, u"VEn"_qs), {u"Joh 1:2"_qs}},
+         query(u"qeo,n"_s, true),
+         {u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"any word never reads a third word", u"fctRechNA272", query(u"xxx yyy Bi,bloj"_s), {}},
+        {"empty last word: two blanks", u"fctRechNA271", query(u"h=n "_s), {}},
+        {"empty last word, partial", u"fctRechNA271", query(u"h=n "_s, true), {u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"later word exact", u"fctRechNA271", query(u"lo,goj VEn"_s), {u"Joh 1:1"_s}},
+        {"later word other case", u"fctRechNA271", query(u"lo,goj ven"_s), {}},
+        {"first word any case", u"fctRechNA271", query(u"LO,GOJ VEn"_s), {u"Joh 1:1"_s}},
+        {"book", u"fctRechNA271b", query(u"h=n"_s, false, {}, u"Joh"_s), {u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"book any word", u"fctRechNA273", query(u"VAbraa.m h=n"_s, false, {}, u"Mat"_s), {u"Mat 1:2"_s}},
+        {"exclusion", u"fctRechNA274", query(u"h=n"_s, false, u"VEn"_s), {u"Joh 1:2"_s}},
         {"book phrase",
          u"fctRechNA275",
-         query(u"pro.j to.n"_qs, false, {}, u"Joh"_qs),
-         {u"Joh 1:1"_qs, u"Joh 1:2"_qs}},
+         query(u"pro.j to.n"_s, false, {}, u"Joh"_s),
+         {u"Joh 1:1"_s, u"Joh 1:2"_s}},
         // Hebrew: everything lower-cased; marks are blanks for the all-words members only.
-        {"hebrew all words", u"fctRechTM1", query(u"~yhla"_qs), {u"Gen 1:1"_qs, u"Gen 1:3"_qs}},
-        {"hebrew capitals", u"fctRechTM1", query(u"~YHLA RMAYW"_qs), {u"Gen 1:3"_qs}},
-        {"hebrew mark as blank", u"fctRechTM1", query(u"#rah"_qs), {u"Gen 1:1"_qs}},
-        {"hebrew phrase keeps marks", u"fctRechTM10", query(u"#rah"_qs), {}},
-        {"hebrew phrase", u"fctRechTM10", query(u"TA ~ymvh"_qs), {u"Gen 1:1"_qs}},
-        {"hebrew book later word",
-         u"fctRechTM4",
-         query(u"~yhla ayw"_qs, false, {}, u"Gen"_qs),
-         {u"Gen 1:3"_qs}},
-        {"hebrew later word stands alone", u"fctRechTM1", query(u"~yhla ayw"_qs), {}},
+        {"hebrew all words", u"fctRechTM1", query(u"~yhla"_s), {u"Gen 1:1"_s, u"Gen 1:3"_s}},
+        {"hebrew capitals", u"fctRechTM1", query(u"~YHLA RMAYW"_s), {u"Gen 1:3"_s}},
+        {"hebrew mark as blank", u"fctRechTM1", query(u"#rah"_s), {u"Gen 1:1"_s}},
+        {"hebrew phrase keeps marks", u"fctRechTM10", query(u"#rah"_s), {}},
+        {"hebrew phrase", u"fctRechTM10", query(u"TA ~ymvh"_s), {u"Gen 1:1"_s}},
+        {"hebrew book later word", u"fctRechTM4", query(u"~yhla ayw"_s, false, {}, u"Gen"_s), {u"Gen 1:3"_s}},
+        {"hebrew later word stands alone", u"fctRechTM1", query(u"~yhla ayw"_s), {}},
         {"hebrew exclusion exact",
          u"fctRechTM1",
-         query(u"~yhla"_qs, false, u"RWA"_qs),
-         {u"Gen 1:1"_qs, u"Gen 1:3"_qs}},
+         query(u"~yhla"_s, false, u"RWA"_s),
+         {u"Gen 1:1"_s, u"Gen 1:3"_s}},
         {"hebrew book exclusion any case",
          u"fctRechTM4",
-         query(u"~yhla"_qs, false, u"RWA"_qs, u"Gen"_qs),
-         {u"Gen 1:1"_qs}},
-        {"hebrew empty last word", u"fctRechTM1", query(u"wbw "_qs), {u"Gen 1:2"_qs}},
+         query(u"~yhla"_s, false, u"RWA"_s, u"Gen"_s),
+         {u"Gen 1:1"_s}},
+        {"hebrew empty last word", u"fctRechTM1", query(u"wbw "_s), {u"Gen 1:2"_s}},
         {"hebrew empty last word in a book",
          u"fctRechTM4",
-         query(u"~yhla "_qs, false, {}, u"Gen"_qs),
-         {u"Gen 1:1"_qs, u"Gen 1:3"_qs}},
-        {"hebrew book phrase", u"fctRechTM12", query(u"ynb larfy"_qs, false, {}, u"Gen"_qs), {}},
+         query(u"~yhla "_s, false, {}, u"Gen"_s),
+         {u"Gen 1:1"_s, u"Gen 1:3"_s}},
+        {"hebrew book phrase", u"fctRechTM12", query(u"ynb larfy"_s, false, {}, u"Gen"_s), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,20 +120,20 @@ TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
 using GreekHebrewWindowTest = SearchTest;
 
 TEST_F(GreekHebrewWindowTest, SearchesThroughTheWindowAndTheContextItems) {
-    tree.write(u"modules/NA27/na27.txt"_qs, ansi(kGreek.join(u"\r\n"_qs) + u"\r\n"_qs));
-    tree.write(u"modules/bhs/tm.txt"_qs, ansi(kHebrew.join(u"\r\n"_qs) + u"\r\n"_qs));
+    tree.write(u"modules/NA27/na27.txt"_s, ansi(kGreek.join(u"\r\n"_s) + u"\r\n"_s));
+    tree.write(u"modules/bhs/tm.txt"_s, ansi(kHebrew.join(u"\r\n"_s) + u"\r\n"_s));
     FrmRecherche& w = *frmRecherche;
-    w.cboversion->setText(u"TM"_qs);
+    w.cboversion->setText(u"TM"_s);
     w.cboversion_LostFocus();
     w.optTous->click();
-    w.txtMots->setText(u"~yhla"_qs);
+    w.txtMots->setText(u"~yhla"_s);
     w.btnGo_Click();
-    EXPECT_EQ(items(w.lstResultats), (QStringList{u"Gen 1:1"_qs, u"Gen 1:3"_qs}));
+    EXPECT_EQ(items(w.lstResultats), (QStringList{u"Gen 1:1"_s, u"Gen 1:3"_s}));
     EXPECT_EQ(items(w.List1), items(w.lstResultats));
-    EXPECT_EQ(w.txtStats->Text(), u"\r\nGen 1:1\r\nGen 1:3"_qs);
-    EXPECT_EQ(w.lblResultat->Caption(), u"1 mot, 2 passages trouvés."_qs);
-    EXPECT_EQ(frmBible->cboversion->Text(), u"BHS"_qs);
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_qs);
+    EXPECT_EQ(w.txtStats->Text(), u"\r\nGen 1:1\r\nGen 1:3"_s);
+    EXPECT_EQ(w.lblResultat->Caption(), u"1 mot, 2 passages trouvés."_s);
+    EXPECT_EQ(frmBible->cboversion->Text(), u"BHS"_s);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_s);
     // Any word has no Hebrew row: no scan, txtStats emptied.
     w.optUn->setValue(true);
     w.optUn_Click();
@@ -147,26 +143,26 @@ TEST_F(GreekHebrewWindowTest, SearchesThroughTheWindowAndTheContextItems) {
     EXPECT_EQ(w.lblResultat->Caption(), QString());
 
     // The Greek context item: the trimmed selection in "NA27", New Testament, exact phrase.
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRM_NA27"_qs));
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRM_BHS"_qs));
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRM_NA27"_s));
+    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRM_BHS"_s));
     frmRecherche.reset();
-    frmBible->txtPassage->setText(u" VIhsou/ "_qs);
+    frmBible->txtPassage->setText(u" VIhsou/ "_s);
     frmBible->txtPassage->setSelStart(0);
     frmBible->txtPassage->setSelLength(9);
     frmBible->mnuRM_NA27_Click();
     EXPECT_TRUE(frmRecherche->isVisible());
-    EXPECT_EQ(frmRecherche->txtMots->Text(), u"VIhsou/"_qs);
-    EXPECT_EQ(items(frmRecherche->lstResultats), QStringList{u"Mat 1:1"_qs});
-    EXPECT_EQ(frmBible->cboversion->Text(), u"NA27"_qs);
+    EXPECT_EQ(frmRecherche->txtMots->Text(), u"VIhsou/"_s);
+    EXPECT_EQ(items(frmRecherche->lstResultats), QStringList{u"Mat 1:1"_s});
+    EXPECT_EQ(frmBible->cboversion->Text(), u"NA27"_s);
 
     // The Hebrew item searches in the window's current mode, without points.
-    frmRecherche->cboversion->setText(u"TM"_qs);
+    frmRecherche->cboversion->setText(u"TM"_s);
     frmRecherche->cboversion_LostFocus();
-    frmBible->txtPassage->setText(u"yhy"_qs);
+    frmBible->txtPassage->setText(u"yhy"_s);
     frmBible->txtPassage->setSelStart(0);
     frmBible->txtPassage->setSelLength(3);
     frmBible->mnuRM_BHS_Click();
-    EXPECT_EQ(items(frmRecherche->lstResultats), QStringList{u"Gen 1:3"_qs});
+    EXPECT_EQ(items(frmRecherche->lstResultats), QStringList{u"Gen 1:3"_s});
 }
 
 }  // namespace

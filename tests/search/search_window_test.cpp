@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 
 #include "app/main_menu.h"
-#include "library/frm_claviers.h"
 #include "common/book_tables.h"
+#include "library/frm_claviers.h"
 #include "search/search_hits.h"
 #include "search_test_support.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 
@@ -18,7 +20,7 @@ using SearchWindowTest = SearchTest;
 QStringList rangeStates(FrmRecherche& w) {
     QStringList out;
     for (OptionButton* o : {w.optBible, w.optAT, w.optNT, w.optLivre})
-        out << QString(o->isEnabled() ? u"+"_qs : u"-"_qs) + (o->Value() ? u"*"_qs : u""_qs);
+        out << QString(o->isEnabled() ? u"+"_s : u"-"_s) + (o->Value() ? u"*"_s : u""_s);
     return out;
 }
 
@@ -38,45 +40,45 @@ TEST_F(SearchWindowTest, StartUpTakesTheModeOfTheMainWindowsVersion) {
         QStringList books;
     };
     const std::vector<Case> cases = {
-        {u"KJV"_qs,
-         u"LSG"_qs,
-         u"LSG"_qs,
-         u"MS Sans Serif"_qs,
+        {u"KJV"_s,
+         u"LSG"_s,
+         u"LSG"_s,
+         u"MS Sans Serif"_s,
          10,
-         {u"+*"_qs, u"+"_qs, u"+"_qs, u"+"_qs},
-         u"Genèse"_qs,
+         {u"+*"_s, u"+"_s, u"+"_s, u"+"_s},
+         u"Genèse"_s,
          names},
-        {u"BHS"_qs,
-         u"TM"_qs,
-         u"BHS"_qs,
-         u"Bwhebb"_qs,
+        {u"BHS"_s,
+         u"TM"_s,
+         u"BHS"_s,
+         u"Bwhebb"_s,
          14,
-         {u"-"_qs, u"+*"_qs, u"-"_qs, u"+"_qs},
-         u"Genèse"_qs,
+         {u"-"_s, u"+*"_s, u"-"_s, u"+"_s},
+         u"Genèse"_s,
          names.mid(0, 39)},
-        {u"NA27"_qs,
-         u"NA27"_qs,
-         u"NA27"_qs,
-         u"Bwgrkn"_qs,
+        {u"NA27"_s,
+         u"NA27"_s,
+         u"NA27"_s,
+         u"Bwgrkn"_s,
          14,
-         {u"-"_qs, u"-"_qs, u"+*"_qs, u"+"_qs},
-         u"Matthieu"_qs,
+         {u"-"_s, u"-"_s, u"+*"_s, u"+"_s},
+         u"Matthieu"_s,
          names.mid(39)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mainVersion.toStdString());
         frmRecherche.reset();
         frmBible->cboversion->setText(c.mainVersion);
-        frmBible->txtPassage->setText(u"Au commencement"_qs);
+        frmBible->txtPassage->setText(u"Au commencement"_s);
         frmBible->txtPassage->setSelStart(0);
         frmBible->txtPassage->setSelLength(3);
         FrmRecherche& w = window();
-        EXPECT_EQ(w.Caption(), u"  Effectuer une recherche multicritères"_qs);
+        EXPECT_EQ(w.Caption(), u"  Effectuer une recherche multicritères"_s);
         EXPECT_EQ(w.cboversion->Text(), c.mode);
-        EXPECT_EQ(comboItems(w.cboversion), (QStringList{u"LSG"_qs, u"TM"_qs, u"NA27"_qs}));
+        EXPECT_EQ(comboItems(w.cboversion), (QStringList{u"LSG"_s, u"TM"_s, u"NA27"_s}));
         EXPECT_EQ(frmBible->cboversion->Text(), c.mainAfter);
         // The selection, untrimmed; writing it applies the font rule after the switch's font.
-        EXPECT_EQ(w.txtMots->Text(), u"Au "_qs);
+        EXPECT_EQ(w.txtMots->Text(), u"Au "_s);
         EXPECT_EQ(w.txtMots->font().family(), c.font);
         EXPECT_EQ(w.txtMots->font().pointSizeF(), c.size);
         EXPECT_EQ(rangeStates(w), c.ranges);
@@ -85,23 +87,23 @@ TEST_F(SearchWindowTest, StartUpTakesTheModeOfTheMainWindowsVersion) {
         EXPECT_TRUE(w.optExact->Value());
         EXPECT_FALSE(w.optTous->Value());
         EXPECT_FALSE(w.chkPartiel->isEnabled());
-        EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
+        EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_s);
         EXPECT_TRUE(w.btnStats->isEnabled());
     }
     // In TM mode a typed key sets the font rule's size; switching to LSG enables every range again.
     FrmRecherche& w = window();
-    w.cboversion->setText(u"TM"_qs);
+    w.cboversion->setText(u"TM"_s);
     w.cboversion_LostFocus();
     EXPECT_EQ(w.txtMots->font().pointSizeF(), 16);
-    type(u"a"_qs);
-    EXPECT_EQ(w.txtMots->font().family(), u"Bwhebb"_qs);
+    type(u"a"_s);
+    EXPECT_EQ(w.txtMots->font().family(), u"Bwhebb"_s);
     EXPECT_EQ(w.txtMots->font().pointSizeF(), 14);
-    w.txtMots->setText(u"mots gardés"_qs);
-    w.cboversion->setText(u"LSG"_qs);
+    w.txtMots->setText(u"mots gardés"_s);
+    w.cboversion->setText(u"LSG"_s);
     w.cboversion_LostFocus();
-    EXPECT_EQ(rangeStates(w), (QStringList{u"+*"_qs, u"+"_qs, u"+"_qs, u"+"_qs}));
+    EXPECT_EQ(rangeStates(w), (QStringList{u"+*"_s, u"+"_s, u"+"_s, u"+"_s}));
     EXPECT_EQ(w.cboRange->ListCount(), 66);
-    EXPECT_EQ(w.txtMots->Text(), u"mots gardés"_qs);
+    EXPECT_EQ(w.txtMots->Text(), u"mots gardés"_s);
     // Kinds and the one-book range.
     w.optTous->click();
     EXPECT_TRUE(w.chkPartiel->isEnabled());
@@ -118,7 +120,7 @@ TEST_F(SearchWindowTest, TypedKeysCountWordsAndTheSearchSplitsTheWholeBox) {
     FrmRecherche& w = window();
     w.txtMots->setText(QString());
     const std::vector<std::pair<QString, QString>> typed = {
-        {u"la terre dieu"_qs, u"3"_qs}, {u"la  terre"_qs, u"3"_qs}, {u"dieu "_qs, u"2"_qs}};
+        {u"la terre dieu"_s, u"3"_s}, {u"la  terre"_s, u"3"_s}, {u"dieu "_s, u"2"_s}};
     for (const auto& [keys, count] : typed) {
         QTest::mouseClick(w.txtMots, Qt::LeftButton);  // a new request
         type(keys);
@@ -127,30 +129,30 @@ TEST_F(SearchWindowTest, TypedKeysCountWordsAndTheSearchSplitsTheWholeBox) {
     }
     QTest::keyClick(w.txtMots, Qt::Key_Backspace);
     EXPECT_EQ(w.txtMots->Text(), QString());
-    EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
+    EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_s);
 
     // Pasted or handed-over text keeps the count, but the search counts the blanks itself.
     const std::vector<std::pair<QString, QStringList>> pasted = {
-        {u"terre dieu"_qs, {u"terre"_qs, u"dieu"_qs}}, {u"la  terre"_qs, {u"la"_qs, u""_qs, u"terre"_qs}},
-        {u"dieu "_qs, {u"dieu"_qs, u""_qs}},           {u"dieu"_qs, {u"dieu"_qs}},
-        {u"   "_qs, {u""_qs, u""_qs, u""_qs, u""_qs}},
+        {u"terre dieu"_s, {u"terre"_s, u"dieu"_s}}, {u"la  terre"_s, {u"la"_s, u""_s, u"terre"_s}},
+        {u"dieu "_s, {u"dieu"_s, u""_s}},           {u"dieu"_s, {u"dieu"_s}},
+        {u"   "_s, {u""_s, u""_s, u""_s, u""_s}},
     };
     w.optTous->click();
     for (const auto& [text, words] : pasted) {
         SCOPED_TRACE(text.toStdString());
         w.txtMots->setText(text);
-        EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_qs);
+        EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_s);
         w.btnGo_Click();
         EXPECT_EQ(wordList(), words);
         EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
         EXPECT_EQ(w.lblNombreMot->Caption(), QString::number(words.size()));
         EXPECT_EQ(w.txtMots->Text(), text);
-        w.lblNombreMot->setCaption(u"1"_qs);
+        w.lblNombreMot->setCaption(u"1"_s);
     }
     // "terre dieu" as two words finds the lines holding both, in any order.
-    w.txtMots->setText(u"terre dieu"_qs);
+    w.txtMots->setText(u"terre dieu"_s);
     w.btnGo_Click();
-    EXPECT_EQ(references(), (QStringList{u"Gen 1:1"_qs, u"Gen 1:2"_qs}));
+    EXPECT_EQ(references(), (QStringList{u"Gen 1:1"_s, u"Gen 1:2"_s}));
 }
 
 TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
@@ -160,33 +162,33 @@ TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
         QString mots;
         QString label;
     };
-    const QString eleven = QStringList(11, u"dieu"_qs).join(u' ');
-    const QString twentyOne = QStringList(21, u"dieu"_qs).join(u' ');
-    for (const Case& c : std::vector<Case>{{u"dieu"_qs, u"1 mot, 5 passages trouvés."_qs},
-                                           {u"terre dieu"_qs, u"2 mots, 2 passages trouvés."_qs},
-                                           {eleven, u"11 mots, 5 passages trouvés."_qs},
-                                           {twentyOne, u"21 mots, 5 passages trouvés."_qs},
-                                           {u"soit"_qs, u"1 mot, 0 passages trouvés."_qs}}) {
+    const QString eleven = QStringList(11, u"dieu"_s).join(u' ');
+    const QString twentyOne = QStringList(21, u"dieu"_s).join(u' ');
+    for (const Case& c : std::vector<Case>{{u"dieu"_s, u"1 mot, 5 passages trouvés."_s},
+                                           {u"terre dieu"_s, u"2 mots, 2 passages trouvés."_s},
+                                           {eleven, u"11 mots, 5 passages trouvés."_s},
+                                           {twentyOne, u"21 mots, 5 passages trouvés."_s},
+                                           {u"soit"_s, u"1 mot, 0 passages trouvés."_s}}) {
         w.txtMots->setText(c.mots);
         w.btnGo_Click();
         EXPECT_EQ(w.lblResultat->Caption(), c.label);
         EXPECT_EQ(w.txtMots->Text(), c.mots);
     }
-    w.txtMots->setText(u"dieu"_qs);
+    w.txtMots->setText(u"dieu"_s);
     w.btnGo_Click();
-    EXPECT_EQ(hits().first(), u"Gen 1:1 Au commencement~ Dieu créa les cieux et la terr..."_qs);
+    EXPECT_EQ(hits().first(), u"Gen 1:1 Au commencement~ Dieu créa les cieux et la terr..."_s);
     EXPECT_EQ(w.lstResultats->ListIndex(), 0);
-    EXPECT_EQ(frmBible->cboversion->Text(), u"LSG"_qs);
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_qs);
-    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_qs);
-    EXPECT_TRUE(frmBible->txtPassage->Text().contains(u"Dieu créa les cieux"_qs));
+    EXPECT_EQ(frmBible->cboversion->Text(), u"LSG"_s);
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Genèse"_s);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_s);
+    EXPECT_TRUE(frmBible->txtPassage->Text().contains(u"Dieu créa les cieux"_s));
 
     // A one-book search through the window.
     w.optLivre->setValue(true);
-    w.cboRange->setText(u"Philémon"_qs);
+    w.cboRange->setText(u"Philémon"_s);
     w.btnGo_Click();
-    EXPECT_EQ(references(), QStringList{u"Phm 1:4"_qs});
-    EXPECT_EQ(frmBible->cbolivre->Text(), u"Philémon"_qs);
+    EXPECT_EQ(references(), QStringList{u"Phm 1:4"_s});
+    EXPECT_EQ(frmBible->cbolivre->Text(), u"Philémon"_s);
 
     // The word box click starts a new request; the reference list stays.
     QTest::mouseClick(w.txtMots, Qt::LeftButton);
@@ -194,7 +196,7 @@ TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
     EXPECT_EQ(w.lblResultat->Caption(), QString());
     EXPECT_EQ(hits(), QStringList());
     EXPECT_EQ(wordList(), QStringList());
-    EXPECT_EQ(references(), QStringList{u"Phm 1:4"_qs});
+    EXPECT_EQ(references(), QStringList{u"Phm 1:4"_s});
     // An empty box: everything emptied, no scan.
     w.btnGo_Click();
     EXPECT_EQ(references(), QStringList());
@@ -202,13 +204,13 @@ TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
 
 TEST_F(SearchWindowTest, ScansLeaveTheConcordanceWindowsHitHandlerAlone) {
     // An "ANF" concordance would ask its question at every selection of its list.
-    frmTamoGraphe->cboversion->setText(u"ANF"_qs);
+    frmTamoGraphe->cboversion->setText(u"ANF"_s);
     FrmRecherche& w = window();
     w.optTous->click();
-    w.txtMots->setText(u"terre dieu"_qs);
+    w.txtMots->setText(u"terre dieu"_s);
     w.btnGo_Click();
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(wordList(), (QStringList{u"terre"_qs, u"dieu"_qs}));
+    EXPECT_EQ(wordList(), (QStringList{u"terre"_s, u"dieu"_s}));
     EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
 }
 
@@ -216,17 +218,17 @@ TEST_F(SearchWindowTest, NothingWaitsAndOtherVersionsRunNoScan) {
     EXPECT_EQ(searchPartsAwaitingTheirTarget(), QStringList());
     FrmRecherche& w = window();
     EXPECT_TRUE(w.btnStats->isEnabled());
-    for (const QString& version : {u"lsg"_qs, u"KJV"_qs}) {
+    for (const QString& version : {u"lsg"_s, u"KJV"_s}) {
         w.cboversion->setText(version);
         w.cboversion_LostFocus();
-        w.txtMots->setText(u"Dieu"_qs);
+        w.txtMots->setText(u"Dieu"_s);
         w.btnGo_Click();
         EXPECT_EQ(hits(), QStringList());
         EXPECT_EQ(w.lblResultat->Caption(), QString());
         EXPECT_EQ(frmBible->cboversion->Text(), version);
     }
     // No range option set: no row either.
-    w.cboversion->setText(u"LSG"_qs);
+    w.cboversion->setText(u"LSG"_s);
     w.cboversion_LostFocus();
     w.btnGo_Click();
     EXPECT_EQ(hits().size(), 5);
@@ -239,15 +241,15 @@ TEST_F(SearchWindowTest, NothingWaitsAndOtherVersionsRunNoScan) {
 }
 
 TEST_F(SearchWindowTest, AMissingTextLeavesTheListsAndLabelEmpty) {
-    QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_qs);
+    QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_s);
     FrmRecherche& w = window();
     w.optTous->click();
-    w.txtMots->setText(u"dieu"_qs);
+    w.txtMots->setText(u"dieu"_s);
     w.btnGo_Click();
     EXPECT_EQ(hits(), QStringList());
     EXPECT_EQ(references(), QStringList());
     EXPECT_EQ(w.lblResultat->Caption(), QString());
-    EXPECT_EQ(w.txtMots->Text(), u"dieu"_qs);
+    EXPECT_EQ(w.txtMots->Text(), u"dieu"_s);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -256,15 +258,15 @@ TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
         QString hit, livre, chapitre, verset;
     };
     const std::vector<Case> cases = {
-        {u"Rom 12:21 Ne te laisse pas..."_qs, u"Romains"_qs, u"12"_qs, u"21"_qs},
-        {u"Phm 1:4 Je rends..."_qs, u"Philémon"_qs, u"1"_qs, u"4"_qs},
-        {u"Phi 1:1 Paul..."_qs, u"Philippiens"_qs, u"1"_qs, u"1"_qs},
-        {u"Psa 119:105 Ta parole..."_qs, u"Psaumes"_qs, u"119"_qs, u"105"_qs},
-        {u"Gen 1:1"_qs, u"Genèse"_qs, u"1"_qs, u"1"_qs},
-        {u"Ant 2:3 texte"_qs, u"Antiquités judaïques"_qs, u"2"_qs, u"3"_qs},
-        {u"Bel 1:1 texte"_qs, u"Bel et Draco"_qs, u"1"_qs, u"1"_qs},
-        {u"Xyz 1:2 texte"_qs, u""_qs, u"1"_qs, u"2"_qs},
-        {u"sansdeuxpoints"_qs, u""_qs, u""_qs, u""_qs},
+        {u"Rom 12:21 Ne te laisse pas..."_s, u"Romains"_s, u"12"_s, u"21"_s},
+        {u"Phm 1:4 Je rends..."_s, u"Philémon"_s, u"1"_s, u"4"_s},
+        {u"Phi 1:1 Paul..."_s, u"Philippiens"_s, u"1"_s, u"1"_s},
+        {u"Psa 119:105 Ta parole..."_s, u"Psaumes"_s, u"119"_s, u"105"_s},
+        {u"Gen 1:1"_s, u"Genèse"_s, u"1"_s, u"1"_s},
+        {u"Ant 2:3 texte"_s, u"Antiquités judaïques"_s, u"2"_s, u"3"_s},
+        {u"Bel 1:1 texte"_s, u"Bel et Draco"_s, u"1"_s, u"1"_s},
+        {u"Xyz 1:2 texte"_s, u""_s, u"1"_s, u"2"_s},
+        {u"sansdeuxpoints"_s, u""_s, u""_s, u""_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hit.toStdString());
@@ -276,20 +278,20 @@ TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
     // Through the window: the version by search version, then book, chapter and verse; a hit with
     // the same verse number as the passage shown still opens.
     FrmRecherche& w = window();
-    w.cboversion->setText(u"LSG"_qs);
-    w.lstResultats->AddItem(u"Psa 119:105 Ta parole..."_qs);
-    w.lstResultats->AddItem(u"Joh 1:1 Au commencement..."_qs);
-    w.lstResultats->AddItem(u"Gen 1:1 Au commencement..."_qs);
+    w.cboversion->setText(u"LSG"_s);
+    w.lstResultats->AddItem(u"Psa 119:105 Ta parole..."_s);
+    w.lstResultats->AddItem(u"Joh 1:1 Au commencement..."_s);
+    w.lstResultats->AddItem(u"Gen 1:1 Au commencement..."_s);
     w.lstResultats->setListIndex(0);
-    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Psaumes 119:105"_qs);
-    EXPECT_TRUE(frmBible->txtPassage->Text().contains(u"une lampe à mes pieds"_qs));
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Psaumes 119:105"_s);
+    EXPECT_TRUE(frmBible->txtPassage->Text().contains(u"une lampe à mes pieds"_s));
     w.lstResultats->setListIndex(1);
-    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Jean 1:1"_qs);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Jean 1:1"_s);
     w.lstResultats->setListIndex(2);
-    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_qs);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:1"_s);
     // "TM" opens in "BHS"; another version text leaves the main window's version as it is.
     for (const auto& [version, main] : std::vector<std::pair<QString, QString>>{
-             {u"TM"_qs, u"BHS"_qs}, {u"NA27"_qs, u"NA27"_qs}, {u"autre"_qs, u"NA27"_qs}}) {
+             {u"TM"_s, u"BHS"_s}, {u"NA27"_s, u"NA27"_s}, {u"autre"_s, u"NA27"_s}}) {
         w.cboversion->setText(version);
         w.lstResultats_Click();
         EXPECT_EQ(frmBible->cboversion->Text(), main);
@@ -299,60 +301,60 @@ TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
 TEST_F(SearchWindowTest, CopyPutsTheHeadingTheLabelAndTheReferencesOnTheClipboard) {
     FrmRecherche& w = window();
     w.optTous->click();
-    w.txtMots->setText(u"dieu"_qs);
+    w.txtMots->setText(u"dieu"_s);
     struct Case {
         OptionButton* option;
         QString range;
     };
-    w.cboRange->setText(u"Genèse"_qs);
-    for (const Case& c : std::vector<Case>{{w.optBible, u"la totalité de la Bible"_qs},
-                                           {w.optAT, u"l'Ancien Testament uniquement"_qs},
-                                           {w.optNT, u"le Nouveau Testament uniquement"_qs},
-                                           {w.optLivre, u"le livre 'Genèse'"_qs}}) {
+    w.cboRange->setText(u"Genèse"_s);
+    for (const Case& c : std::vector<Case>{{w.optBible, u"la totalité de la Bible"_s},
+                                           {w.optAT, u"l'Ancien Testament uniquement"_s},
+                                           {w.optNT, u"le Nouveau Testament uniquement"_s},
+                                           {w.optLivre, u"le livre 'Genèse'"_s}}) {
         c.option->setValue(true);
         w.btnGo_Click();
         w.Command1_Click();
         const QString label = w.lblResultat->Caption();
         EXPECT_EQ(services.clipboard,
-                  u"Résultats pour \"dieu\" dans "_qs + c.range + u"\r\n"_qs + label + u"\r\n\r\n"_qs +
+                  u"Résultats pour \"dieu\" dans "_s + c.range + u"\r\n"_s + label + u"\r\n\r\n"_s +
                       (references().isEmpty() ? QString() : references().join(u',') + u'.'));
     }
     EXPECT_EQ(services.clipboard,
               u"Résultats pour \"dieu\" dans le livre 'Genèse'\r\n1 mot, 4 passages trouvés.\r\n\r\n"
-              u"Gen 1:1,Gen 1:2,Gen 1:3,Gen 1:27."_qs);
+              u"Gen 1:1,Gen 1:2,Gen 1:3,Gen 1:27."_s);
     EXPECT_EQ(w.List1->ListIndex(), 3);
     // No reference: the text ends with its empty line.
-    w.txtMots->setText(u"soit"_qs);
+    w.txtMots->setText(u"soit"_s);
     w.optBible->setValue(true);
     w.btnGo_Click();
     w.Command1_Click();
     EXPECT_EQ(
         services.clipboard,
-        u"Résultats pour \"soit\" dans la totalité de la Bible\r\n1 mot, 0 passages trouvés.\r\n\r\n"_qs);
+        u"Résultats pour \"soit\" dans la totalité de la Bible\r\n1 mot, 0 passages trouvés.\r\n\r\n"_s);
 }
 
 TEST_F(SearchWindowTest, MainWindowItemsAndTheConcordancePlusOpenTheWindow) {
     const QStringList& awaiting = menuItemsAwaitingTheirCommand();
-    EXPECT_FALSE(awaiting.contains(u"mnuRechercheDetaillees"_qs));
-    EXPECT_FALSE(awaiting.contains(u"mnuRM_LSG"_qs));
+    EXPECT_FALSE(awaiting.contains(u"mnuRechercheDetaillees"_s));
+    EXPECT_FALSE(awaiting.contains(u"mnuRM_LSG"_s));
 
-    frmBible->menuItem(u"mnuRechercheDetaillees"_qs)->click();
+    frmBible->menuItem(u"mnuRechercheDetaillees"_s)->click();
     EXPECT_TRUE(frmRecherche->isVisible());
     frmRecherche.reset();
 
     // The French context item: the selection searched as a phrase in "LSG", the first hit opened.
-    frmBible->cboversion->setText(u"KJV"_qs);
-    frmBible->txtPassage->setText(u"la lumière"_qs);
+    frmBible->cboversion->setText(u"KJV"_s);
+    frmBible->txtPassage->setText(u"la lumière"_s);
     frmBible->txtPassage->setSelStart(0);
     frmBible->txtPassage->setSelLength(10);
-    frmBible->menuItem(u"mnuRM_LSG"_qs)->click();
+    frmBible->menuItem(u"mnuRM_LSG"_s)->click();
     FrmRecherche& w = window();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.txtMots->Text(), u"la lumière"_qs);
-    EXPECT_EQ(w.cboversion->Text(), u"LSG"_qs);
-    EXPECT_EQ(references(), QStringList{u"Gen 1:3"_qs});
-    EXPECT_EQ(w.lblResultat->Caption(), u"2 mots, 1 passages trouvés."_qs);
-    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:3"_qs);
+    EXPECT_EQ(w.txtMots->Text(), u"la lumière"_s);
+    EXPECT_EQ(w.cboversion->Text(), u"LSG"_s);
+    EXPECT_EQ(references(), QStringList{u"Gen 1:3"_s});
+    EXPECT_EQ(w.lblResultat->Caption(), u"2 mots, 1 passages trouvés."_s);
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 1:3"_s);
     frmRecherche.reset();
     // With no selection the window opens as it stands.
     frmBible->txtPassage->setSelLength(0);
@@ -370,16 +372,16 @@ TEST_F(SearchWindowTest, MainWindowItemsAndTheConcordancePlusOpenTheWindow) {
 }
 
 TEST_F(SearchWindowTest, KeyboardMapsShowAndCloseOnAClick) {
-    tree.copySample(u"tools"_qs);
+    tree.copySample(u"tools"_s);
     window().Command2->click();
     ASSERT_TRUE(frmClaviers.exists());
     FrmClaviers& k = *frmClaviers;
     EXPECT_TRUE(k.isVisible());
     EXPECT_TRUE(k.optGrec->Value());
-    EXPECT_EQ(k.optGrec->text(), u"Clavier &grec"_qs);
-    EXPECT_EQ(k.optHebreu->text(), u"Clavier &hébreu"_qs);
+    EXPECT_EQ(k.optGrec->text(), u"Clavier &grec"_s);
+    EXPECT_EQ(k.optHebreu->text(), u"Clavier &hébreu"_s);
     EXPECT_EQ(k.pct->pixmap().size(), QSize(394, 268));
-    EXPECT_EQ(k.pct->toolTip(), u"Cliquer pour fermer cette fenêtre"_qs);
+    EXPECT_EQ(k.pct->toolTip(), u"Cliquer pour fermer cette fenêtre"_s);
     k.optHebreu->click();
     EXPECT_FALSE(k.optGrec->Value());
     const QImage hebrew = k.pct->pixmap().toImage();
@@ -391,8 +393,8 @@ TEST_F(SearchWindowTest, KeyboardMapsShowAndCloseOnAClick) {
     EXPECT_FALSE(frmClaviers->optHebreu->Value());
 
     // A missing or broken map leaves the box empty; the window stays.
-    tree.write(u"tools/grfontmap.jpg"_qs, "not a picture");
-    QFile::remove(tree.root() + u"/tools/hebfontmap.jpg"_qs);
+    tree.write(u"tools/grfontmap.jpg"_s, "not a picture");
+    QFile::remove(tree.root() + u"/tools/hebfontmap.jpg"_s);
     frmClaviers->optHebreu->click();
     EXPECT_TRUE(frmClaviers->pct->pixmap().isNull());
     frmClaviers->optGrec->click();

@@ -12,6 +12,8 @@
 #include "search/search_test_support.h"
 #include "support/chart_recorder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kestrin::test {
 namespace {
 
@@ -33,13 +35,10 @@ protected:
     void SetUp() override {
         SearchTest::SetUp();
         // Label files with one extra line each: only the list's books are charted.
-        tree.write(u"tools/lstnt.txt"_qs,
-                   ansi((numberedLabels(27, u"NT "_qs) << u"extra"_qs).join(u"\r\n"_qs)));
-        tree.write(u"tools/lstat.txt"_qs,
-                   ansi((numberedLabels(39, u"AT "_qs) << u"extra"_qs).join(u"\r\n"_qs)));
-        tree.write(
-            u"tools/lstlsg.txt"_qs,
-            ansi((numberedLabels(65, u"Livre "_qs) << u"Révélation"_qs << u"extra"_qs).join(u"\r\n"_qs)));
+        tree.write(u"tools/lstnt.txt"_s, ansi((numberedLabels(27, u"NT "_s) << u"extra"_s).join(u"\r\n"_s)));
+        tree.write(u"tools/lstat.txt"_s, ansi((numberedLabels(39, u"AT "_s) << u"extra"_s).join(u"\r\n"_s)));
+        tree.write(u"tools/lstlsg.txt"_s,
+                   ansi((numberedLabels(65, u"Livre "_s) << u"Révélation"_s << u"extra"_s).join(u"\r\n"_s)));
     }
     // Presses the statistics button with these references in the list and this version.
     void press(const QStringList& references, const QString& version) {
@@ -49,7 +48,7 @@ protected:
         w.cboversion->setText(version);
         w.btnStats_Click();
     }
-    QString workbookPath() { return resolvePath(installPath(u"\\tools\\stats.xls"_qs)); }
+    QString workbookPath() { return resolvePath(installPath(u"\\tools\\stats.xls"_s)); }
     ChartRecorder charts;
 };
 
@@ -61,7 +60,7 @@ TEST_F(StatisticsTest, ReferenceAndCountFilesPerVersion) {
     QList<int> rising;
     for (int k = 1; k <= 39; ++k) {
         for (int i = 0; i < k; ++i)
-            everyOldTestamentBook << moduleCode(statisticsBookCodes()[k - 1]) + u" 1:"_qs +
+            everyOldTestamentBook << moduleCode(statisticsBookCodes()[k - 1]) + u" 1:"_s +
                                          QString::number(i + 1);
         rising << k;
     }
@@ -77,40 +76,40 @@ TEST_F(StatisticsTest, ReferenceAndCountFilesPerVersion) {
         QList<int> counts;
     };
     const Case cases[] = {
-        {"no hit", {}, u"LSG"_qs, QList<int>(66, 0)},
-        {"no hit, Greek", {}, u"NA27"_qs, QList<int>(27, 0)},
-        {"one book", {u"Rut 1:1"_qs, u"Rut 2:3"_qs, u"Rut 4:22"_qs}, u"LSG"_qs, zerosWith(66, 7, 3)},
-        {"every Old Testament book", everyOldTestamentBook, u"TM"_qs, rising},
+        {"no hit", {}, u"LSG"_s, QList<int>(66, 0)},
+        {"no hit, Greek", {}, u"NA27"_s, QList<int>(27, 0)},
+        {"one book", {u"Rut 1:1"_s, u"Rut 2:3"_s, u"Rut 4:22"_s}, u"LSG"_s, zerosWith(66, 7, 3)},
+        {"every Old Testament book", everyOldTestamentBook, u"TM"_s, rising},
         {"capitals count, no blank or a leading blank counts nowhere",
-         {u"GEN 1:1"_qs, u"Gen1:2"_qs, u" Gen 1:3"_qs, u"gen 1:4"_qs},
-         u"TM"_qs,
+         {u"GEN 1:1"_s, u"Gen1:2"_s, u" Gen 1:3"_s, u"gen 1:4"_s},
+         u"TM"_s,
          zerosWith(39, 0, 2)},
         {"version switched: Old Testament hits count nowhere in the Greek list",
-         {u"Gen 1:1"_qs, u"Mat 1:1"_qs, u"Rev 22:21"_qs, u"Rev 1:8"_qs},
-         u"NA27"_qs,
+         {u"Gen 1:1"_s, u"Mat 1:1"_s, u"Rev 22:21"_s, u"Rev 1:8"_s},
+         u"NA27"_s,
          [] {
              QList<int> c(27, 0);
              c[0] = 1;
              c[26] = 2;
              return c;
          }()},
-        {"last book of the whole Bible", {u"Rev 1:8"_qs}, u"LSG"_qs, zerosWith(66, 65, 1)},
+        {"last book of the whole Bible", {u"Rev 1:8"_s}, u"LSG"_s, zerosWith(66, 65, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         press(c.references, c.version);
         const QByteArray temp =
-            c.references.isEmpty() ? QByteArray("\r\n") : ansi(c.references.join(u"\r\n"_qs) + u"\r\n"_qs);
-        EXPECT_EQ(tree.read(u"tools/temp.txt"_qs), temp);
-        EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_qs), countLines(c.counts));
+            c.references.isEmpty() ? QByteArray("\r\n") : ansi(c.references.join(u"\r\n"_s) + u"\r\n"_s);
+        EXPECT_EQ(tree.read(u"tools/temp.txt"_s), temp);
+        EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s), countLines(c.counts));
         EXPECT_EQ(charts.values, QList<double>(c.counts.begin(), c.counts.end()));
         EXPECT_EQ(charts.labels.size(), c.counts.size());
         // The last reference stays selected.
         EXPECT_EQ(window().List1->ListIndex(), int(c.references.size()) - 1);
     }
     // A later run of a shorter list leaves only its own lines.
-    press({u"Jud 1:1"_qs}, u"NA27"_qs);
-    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_qs).count("\r\n"), 27);
+    press({u"Jud 1:1"_s}, u"NA27"_s);
+    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s).count("\r\n"), 27);
 }
 
 TEST_F(StatisticsTest, ChartStepsAndLabelsPerVersion) {
@@ -118,16 +117,16 @@ TEST_F(StatisticsTest, ChartStepsAndLabelsPerVersion) {
         QString version, show, firstLabel, lastLabel;
         qsizetype n;
     } cases[] = {
-        {u"NA27"_qs, u"minimised at once"_qs, u"NT 1"_qs, u"NT 27"_qs, 27},
-        {u"TM"_qs, u"at once"_qs, u"AT 1"_qs, u"AT 39"_qs, 39},
-        {u"LSG"_qs, u"once filled"_qs, u"Livre 1"_qs, u"Révélation"_qs, 66},
+        {u"NA27"_s, u"minimised at once"_s, u"NT 1"_s, u"NT 27"_s, 27},
+        {u"TM"_s, u"at once"_s, u"AT 1"_s, u"AT 39"_s, 39},
+        {u"LSG"_s, u"once filled"_s, u"Livre 1"_s, u"Révélation"_s, 66},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version.toStdString());
         charts.calls.clear();
-        press({u"Mat 1:1"_qs}, c.version);
+        press({u"Mat 1:1"_s}, c.version);
         EXPECT_EQ(charts.calls,
-                  (QStringList{u"open, shown "_qs + c.show, u"save "_qs + workbookPath(), u"maximise"_qs}));
+                  (QStringList{u"open, shown "_s + c.show, u"save "_s + workbookPath(), u"maximise"_s}));
         ASSERT_EQ(charts.labels.size(), c.n);
         EXPECT_EQ(charts.labels.front(), c.firstLabel);
         EXPECT_EQ(charts.labels.back(), c.lastLabel);
@@ -136,43 +135,43 @@ TEST_F(StatisticsTest, ChartStepsAndLabelsPerVersion) {
 
 TEST_F(StatisticsTest, FailuresStopBeforeTheChart) {
     // A version text other than the three: the references are written, the old workbook deleted.
-    tree.write(u"tools/stats.xls"_qs, "old");
-    press({u"Gen 1:1"_qs}, u"KJV"_qs);
-    EXPECT_EQ(tree.read(u"tools/temp.txt"_qs), "Gen 1:1\r\n");
-    EXPECT_FALSE(tree.exists(u"tools/stats.xls"_qs));
-    EXPECT_FALSE(tree.exists(u"tools/lstntvalue.txt"_qs));
+    tree.write(u"tools/stats.xls"_s, "old");
+    press({u"Gen 1:1"_s}, u"KJV"_s);
+    EXPECT_EQ(tree.read(u"tools/temp.txt"_s), "Gen 1:1\r\n");
+    EXPECT_FALSE(tree.exists(u"tools/stats.xls"_s));
+    EXPECT_FALSE(tree.exists(u"tools/lstntvalue.txt"_s));
     EXPECT_TRUE(charts.calls.isEmpty());
 
     // A label file shorter than the list: the counts are written, no chart, no workbook.
-    tree.write(u"tools/lstat.txt"_qs, ansi(numberedLabels(38, u"AT "_qs).join(u"\r\n"_qs)));
-    press({u"Gen 1:1"_qs}, u"TM"_qs);
+    tree.write(u"tools/lstat.txt"_s, ansi(numberedLabels(38, u"AT "_s).join(u"\r\n"_s)));
+    press({u"Gen 1:1"_s}, u"TM"_s);
     QList<int> genesis(39, 0);
     genesis[0] = 1;
-    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_qs), countLines(genesis));
+    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s), countLines(genesis));
     EXPECT_TRUE(charts.calls.isEmpty());
 
     // A missing label file: the same.
-    QFile::remove(tree.root() + u"/tools/lstnt.txt"_qs);
-    press({u"Mat 1:1"_qs}, u"NA27"_qs);
+    QFile::remove(tree.root() + u"/tools/lstnt.txt"_s);
+    press({u"Mat 1:1"_s}, u"NA27"_s);
     QList<int> matthew(27, 0);
     matthew[0] = 1;
-    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_qs), countLines(matthew));
+    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s), countLines(matthew));
     EXPECT_TRUE(charts.calls.isEmpty());
 
     // A count file that cannot be written stops the run before the chart.
-    QFile::remove(tree.root() + u"/tools/lstntvalue.txt"_qs);
-    QDir(tree.root()).mkpath(u"tools/lstntvalue.txt"_qs);
-    press({u"Gen 1:1"_qs}, u"LSG"_qs);
+    QFile::remove(tree.root() + u"/tools/lstntvalue.txt"_s);
+    QDir(tree.root()).mkpath(u"tools/lstntvalue.txt"_s);
+    press({u"Gen 1:1"_s}, u"LSG"_s);
     EXPECT_TRUE(charts.calls.isEmpty());
 
     // A reference file that cannot be written: the counts still come from the list.
-    QDir(tree.root() + u"/tools/lstntvalue.txt"_qs).removeRecursively();
-    QFile::remove(tree.root() + u"/tools/temp.txt"_qs);
-    QDir(tree.root()).mkpath(u"tools/temp.txt"_qs);
-    press({u"Gen 1:1"_qs, u"Exo 1:1"_qs}, u"LSG"_qs);
+    QDir(tree.root() + u"/tools/lstntvalue.txt"_s).removeRecursively();
+    QFile::remove(tree.root() + u"/tools/temp.txt"_s);
+    QDir(tree.root()).mkpath(u"tools/temp.txt"_s);
+    press({u"Gen 1:1"_s, u"Exo 1:1"_s}, u"LSG"_s);
     QList<int> expected(66, 0);
     expected[0] = expected[1] = 1;
-    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_qs), countLines(expected));
+    EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s), countLines(expected));
     EXPECT_EQ(charts.calls.size(), 3);
 }
 
@@ -180,11 +179,11 @@ TEST_F(StatisticsTest, SearchThenPressesOpenChartsThatTheCloseLabelCloses) {
     FrmRecherche& w = window();
     w.Show();
     w.optAT->setValue(true);
-    w.txtMots->setText(u"Dieu"_qs);
+    w.txtMots->setText(u"Dieu"_s);
     w.btnGo_Click();
     const QStringList refs = references();
     ASSERT_FALSE(refs.isEmpty());
-    for (const QString& r : refs) EXPECT_TRUE(r.startsWith(u"Gen "_qs)) << r.toStdString();
+    for (const QString& r : refs) EXPECT_TRUE(r.startsWith(u"Gen "_s)) << r.toStdString();
     QTest::mouseClick(w.btnStats, Qt::LeftButton);
     QTest::mouseClick(w.btnStats, Qt::LeftButton);
     EXPECT_EQ(charts.openWindows, 2);
@@ -200,44 +199,44 @@ TEST_F(StatisticsTest, SearchThenPressesOpenChartsThatTheCloseLabelCloses) {
     window().Show();
     QTest::mouseClick(window().btnFermer, Qt::LeftButton);
     EXPECT_EQ(charts.openWindows, 0);
-    EXPECT_EQ(charts.calls.back(), u"close charts"_qs);
+    EXPECT_EQ(charts.calls.back(), u"close charts"_s);
     EXPECT_FALSE(frmRecherche.exists());
 }
 
 // The real workbook writer, read back as the ZIP of XML parts it is.
 TEST(StatisticsWorkbook, WritesLabelsNumbersAndAChartSheet) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"stats.xls"_qs);
-    ASSERT_TRUE(writeStatisticsWorkbook(path, {u"Genèse"_qs, u"Exode"_qs, u"Lévitique"_qs}, {3, 0, 12}));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"stats.xls"_qs});
+    const QString path = dir.filePath(u"stats.xls"_s);
+    ASSERT_TRUE(writeStatisticsWorkbook(path, {u"Genèse"_s, u"Exode"_s, u"Lévitique"_s}, {3, 0, 12}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"stats.xls"_s});
     auto part = [&](const QString& name) {
         QProcess unzip;
-        unzip.start(u"unzip"_qs, {u"-p"_qs, path, name});
+        unzip.start(u"unzip"_s, {u"-p"_s, path, name});
         unzip.waitForFinished();
         return QString::fromUtf8(unzip.readAllStandardOutput());
     };
-    const QString sheet = part(u"xl/worksheets/sheet1.xml"_qs);
-    const QString strings = part(u"xl/sharedStrings.xml"_qs);
-    EXPECT_TRUE(strings.contains(u"<t>Genèse</t>"_qs)) << strings.toStdString();
-    EXPECT_TRUE(strings.contains(u"<t>Lévitique</t>"_qs));
+    const QString sheet = part(u"xl/worksheets/sheet1.xml"_s);
+    const QString strings = part(u"xl/sharedStrings.xml"_s);
+    EXPECT_TRUE(strings.contains(u"<t>Genèse</t>"_s)) << strings.toStdString();
+    EXPECT_TRUE(strings.contains(u"<t>Lévitique</t>"_s));
     // Column A text cells, column B numbers, rows 1 to 3, nothing else.
     for (const QString& cell :
-         {u"<c r=\"A1\" t=\"s\">"_qs, u"<c r=\"A3\" t=\"s\">"_qs, u"<c r=\"B1\"><v>3</v>"_qs,
-          u"<c r=\"B2\"><v>0</v>"_qs, u"<c r=\"B3\"><v>12</v>"_qs})
+         {u"<c r=\"A1\" t=\"s\">"_s, u"<c r=\"A3\" t=\"s\">"_s, u"<c r=\"B1\"><v>3</v>"_s,
+          u"<c r=\"B2\"><v>0</v>"_s, u"<c r=\"B3\"><v>12</v>"_s})
         EXPECT_TRUE(sheet.contains(cell)) << cell.toStdString() << "\n" << sheet.toStdString();
-    EXPECT_EQ(sheet.count(u"<c r="_qs), 6);
-    EXPECT_FALSE(part(u"xl/chartsheets/sheet1.xml"_qs).isEmpty());
-    const QString chart = part(u"xl/charts/chart1.xml"_qs);
-    EXPECT_TRUE(chart.contains(u"<c:barDir val=\"col\"/>"_qs));
-    EXPECT_TRUE(chart.contains(u"Sheet1!$A$1:$A$3"_qs));
-    EXPECT_TRUE(chart.contains(u"Sheet1!$B$1:$B$3"_qs));
-    EXPECT_FALSE(chart.contains(u"<c:legend>"_qs));
-    EXPECT_TRUE(chart.contains(u"<c:lblAlgn val=\"ctr\"/>"_qs));
-    EXPECT_TRUE(chart.contains(u"<c:lblOffset val=\"100\"/>"_qs));
-    EXPECT_TRUE(chart.contains(u"rot=\"-5400000\""_qs)) << chart.toStdString();
+    EXPECT_EQ(sheet.count(u"<c r="_s), 6);
+    EXPECT_FALSE(part(u"xl/chartsheets/sheet1.xml"_s).isEmpty());
+    const QString chart = part(u"xl/charts/chart1.xml"_s);
+    EXPECT_TRUE(chart.contains(u"<c:barDir val=\"col\"/>"_s));
+    EXPECT_TRUE(chart.contains(u"Sheet1!$A$1:$A$3"_s));
+    EXPECT_TRUE(chart.contains(u"Sheet1!$B$1:$B$3"_s));
+    EXPECT_FALSE(chart.contains(u"<c:legend>"_s));
+    EXPECT_TRUE(chart.contains(u"<c:lblAlgn val=\"ctr\"/>"_s));
+    EXPECT_TRUE(chart.contains(u"<c:lblOffset val=\"100\"/>"_s));
+    EXPECT_TRUE(chart.contains(u"rot=\"-5400000\""_s)) << chart.toStdString();
 
     // A folder that does not exist: no file, failure reported.
-    EXPECT_FALSE(writeStatisticsWorkbook(dir.filePath(u"missing/stats.xls"_qs), {u"a"_qs}, {1}));
+    EXPECT_FALSE(writeStatisticsWorkbook(dir.filePath(u"missing/stats.xls"_s), {u"a"_s}, {1}));
 }
 
 // The real chart windows: bars, labels, no legend, upward labels, window steps.
@@ -250,7 +249,7 @@ TEST(StatisticsChartWindow, ShowsTheBarsAndStepsItsWindow) {
         return out;
     };
     StatisticsCharts& charts = statisticsCharts();
-    charts.openChart({u"Matthieu"_qs, u"Marc"_qs}, {4, 1}, ChartShow::MinimisedAtOnce);
+    charts.openChart({u"Matthieu"_s, u"Marc"_s}, {4, 1}, ChartShow::MinimisedAtOnce);
     ASSERT_EQ(chartViews().size(), 1);
     QChartView* first = chartViews().front();
     EXPECT_TRUE(first->isMinimized());
@@ -262,12 +261,12 @@ TEST(StatisticsChartWindow, ShowsTheBarsAndStepsItsWindow) {
     EXPECT_EQ(series->barSets().front()->at(1), 1);
     auto* axis = qobject_cast<QBarCategoryAxis*>(first->chart()->axes(Qt::Horizontal).front());
     ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->categories(), (QStringList{u"Matthieu"_qs, u"Marc"_qs}));
+    EXPECT_EQ(axis->categories(), (QStringList{u"Matthieu"_s, u"Marc"_s}));
     EXPECT_EQ(axis->labelsAngle(), -90);
     charts.maximiseChart();
     EXPECT_TRUE(first->isMaximized());
 
-    charts.openChart({u"Genèse"_qs}, {0}, ChartShow::AtOnce);
+    charts.openChart({u"Genèse"_s}, {0}, ChartShow::AtOnce);
     EXPECT_EQ(chartViews().size(), 2);
     charts.closeCharts();
     QCoreApplication::processEvents();

@@ -37,7 +37,9 @@ public:
         record(this, QStringLiteral("LoadFile ") + p);
         return true;
     }
-    void setCurrentPage(int n) override { record(this, QStringLiteral("setCurrentPage ") + QString::number(n)); }
+    void setCurrentPage(int n) override {
+        record(this, QStringLiteral("setCurrentPage ") + QString::number(n));
+    }
     int currentPage() const override { return 0; }
     int pageCount() const override { return 0; }
 };

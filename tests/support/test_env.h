@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
-#include <ostream>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
+#include <ostream>
 
 #include "platform/services.h"
 
