@@ -4,6 +4,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "concordance/fct_concordance.h"
 #include "lexicons/frm_dico_lat_fr.h"
 #include "morphology_greek/latin_morphology.h"
 
@@ -34,8 +35,8 @@ std::optional<QString> lexiconLine(const QString& mot) {
     return std::nullopt;
 }
 
-// Whether the parallel-page window is shown: that window is not built yet, so never.
-bool concordanceWindowVisible() { return false; }
+// Whether the parallel-page window is shown (asking does not create it).
+bool concordanceWindowVisible() { return isParallelPageWindowVisible(); }
 
 bool isAnalysisLine(const QString& line) {
     return !line.startsWith(u'*') && line.contains(u'-') && !line.contains(u',') && !line.contains(u';');
@@ -44,8 +45,7 @@ bool isAnalysisLine(const QString& line) {
 }  // namespace
 
 const QStringList& latinDictionaryLinksAwaitingTheirTarget() {
-    static const QStringList links = {
-        u"fctLatinFrancais: frmConcord.Visible (the parallel-page window; read as not shown)"_s};
+    static const QStringList links;
     return links;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/frm_bible.h"
 #include "app/main_menu.h"
+#include "concordance/frm_concord.h"
 #include "lexicons/frm_dico_lat_fr.h"
 #include "support/test_env.h"
 
@@ -179,7 +180,16 @@ TEST_F(LatinDictionary, MenuItemsAndTheVulgateDoubleClick) {
 
     for (const QString& item : {u"mnuDicoLat"_s, u"mnuDicoLatC"_s, u"mnuLexiqueNT"_s, u"mnuLexiqueHebFr"_s})
         EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(item)) << item.toStdString();
-    EXPECT_EQ(latinDictionaryLinksAwaitingTheirTarget().size(), 1);
+    EXPECT_TRUE(latinDictionaryLinksAwaitingTheirTarget().isEmpty());
+
+    // While the parallel-page window is shown, the look-up stops before its analyses.
+    frmDicoLatFr.reset();
+    frmConcord->Show();
+    b.txtPassage->setText(u"amat"_s);
+    b.txtPassage->selectAll();
+    b.menuItem(u"mnuDicoLatC"_s)->click();
+    EXPECT_EQ(w().List1->ListCount(), 0);
+    frmConcord.Unload();
 }
 
 }  // namespace
