@@ -4,6 +4,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "lexicons/strong_dictionary.h"
 #include "library/frm_browser.h"
 #include "library/library_commands.h"
 #include "library/library_viewers.h"
@@ -66,26 +67,14 @@ const WordLookUp kWordLookUps[] = {
 
 #undef KESTRIN_TLF_KEY
 
-// The Strong number of a word in the verse token list \tools\temp2.txt (written by the reader of
-// "LSG & Strong"): the text between the first "<" and the next ">" of the last line where the word
-// is followed by " <" (to the end of the line when no ">" follows). A word on no line, and a list
-// that is missing, unreadable or empty, give the empty number.
+// The Strong number of the selected word in the verse token list (\tools\temp2.txt); a list that
+// cannot be read gives the empty number, as a word on no line does.
 QString strongNumberInTokenList(const QString& mot) {
-    const QString list = installPath(u"\\tools\\temp2.txt"_s);
-    if (!fileExists(list)) return {};
-    const QString needle = mot + u" <"_s;
-    QString number;
-    QStringList lines;
+    QString number = mot;
     try {
-        lines = readLines(list);
+        fctLireStrongC(number);
     } catch (const FileError&) {
         return {};
-    }
-    for (const QString& line : lines) {
-        if (!line.contains(needle)) continue;
-        const qsizetype lt = line.indexOf(u'<');
-        const qsizetype gt = line.indexOf(u'>', lt);
-        number = gt > lt ? line.mid(lt + 1, gt - lt - 1) : line.mid(lt + 1);
     }
     return number;
 }
