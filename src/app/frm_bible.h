@@ -129,6 +129,10 @@ public:
     void mnuOmega_Click();
     // The critical apparatus on the web for the current passage (the apparatus window calls it).
     void mnuApparatCritique_Click();
+    // The interlinear window on the current verse, and the BHS/LXX window behind it
+    // (interlinear_menu.cpp).
+    void mnuAutomatos_Click();
+    void mnuBHSLXX_Click();
     // Plays the current chapter in Hebrew through the hidden web viewer, or stops it.
     void mnuAudioHebrew_Click();
     void txtPassage_MouseDown(int Button, int Shift, float X, float Y);
