@@ -1,6 +1,7 @@
 #include "parallel/frm_bhslxx.h"
 
 #include "app/frm_bible.h"
+#include "app/pictures.h"
 #include "common/vbstring.h"
 #include "parallel/bhslxx_books.h"
 #include "parallel/bhslxx_reader.h"
@@ -12,6 +13,8 @@ namespace kestrin {
 namespace {
 
 const QString kWindowFace = u"MS Sans Serif"_s;
+// A faded page of a Hebrew manuscript.
+const QString kPictureManuscript = u"\\tools\\images\\manuscrit.jpg"_s;
 constexpr double kWordPoints = 22;
 
 void face(QWidget* w, const QString& name, double points, bool bold) {
@@ -26,6 +29,7 @@ FrmBHSLXX::FrmBHSLXX() {
     setCaption(u"   Parallel Aligned Hebrew-Aramaic and Greek Texts of Jewish Scriptures"_s);
     setClientSizeTwips(6480, 4515);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setBackgroundPicture(loadPicture(kPictureManuscript));
     QWidget* c = client();
     // The window's face, for every control without one of its own.
     face(c, kWindowFace, 9.75, true);
