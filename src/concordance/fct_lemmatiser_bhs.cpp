@@ -1,6 +1,7 @@
 // The Hebrew hover page of a verse, built by driving the Hebrew morphology window: it loads the
 // verse in the WHM text, each word is analysed in turn there, and its lemma, gloss and analysis
 // make the word's item.
+#include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
@@ -49,6 +50,9 @@ void fctLemmatiserBHS(const QString& livre, const QString& chapitre, const QStri
     }
     hover::writeSetPage(u"txt.htm"_s, hover::assemble(style, items, hover::Direction::RightToLeft));
     frmWHM.Unload();
+    // Each word's analysis left the main window's version at "BHS+"; it reads "WHM" again, the
+    // version whose verse this page shows, without loading.
+    frmBible->cboversion->setText(u"WHM"_s);
 }
 
 }  // namespace kestrin
