@@ -100,6 +100,7 @@ TEST_F(WhmWindowTest, LoadingAVerseInWhmShowsTheWindowInPlaceOfTheMainWindow) {
     // The verse box ends with the BHS verse of the passage, right-aligned in Bwhebb.
     EXPECT_EQ(w.RichTextBox1->Text(), u"~yhila/ ar'B' tyviareB."_s);
     EXPECT_EQ(w.RichTextBox1->alignment(), Alignment::Right);
+    EXPECT_TRUE(w.RichTextBox1->RightToLeft());
     EXPECT_EQ(w.RichTextBox1->FontName(), u"Bwhebb"_s);
     EXPECT_EQ(b.txtPassage->alignment(), Alignment::Right);
     EXPECT_EQ(w.cbolivre->Text(), u"Genèse"_s);
