@@ -2,6 +2,7 @@
 // Vulgate, as golden pages over small channel files.
 #include "app/frm_bible.h"
 #include "concordance/ancient_lemmatisers.h"
+#include "morphology_greek/greek_morphology.h"
 #include "parallel_pages_support.h"
 
 using namespace Qt::StringLiterals;
@@ -149,6 +150,139 @@ TEST_F(BHSPlusLemmatiser, TheSampleGenesisVerse) {
         hebrewItem(u"commencement, prémices ) le commencement, le premier"_s, u"tyviareB."_s);
     EXPECT_EQ(html, items);
     EXPECT_EQ(bhspPage(), style("3em", "#FFFFCE") + items + u"\r\n"_s);
+}
+
+// ---- W/H & Strong
+
+const QString kGreekStrong =
+    u"00088\r\n88 \\*x\\n {x}\r\nLSG - petit; 1) x\r\n"
+    u"01722\r\n1722 \\*e{n\\n {en}\r\npréposition; LSG - dans, en; 1) dans\r\n"
+    u"00746\r\n746 \\*a{rch'\\n {ar-khay'}\r\nLSG - commencement; 1) origine\r\n"
+    u"02532\r\n2532 \\*kai'\\n {kahee}\r\nLSG - et, aussi\r\n"
+    u"03056\r\n3056 \\*lo'go\"\\n {log'-os}\r\nLSG - parole, l'ordre; 1) x\r\n"
+    u"02316\r\n2316 \\*qeo'\"\\n {theh'-os}\r\nLSG - Dieu\r\n"
+    u"03588\r\n3588 \\*o{\\n {ho}\r\nLSG - non traduit; 1) le\r\n"_s;
+
+const QString kRobinson =
+    u"PREP\r\nprep\r\nN-DSF\r\nnom & <genre>\r\nCONJ\r\nconj\r\n"
+    u"X-APO\r\nl'apostrophe reste\r\nT-NSM\r\nart\r\n"_s;
+
+// A Greek word with its gloss and description, as the page holds it (the anchor stays open).
+QString greekItem(const QString& gloss, const QString& description, const QString& word) {
+    return u"<a href='#' title='"_s + gloss + u"\r\n"_s + description +
+           u"'><font face= 'OLBGRK' size='4'>"_s + word + u" </font>"_s;
+}
+
+class WHLemmatiser : public ParallelPagesTest {
+protected:
+    void SetUp() override {
+        ParallelPagesTest::SetUp();
+        tree.write(u"modules/Strong/sgf.dat"_s, ansi(kGreekStrong));
+        tree.write(u"lex/Robinson.dat"_s, ansi(kRobinson));
+    }
+    QString run(const QString& livre = u"Jean"_s, const QString& chapitre = u"1"_s,
+                const QString& verset = u"1"_s) {
+        QString html = u"old"_s;
+        fctLemmatiserWHP(livre, chapitre, verset, html);
+        return html;
+    }
+};
+
+TEST_F(WHLemmatiser, EachLineOfTheWordListGivesItsWordNumberAndCode) {
+    corpus(u"tools/corrwh.txt"_s, {u"en 1722 {PREP}"_s,
+                                   // a short number and a blank before the brace
+                                   u"arch 746 {N-DSF}"_s,
+                                   // two numbers: the first
+                                   u"kai 2532 3588 {CONJ}"_s,
+                                   // the number glued to the word
+                                   u"logov3056 {X-APO}"_s,
+                                   // "§" and a brace right after the number
+                                   u"§eon 2316{N-DSF}"_s,
+                                   // a first number of two digits does not take the second's start
+                                   u"o 88 2532 {T-NSM}"_s,
+                                   // skipped: empty, no blank, no brace
+                                   u""_s, u"sansblanc{PREP}"_s, u"mot 12 sans accolade"_s,
+                                   // identical items are both kept
+                                   u"  kai 2532 {CONJ}  "_s, u"kai 2532 {CONJ}"_s});
+    const QString items = u" "_s + greekItem(u"dans, en ) dans"_s, u"prep"_s, u"en"_s) + u' ' +
+                          greekItem(u"commencement ) origine"_s, u"nom &amp; &lt;genre>"_s, u"arch"_s) +
+                          u' ' + greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s) + u' ' +
+                          // the gloss's apostrophe is a blank, the description's stays
+                          greekItem(u"parole, l ordre ) x"_s, u"l&#39;apostrophe reste"_s, u"logov"_s) +
+                          u' ' + greekItem(u"Dieu"_s, u"nom &amp; &lt;genre>"_s, u"qeon"_s) + u' ' +
+                          greekItem(u"petit ) x"_s, u"art"_s, u"o"_s) + u' ' +
+                          greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s) + u' ' +
+                          greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s);
+    EXPECT_EQ(run(), items);
+    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + items + u"\r\n"_s);
+    EXPECT_EQ(concord().lstStrong->List(1), u"746"_s);
+    EXPECT_EQ(concord().lstMorpho->List(3), u"X-APO"_s);
+    EXPECT_EQ(concord().lstTxt->List(4), u"§eon"_s);
+    EXPECT_EQ(concord().lstBHS->ListCount(), 0);
+    // The reference is not read.
+    EXPECT_EQ(run(u"Genèse"_s, u"50"_s, u"26"_s), items);
+}
+
+TEST_F(WHLemmatiser, TheLastOfTheTwoWritersOwnsTheBHSPlusPage) {
+    tree.write(u"modules/Strong/shf.dat"_s, ansi(kHebrewStrong));
+    corpus(u"modules/BHSv/wtt.txt"_s, {u"Gen 1:1 bbb"_s});
+    corpus(u"tools/bhsplus.txt"_s, {u"<0001> bbb"_s});
+    corpus(u"tools/corrwh.txt"_s, {u"en 1722 {PREP}"_s});
+    const QString hebrew = style("3em", "#FFFFCE") + u' ' + hebrewItem(u"l eau, d abord ) eau"_s, u"bbb"_s);
+    const QString greek =
+        style("3em", "#FFFFCE") + u' ' + greekItem(u"dans, en ) dans"_s, u"prep"_s, u"en"_s);
+    QString html;
+    fctLemmatiserBHSP(u"Genèse"_s, u"1"_s, u"1"_s, html);
+    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), hebrew + u"\r\n"_s);
+    run();
+    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), greek + u"\r\n"_s);
+    fctLemmatiserBHSP(u"Genèse"_s, u"1"_s, u"1"_s, html);
+    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), hebrew + u"\r\n"_s);
+}
+
+TEST_F(WHLemmatiser, AnEmptyOrMissingWordListGivesTheStyleBlockAlone) {
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + u"\r\n"_s);
+    corpus(u"tools/corrwh.txt"_s, {u""_s});
+    EXPECT_EQ(run(), QString());
+    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + u"\r\n"_s);
+}
+
+TEST_F(WHLemmatiser, TheSampleJohnVerse) {
+    for (const QString& folder : {u"modules/WHpars"_s, u"modules/Strong"_s, u"lex"_s, u"tools"_s})
+        tree.copySample(folder);
+    FrmBible& w = *frmBible;
+    w.cboversion->setText(u"W/H & Strong"_s);
+    w.cbolivre->setText(u"Jean"_s);
+    w.txtChapitre->setText(u"1"_s);
+    w.txtVerset->setText(u"1"_s);
+    w.btnGo_Click();
+
+    const QString en = u"dans, en, par, parmi ) dans, à l intérieur de ) par, au moyen de"_s;
+    const QString arch =
+        u"commencement, principe, magistrat ) commencement, origine ) la personne ou la chose"_s;
+    const QString hn = u"était, etc. ) j étais, il était"_s;
+    const QString o = u"non traduit ) le, la, les"_s;
+    const QString logov = u"parole, discours, compte ) une parole prononcée"_s;
+    const QString kai = u"et, aussi, même ) et, aussi, même, à savoir"_s;
+    const QString prov = u"vers, auprès de, avec ) vers, auprès de, chez, avec"_s;
+    const QString yeov = u"Dieu, dieux, divin ) un dieu ou une déesse ) le seul vrai Dieu"_s;
+    const struct {
+        QString word, gloss, code;
+    } words[] = {{u"en"_s, en, u"PREP"_s},     {u"arch"_s, arch, u"N-DSF"_s},   {u"hn"_s, hn, u"V-IXI-3S"_s},
+                 {u"o"_s, o, u"T-NSM"_s},      {u"logov"_s, logov, u"N-NSM"_s}, {u"kai"_s, kai, u"CONJ"_s},
+                 {u"o"_s, o, u"T-NSM"_s},      {u"logov"_s, logov, u"N-NSM"_s}, {u"hn"_s, hn, u"V-IXI-3S"_s},
+                 {u"prov"_s, prov, u"PREP"_s}, {u"ton"_s, o, u"T-ASM"_s},       {u"yeon"_s, yeov, u"N-ASM"_s},
+                 {u"kai"_s, kai, u"CONJ"_s},   {u"yeov"_s, yeov, u"N-NSM"_s},   {u"hn"_s, hn, u"V-IXI-3S"_s},
+                 {u"o"_s, o, u"T-NSM"_s},      {u"logov"_s, logov, u"N-NSM"_s}};
+    QString items;
+    for (const auto& word : words) {
+        QString description = word.code;
+        fctLireComplement(description);
+        ASSERT_FALSE(description.isEmpty()) << word.code.toStdString();
+        items += u' ' + greekItem(word.gloss, description, word.word);
+    }
+    EXPECT_EQ(run(), items);
 }
 
 }  // namespace
