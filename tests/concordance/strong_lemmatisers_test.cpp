@@ -4,6 +4,7 @@
 #include "concordance/ancient_lemmatisers.h"
 #include "morphology_greek/greek_morphology.h"
 #include "parallel_pages_support.h"
+#include "readers/tagged_greek.h"
 
 using namespace Qt::StringLiterals;
 
@@ -283,6 +284,100 @@ TEST_F(WHLemmatiser, TheSampleJohnVerse) {
         items += u' ' + greekItem(word.gloss, description, word.word);
     }
     EXPECT_EQ(run(), items);
+}
+
+// ---- analytic Septuagint
+
+class LXXLemmatiser : public WHLemmatiser {
+protected:
+    QString run(const QString& analytic) {
+        QString texte = analytic;
+        fctLemmatiserLXX2(texte);
+        return texte;
+    }
+};
+
+TEST_F(LXXLemmatiser, EachEntryGivesItsWordNumberAndCode) {
+    const QString analytic =
+        u"en <1722>{PREP}\r\n"
+        // a short number before "> "
+        u"arch <746> {N-DSF}\r\n"
+        // a short number before ">{": its ">" ends it
+        u"o <88>{T-NSM}\r\n"
+        // no Strong tag; the gloss's apostrophe
+        u"logov {X-APO}\r\n"
+        u"§eon <3056> {N-DSF}\r\n"
+        // no blank: no word
+        u"epoihsen{V-AAI-3S}\r\n"
+        u"kai <2532> {CONJ}\r\n"
+        u"kai <2532> {CONJ}"_s;
+    tree.write(u"modules/LXX/lxxt.txt"_s, "");
+    const QString texte = run(analytic);
+    const QString expected =
+        style("2em", "#FFFFCC") + u' ' + greekItem(u"dans, en ) dans"_s, u"prep"_s, u"en"_s) + u' ' +
+        greekItem(u"commencement ) origine"_s, u"nom &amp; &lt;genre>"_s, u"arch"_s) + u' ' +
+        greekItem(u"petit ) x"_s, u"art"_s, u"o"_s) + u' ' +
+        greekItem(u"(pas de définition)"_s, u"l&#39;apostrophe reste"_s, u"logov"_s) + u' ' +
+        greekItem(u"parole, l ordre ) x"_s, u"nom &amp; &lt;genre>"_s, u"qeon"_s) + u' ' +
+        greekItem(u"(pas de définition)"_s, u""_s, u""_s) + u' ' +
+        greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s) + u' ' +
+        greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s);
+    EXPECT_EQ(texte, expected);
+    // The scratch file holds the input and one line end; the text file beside it is not touched.
+    EXPECT_EQ(page(u"modules/LXX/temp"_s), analytic + u"\r\n"_s);
+    EXPECT_EQ(tree.read(u"modules/LXX/lxxt.txt"_s), QByteArray());
+    EXPECT_EQ(concord().lstStrong->List(1), u"746"_s);
+    EXPECT_EQ(concord().lstStrong->List(2), u"88"_s);
+    EXPECT_EQ(concord().lstStrong->List(3), u"-"_s);
+    EXPECT_EQ(concord().lstMorpho->List(0), u"{PREP"_s);
+    EXPECT_EQ(concord().lstMorpho->List(3), u"X-APO"_s);
+    EXPECT_EQ(concord().lstBHS->List(4), u"§eon"_s);
+    EXPECT_FALSE(tree.exists(u"modules/TC/bhsp.htm"_s));
+}
+
+TEST_F(LXXLemmatiser, AnEmptyTextGivesOneEmptyWord) {
+    tree.write(u"modules/LXX/lxxt.txt"_s, "");
+    EXPECT_EQ(run(QString()),
+              style("2em", "#FFFFCC") + u' ' + greekItem(u"(pas de définition)"_s, u""_s, u""_s));
+    EXPECT_EQ(page(u"modules/LXX/temp"_s), u"\r\n"_s);
+}
+
+TEST_F(LXXLemmatiser, AnUnwritableScratchFileStillGivesTheText) {
+    // No folder for the scratch file: the entries come from the text itself.
+    EXPECT_EQ(run(u"en <1722> {PREP}"_s),
+              style("2em", "#FFFFCC") + u' ' + greekItem(u"dans, en ) dans"_s, u"prep"_s, u"en"_s));
+    EXPECT_FALSE(tree.exists(u"modules/LXX/temp"_s));
+}
+
+TEST_F(LXXLemmatiser, TheSampleGenesisVerse) {
+    for (const QString& folder : {u"modules/LXX"_s, u"modules/Strong"_s, u"lex"_s}) tree.copySample(folder);
+    QString livre = u"Genèse"_s, chapitre = u"1"_s, verset = u"1"_s, texte;
+    fctAnalyticLXX(livre, chapitre, verset, texte);
+    const QString article = u"non traduit ) le, la, les"_s;
+    const struct {
+        QString word, gloss, code;
+    } words[] = {
+        {u"en"_s, u"dans, en, par, parmi ) dans, à l intérieur de ) par, au moyen de"_s, u"PREP"_s},
+        {u"arch"_s, u"commencement, principe, magistrat ) commencement, origine ) la personne ou la chose"_s,
+         u"N-DSF"_s},
+        {u"epoihsen"_s, u"faire, agir, produire ) faire, fabriquer, créer ) agir, accomplir"_s,
+         u"V-AAI-3S"_s},
+        {u"o"_s, article, u"T-NSM"_s},
+        {u"qeos"_s, u"Dieu, dieux, divin ) un dieu ou une déesse ) le seul vrai Dieu"_s, u"N-NSM"_s},
+        {u"ton"_s, article, u"T-ASM"_s},
+        {u"ouranon"_s, u"ciel, cieux ) le ciel visible, la voûte céleste ) la demeure de Dieu"_s, u"N-ASM"_s},
+        {u"kai"_s, u"et, aussi, même ) et, aussi, même, à savoir"_s, u"CONJ"_s},
+        {u"thn"_s, article, u"T-ASF"_s},
+        {u"ghn"_s, u"terre, pays, sol ) la terre, le sol ) la terre habitée, un pays"_s, u"N-ASF"_s}};
+    QString expected = style("2em", "#FFFFCC");
+    for (const auto& word : words) {
+        QString description = word.code;
+        fctLireComplement(description);
+        ASSERT_FALSE(description.isEmpty()) << word.code.toStdString();
+        expected += u' ' + greekItem(word.gloss, description, word.word);
+    }
+    fctLemmatiserLXX2(texte);
+    EXPECT_EQ(texte, expected);
 }
 
 }  // namespace
