@@ -380,5 +380,87 @@ TEST_F(LXXLemmatiser, TheSampleGenesisVerse) {
     EXPECT_EQ(texte, expected);
 }
 
+// ---- Vulgate
+
+QString latinItem(const QString& analysis, const QString& word) {
+    return u"<a href='#' title='"_s + analysis + u"'>"_s + word + u" </a>"_s;
+}
+
+QString vulgate(const QString& verse) {
+    QString texte = verse;
+    fctLemmatiserVulgate(texte);
+    return texte;
+}
+
+class VulgateLemmatiser : public ParallelPagesTest {
+protected:
+    void SetUp() override {
+        ParallelPagesTest::SetUp();
+        // Analysis lines only, so that no headword look-up runs.
+        tree.write(u"lex/lvd.raw"_s, ansi(u"*amat\r\n"
+                                          u"am.at V 1 1 PRES ACTIVE IND 3 S\r\n"
+                                          u"*rosa,\r\n"
+                                          u"rosa N 1 1 ABL S F\r\n"
+                                          u"*ego\r\n"
+                                          u"ego PRON 5 1 NOM S C PERS\r\n"
+                                          u"in PREP ABL\r\n"
+                                          u"*l'x\r\n"
+                                          u"l'x & <y>\r\n"_s));
+        tree.write(u"tools/temp.txt"_s, "another procedure's scratch\r\n");
+    }
+    QString run(const QString& verse) { return vulgate(verse); }
+};
+
+TEST_F(VulgateLemmatiser, EachWordCarriesItsAnalysis) {
+    const QString texte = run(u"amat rosa, ego  xyz l'x"_s);
+    EXPECT_EQ(
+        texte,
+        latinItem(u"am.at Verbe présent actif indicatif 3ème pers. sing."_s, u"amat"_s) +
+            // punctuation stays with the word, in the look-up too
+            latinItem(u"rosa Nom ablatif féminin singulier"_s, u"rosa,"_s) +
+            // several lines, inserted as they are
+            latinItem(u"ego Pronom nominatif singulier (commun) PERS\r\nin Préposition ablatif"_s, u"ego"_s) +
+            // two blanks: an empty word
+            latinItem(u""_s, u""_s) + latinItem(u""_s, u"xyz"_s) +
+            // an apostrophe of the analysis cannot end the title
+            latinItem(u"l&#39;x &amp; &lt;y>"_s, u"l'x"_s));
+    EXPECT_EQ(page(u"tools/temp.txt"_s), u"amat\r\nrosa,\r\nego\r\n\r\nxyz\r\nl'x\r\n"_s);
+    EXPECT_EQ(concord().lstTxt->ListCount(), 6);
+}
+
+TEST_F(VulgateLemmatiser, AnEmptyVerseGivesOneEmptyWord) {
+    EXPECT_EQ(run(QString()), latinItem(u""_s, u""_s));
+    EXPECT_EQ(page(u"tools/temp.txt"_s), u"\r\n"_s);
+}
+
+using SampleVulgateLemmatiser = ParallelPagesTest;
+
+TEST_F(SampleVulgateLemmatiser, TheGenesisVerseWithTheParallelPageWindowShown) {
+    tree.copySample(u"lex"_s);
+    tree.copySample(u"tools"_s);
+    concord().show();
+    const QString texte = vulgate(u"In principio creavit Deus cælum et terram."_s);
+    // The words in order, each with an analysis where the vocabulary has the form as written: case
+    // and punctuation count.
+    const struct {
+        QString word;
+        bool analysed;
+    } words[] = {{u"In"_s, false},   {u"principio"_s, true}, {u"creavit"_s, true}, {u"Deus"_s, false},
+                 {u"cælum"_s, true}, {u"et"_s, false},       {u"terram."_s, false}};
+    const QStringList items = texte.split(u" </a>"_s);
+    ASSERT_EQ(items.size(), 8) << texte.toStdString();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(items[i].startsWith(u"<a href='#' title='"_s)) << items[i].toStdString();
+        EXPECT_TRUE(items[i].endsWith(u"'>"_s + words[i].word)) << items[i].toStdString();
+        EXPECT_EQ(items[i].startsWith(u"<a href='#' title=''>"_s), !words[i].analysed)
+            << items[i].toStdString();
+    }
+    EXPECT_TRUE(items[1].contains(u"ablatif"_s)) << items[1].toStdString();
+    EXPECT_EQ(items[7], QString());
+    // The headword look-ups leave the split verse in place while the window is shown.
+    EXPECT_EQ(page(u"tools/temp.txt"_s),
+              u"In\r\nprincipio\r\ncreavit\r\nDeus\r\ncælum\r\net\r\nterram.\r\n"_s);
+}
+
 }  // namespace
 }  // namespace kestrin::test
