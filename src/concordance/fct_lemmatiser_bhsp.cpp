@@ -26,9 +26,9 @@ void fctLemmatiserBHSP(const QString& livre, const QString& chapitre, const QStr
         for (const QString& line : readLines(u"\\tools\\bhsplus.txt"_s)) {
             if (!line.startsWith(u'<')) continue;
             const qsizetype close = line.indexOf(u'>');
-            QString numero = close < 0 ? line : line.left(close + 1);
+            QString numero = line.left(close + 1);
             numero.remove(u'<').remove(u'>');
-            QString form = close < 0 ? QString() : line.mid(close + 1);
+            QString form = line.mid(close + 1);
             const qsizetype note = form.indexOf(u'(');
             if (note >= 0) form.truncate(note);
             lists.lstTxt->AddItem(form);
