@@ -33,6 +33,12 @@ bool registerLegacyFonts(const QString& fontsDir) {
     return ok;
 }
 
+bool isLegacyFontFamily(const QString& family) {
+    for (const char* name : kFamilies)
+        if (family.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString legacyFontsDir() { return QDir(installFolder()).filePath(u"fonts"_s); }
 
 QString writeWebFontConfig(const QString& fontsDir) {

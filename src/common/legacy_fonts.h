@@ -13,6 +13,10 @@ namespace kestrin {
 // holds no font or a font could not be registered.
 bool registerLegacyFonts(const QString& fontsDir);
 
+// Whether `family` names one of these fonts (the names compare as Windows compares them,
+// ignoring case).
+bool isLegacyFontFamily(const QString& family);
+
 // The folder the fonts are installed to: the install folder followed by "/fonts".
 QString legacyFontsDir();
 

@@ -6,20 +6,26 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
+#include "common/legacy_fonts.h"
 #include "platform/line_breaking.h"
 #include "platform/twips.h"
 
@@ -165,6 +171,12 @@ void showEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<
 // wide as the font's farthest reach keeps it inside the box.
 int markOverhang(const QFont& f) { return int(std::ceil(std::max(0.0, -QFontMetricsF(f).minLeftBearing()))); }
 
+// The left margin a box keeps for such marks: only the coding fonts draw them there, so boxes in
+// the usual faces keep their text where it was.
+int codingMarkMargin(const QFont& f) {
+    return isLegacyFontFamily(QFontInfo(f).family()) ? markOverhang(f) : 0;
+}
+
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
            c == QChar::LineSeparator;
@@ -207,6 +219,36 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
     setAttribute(Qt::WA_TranslucentBackground);
     setTextFormat(Qt::PlainText);
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitMarkMargin();
+}
+
+void Label::fitMarkMargin() {
+    const int m = codingMarkMargin(font());
+    if (m == markMargin_) return;
+    markMargin_ = m;
+    QMargins margins = contentsMargins();
+    margins.setLeft(m);
+    setContentsMargins(margins);
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitMarkMargin();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    if (markMargin_ == 0 || wordWrap() || buddy()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // A one-line caption drawn as the label draws it, except that a caption wider than the label
+    // is not cut at the margin: the marks that begin it stay in view.
+    QPainter p(this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight |
+                      Qt::TextDontClip;
+    style()->drawItemText(&p, contentsRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
 }
 
 void Label::setCaption(const QString& c) {
@@ -282,6 +324,51 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
+    fitMarkMargin();
+}
+
+void TextBox::fitMarkMargin() {
+    const int m = codingMarkMargin(font());
+    if (m == markMargin_) return;
+    markMargin_ = m;
+    QMargins margins = textMargins();
+    margins.setLeft(m);
+    setTextMargins(margins);
+}
+
+void TextBox::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitMarkMargin();
+}
+
+void TextBox::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (markMargin_ == 0 || echoMode() != QLineEdit::Normal || text().isEmpty() ||
+        layoutDirection() != Qt::LeftToRight)
+        return;
+    // The box draws its text only right of its text margins. What reaches into the left margin
+    // (the marks that begin the text) is drawn here, from the same place: the caret's rectangle,
+    // centred on the caret, gives where the box has put the text after its scrolling.
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRectF caret = cursorRect();
+    const QPointF origin(caret.center().x() - std::round(line.cursorToX(cursorPosition())), caret.top());
+
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    const QMargins margins = textMargins();
+    QPainter p(this);
+    p.setClipRect(QRect(contents.left(), contents.top() + margins.top(), markMargin_,
+                        contents.height() - margins.top() - margins.bottom()));
+    p.setPen(frame.palette.text().color());
+    layout.draw(&p, origin);
 }
 
 void TextBox::setText(const QString& t) {

@@ -53,10 +53,14 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    void fitMarkMargin();
     bool autoSize_ = false;
     Alignment align_ = Alignment::Left;
+    int markMargin_ = 0;  // left margin kept for marks that reach left of the caption
 };
 
 class PictureBox : public QLabel, public ControlEvents {
@@ -100,9 +104,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    void fitMarkMargin();
     bool focusAway_ = false;  // the window went inactive while the box had the focus
+    int markMargin_ = 0;      // left text margin kept for marks that reach left of the text
 };
 
 // Multi-line text box (the original rich-text control and multi-line edit): plain text, one

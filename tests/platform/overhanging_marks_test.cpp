@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 
@@ -19,11 +20,40 @@ namespace {
 class FrmMarks : public Form {
 public:
     FrmMarks() {
-        setClientSizeTwips(6000, 2000);
+        setClientSizeTwips(6000, 7000);
         rich = new RichTextBox(client());
         rich->setGeometry(0, 0, 380, 120);
+        box = new TextBox(client());
+        box->setGeometry(0, 130, 380, 50);
+        label = new Label(client());
+        label->setGeometry(0, 190, 380, 50);
+        // Too narrow for the texts below.
+        narrowBox = new TextBox(client());
+        narrowBox->setGeometry(0, 370, 70, 50);
+        narrowLabel = new Label(client());
+        narrowLabel->setGeometry(100, 370, 40, 50);
+        // Room enough left of its text for any mark.
+        roomyLabel = new QLabel(client());
+        roomyLabel->setTextFormat(Qt::PlainText);
+        roomyLabel->setContentsMargins(40, 0, 0, 0);
+        roomyLabel->setGeometry(0, 430, 380, 50);
+        // The toolkit's own controls, set up as the controls above, to compare with.
+        plainBox = new QLineEdit(client());
+        plainBox->setGeometry(0, 250, 380, 50);
+        plainLabel = new QLabel(client());
+        plainLabel->setAttribute(Qt::WA_TranslucentBackground);
+        plainLabel->setTextFormat(Qt::PlainText);
+        plainLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        plainLabel->setGeometry(0, 310, 380, 50);
     }
     RichTextBox* rich;
+    TextBox* box;
+    Label* label;
+    TextBox* narrowBox;
+    Label* narrowLabel;
+    QLineEdit* plainBox;
+    QLabel* plainLabel;
+    QLabel* roomyLabel;
 };
 
 FormHandle<FrmMarks> frmMarks;
@@ -66,6 +96,126 @@ TEST_F(OverhangingMarksTest, AMarkBeforeACapitalAtTheStartOfALineIsDrawn) {
     const QRect bare = r->cursorRect(c);
     const QImage plain = r->grab().toImage();
     EXPECT_FALSE(inked(plain, QRect(inside, inside + bare.top(), bare.left(), bare.height())));
+}
+
+// A one-line box or a label of the window, with a way to write its text and read it back.
+struct OneLineControl {
+    const char* name;
+    QWidget* (*control)(FrmMarks&);
+    void (*write)(FrmMarks&, const QString&);
+    QString (*read)(FrmMarks&);
+};
+
+const OneLineControl kOneLineControls[] = {
+    {"TextBox", [](FrmMarks& w) -> QWidget* { return w.box; },
+     [](FrmMarks& w, const QString& t) { w.box->setText(t); }, [](FrmMarks& w) { return w.box->Text(); }},
+    // Scrolled back to its start, as the Home key leaves it.
+    {"narrow TextBox", [](FrmMarks& w) -> QWidget* { return w.narrowBox; },
+     [](FrmMarks& w, const QString& t) {
+         w.narrowBox->setText(t);
+         w.narrowBox->setCursorPosition(0);
+     },
+     [](FrmMarks& w) { return w.narrowBox->Text(); }},
+    {"Label", [](FrmMarks& w) -> QWidget* { return w.label; },
+     [](FrmMarks& w, const QString& t) { w.label->setCaption(t); },
+     [](FrmMarks& w) { return w.label->Caption(); }},
+    {"narrow Label", [](FrmMarks& w) -> QWidget* { return w.narrowLabel; },
+     [](FrmMarks& w, const QString& t) { w.narrowLabel->setCaption(t); },
+     [](FrmMarks& w) { return w.narrowLabel->Caption(); }},
+};
+
+QImage grabWith(FrmMarks& w, const OneLineControl& c, const QString& text) {
+    c.write(w, text);
+    QApplication::processEvents();
+    return c.control(w)->grab().toImage();
+}
+
+// The bounding rectangle of the pixels at which two pictures of the same size differ.
+QRect differing(const QImage& a, const QImage& b) {
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+struct MarkCase {
+    const char* font;
+    double points;
+    QString marked;  // begins with the mark that stands before the capital
+    QString bare;    // the same without the mark
+};
+
+TEST_F(OverhangingMarksTest, OneLineBoxesAndLabelsDrawAMarkBeforeTheCapitalThatBeginsThem) {
+    const MarkCase cases[] = {
+        {"Bwgrkn", 24, u"VEn avrch/|"_s, u"En avrch/|"_s},
+        {"Bwgrkn", 12, u"`O qeo.j"_s, u"O qeo.j"_s},
+        {"Bwgrkn", 9, u"~Ihsou/j"_s, u"Ihsou/j"_s},
+        {"Bwgrkn", 14.25, u"]Hn"_s, u"Hn"_s},
+        {"Bwhebb", 20, u"'b"_s, u"b"_s},
+    };
+    FrmMarks& w = *frmMarks;
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const OneLineControl& c : kOneLineControls) {
+        for (const MarkCase& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + k.font + " " + std::to_string(k.points) + " " +
+                         k.marked.toStdString());
+            setFontName(c.control(w), QString::fromLatin1(k.font));
+            setFontSize(c.control(w), k.points);
+            // The capital's ink, and the mark's, at the start of the text.
+            const QRect capital = differing(grabWith(w, c, {}), grabWith(w, c, k.bare.left(1)));
+            const QImage bare = grabWith(w, c, k.bare);
+            const QImage marked = grabWith(w, c, k.marked);
+            const QRect mark = differing(bare, marked);
+            // The control holds the text as written.
+            EXPECT_EQ(c.read(w), k.marked);
+            if (capital.isEmpty() || mark.isEmpty()) {
+                ADD_FAILURE() << (capital.isEmpty() ? "the capital" : "the mark") << " is not drawn";
+                continue;
+            }
+            EXPECT_LT(mark.left(), capital.left()) << "no ink left of the capital";
+            // Where the toolkit draws it with room to spare: the whole mark, at the same place
+            // beside the capital.
+            QLabel* roomy = w.roomyLabel;
+            roomy->setFont(c.control(w)->font());
+            auto roomyGrab = [roomy](const QString& t) {
+                roomy->setText(t);
+                return roomy->grab().toImage();
+            };
+            const QRect capitalRoomy = differing(roomyGrab({}), roomyGrab(k.bare.left(1)));
+            const QRect markRoomy = differing(roomyGrab(k.bare), roomyGrab(k.marked));
+            EXPECT_EQ(mark.topLeft() - capital.topLeft(), markRoomy.topLeft() - capitalRoomy.topLeft());
+            EXPECT_EQ(mark.size(), markRoomy.size());
+        }
+    }
+}
+
+// Boxes in the usual faces show their text where the toolkit's own controls do.
+TEST_F(OverhangingMarksTest, BoxesInOrdinaryFacesAreNotShifted) {
+    const char* const faces[] = {"Times New Roman", "MS Sans Serif", "Georgia"};
+    const QString texts[] = {u"Dieu"_s, u"jour"_s, u"«Au commencement»"_s};
+    FrmMarks& w = *frmMarks;
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const char* face : faces) {
+        // A box that showed a coding font before gives its margin back.
+        for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label}) setFontName(x, u"Bwgrkn"_s);
+        for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label, w.plainBox, w.plainLabel}) {
+            setFontName(x, QString::fromLatin1(face));
+            setFontSize(x, 14);
+        }
+        for (const QString& t : texts) {
+            SCOPED_TRACE(std::string(face) + " " + t.toStdString());
+            w.box->setText(t);
+            w.label->setCaption(t);
+            w.plainBox->setText(t);
+            w.plainLabel->setText(t);
+            QApplication::processEvents();
+            EXPECT_EQ(w.box->grab().toImage(), w.plainBox->grab().toImage());
+            EXPECT_EQ(w.label->grab().toImage(), w.plainLabel->grab().toImage());
+        }
+    }
 }
 
 }  // namespace
