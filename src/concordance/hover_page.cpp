@@ -87,9 +87,7 @@ QString classItem(Layout layout, const QStringList& values) {
 }
 
 QString titleItem(TitleLayout layout, const QString& tooltip, const QString& word) {
-    QString tip = tooltip;
-    tip.replace(u'\'', u' ');
-    QString item = u"<a href='#' title='"_s + html::attribute(tip) + u"'>"_s;
+    QString item = u"<a href='#' title='"_s + html::attribute(tooltip) + u"'>"_s;
     switch (layout) {
         case TitleLayout::BHSP:
             return item + u"<font face= 'Bwhebb' size='5'>"_s + html::text(word) + u" </font>"_s;

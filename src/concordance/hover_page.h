@@ -19,7 +19,8 @@ QString styleBlock(const QString& top, const QString& background);
 enum class Layout { NA27, LXX, BHS, BHSLXX };
 QString classItem(Layout layout, const QStringList& values);
 
-// The title-form item: the tooltip (each "'" becomes a blank) and the word part.
+// The title-form item: the tooltip, escaped for the attribute (a "'" becomes "&#39;"; the callers
+// blank the apostrophes of dictionary glosses first), and the word part.
 enum class TitleLayout { BHSP, WHP, LXX2, Vulgate };
 QString titleItem(TitleLayout layout, const QString& tooltip, const QString& word);
 

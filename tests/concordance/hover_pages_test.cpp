@@ -54,10 +54,10 @@ TEST(HoverPage, ItemsRowsAndEscaping) {
               u"<a class='info' href='#'><font face='OLBHEB' size='4'> h </font><span><font face='Grenet' "
               u"size ='3'>g"
               u"</font></span></a>"_s);
-    // The tooltip: "'" becomes a blank, then the attribute is escaped.
+    // The tooltip is escaped for the attribute: a "'" cannot end it.
     EXPECT_EQ(
         hover::titleItem(hover::TitleLayout::WHP, u"l'homme <b> & \"x\""_s, u"lo,goj"_s),
-        u"<a href='#' title='l homme &lt;b> &amp; \"x\"'><font face= 'OLBGRK' size='4'>lo,goj </font>"_s);
+        u"<a href='#' title='l&#39;homme &lt;b> &amp; \"x\"'><font face= 'OLBGRK' size='4'>lo,goj </font>"_s);
     EXPECT_EQ(hover::titleItem(hover::TitleLayout::Vulgate, u"nom"_s, u"Deus"_s),
               u"<a href='#' title='nom'>Deus </a>"_s);
     EXPECT_EQ(hover::titleItem(hover::TitleLayout::BHSP, u"terre"_s, u"#rah"_s),
