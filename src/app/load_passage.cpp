@@ -38,6 +38,7 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"WLC"_s}, [](FrmBible&, PassageRequest& r) { showWLCPassage(r.livre, r.chapitre, r.verset); }},
         {{u"Chouraqui"_s}, reader(fctLireChouraqui)},
         {{u"Tresmontant"_s}, reader(fctLireTresmontant)},
+        {{u"WHM"_s}, readWHMRow},
         {{u"W/H & Strong"_s}, reader(fctLireWestcottHortParsed)},
         {{u"BHS+"_s}, reader(fctLireBHSStrongs)},
         {{u"Fillion"_s}, reader(fctLireFillion)},

@@ -2,6 +2,7 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
+#include "morphology_hebrew/frm_whm.h"
 #include "readers/chapter_structured.h"
 #include "readers/coded_records.h"
 #include "readers/hebrew.h"
@@ -50,6 +51,29 @@ void readTMRow(FrmBible& w, PassageRequest& r) {
 void readBHSRow(FrmBible& w, PassageRequest& r) {
     runStep([&] { w.txtPassage->setFontName(u"Bwhebb"_s); });
     runStep([&] { fctLireBHSV(r.livre, r.chapitre, r.verset); });
+}
+
+void readWHMRow(FrmBible& w, PassageRequest& r) {
+    runStep([&] {
+        if (r.livre == u"Matthieu") r.livre = u"Genèse"_s;
+    });
+    runStep([&] { fctLireWHM(r.livre, r.chapitre, r.verset); });
+    runStep([&] { r.livre = w.cbolivre->Text(); });
+    runStep([&] { fctLireBHSV(r.livre, r.chapitre, r.verset); });
+    runStep([&] { w.txtPassage->setAlignment(Alignment::Right); });
+    FrmWHM& whm = *frmWHM;
+    runStep([&] { whm.RichTextBox1->setText(w.txtPassage->Text()); });
+    runStep([&] {
+        whm.cbolivre->setText(w.cbolivre->Text());
+        whm.txtChapitre->setText(w.txtChapitre->Text());
+        whm.txtVerset->setText(w.txtVerset->Text());
+    });
+    runStep([&] { whm.setCaption(u"WHM - Analyse morphologique : "_s + w.lblchapitre->Caption()); });
+    // The main window hides only when the window is there to take its place: a book without a
+    // module leaves the reader's window unshown.
+    runStep([&] {
+        if (whm.Visible()) w.Hide();
+    });
 }
 
 void readSGRow(FrmBible& w, PassageRequest& r) {

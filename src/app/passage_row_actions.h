@@ -9,6 +9,10 @@ namespace kestrin {
 void readTMRow(FrmBible& w, PassageRequest& r);
 // "BHS": "Bwhebb", then the BHS reader.
 void readBHSRow(FrmBible& w, PassageRequest& r);
+// "WHM": the WHM reader fills and shows the Hebrew morphology window ("Matthieu" read as
+// "Genèse"), the BHS verse comes into the passage box and from there into the window's verse box,
+// the window takes the passage and the reference, and the main window hides while it is shown.
+void readWHMRow(FrmBible& w, PassageRequest& r);
 // "SG": the Hebrew New Testament reader, then right-to-left reading and right alignment.
 void readSGRow(FrmBible& w, PassageRequest& r);
 // "NA27", "WH+", "LXX": the tagged Greek readers with "Bwgrkn" 14 ("WH+" reads Matthieu for

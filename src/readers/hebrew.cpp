@@ -10,6 +10,8 @@
 #include "common/settings.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "morphology_greek/frm_parse2.h"
+#include "morphology_hebrew/frm_whm.h"
 #include "platform/services.h"
 #include "readers/reader_core.h"
 
@@ -146,6 +148,24 @@ WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& ve
     writeChannel(installPath(u"\\modules\\WHM\\temp2.txt"_s), forms);
     writeChannel(installPath(u"\\modules\\WHM\\temp3.txt"_s), forms);
     return verse;
+}
+
+void fctLireWHM(QString& livre, QString& chapitre, QString& verset) {
+    FrmWHM& w = *frmWHM;
+    frmParse2->Text1->setText(QString());
+    w.lstWHM->Clear();
+    w.lstWHM2->Clear();
+    frmParse2->Text->setText(QString());
+    const WhmVerse verse = readWhmVerse(livre, chapitre, verset);
+    if (!verse.opened) return;
+    for (qsizetype i = 0; i < verse.forms.size(); ++i) {
+        w.lstWHM2->AddItem(verse.rests[i]);
+        w.lstWHM->AddItem(verse.forms[i]);
+    }
+    w.RichTextBox1->setText(verse.richPrefix + w.RichTextBox1->Text());
+    frmParse2->Text1->setText(verse.parseText1);
+    frmParse2->Text->setText(verse.parseText);
+    w.Show();
 }
 
 }  // namespace kestrin

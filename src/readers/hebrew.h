@@ -50,4 +50,11 @@ struct WhmVerse {
 // not found). A word line without its two blanks or its "@" is skipped.
 WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& verset);
 
+// "WHM": empties the parse buffers and the two word lists of the Hebrew morphology window frmWHM,
+// reads the verse (readWhmVerse), fills the lists, puts the words in front of the window's verse
+// box, leaves the analysis texts and the forms with their codes in frmParse2.Text1 and .Text, and
+// shows the window. When no module was read (a book outside the table, a missing file) the window
+// is not shown. `livre` becomes its WHM code.
+void fctLireWHM(QString& livre, QString& chapitre, QString& verset);
+
 }  // namespace kestrin

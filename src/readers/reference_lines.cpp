@@ -4,6 +4,7 @@
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "morphology_greek/frm_parse2.h"
+#include "morphology_hebrew/frm_whm.h"
 #include "readers/reader_core.h"
 
 using namespace Qt::StringLiterals;
@@ -27,9 +28,8 @@ void fctLireLSG(QString& livre, QString& chapitre, QString& verset) {
     showReference(livre, chapitre, verset);
 }
 
-// The Hebrew morphology window is not part of the program yet; when it comes, this answers whether
-// it is visible.
-bool isHebrewMorphologyWindowVisible() { return false; }
+// Reading the window's visibility is a use of it: it creates the window, hidden, the first time.
+bool isHebrewMorphologyWindowVisible() { return frmWHM->Visible(); }
 
 void readReferenceVerseLine(const QString& modulePath, const QString& livre, const QString& chapitre,
                             const QString& verset, const QString& fontName, double fontSize) {

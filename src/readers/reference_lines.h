@@ -21,8 +21,8 @@ void fctLireHNT(QString& livre, QString& chapitre, QString& verset);
 void readReferenceVerseLine(const QString& modulePath, const QString& livre, const QString& chapitre,
                             const QString& verset, const QString& fontName, double fontSize);
 
-// Whether the Hebrew morphology window is shown at this moment; false while that window does not
-// exist in the program. The LSG reader asks it before it delivers the verse.
+// Whether the Hebrew morphology window frmWHM is shown at this moment; the first reading creates
+// the window, hidden. The LSG reader and the Hebrew Strong look-up ask it.
 bool isHebrewMorphologyWindowVisible();
 
 }  // namespace kestrin

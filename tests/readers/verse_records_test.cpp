@@ -2,6 +2,8 @@
 // BFC, LSG+) with the Strong-tag purge, and reference verse lines (LSG, NET, JPS, SG).
 #include <gtest/gtest.h>
 
+#include "morphology_greek/frm_parse2.h"
+#include "morphology_hebrew/frm_whm.h"
 #include "readers/coded_records.h"
 #include "readers/readers_test_util.h"
 #include "readers/reference_lines.h"
@@ -183,13 +185,27 @@ TEST_F(LsgReader, LsgWithoutMatchSetsFontAndReferenceOnly) {
 TEST_F(LsgReader, LsgCalledDirectlyLeavesItsArgumentsAlone) {
     tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, kLsg);
     QString livre = u"Genèse"_s, chapitre = u"1"_s, verset = u"1"_s;
+    EXPECT_FALSE(frmWHM.exists());
     fctLireLSG(livre, chapitre, verset);
     EXPECT_EQ(livre, u"Genèse");
     EXPECT_EQ(chapitre, u"1");
     EXPECT_EQ(verset, u"1");
-    // The Hebrew morphology window does not exist yet: the verse goes to the passage box.
-    EXPECT_FALSE(isHebrewMorphologyWindowVisible());
+    // Asking created the Hebrew morphology window hidden: the verse went to the passage box.
+    EXPECT_TRUE(frmWHM.exists());
+    EXPECT_FALSE(frmWHM->Visible());
     EXPECT_EQ(passageText(), u"Au commencement, Dieu créa les cieux et la terre.");
+}
+
+TEST_F(LsgReader, WhileTheHebrewMorphologyWindowIsShownTheVerseGoesToTheParseBuffer) {
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, kLsg);
+    frmBible->txtPassage->setText(u"before"_s);
+    frmParse2->Text->setText(QString());
+    frmWHM->Show();
+    EXPECT_TRUE(isHebrewMorphologyWindowVisible());
+    QString livre = u"Genèse"_s, chapitre = u"1"_s, verset = u"1"_s;
+    fctLireLSG(livre, chapitre, verset);
+    EXPECT_EQ(frmParse2->Text->Text(), u"Au commencement, Dieu créa les cieux et la terre.");
+    EXPECT_EQ(passageText(), u"before");
 }
 
 // The Strong-tag purge behind "NEG+" and "LSG+".
