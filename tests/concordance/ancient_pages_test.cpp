@@ -267,6 +267,24 @@ TEST_F(AncientPagesTest, MissingVersesAndModulesLeaveEmptyRowsAndVersesAreEscape
                     .contains(u">Vulgate</a>]</font> a &lt;b> &amp; c<br><br>"_s));
 }
 
+// A book no table knows: every row keeps its label and the main window ends on "NBS". The only
+// message is the BHS+ reader's own for a book it does not know.
+TEST_F(AncientPagesTest, ABookNoTableKnowsGivesRowsWithTheirLabelsOnly) {
+    for (const char16_t* kind : {u"Langues anciennes", u"Etude"}) {
+        dialogs.clear();
+        dialogs.answer(vbOK);
+        const QString page = build(QString::fromUtf16(kind), u"Livre inconnu"_s, u"1"_s, u"1"_s);
+        SCOPED_TRACE(QString::fromUtf16(kind).toStdString());
+        EXPECT_TRUE(page.contains(u">TM</a>]</font> <font size='5' face=\"Bwhebb\"></font></p>"_s))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(u">NBS</a>]</font> "_s));
+        EXPECT_EQ(frmBible->cboversion->Text(), u"NBS"_s);
+        EXPECT_EQ(concord().Caption(), u"   Livre inconnu 1:1"_s);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"Vous n'avez pas sélectionné de livre !"_s);
+    }
+}
+
 TEST_F(AncientPagesTest, EnterBuildsTheAncientLanguagePageAtOnce) {
     FrmBible& bible = *frmBible;
     bible.cbolivre->setText(u"Jean"_s);

@@ -156,6 +156,39 @@ TEST_F(InterlinearTest, TheSeptuagintPageLeavesTheVerseBoxAsItWas) {
     EXPECT_EQ(frmInterlineaire->Caption(), u"Genèse 1:1"_s);
 }
 
+// A book no table knows or a verse a text lacks: a page with no words and the main window back on
+// its version and passage. The only message is the BHS+ reader's own for a book it does not know (a
+// message box nobody scripted fails the test).
+TEST_F(InterlinearTest, UnknownBooksAndMissingVersesGiveAnEmptyPage) {
+    const struct {
+        const char16_t* version;
+        const char16_t* livre;
+        const char16_t* chapitre;
+        const char16_t* page;
+        int messages;
+    } cases[] = {
+        {u"LSG", u"Livre inconnu", u"1", u"<p align='right'></p>\r\n", 1},
+        {u"LSG", u"Jean", u"99", u"<p align='left'></p>\r\n", 0},
+        {u"LSG", u"Genèse", u"99", u"<p align='right'></p>\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        const QString livre = QString::fromUtf16(c.livre);
+        SCOPED_TRACE(livre.toStdString());
+        show(QString::fromUtf16(c.version), livre, QString::fromUtf16(c.chapitre), u"1"_s);
+        const MainWindow before = mainWindow();
+        dialogs.clear();
+        for (int i = 0; i < c.messages; ++i) dialogs.answer(vbOK);
+        frmBible->mnuAutomatos_Click();
+        EXPECT_EQ(int(dialogs.shown().size()), c.messages);
+        for (const auto& box : dialogs.shown())
+            EXPECT_EQ(box.prompt, u"Vous n'avez pas sélectionné de livre !"_s);
+        const QString page = shownPage();
+        EXPECT_TRUE(page.endsWith(QString::fromUtf16(c.page))) << page.toStdString();
+        EXPECT_EQ(mainWindow(), before);
+        frmInterlineaire->Command1_Click();
+    }
+}
+
 // Enter and Escape close the window.
 TEST_F(InterlinearTest, EnterAndEscapeCloseTheWindow) {
     show(u"LSG"_s, u"Genèse"_s, u"1"_s, u"1"_s);
