@@ -42,6 +42,7 @@ const std::vector<Target>& targets() {
         {"morphsearch", morphsearch::fuzzOne},
         {"hebrew", hebrew::fuzzOne},
         {"bhslxx", bhslxx::fuzzOne},
+        {"strongentries", strongentries::fuzzOne},
     };
     return all;
 }

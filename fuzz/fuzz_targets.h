@@ -25,6 +25,7 @@ namespace address  { int fuzzOne(const uint8_t* data, size_t size); }  // web-ad
 namespace morphsearch { int fuzzOne(const uint8_t* data, size_t size); }  // morphological search scan
 namespace hebrew   { int fuzzOne(const uint8_t* data, size_t size); }  // Hebrew codings, WHM codes
 namespace bhslxx   { int fuzzOne(const uint8_t* data, size_t size); }  // parallel files, alignment codes
+namespace strongentries { int fuzzOne(const uint8_t* data, size_t size); }  // Strong-tagged lines, glosses
 // clang-format on
 
 // A template for QTemporaryDir: in memory (/dev/shm) where there is such a folder, as the targets

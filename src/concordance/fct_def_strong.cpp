@@ -27,6 +27,8 @@ bool isKeyLine(QByteArrayView line) {
 // next key line or the end of the file, or when the dictionary cannot be read.
 std::optional<QString> glossLine(const QString& dictionary, const QString& key) {
     std::optional<QString> found;
+    // An empty number would find the first empty line.
+    if (key.isEmpty()) return found;
     runStep([&] {
         const QByteArray keyBytes = cp1252::encode(key);
         bool inRecord = false;

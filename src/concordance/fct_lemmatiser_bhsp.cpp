@@ -1,6 +1,9 @@
 // The BHS+ lemmatiser: the BHS words of a verse, each with the French gloss of the Strong number
 // that the BHS+ text gives at the same position.
+#include <algorithm>
+
 #include "app/frm_bible.h"
+#include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
@@ -26,9 +29,9 @@ void fctLemmatiserBHSP(const QString& livre, const QString& chapitre, const QStr
         for (const QString& line : readLines(u"\\tools\\bhsplus.txt"_s)) {
             if (!line.startsWith(u'<')) continue;
             const qsizetype close = line.indexOf(u'>');
-            QString numero = close < 0 ? line : line.left(close + 1);
+            QString numero = line.left(close + 1);
             numero.remove(u'<').remove(u'>');
-            QString form = close < 0 ? QString() : line.mid(close + 1);
+            QString form = line.mid(close + 1);
             const qsizetype note = form.indexOf(u'(');
             if (note >= 0) form.truncate(note);
             lists.lstTxt->AddItem(form);
@@ -46,16 +49,19 @@ void fctLemmatiserBHSP(const QString& livre, const QString& chapitre, const QStr
     runStep([&] { bible.btnGo_Click(); });
 
     // One word per line: words joined by a maqaf (stored "ƒ", shown "-") become separate entries.
+    // The list is rewritten so; a rewrite that fails does not lose the words.
     lists.lstBHS->Clear();
+    QStringList entries;
     runStep([&] {
         QString words = readLines(u"\\tools\\temp.txt"_s).join(u"\r\n"_s);
         words.replace(u'-', u"\r\n"_s).replace(u'ƒ', u"\r\n"_s);
+        entries = splitLines(cp1252::encode(words + u"\r\n"_s));
         writeChannel(u"\\tools\\temp.txt"_s, words);
-        for (const QString& line : readLines(u"\\tools\\temp.txt"_s)) {
-            const QString word = vb::Trim(line);
-            if (word.size() >= 3) lists.lstBHS->AddItem(word);
-        }
     });
+    for (const QString& line : entries) {
+        const QString word = vb::Trim(line);
+        if (word.size() >= 3) lists.lstBHS->AddItem(word);
+    }
 
     // Position by position, up to the shorter list.
     QStringList items;

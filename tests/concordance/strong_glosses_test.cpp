@@ -29,6 +29,7 @@ const QString kDictionary =
     u"sans traduction donnée dans cette notice\r\n"
     u"00301\r\n"
     u"301 \\*y\\n {y}\r\n"
+    u"\r\n"
     u"LSG - celui d'après; 1) suivant\r\n"
     u"00999\r\n"
     u"999 \\*z\\n {z}\r\n"
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         GlossCase{u"301", u"301", u"celui d'après ) suivant"},
         // Nor does the last record, nor a number the dictionary lacks.
         GlossCase{u"400", u"400", u"400"}, GlossCase{u"777", u"777", u"777"},
-        // A key is compared with whole lines only.
+        // A key is compared with whole lines only, and an empty number finds no empty line.
         GlossCase{u"0000", u"0000", u"0000"}, GlossCase{u"", u"", u""}));
 
 using StrongGlossFiles = WindowTest;
