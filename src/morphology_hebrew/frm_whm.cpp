@@ -74,40 +74,43 @@ FrmWHM::FrmWHM() {
     QWidget* c = client();
 
     RichTextBox1 = new RichTextBox(c);
-    setGeometryTwips(RichTextBox1, 120, 120, 5880, 735);
+    setGeometryTwips(RichTextBox1, 120, 120, 5880, 1095);
     RichTextBox1->setFontName(u"Bwhebb"_s);
     RichTextBox1->setFontSize(20.25);
+    // The verse is held in display order: a verse longer than the box breaks its lines from the
+    // right, so that its first words stand on the first line.
+    RichTextBox1->setRightToLeft(true);
     // The window's filter sees every event of the program; it picks the moves over this box.
     RichTextBox1->viewport()->setMouseTracking(true);
 
     cbolivre = new ComboBox(c);
-    setGeometryTwips(cbolivre, 120, 960, 2055, 315);
-    txtChapitre = textBox(c, 2280, 960, 495, 315);
+    setGeometryTwips(cbolivre, 120, 1290, 2055, 315);
+    txtChapitre = textBox(c, 2280, 1290, 495, 315);
     txtChapitre->setAlignment(Alignment::Center);
     txtChapitre->setToolTip(u"Chapitre"_s);
-    txtVerset = textBox(c, 2880, 960, 495, 315);
+    txtVerset = textBox(c, 2880, 1290, 495, 315);
     txtVerset->setAlignment(Alignment::Center);
     txtVerset->setToolTip(u"Verset"_s);
     Command3 = new CommandButton(c, u"ok"_s);
-    setGeometryTwips(Command3, 3480, 960, 495, 315);
+    setGeometryTwips(Command3, 3480, 1290, 495, 315);
     setDefaultButton(Command3);
 
     lstWHM = new ListBox(c);
-    setGeometryTwips(lstWHM, 120, 1395, 1815, 2655);
+    setGeometryTwips(lstWHM, 120, 1725, 1815, 2355);
     setFontName(lstWHM, u"Bwhebb"_s);
     setFontSize(lstWHM, 18);
 
-    lblMotOriginal = label(c, {}, 2040, 1395, 3375, 495);
+    lblMotOriginal = label(c, {}, 2040, 1725, 3375, 495);
     setFontName(lblMotOriginal, u"Bwhebb"_s);
     setFontSize(lblMotOriginal, 20.25);
     lblMotOriginal->setToolTip(u"lemme"_s);
-    lblDefinitionFr = label(c, {}, 2040, 1980, 3375, 495);
+    lblDefinitionFr = label(c, {}, 2040, 2310, 3375, 495);
     setFontName(lblDefinitionFr, u"Arial"_s);
     setFontSize(lblDefinitionFr, 9.75);
     setFontBold(lblDefinitionFr, true);
     lblDefinitionFr->setWordWrap(true);
     lblDefinitionFr->setToolTip(u"définition"_s);
-    lblAnalyse = label(c, {}, 2040, 2580, 3375, 1215);
+    lblAnalyse = label(c, {}, 2040, 2910, 3375, 1110);
     setFontName(lblAnalyse, u"MS Sans Serif"_s);
     setFontSize(lblAnalyse, 8.25);
     setFontBold(lblAnalyse, true);
@@ -115,12 +118,12 @@ FrmWHM::FrmWHM() {
     lblAnalyse->setCursor(Qt::WhatsThisCursor);
     lblAnalyse->setToolTip(u"Cliquer ici pour l'Aide Grammaticale"_s);
 
-    imgST = icon(c, QStyle::SP_FileDialogContentsView, u"Consulter le Sander et Trenel"_s, 5520, 1395);
-    imgBDB = icon(c, QStyle::SP_FileIcon, u"Consulter le Brown-Driver-Briggs"_s, 5520, 1935);
+    imgST = icon(c, QStyle::SP_FileDialogContentsView, u"Consulter le Sander et Trenel"_s, 5520, 1725);
+    imgBDB = icon(c, QStyle::SP_FileIcon, u"Consulter le Brown-Driver-Briggs"_s, 5520, 2265);
     Picture1 = icon(c, QStyle::SP_DriveNetIcon,
-                    u"Consulter le Gesenius Hebrew and Chaldee Lexicon to the Old Testament*"_s, 5520, 2475);
+                    u"Consulter le Gesenius Hebrew and Chaldee Lexicon to the Old Testament*"_s, 5520, 2805);
     pctJastrow = icon(c, QStyle::SP_ComputerIcon, u"Consulter M. Jastrow - Dictionary of the Targumim..."_s,
-                      5520, 3015);
+                      5520, 3345);
 
     Command1 = label(c, u"X"_s, 5760, 3840, 255, 315);
     setFontName(Command1, u"MS Sans Serif"_s);
@@ -153,9 +156,9 @@ FrmWHM::FrmWHM() {
     Command2->hide();
     Label1 = new Label(c, u"Label1"_s);
     Label1->hide();
-    Label4 = label(c, u"<"_s, 4080, 960, 255, 375);
+    Label4 = label(c, u"<"_s, 4080, 1290, 255, 375);
     Label4->setToolTip(u"Verset précédent"_s);
-    Label5 = label(c, u">"_s, 4440, 960, 255, 375);
+    Label5 = label(c, u">"_s, 4440, 1290, 255, 375);
     Label5->setToolTip(u"Verset suivant"_s);
     for (Label* l : {Label4, Label5}) {
         setFontName(l, u"MS Sans Serif"_s);

@@ -100,6 +100,7 @@ TEST_F(WhmWindowTest, LoadingAVerseInWhmShowsTheWindowInPlaceOfTheMainWindow) {
     // The verse box ends with the BHS verse of the passage, right-aligned in Bwhebb.
     EXPECT_EQ(w.RichTextBox1->Text(), u"~yhila/ ar'B' tyviareB."_s);
     EXPECT_EQ(w.RichTextBox1->alignment(), Alignment::Right);
+    EXPECT_TRUE(w.RichTextBox1->RightToLeft());
     EXPECT_EQ(w.RichTextBox1->FontName(), u"Bwhebb"_s);
     EXPECT_EQ(b.txtPassage->alignment(), Alignment::Right);
     EXPECT_EQ(w.cbolivre->Text(), u"Genèse"_s);
@@ -463,6 +464,57 @@ TEST_F(WhmWindowTest, TheVisibilityHookCreatesTheWindowHiddenAndKeepsTheStrongWi
         QString numero = u"430"_s;
         fctLireATFrN(numero);
         EXPECT_EQ(frmResultatStrong->Visible(), c.strongShown) << c.whmShown;
+    }
+}
+
+// The sample folder: every word of Genèse 1:2-3 finds its Strong number in the "BHS+" verse and
+// its gloss in the Strong entries.
+class WhmSample : public WindowTest {};
+
+TEST_F(WhmSample, WordsOfGenesisOneTwoAndThree) {
+    InstallTree sample;
+    for (const QString& folder :
+         {u"modules/WHM"_s, u"modules/bhs"_s, u"modules/BHSv"_s, u"modules/Strong"_s, u"modules/lsg"_s})
+        sample.copySample(folder);
+    sample.write(u"tools/temp2.txt"_s, "");
+    struct Case {
+        const char16_t* verse;
+        QStringList forms;
+        QStringList numbers;
+        QStringList glosses;
+    } cases[] = {
+        {u"2",
+         {u"#rahw"_s, u"htyh"_s, u"Wht"_s, u"Whbw"_s, u"$vxw"_s, u"l["_s, u"ynp"_s, u"~wht"_s, u"xwrw"_s,
+          u"~yhla"_s, u"tpxrm"_s, u"l["_s, u"ynp"_s, u"~ymh"_s},
+         {u"0776"_s, u"01961"_s, u"08414"_s, u"0922"_s, u"02822"_s, u"05921"_s, u"06440"_s, u"08415"_s,
+          u"07307"_s, u"0430"_s, u"07363"_s, u"05921"_s, u"06440"_s, u"04325"_s},
+         {u"terre"_s, u"être"_s, u"informe"_s, u"vide"_s, u"ténèbres"_s, u"sur"_s, u"face"_s, u"abîme"_s,
+          u"esprit"_s, u"Dieu"_s, u"se mouvoir"_s, u"sur"_s, u"face"_s, u"eaux"_s}},
+        {u"3",
+         {u"rmayw"_s, u"~yhla"_s, u"yhy"_s, u"rwa"_s, u"yhyw"_s, u"rwa"_s},
+         {u"0559"_s, u"0430"_s, u"01961"_s, u"0216"_s, u"01961"_s, u"0216"_s},
+         {u"dire"_s, u"Dieu"_s, u"être"_s, u"lumière"_s, u"être"_s, u"lumière"_s}},
+    };
+    FrmBible& b = *frmBible;
+    b.Show();
+    b.cboversion->setText(u"WHM"_s);
+    b.cbolivre->setText(u"Genèse"_s);
+    b.txtChapitre->setText(u"1"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.verse).toStdString());
+        b.cboversion->setText(u"WHM"_s);
+        b.txtVerset->setText(QString::fromUtf16(c.verse));
+        b.btnGo_Click();
+        FrmWHM& w = *frmWHM;
+        ASSERT_EQ(items(w.lstWHM), c.forms);
+        QStringList numbers, glosses;
+        for (int i = 0; i < w.lstWHM->ListCount(); ++i) {
+            w.lstWHM->setListIndex(i);
+            numbers << w.txtstrong->Text();
+            glosses << w.lblDefinitionFr->Caption();
+        }
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(glosses, c.glosses);
     }
 }
 
