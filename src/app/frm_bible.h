@@ -133,6 +133,10 @@ public:
     // (interlinear_menu.cpp).
     void mnuAutomatos_Click();
     void mnuBHSLXX_Click();
+    // The three interlinear items of the context menus run mnuAutomatos_Click.
+    void mnuVerseKestrinNA27_Click();
+    void mnuVerseKestrin_Click();
+    void mnuVerseKestrinFr_Click();
     // Plays the current chapter in Hebrew through the hidden web viewer, or stops it.
     void mnuAudioHebrew_Click();
     void txtPassage_MouseDown(int Button, int Shift, float X, float Y);

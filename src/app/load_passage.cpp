@@ -35,6 +35,7 @@ const std::vector<DispatchRow>& loadPassageChain() {
         {{u"BHS"_s}, readBHSRow},
         {{u"NET"_s, u"JPS"_s}, reader(fctLireNET)},
         {{u"LSG & Strong"_s}, reader(fctLireLSGStrong2)},
+        {{u"BHS/LXX"_s}, [](FrmBible& w, PassageRequest&) { w.mnuBHSLXX_Click(); }},
         {{u"WLC"_s}, [](FrmBible&, PassageRequest& r) { showWLCPassage(r.livre, r.chapitre, r.verset); }},
         {{u"Chouraqui"_s}, reader(fctLireChouraqui)},
         {{u"Tresmontant"_s}, reader(fctLireTresmontant)},

@@ -28,7 +28,7 @@ const QStringList& concordPageKindList() {
 }
 
 const QStringList& parallelPageKindsAwaitingTheirBuilder() {
-    static const QStringList list = {u"Langues anciennes"_s, u"Etude"_s};
+    static const QStringList list;
     return list;
 }
 
@@ -56,6 +56,8 @@ struct PageKind {
 const PageKind kPageKinds[] = {
     {u"Français", fctConcordFr},
     {u"Anglais", fctConcordEn},
+    {u"Etude", fctConcordEtude},
+    {u"Langues anciennes", fctConcordLanguesAnciennes},
 };
 
 // The font of the word box for a corpus.

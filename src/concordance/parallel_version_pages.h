@@ -11,6 +11,10 @@ namespace kestrin {
 void fctConcordFr();
 // Ten English versions.
 void fctConcordEn();
+// One verse in the ancient texts: BHS+, TM, LXX+ and LXX, or NA27 and WH; then Vulgate and NBS.
+void fctConcordLanguesAnciennes();
+// The study page: the same texts, most rows linking to the hover page their lemmatiser writes.
+void fctConcordEtude();
 
 // The frame every parallel-page builder shares, for the builders of the study pages too.
 namespace parallel_page {

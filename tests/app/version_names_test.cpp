@@ -28,7 +28,7 @@ const QStringList kExtras = {u"SG"_s,  u"NBS"_s, u"NT Annoté"_s, u"LSG+"_s,
 const QString kPlaceholder = u"Version"_s;
 
 // Versions on the list that no reader serves yet: they show "Pas de verset".
-const QStringList kNotServedYet = {u"BHS/LXX"_s, u"WLC"_s};
+const QStringList kNotServedYet = {u"WLC"_s};
 
 bool known(const QString& name) { return versionList().contains(name) || kExtras.contains(name); }
 

@@ -64,15 +64,8 @@ TEST_F(ParallelPageWindowTest, EnterPressesTheButtonOfTheBoxWorkedIn) {
     EXPECT_TRUE(viewerCalls().isEmpty());
     EXPECT_EQ(w.Caption(), QString());
 
-    // The kinds whose builder is not built yet copy the passage and build nothing either.
-    EXPECT_EQ(parallelPageKindsAwaitingTheirBuilder(), (QStringList{u"Langues anciennes"_s, u"Etude"_s}));
-    w.txtVerset->setText(u"17"_s);
-    for (const QString& kind : parallelPageKindsAwaitingTheirBuilder()) {
-        w.cboversion->setText(kind);
-        w.btnGo->click();
-        EXPECT_EQ(frmBible->txtVerset->Text(), u"17"_s);
-        EXPECT_TRUE(viewerCalls().isEmpty());
-    }
+    // Every page kind of the list has its builder.
+    EXPECT_EQ(parallelPageKindsAwaitingTheirBuilder(), QStringList());
 }
 
 TEST_F(ParallelPageWindowTest, WordBoxFontAsteriskAndClick) {

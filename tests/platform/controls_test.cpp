@@ -43,6 +43,20 @@ public:
 
 FormHandle<FrmProbe> frmProbe;
 
+// A window whose load asks for itself, as a window does when its load runs a command that shows it.
+class FrmSelfShowing : public Form {
+public:
+    void Form_Load() override;
+    int loads = 0;
+    FrmSelfShowing* seenDuringLoad = nullptr;
+};
+FormHandle<FrmSelfShowing> frmSelfShowing;
+void FrmSelfShowing::Form_Load() {
+    ++loads;
+    seenDuringLoad = frmSelfShowing.get();
+    frmSelfShowing->Show();
+}
+
 class ControlsTest : public test::WindowTest {};
 
 }  // namespace
@@ -345,4 +359,15 @@ TEST_F(ControlsTest, RightToLeftWrappingKeepsLineEndsAndLongWords) {
     EXPECT_EQ(paragraphs[0], "a b");
     EXPECT_EQ(paragraphs[1], "c" + QString(QChar::LineSeparator) + longWord);
     EXPECT_EQ(paragraphs[2], "");
+}
+
+// The window asked for while it loads is the one loading: shown, not built or loaded again.
+TEST_F(ControlsTest, AWindowAskedForDuringItsLoadIsShownAndNotBuiltAgain) {
+    FrmSelfShowing* w = frmSelfShowing.get();
+    EXPECT_EQ(w->seenDuringLoad, w);
+    EXPECT_EQ(w->loads, 1);
+    EXPECT_TRUE(w->Visible());
+    frmSelfShowing->Show();
+    EXPECT_EQ(frmSelfShowing.get(), w);
+    EXPECT_EQ(w->loads, 1);
 }
