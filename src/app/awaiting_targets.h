@@ -15,8 +15,4 @@ const QStringList& doubleClickRowsAwaitingTheirTarget();
 // (morphology_greek/fct_double_clique_mp.cpp), as "branch N (versions): target".
 const QStringList& analysisBranchesAwaitingTheirTarget();
 
-// Links of the morphology window and writes of the morphology code decoder
-// (morphology_greek/frm_analyse_morphologique.cpp), as "control: target".
-const QStringList& morphologyLinksAwaitingTheirTarget();
-
 }  // namespace kestrin

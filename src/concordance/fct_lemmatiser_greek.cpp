@@ -36,11 +36,6 @@ GreekAnalysis& greekAnalysis() {
     return seam;
 }
 
-const QStringList& greekAnalysisCallsAwaitingTheirTarget() {
-    static const QStringList calls;
-    return calls;
-}
-
 QString lexiconKey(const QString& lemma) {
     static const std::pair<const char16_t*, const char16_t*> steps[] = {
         {u"/", u"="},   {u"\\", u"|"}, {u"v", u")"},  {u"~", u"("},   {u".", u"\\"},

@@ -27,11 +27,6 @@ const QStringList& concordPageKindList() {
     return list;
 }
 
-const QStringList& parallelPageKindsAwaitingTheirBuilder() {
-    static const QStringList list;
-    return list;
-}
-
 namespace {
 
 // The word-concordance procedure of each corpus.

@@ -66,8 +66,5 @@ inline FormHandle<FrmConcord> frmConcord;
 // The concordance corpora and the page kinds, in list order.
 const QStringList& concordCorpusList();
 const QStringList& concordPageKindList();
-// The page kinds whose builder is not part of the program yet: "ok" copies the passage into the
-// main window and builds nothing.
-const QStringList& parallelPageKindsAwaitingTheirBuilder();
 
 }  // namespace kestrin

@@ -87,11 +87,6 @@ const std::vector<ConcordanceDispatchRow>& concordanceDispatchTable() {
     return rows;
 }
 
-const QStringList& concordanceLinksAwaitingTheirTarget() {
-    static const QStringList links;
-    return links;
-}
-
 namespace {
 
 const ConcordanceDispatchRow* dispatchRowOf(const QString& version) {

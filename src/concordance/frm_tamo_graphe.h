@@ -69,7 +69,4 @@ struct ConcordanceDispatchRow {
 };
 const std::vector<ConcordanceDispatchRow>& concordanceDispatchTable();
 
-// The window's links whose target is not part of the program yet: they stay disabled.
-const QStringList& concordanceLinksAwaitingTheirTarget();
-
 }  // namespace kestrin

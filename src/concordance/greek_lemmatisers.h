@@ -27,9 +27,6 @@ GreekAnalysis& greekAnalysis();
 // The connection the program runs with (greekAnalysis() starts as it; tests put it back).
 GreekAnalysis connectedGreekAnalysis();
 
-// The calls of the lemmatisers whose target is not part of the program yet.
-const QStringList& greekAnalysisCallsAwaitingTheirTarget();
-
 // The lemma in the tagged texts' accent notation rewritten into the lexicon's (15 replacements).
 QString lexiconKey(const QString& lemma);
 

@@ -44,11 +44,6 @@ bool isAnalysisLine(const QString& line) {
 
 }  // namespace
 
-const QStringList& latinDictionaryLinksAwaitingTheirTarget() {
-    static const QStringList links;
-    return links;
-}
-
 void fctLatinFrancais(QString& mot) {
     FrmDicoLatFr& w = *frmDicoLatFr;
     mot = vb::LCase(mot);

@@ -39,8 +39,4 @@ void fctLatinFrancais(QString& mot);
 // (": word,"), else every line where it is a later meaning (", word,"), one per line.
 void fctFrancaisLatin(QString& mot);
 
-// The Latin dictionary's calls whose target is not built yet: the visibility of the parallel-page
-// window frmConcord, read as "not shown" until then.
-const QStringList& latinDictionaryLinksAwaitingTheirTarget();
-
 }  // namespace kestrin

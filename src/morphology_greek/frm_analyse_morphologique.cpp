@@ -51,13 +51,7 @@ QString libraryAddress(const QString& pathAndQuery, const QString& word, const Q
                       pathAndQuery + addressValue(webCapitalRule(w)) + rest);
 }
 
-// The window's links whose target window or procedure is not built yet: the control, and what it
-// will lead to. They run nothing until then.
-const QStringList kAwaitingLinks = {};
-
 }  // namespace
-
-const QStringList& morphologyLinksAwaitingTheirTarget() { return kAwaitingLinks; }
 
 FrmAnalyseMorphologique::FrmAnalyseMorphologique() {
     setCaption(u"  Analyse morphologique..."_s);

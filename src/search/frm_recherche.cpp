@@ -51,11 +51,6 @@ const SearchMode& searchModeOf(const QString& version) {
     return searchModes().back();
 }
 
-const QStringList& searchPartsAwaitingTheirTarget() {
-    static const QStringList parts;
-    return parts;
-}
-
 QStringList splitSearchWords(const QString& mots) { return mots.split(u' '); }
 
 FrmRecherche::FrmRecherche() {

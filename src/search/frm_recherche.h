@@ -99,9 +99,6 @@ struct SearchMode {
 };
 const SearchMode& searchModeOf(const QString& version);
 
-// The search's parts that wait for a target of their own and stay disabled (none now).
-const QStringList& searchPartsAwaitingTheirTarget();
-
 // The word list of a query: one more word than the query has blanks, each the text up to the next
 // blank (an empty word between two blanks in a row, after a final blank).
 QStringList splitSearchWords(const QString& mots);

@@ -394,6 +394,8 @@ TEST_F(MenuTreeTest, TheListOfItemsAwaitingTheirCommandNamesOnlyCommandsOfTheTre
         EXPECT_FALSE(awaiting.contains(working));
     // Items disabled by design are not waiting for anything.
     for (const QString& name : kDisabled) EXPECT_FALSE(awaiting.contains(name));
+    // Every command of the tree has its command.
+    EXPECT_EQ(awaiting, QStringList());
 }
 
 // An item the user can choose runs something: no enabled command is left without one.

@@ -27,9 +27,6 @@ const QStringList kExtras = {u"SG"_s,  u"NBS"_s, u"NT Annoté"_s, u"LSG+"_s,
 // The text of the version box before the start-up fills it.
 const QString kPlaceholder = u"Version"_s;
 
-// Versions on the list that no reader serves yet: they show "Pas de verset".
-const QStringList kNotServedYet = {u"WLC"_s};
-
 bool known(const QString& name) { return versionList().contains(name) || kExtras.contains(name); }
 
 QString source(const QString& relative) {
@@ -98,7 +95,7 @@ TEST(VersionNames, EveryVersionOfTheListIsServed) {
     for (const DispatchRow& row : loadPassageChain())
         for (const QString& v : row.versions) served << v;
     for (const QString& v : versionList())
-        if (v != u"--" && !kNotServedYet.contains(v)) EXPECT_TRUE(served.contains(v)) << v.toStdString();
+        if (v != u"--") EXPECT_TRUE(served.contains(v)) << v.toStdString();
     for (const QString& v : kExtras)
         if (v != u"The Emphatic Diaglott") EXPECT_TRUE(served.contains(v)) << v.toStdString();
 }

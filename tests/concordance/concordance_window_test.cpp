@@ -35,7 +35,6 @@ TEST_F(WindowTest, LoadingStartsOnLsgWithTheVersionList) {
     EXPECT_EQ(window().Timer1->Interval(), 10);
     // "+" opens the word-search window (tested with that window).
     EXPECT_TRUE(window().Command2->isEnabled());
-    EXPECT_TRUE(concordanceLinksAwaitingTheirTarget().isEmpty());
     EXPECT_EQ(window().Command2->toolTip(), u"Plus de critères de recherche"_s);
 }
 

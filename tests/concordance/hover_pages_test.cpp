@@ -224,7 +224,6 @@ TEST_F(LemmatiserTest, LxxPageCutsTheAnalysisAndFailuresGiveEmptyValues) {
 // With the program's own connection: the analysis comes from the code decoder, the definition
 // from the Greek lexicon, and the analysis window is unloaded once the page is built.
 TEST_F(LemmatiserTest, TheProgramsConnectionAnalysesAndDefinesEachWord) {
-    EXPECT_TRUE(greekAnalysisCallsAwaitingTheirTarget().isEmpty());
     greekAnalysis() = connectedGreekAnalysis();
     corpus(u"modules/NA27/na27p.txt"_s, {u"Joh 1:1 VEn evn (pd) lo,goj lo,goj (nnmsc)"_s});
     corpus(u"tools/lexiquegr.txt"_s, {u"lo/goj,parole"_s});

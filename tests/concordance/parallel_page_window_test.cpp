@@ -63,9 +63,6 @@ TEST_F(ParallelPageWindowTest, EnterPressesTheButtonOfTheBoxWorkedIn) {
     EXPECT_EQ(frmBible->txtVerset->Text(), u"16"_s);
     EXPECT_TRUE(viewerCalls().isEmpty());
     EXPECT_EQ(w.Caption(), QString());
-
-    // Every page kind of the list has its builder.
-    EXPECT_EQ(parallelPageKindsAwaitingTheirBuilder(), QStringList());
 }
 
 TEST_F(ParallelPageWindowTest, WordBoxFontAsteriskAndClick) {

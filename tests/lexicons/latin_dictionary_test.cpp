@@ -180,7 +180,6 @@ TEST_F(LatinDictionary, MenuItemsAndTheVulgateDoubleClick) {
 
     for (const QString& item : {u"mnuDicoLat"_s, u"mnuDicoLatC"_s, u"mnuLexiqueNT"_s, u"mnuLexiqueHebFr"_s})
         EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(item)) << item.toStdString();
-    EXPECT_TRUE(latinDictionaryLinksAwaitingTheirTarget().isEmpty());
 
     // While the parallel-page window is shown, the look-up stops before its analyses.
     frmDicoLatFr.reset();

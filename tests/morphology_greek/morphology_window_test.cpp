@@ -105,7 +105,6 @@ TEST_F(MorphologyWindow, EveryLinkOfTheWindowHasItsAction) {
           (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde, (ControlEvents*)w.lblAnalyse,
           (ControlEvents*)w.pctAideGrammaticale})
         EXPECT_TRUE(bool(built->Click));
-    EXPECT_TRUE(morphologyLinksAwaitingTheirTarget().isEmpty());
 }
 
 // The occurrence link searches the concordance of the text shown; the word and lemma links always

@@ -214,8 +214,7 @@ TEST_F(SearchWindowTest, ScansLeaveTheConcordanceWindowsHitHandlerAlone) {
     EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
 }
 
-TEST_F(SearchWindowTest, NothingWaitsAndOtherVersionsRunNoScan) {
-    EXPECT_EQ(searchPartsAwaitingTheirTarget(), QStringList());
+TEST_F(SearchWindowTest, TheStatisticsButtonIsLiveAndOtherVersionsRunNoScan) {
     FrmRecherche& w = window();
     EXPECT_TRUE(w.btnStats->isEnabled());
     for (const QString& version : {u"lsg"_s, u"KJV"_s}) {
