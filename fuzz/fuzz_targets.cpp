@@ -41,6 +41,7 @@ const std::vector<Target>& targets() {
         {"address", address::fuzzOne},
         {"morphsearch", morphsearch::fuzzOne},
         {"hebrew", hebrew::fuzzOne},
+        {"analyser", analyser::fuzzOne},
     };
     return all;
 }

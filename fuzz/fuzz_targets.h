@@ -24,6 +24,7 @@ namespace readers  { int fuzzOne(const uint8_t* data, size_t size); }  // whole 
 namespace address  { int fuzzOne(const uint8_t* data, size_t size); }  // web-address values
 namespace morphsearch { int fuzzOne(const uint8_t* data, size_t size); }  // morphological search scan
 namespace hebrew   { int fuzzOne(const uint8_t* data, size_t size); }  // Hebrew codings, WHM codes
+namespace analyser { int fuzzOne(const uint8_t* data, size_t size); }  // verse analyser word lists
 // clang-format on
 
 // A template for QTemporaryDir: in memory (/dev/shm) where there is such a folder, as the targets

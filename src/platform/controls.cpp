@@ -228,10 +228,10 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 }
 
 void Label::setCaption(const QString& c) {
-    if (c == text()) return;
+    const bool changed = c != text();
     setText(c);
     if (autoSize_) setAutoSize(true);
-    fire(Change);
+    if (changed) fire(Change);
 }
 
 void Label::setAlignment(Alignment a) {
