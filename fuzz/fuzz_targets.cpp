@@ -43,6 +43,7 @@ const std::vector<Target>& targets() {
         {"hebrew", hebrew::fuzzOne},
         {"bhslxx", bhslxx::fuzzOne},
         {"strongentries", strongentries::fuzzOne},
+        {"analyser", analyser::fuzzOne},
     };
     return all;
 }

@@ -26,6 +26,7 @@ namespace morphsearch { int fuzzOne(const uint8_t* data, size_t size); }  // mor
 namespace hebrew   { int fuzzOne(const uint8_t* data, size_t size); }  // Hebrew codings, WHM codes
 namespace bhslxx   { int fuzzOne(const uint8_t* data, size_t size); }  // parallel files, alignment codes
 namespace strongentries { int fuzzOne(const uint8_t* data, size_t size); }  // Strong-tagged lines, glosses
+namespace analyser { int fuzzOne(const uint8_t* data, size_t size); }  // verse analyser word lists
 // clang-format on
 
 // A template for QTemporaryDir: in memory (/dev/shm) where there is such a folder, as the targets

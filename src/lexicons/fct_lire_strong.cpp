@@ -5,6 +5,7 @@
 #include "lexicons/frm_resultat_strong.h"
 #include "lexicons/strong_dictionary.h"
 #include "morphology_greek/frm_parse2.h"
+#include "morphology_hebrew/frm_automatos.h"
 #include "platform/services.h"
 #include "readers/reference_lines.h"
 
@@ -58,7 +59,8 @@ QString shownDefinition(const QString& formatted) {
 
 }  // namespace
 
-bool isVerseAnalyserVisible() { return false; }
+// The first reading creates the analyser, hidden, and runs its creation step.
+bool isVerseAnalyserVisible() { return frmAutomatos->Visible(); }
 
 QString strongKeyForm(const QString& numero) {
     qsizetype n = 0;

@@ -48,8 +48,8 @@ void fctStrongBHSPlus(QString& mot);
 // The number of the last line where the word is followed by " <", or empty; no window.
 void fctLireStrongC(QString& mot);
 
-// Whether the hidden verse analyser is shown; false while that window does not exist in the
-// program. The look-ups keep their result window hidden while it is.
+// Whether the verse analyser frmAutomatos is shown. The first reading creates it, hidden, and its
+// creation step reloads the passage; nothing shows it, so the look-ups show their result window.
 bool isVerseAnalyserVisible();
 
 }  // namespace kestrin

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextBlock>
@@ -50,6 +52,21 @@ void fireMouse(const MouseHandler& h, QMouseEvent* e) {
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     QPoint p = e->position().toPoint();
     runStep([&] { h(button, shift, toTwips(p.x()), toTwips(p.y())); });
+}
+
+// A move reports the buttons held down rather than one button.
+void fireMouseMove(const MouseHandler& h, QMouseEvent* e) {
+    if (!h) return;
+    int buttons = 0;
+    if (e->buttons() & Qt::LeftButton) buttons |= 1;
+    if (e->buttons() & Qt::RightButton) buttons |= 2;
+    if (e->buttons() & Qt::MiddleButton) buttons |= 4;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    QPoint p = e->position().toPoint();
+    runStep([&] { h(buttons, shift, toTwips(p.x()), toTwips(p.y())); });
 }
 
 // The KeyAscii of a key press, or -1 when the key produces no character (arrows, Delete...).
@@ -252,8 +269,10 @@ void Label::paintEvent(QPaintEvent* e) {
 }
 
 void Label::setCaption(const QString& c) {
+    const bool changed = c != text();
     setText(c);
     if (autoSize_) setAutoSize(true);
+    if (changed) fire(Change);
 }
 
 void Label::setAlignment(Alignment a) {
@@ -445,6 +464,8 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Moves without a button pressed reach MouseMove too.
+    viewport()->setMouseTracking(true);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (settingText_) return;
         textWritten_ = false;
@@ -642,6 +663,41 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::RightButton) QTextEdit::mouseReleaseEvent(e);
     fireMouse(MouseUp, e);
     if (e->button() == Qt::LeftButton) fire(Click);
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
+    QTextEdit::mouseMoveEvent(e);
+    fireMouseMove(MouseMove, e);
+}
+
+int RichTextBox::CharFromPos(QPoint p) {
+    // A box that was never shown has not had its size applied yet, and so has no text layout:
+    // deliver the resize that showing it would, and give the text the viewport's width.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(size(), QSize());
+        QCoreApplication::sendEvent(this, &resize);
+    }
+    if (document()->pageSize().width() <= 0) document()->setPageSize(QSizeF(viewport()->width(), -1));
+    const QPointF d(p.x() + horizontalScrollBar()->value(), p.y() + verticalScrollBar()->value());
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* lines = b.layout();
+        if (!lines) continue;
+        const QPointF origin = lines->position();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double top = origin.y() + line.y();
+            if (d.y() < top || d.y() >= top + line.height()) continue;
+            // Beside the text of the line (its margin, past its end) there is no character.
+            const int first = line.textStart(), end = first + line.textLength();
+            const double a = origin.x() + line.cursorToX(first), z = origin.x() + line.cursorToX(end);
+            if (d.x() < std::min(a, z) || d.x() >= std::max(a, z)) return -1;
+            const int at = line.xToCursor(d.x() - origin.x(), QTextLine::CursorOnCharacter);
+            if (at < first || at >= end) return -1;
+            return toStored(b.position() + at);
+        }
+    }
+    return -1;
 }
 
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -37,14 +37,15 @@ void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 struct ControlEvents {
     Handler Click, DblClick, GotFocus, LostFocus, Change;
     KeyPressHandler KeyPress;
-    MouseHandler MouseDown, MouseUp;
+    // MouseMove gives the buttons held down as the button bit set (0 for none).
+    MouseHandler MouseDown, MouseUp, MouseMove;
 };
 
 class Label : public QLabel, public ControlEvents {
 public:
     explicit Label(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
-    void setCaption(const QString& c);
+    void setCaption(const QString& c);  // runs Change when the caption differs
     void setAlignment(Alignment a);
     // Sizes the label to its caption, keeping its top-left corner (and its right edge when
     // right-aligned).
@@ -141,6 +142,9 @@ public:
     // Selects the run of characters between blanks around a 0-based position, as a double-click
     // does.
     void selectRunAt(int pos);
+    // The 0-based position in Text() of the character under a point of the box (pixels, in the
+    // coordinates of its mouse events), or -1 when the point is over no character.
+    int CharFromPos(QPoint p);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -148,6 +152,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

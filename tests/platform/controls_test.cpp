@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTextCursor>
+#include <array>
+#include <vector>
 
 #include "platform/form.h"
 #include "support/test_env.h"
@@ -22,6 +26,7 @@ public:
         box = new TextBox(client());
         combo = new ComboBox(client());
         rich = new RichTextBox(client());
+        label = new Label(client());
         ok = new CommandButton(client(), "OK");
         cancel = new CommandButton(client(), "Annuler");
         setDefaultButton(ok);
@@ -34,6 +39,7 @@ public:
     TextBox* box;
     ComboBox* combo;
     RichTextBox* rich;
+    Label* label;
     CommandButton* ok;
     CommandButton* cancel;
     int loads = 0, okClicks = 0, cancelClicks = 0;
@@ -62,10 +68,13 @@ class ControlsTest : public test::WindowTest {};
 }  // namespace
 
 TEST_F(ControlsTest, WritingTextRunsChangeOnlyWhenItDiffers) {
-    int boxChanges = 0, comboChanges = 0, richChanges = 0;
+    int boxChanges = 0, comboChanges = 0, richChanges = 0, labelChanges = 0;
     frmProbe->box->Change = [&] { ++boxChanges; };
     frmProbe->combo->Change = [&] { ++comboChanges; };
     frmProbe->rich->Change = [&] { ++richChanges; };
+    frmProbe->label->Change = [&] { ++labelChanges; };
+    frmProbe->label->setCaption("mot");
+    frmProbe->label->setCaption("mot");
     frmProbe->box->setText("3");
     frmProbe->box->setText("3");
     frmProbe->combo->setText("LSG");
@@ -75,6 +84,9 @@ TEST_F(ControlsTest, WritingTextRunsChangeOnlyWhenItDiffers) {
     EXPECT_EQ(boxChanges, 1);
     EXPECT_EQ(comboChanges, 1);
     EXPECT_EQ(richChanges, 1);
+    EXPECT_EQ(labelChanges, 1);
+    frmProbe->label->setCaption(QString());
+    EXPECT_EQ(labelChanges, 2);
     // The handler runs inside the write, before the writer's next statement.
     QString seen;
     frmProbe->box->Change = [&] { seen = frmProbe->box->Text(); };
@@ -370,4 +382,25 @@ TEST_F(ControlsTest, AWindowAskedForDuringItsLoadIsShownAndNotBuiltAgain) {
     frmSelfShowing->Show();
     EXPECT_EQ(frmSelfShowing.get(), w);
     EXPECT_EQ(w->loads, 1);
+}
+
+TEST_F(ControlsTest, RichTextBoxReportsMovesAndTheCharacterUnderAPoint) {
+    RichTextBox* r = frmProbe->rich;
+    r->setGeometry(0, 0, 180, 100);
+    r->setText("abc def");
+    std::vector<std::array<int, 4>> moves;
+    r->MouseMove = [&](int b, int s, int x, int y) { moves.push_back({b, s, x, y}); };
+    frmProbe->Show();
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 7), r->viewport()->mapToGlobal(QPointF(10, 7)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(r->viewport(), &move);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), (std::array<int, 4>{0, 0, 150, 105}));  // no button, in twips
+    // The character under a point, never the nearest one beside the text.
+    QTextCursor c(r->document());
+    c.setPosition(4);
+    const QRect d = r->cursorRect(c);
+    EXPECT_EQ(r->CharFromPos(QPoint(d.left() + 2, d.center().y())), 4);
+    EXPECT_EQ(r->CharFromPos(QPoint(170, d.center().y())), -1);
+    EXPECT_EQ(r->CharFromPos(QPoint(d.left() + 2, 95)), -1);
 }
