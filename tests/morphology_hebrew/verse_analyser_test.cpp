@@ -61,8 +61,9 @@ protected:
     int loads = 0;
     void SetUp() override {
         WindowTest::SetUp();
-        for (const QString& folder : {u"modules/Strong"_s, u"modules/lsg"_s, u"modules/WHpars"_s,
-                                      u"modules/LXX"_s, u"modules/bhs"_s, u"modules/WHM"_s, u"lex"_s})
+        for (const QString& folder :
+             {u"modules/Strong"_s, u"modules/lsg"_s, u"modules/WHpars"_s, u"modules/LXX"_s, u"modules/bhs"_s,
+              u"modules/BHSv"_s, u"modules/WHM"_s, u"lex"_s})
             tree.copySample(folder);
         tree.write(u"\\tools\\temp.txt"_s, "");
         tree.write(u"\\modules\\LXX\\temp.txt"_s, kLxxWords);
