@@ -95,6 +95,14 @@ FrmEquivalences::FrmEquivalences(EquivalenceSide side) : side_(side) {
     setGeometryTwips(txtResultat, 120, 960, 5160, 3375);
     Command2 = new CommandButton(c, u"&ok"_s);
     setGeometryTwips(Command2, 4440, 4440, 840, 375);
+    Text1 = new MultiLineTextBox(c);
+    Text1->setVisible(false);
+    Command3 = nullptr;
+    if (greek) {
+        Command3 = new CommandButton(c, u"&voir hébreu"_s);
+        Command3->setVisible(false);
+        Command3->Click = [this] { Command3_Click(); };
+    }
     setDefaultButton(Command1);
     setCancelButton(Command2);
     Command1->Click = [this] { Command1_Click(); };
@@ -103,6 +111,7 @@ FrmEquivalences::FrmEquivalences(EquivalenceSide side) : side_(side) {
 
 void FrmEquivalences::Command1_Click() {
     txtResultat->setText(QString());
+    frmTSK->Text->setText(QString());
     const QString path = side_ == EquivalenceSide::GreekToHebrew ? u"\\modules\\gh\\grechebreu.txt"_s
                                                                  : u"\\modules\\gh\\hebreugrec.txt"_s;
     // A missing file gives an empty result.
@@ -112,5 +121,14 @@ void FrmEquivalences::Command1_Click() {
 }
 
 void FrmEquivalences::Command2_Click() { Unload(); }
+
+void FrmEquivalences::Command3_Click() { (void)txtstrong->Text(); }
+
+FrmTSK::FrmTSK() {
+    setClientSizeTwips(3000, 1500);
+    Text = new TextBox(client());
+    Text->setText(u"Text1"_s);
+    setGeometryTwips(Text, 120, 120, 2400, 405);
+}
 
 }  // namespace kestrin

@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/multiline_text_box.h"
 
 namespace kestrin {
 
@@ -26,9 +27,13 @@ public:
     CommandButton* Command1;
     CommandButton* Command2;
     RichTextBox* txtResultat;
+    MultiLineTextBox* Text1;  // hidden, unused
+    CommandButton* Command3;  // hidden; Greek to Hebrew only, else nullptr
 
     void Command1_Click();
     void Command2_Click();
+    // Reads the number box and does nothing else.
+    void Command3_Click();
 
 private:
     EquivalenceSide side_;
@@ -43,7 +48,16 @@ public:
     FrmHebreuGrec() : FrmEquivalences(EquivalenceSide::HebrewToGreek) {}
 };
 
+// A window that is never shown: each look-up of the equivalence windows empties its box, which
+// loads it hidden; nothing reads the box.
+class FrmTSK : public Form {
+public:
+    FrmTSK();
+    TextBox* Text;
+};
+
 inline FormHandle<FrmGrecHebreu> frmGrecHebreu;
 inline FormHandle<FrmHebreuGrec> frmHebreuGrec;
+inline FormHandle<FrmTSK> frmTSK;
 
 }  // namespace kestrin

@@ -59,9 +59,22 @@ TEST_F(EquivalenceWindows, TheMenuOpensThemAndTheButtonLooksUp) {
     EXPECT_EQ(frmGrecHebreu->Caption(), u"Lexique grec/hébreu"_s);
     EXPECT_EQ(frmHebreuGrec->Caption(), u"Lexique hébreu/grec"_s);
 
+    // The hidden controls: the unused box, and the Greek window's button that looks nothing up.
+    EXPECT_FALSE(frmGrecHebreu->Text1->isVisibleTo(frmGrecHebreu.get()));
+    ASSERT_NE(frmGrecHebreu->Command3, nullptr);
+    EXPECT_FALSE(frmGrecHebreu->Command3->isVisibleTo(frmGrecHebreu.get()));
+    EXPECT_EQ(frmHebreuGrec->Command3, nullptr);
     frmGrecHebreu->txtstrong->setText(u"100"_s);
+    frmGrecHebreu->Command3->click();
+    EXPECT_EQ(frmGrecHebreu->txtResultat->Text(), QString());
+
+    // A look-up empties the box of the hidden window frmTSK, loading it unshown.
+    EXPECT_FALSE(frmTSK.exists());
     frmGrecHebreu->Command1_Click();
     EXPECT_EQ(frmGrecHebreu->txtResultat->Text(), u"\r\n1)  deux"_s);
+    ASSERT_TRUE(frmTSK.exists());
+    EXPECT_EQ(frmTSK->Text->Text(), QString());
+    EXPECT_FALSE(frmTSK->Visible());
     // hebreugrec.txt is missing: an empty result.
     frmHebreuGrec->txtResultat->setText(u"avant"_s);
     frmHebreuGrec->txtstrong->setText(u"100"_s);
