@@ -363,7 +363,7 @@ TEST_F(LXXLemmatiser, TheSampleGenesisVerse) {
         {u"epoihsen"_s, u"faire, agir, produire ) faire, fabriquer, créer ) agir, accomplir"_s,
          u"V-AAI-3S"_s},
         {u"o"_s, article, u"T-NSM"_s},
-        {u"qeos"_s, u"Dieu, dieux, divin ) un dieu ou une déesse ) le seul vrai Dieu"_s, u"N-NSM"_s},
+        {u"yeov"_s, u"Dieu, dieux, divin ) un dieu ou une déesse ) le seul vrai Dieu"_s, u"N-NSM"_s},
         {u"ton"_s, article, u"T-ASM"_s},
         {u"ouranon"_s, u"ciel, cieux ) le ciel visible, la voûte céleste ) la demeure de Dieu"_s, u"N-ASM"_s},
         {u"kai"_s, u"et, aussi, même ) et, aussi, même, à savoir"_s, u"CONJ"_s},
