@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -194,6 +195,61 @@ int codingMarkMargin(const QFont& f) {
     return isLegacyFontFamily(QFontInfo(f).family()) ? markOverhang(f) : 0;
 }
 
+// Draws list rows as `inner` does (the plain item delegate when there is none). In a coding font
+// the row's text moves right by the reach of the marks that may begin it: the row clips what it
+// draws, and would cut them at its left edge.
+class MarkMarginDelegate : public QStyledItemDelegate {
+public:
+    explicit MarkMarginDelegate(QObject* parent, QAbstractItemDelegate* inner = nullptr)
+        : QStyledItemDelegate(parent), inner_(inner) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const int m = codingMarkMargin(opt.font);
+        if (m == 0 || opt.text.isEmpty()) {
+            if (inner_)
+                inner_->paint(p, option, index);
+            else
+                QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        // The row without its text, as the style draws it; then the text, where the style would
+        // put it, moved right.
+        const QWidget* w = opt.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        textRect.adjust(textMargin + m, 0, -textMargin, 0);
+        QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                          : QPalette::Inactive;
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QString shown = QFontMetrics(opt.font).elidedText(text, opt.textElideMode, textRect.width());
+        p->drawText(textRect,
+                    int(QStyle::visualAlignment(opt.direction, opt.displayAlignment)) | Qt::TextSingleLine,
+                    shown);
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = inner_ ? inner_->sizeHint(option, index) : QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        s.rwidth() += codingMarkMargin(opt.font);
+        return s;
+    }
+
+private:
+    QAbstractItemDelegate* inner_;
+};
+
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
            c == QChar::LineSeparator;
@@ -341,12 +397,9 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
 
 // ---- TextBox
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
-    fitMarkMargin();
-}
+MarkMarginLineEdit::MarkMarginLineEdit(QWidget* parent) : QLineEdit(parent) { fitMarkMargin(); }
 
-void TextBox::fitMarkMargin() {
+void MarkMarginLineEdit::fitMarkMargin() {
     const int m = codingMarkMargin(font());
     if (m == markMargin_) return;
     markMargin_ = m;
@@ -355,12 +408,12 @@ void TextBox::fitMarkMargin() {
     setTextMargins(margins);
 }
 
-void TextBox::changeEvent(QEvent* e) {
+void MarkMarginLineEdit::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange) fitMarkMargin();
 }
 
-void TextBox::paintEvent(QPaintEvent* e) {
+void MarkMarginLineEdit::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     if (markMargin_ == 0 || echoMode() != QLineEdit::Normal || text().isEmpty() ||
         layoutDirection() != Qt::LeftToRight)
@@ -388,6 +441,10 @@ void TextBox::paintEvent(QPaintEvent* e) {
                         contents.height() - margins.top() - margins.bottom()));
     p.setPen(frame.palette.text().color());
     layout.draw(&p, origin);
+}
+
+TextBox::TextBox(QWidget* parent) : MarkMarginLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
 }
 
 void TextBox::setText(const QString& t) {
@@ -731,6 +788,11 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent* e) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
+    // The edit field and the drop-down rows keep room for the marks of the coding fonts.
+    auto* edit = new MarkMarginLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
+    setItemDelegate(new MarkMarginDelegate(this, itemDelegate()));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(16);
@@ -804,6 +866,7 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
 // ---- ListBox
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new MarkMarginDelegate(this));
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) fire(Click);
     });

@@ -85,8 +85,23 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// One-line edit that, in a coding font, keeps a left margin for the marks that reach left of the
+// text's first character, and draws them there.
+class MarkMarginLineEdit : public QLineEdit {
+public:
+    explicit MarkMarginLineEdit(QWidget* parent);
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void fitMarkMargin();
+    int markMargin_ = 0;  // left text margin kept for marks that reach left of the text
+};
+
 // One-line text box.
-class TextBox : public QLineEdit, public ControlEvents {
+class TextBox : public MarkMarginLineEdit, public ControlEvents {
 public:
     explicit TextBox(QWidget* parent);
     QString Text() const { return text(); }
@@ -105,13 +120,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
-    void fitMarkMargin();
     bool focusAway_ = false;  // the window went inactive while the box had the focus
-    int markMargin_ = 0;      // left text margin kept for marks that reach left of the text
 };
 
 // Multi-line text box (the original rich-text control and multi-line edit): plain text, one

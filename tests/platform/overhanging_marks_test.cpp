@@ -20,7 +20,7 @@ namespace {
 class FrmMarks : public Form {
 public:
     FrmMarks() {
-        setClientSizeTwips(6000, 7000);
+        setClientSizeTwips(6000, 10500);
         rich = new RichTextBox(client());
         rich->setGeometry(0, 0, 380, 120);
         box = new TextBox(client());
@@ -37,6 +37,10 @@ public:
         roomyLabel->setTextFormat(Qt::PlainText);
         roomyLabel->setContentsMargins(40, 0, 0, 0);
         roomyLabel->setGeometry(0, 430, 380, 50);
+        list = new ListBox(client());
+        list->setGeometry(0, 490, 380, 80);
+        combo = new ComboBox(client());
+        combo->setGeometry(0, 580, 380, 50);
         // The toolkit's own controls, set up as the controls above, to compare with.
         plainBox = new QLineEdit(client());
         plainBox->setGeometry(0, 250, 380, 50);
@@ -45,6 +49,14 @@ public:
         plainLabel->setTextFormat(Qt::PlainText);
         plainLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         plainLabel->setGeometry(0, 310, 380, 50);
+        plainList = new QListWidget(client());
+        plainList->setGeometry(0, 640, 380, 80);
+        plainCombo = new QComboBox(client());
+        plainCombo->setEditable(true);
+        plainCombo->setInsertPolicy(QComboBox::NoInsert);
+        plainCombo->setCompleter(nullptr);
+        plainCombo->setMaxVisibleItems(16);
+        plainCombo->setGeometry(0, 730, 380, 50);
     }
     RichTextBox* rich;
     TextBox* box;
@@ -54,6 +66,10 @@ public:
     QLineEdit* plainBox;
     QLabel* plainLabel;
     QLabel* roomyLabel;
+    ListBox* list;
+    ComboBox* combo;
+    QListWidget* plainList;
+    QComboBox* plainCombo;
 };
 
 FormHandle<FrmMarks> frmMarks;
@@ -98,13 +114,31 @@ TEST_F(OverhangingMarksTest, AMarkBeforeACapitalAtTheStartOfALineIsDrawn) {
     EXPECT_FALSE(inked(plain, QRect(inside, inside + bare.top(), bare.left(), bare.height())));
 }
 
-// A one-line box or a label of the window, with a way to write its text and read it back.
+// A one-line box, a label or a list of the window, with a way to write its text and read it back.
 struct OneLineControl {
     const char* name;
     QWidget* (*control)(FrmMarks&);
     void (*write)(FrmMarks&, const QString&);
     QString (*read)(FrmMarks&);
+    // What shows the text when it is not the control itself (a combo box's drop-down list).
+    QWidget* (*shown)(FrmMarks&) = nullptr;
 };
+
+// A list holding only `t` as its one row, none selected.
+void fillList(FrmMarks& w, const QString& t) {
+    w.list->Clear();
+    w.list->AddItem(t);
+    w.list->setCurrentRow(-1);
+}
+
+// The combo box's drop-down list, open, with `t` as its only row and none selected.
+void fillDropDown(FrmMarks& w, const QString& t) {
+    w.combo->hidePopup();
+    w.combo->Clear();
+    w.combo->AddItem(t);
+    w.combo->setCurrentIndex(-1);
+    static_cast<QComboBox*>(w.combo)->showPopup();
+}
 
 const OneLineControl kOneLineControls[] = {
     {"TextBox", [](FrmMarks& w) -> QWidget* { return w.box; },
@@ -122,12 +156,24 @@ const OneLineControl kOneLineControls[] = {
     {"narrow Label", [](FrmMarks& w) -> QWidget* { return w.narrowLabel; },
      [](FrmMarks& w, const QString& t) { w.narrowLabel->setCaption(t); },
      [](FrmMarks& w) { return w.narrowLabel->Caption(); }},
+    {"ListBox", [](FrmMarks& w) -> QWidget* { return w.list; }, fillList,
+     [](FrmMarks& w) { return w.list->List(0); }},
+    {"ComboBox edit", [](FrmMarks& w) -> QWidget* { return w.combo; },
+     [](FrmMarks& w, const QString& t) {
+         w.combo->Clear();
+         w.combo->setText(t);
+     },
+     [](FrmMarks& w) { return w.combo->Text(); }},
+    {"ComboBox list", [](FrmMarks& w) -> QWidget* { return w.combo; }, fillDropDown,
+     [](FrmMarks& w) { return w.combo->List(0); }, [](FrmMarks& w) -> QWidget* { return w.combo->view(); }},
 };
+
+QWidget* shownBy(FrmMarks& w, const OneLineControl& c) { return c.shown ? c.shown(w) : c.control(w); }
 
 QImage grabWith(FrmMarks& w, const OneLineControl& c, const QString& text) {
     c.write(w, text);
     QApplication::processEvents();
-    return c.control(w)->grab().toImage();
+    return shownBy(w, c)->grab().toImage();
 }
 
 // The bounding rectangle of the pixels at which two pictures of the same size differ.
@@ -178,7 +224,7 @@ TEST_F(OverhangingMarksTest, OneLineBoxesAndLabelsDrawAMarkBeforeTheCapitalThatB
             // Where the toolkit draws it with room to spare: the whole mark, at the same place
             // beside the capital.
             QLabel* roomy = w.roomyLabel;
-            roomy->setFont(c.control(w)->font());
+            roomy->setFont(shownBy(w, c)->font());
             auto roomyGrab = [roomy](const QString& t) {
                 roomy->setText(t);
                 return roomy->grab().toImage();
@@ -188,6 +234,7 @@ TEST_F(OverhangingMarksTest, OneLineBoxesAndLabelsDrawAMarkBeforeTheCapitalThatB
             EXPECT_EQ(mark.topLeft() - capital.topLeft(), markRoomy.topLeft() - capitalRoomy.topLeft());
             EXPECT_EQ(mark.size(), markRoomy.size());
         }
+        w.combo->hidePopup();
     }
 }
 
@@ -200,8 +247,10 @@ TEST_F(OverhangingMarksTest, BoxesInOrdinaryFacesAreNotShifted) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (const char* face : faces) {
         // A box that showed a coding font before gives its margin back.
-        for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label}) setFontName(x, u"Bwgrkn"_s);
-        for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label, w.plainBox, w.plainLabel}) {
+        for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label, w.list, w.combo})
+            setFontName(x, u"Bwgrkn"_s);
+        for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label, w.list, w.combo, w.plainBox,
+                                                          w.plainLabel, w.plainList, w.plainCombo}) {
             setFontName(x, QString::fromLatin1(face));
             setFontSize(x, 14);
         }
@@ -211,9 +260,35 @@ TEST_F(OverhangingMarksTest, BoxesInOrdinaryFacesAreNotShifted) {
             w.label->setCaption(t);
             w.plainBox->setText(t);
             w.plainLabel->setText(t);
+            // A list with the text as its second row, the first selected.
+            w.list->Clear();
+            w.plainList->clear();
+            for (QListWidget* l : {static_cast<QListWidget*>(w.list), w.plainList}) {
+                l->addItems({u"Jean"_s, t});
+                l->setCurrentRow(0);
+            }
+            // A drop-down list the same way, with the text in the edit field.
+            w.combo->Clear();
+            w.plainCombo->clear();
+            for (QComboBox* b : {static_cast<QComboBox*>(w.combo), w.plainCombo}) {
+                b->addItems({u"Jean"_s, t});
+                b->setCurrentIndex(0);
+                b->setEditText(t);
+            }
             QApplication::processEvents();
             EXPECT_EQ(w.box->grab().toImage(), w.plainBox->grab().toImage());
             EXPECT_EQ(w.label->grab().toImage(), w.plainLabel->grab().toImage());
+            EXPECT_EQ(w.list->grab().toImage(), w.plainList->grab().toImage());
+            EXPECT_EQ(w.combo->grab().toImage(), w.plainCombo->grab().toImage());
+            // Each open alone, as the one that has the focus.
+            auto dropDown = [](QComboBox* b) {
+                b->showPopup();
+                QApplication::processEvents();
+                const QImage img = b->view()->grab().toImage();
+                b->hidePopup();
+                return img;
+            };
+            EXPECT_EQ(dropDown(w.combo), dropDown(w.plainCombo));
         }
     }
 }
