@@ -201,4 +201,14 @@ QStringList splitFields(QByteArrayView bytes) {
 
 void writeChannel(const QString& path, const QString& text) { writeText(path, text + u"\r\n"_s); }
 
+QStringList linesThroughChannel(const QString& path, const QString& text) {
+    QStringList lines;
+    if (runStep([&] {
+            writeChannel(path, text);
+            lines = readLines(path);
+        }))
+        return lines;
+    return splitLines(cp1252::encode(text + u"\r\n"_s));
+}
+
 }  // namespace kestrin

@@ -104,4 +104,8 @@ QStringList splitFields(QByteArrayView bytes);
 // Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError.
 void writeChannel(const QString& path, const QString& text);
 
+// Writes `text` to a scratch channel file and reads its lines back. When the file cannot be
+// written or read, the lines of `text` itself, never what the file held before.
+QStringList linesThroughChannel(const QString& path, const QString& text);
+
 }  // namespace kestrin

@@ -20,13 +20,7 @@ void fctLemmatiserVulgate(QString& texte) {
     // give an empty word. When the file cannot be written, the words come from the verse itself
     // rather than from what the file held before.
     texte.replace(u' ', u"\r\n"_s);
-    const QString scratch = u"\\tools\\temp.txt"_s;
-    QStringList lines;
-    if (!runStep([&] {
-            writeChannel(scratch, texte);
-            lines = readLines(scratch);
-        }))
-        lines = splitLines(cp1252::encode(texte + u"\r\n"_s));
+    const QStringList lines = linesThroughChannel(u"\\tools\\temp.txt"_s, texte);
     for (const QString& line : lines) lists.lstTxt->AddItem(line);
 
     texte.clear();
