@@ -203,22 +203,12 @@ const GrammarRules& conybeareRules() {
     return rules;
 }
 
-namespace {
-
-// The page of the first rule that holds, or the empty text.
-void answerPage(const GrammarRules& rules, QString& categorie) {
-    const GrammarRule* r = firstRuleHolding(rules, categorie);
-    categorie = r ? r->answer : QString();
-}
-
-}  // namespace
-
-void fctGrammaireAbel(QString& categorie) { answerPage(abelRules(), categorie); }
-void fctGrammaireBoxus(QString& categorie) { answerPage(boxusRules(), categorie); }
-void fctGrammaireWallace(QString& categorie) { answerPage(wallaceRules(), categorie); }
-void fctGrammaireSmyth(QString& categorie) { answerPage(smythRules(), categorie); }
-void fctGrammaireBurnouf(QString& categorie) { answerPage(burnoufRules(), categorie); }
-void fctGrammaireBurton(QString& categorie) { answerPage(burtonRules(), categorie); }
-void fctGrammaireConybeare(QString& categorie) { answerPage(conybeareRules(), categorie); }
+void fctGrammaireAbel(QString& categorie) { answerFirstRule(abelRules(), categorie); }
+void fctGrammaireBoxus(QString& categorie) { answerFirstRule(boxusRules(), categorie); }
+void fctGrammaireWallace(QString& categorie) { answerFirstRule(wallaceRules(), categorie); }
+void fctGrammaireSmyth(QString& categorie) { answerFirstRule(smythRules(), categorie); }
+void fctGrammaireBurnouf(QString& categorie) { answerFirstRule(burnoufRules(), categorie); }
+void fctGrammaireBurton(QString& categorie) { answerFirstRule(burtonRules(), categorie); }
+void fctGrammaireConybeare(QString& categorie) { answerFirstRule(conybeareRules(), categorie); }
 
 }  // namespace kestrin

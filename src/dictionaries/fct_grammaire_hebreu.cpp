@@ -191,18 +191,8 @@ const GrammarRules& auvrayRules() {
     return rules;
 }
 
-namespace {
-
-// The page of the first rule that holds, or the empty text.
-void answerPage(const GrammarRules& rules, QString& categorie) {
-    const GrammarRule* r = firstRuleHolding(rules, categorie);
-    categorie = r ? r->answer : QString();
-}
-
-}  // namespace
-
-void fctGrammaireGesenius(QString& categorie) { answerPage(geseniusRules(), categorie); }
-void fctGrammaireCellerier(QString& categorie) { answerPage(cellerierRules(), categorie); }
-void fctGrammaireAuvray(QString& categorie) { answerPage(auvrayRules(), categorie); }
+void fctGrammaireGesenius(QString& categorie) { answerFirstRule(geseniusRules(), categorie); }
+void fctGrammaireCellerier(QString& categorie) { answerFirstRule(cellerierRules(), categorie); }
+void fctGrammaireAuvray(QString& categorie) { answerFirstRule(auvrayRules(), categorie); }
 
 }  // namespace kestrin

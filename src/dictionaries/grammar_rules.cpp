@@ -27,4 +27,9 @@ const GrammarRule* firstRuleHolding(const GrammarRules& rules, const QString& ca
     return nullptr;
 }
 
+void answerFirstRule(const GrammarRules& rules, QString& categorie) {
+    const GrammarRule* r = firstRuleHolding(rules, categorie);
+    categorie = r ? r->answer : QString();
+}
+
 }  // namespace kestrin

@@ -36,6 +36,8 @@ using GrammarRules = std::vector<GrammarRule>;
 
 // The first row of `rules` whose test holds for the category, or nullptr.
 const GrammarRule* firstRuleHolding(const GrammarRules& rules, const QString& categorie);
+// Replaces the category by the answer of the first row that holds for it, or the empty text.
+void answerFirstRule(const GrammarRules& rules, QString& categorie);
 
 inline GrammarTest isOneOf(std::vector<QString> texts) { return {GrammarMatch::Equals, std::move(texts)}; }
 inline GrammarTest hasAny(std::vector<QString> texts) {
