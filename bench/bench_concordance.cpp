@@ -20,6 +20,7 @@
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
+#include "ratio_reporter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,30 +114,19 @@ public:
 };
 
 // Prints each search beside its module's floor after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+class ConcordanceRatios : public RatioReporter {
+    void printRatios() override {
         std::printf("\n%-28s %10s %12s %12s %8s\n", "search", "file (MB)", "search (ms)", "floor (ms)",
                     "ratio");
-        for (const auto& [name, time] : times_) {
+        for (const auto& [name, t] : times()) {
             if (name.rfind("search/", 0) != 0) continue;
             const std::string module = name.substr(7, name.find('/', 7) - 7);
-            const double floor = times_["floor/" + module];
+            const double floor = time("floor/" + module);
             const double mb = QFileInfo(paths()[module]).size() / 1e6;
             if (floor > 0)
-                std::printf("%-28s %10.2f %12.3f %12.3f %8.2f\n", name.c_str(), mb, time, floor,
-                            time / floor);
+                std::printf("%-28s %10.2f %12.3f %12.3f %8.2f\n", name.c_str(), mb, t, floor, t / floor);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -157,7 +147,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, &m)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ConcordanceRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     frmTamoGraphe.reset();
     frmBible.reset();

@@ -18,6 +18,7 @@
 #include "common/install_folder.h"
 #include "dictionaries/frm_fbd.h"
 #include "dictionaries/frm_isbe.h"
+#include "ratio_reporter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -110,28 +111,17 @@ void BM_Floor(benchmark::State& state, const char* window) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+class DictionaryRatios : public RatioReporter {
+    void printRatios() override {
         std::printf("\n%-8s %10s %14s %14s %8s\n", "window", "file (MB)", "look-up (ms)", "floor (ms)",
                     "ratio");
         for (const char* w : {"ISBE", "FBD"}) {
-            const double lookUp = times_["lookup/" + std::string(w)],
-                         floor = times_["floor/" + std::string(w)];
+            const double lookUp = time("lookup/" + std::string(w)), floor = time("floor/" + std::string(w));
             const double mb = QFile(generated()[w].path).size() / 1e6;
             if (floor > 0)
                 std::printf("%-8s %10.2f %14.3f %14.3f %8.2f\n", w, mb, lookUp, floor, lookUp / floor);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -149,7 +139,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    DictionaryRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     frmISBE.reset();
     frmFBD.reset();

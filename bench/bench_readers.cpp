@@ -17,6 +17,7 @@
 #include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/install_folder.h"
+#include "ratio_reporter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,33 +178,23 @@ void BM_RepeatedFloor(benchmark::State& state, const RepeatedHeader* r) {
 }
 
 // Prints the ratio of each load to its floor after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+class ReaderRatios : public RatioReporter {
+    void printRatios() override {
         std::printf("\n%-12s %10s %14s %14s %8s\n", "format", "file (MB)", "load (ms)", "floor (ms)",
                     "ratio");
         for (const Format& f : kFormats) {
-            const double load = times_["load/" + std::string(f.name)];
-            const double floor = times_["floor/" + std::string(f.name)];
+            const double load = time("load/" + std::string(f.name));
+            const double floor = time("floor/" + std::string(f.name));
             const double mb = QFileInfo(generated()[f.name].path).size() / 1e6;
             if (floor > 0)
                 std::printf("%-12s %10.2f %14.3f %14.3f %8.2f\n", f.name, mb, load, floor, load / floor);
         }
         for (const RepeatedHeader& r : kRepeatedHeaders) {
-            const double load = times_["load/" + std::string(r.name)];
-            const double floor = times_["floor/" + std::string(r.name)];
+            const double load = time("load/" + std::string(r.name));
+            const double floor = time("floor/" + std::string(r.name));
             if (floor > 0) std::printf("%-24s %14.3f %14.3f %8.2f\n", r.name, load, floor, load / floor);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -227,7 +218,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    ReaderRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     frmBible.reset();
     return 0;

@@ -20,6 +20,7 @@
 #include "common/install_folder.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
+#include "ratio_reporter.h"
 #include "search/fct_rech_lsg.h"
 #include "search/frm_recherche.h"
 
@@ -127,32 +128,22 @@ void BM_Floor(benchmark::State& state, QString (*path)()) {
 }
 
 // Prints each search beside the floor after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+class SearchRatios : public RatioReporter {
+    void printRatios() override {
         std::printf("\n%-28s %10s %12s %12s %8s\n", "search", "file (MB)", "search (ms)", "floor (ms)",
                     "ratio");
-        for (const auto& [name, time] : times_) {
+        for (const auto& [name, t] : times()) {
             if (name.rfind("search/", 0) != 0) continue;
             const std::string version = name.substr(7, name.find('/', 7) - 7);
-            const double floor = times_["floor/" + version];
+            const double floor = time("floor/" + version);
             const QString path = version == "LSG"    ? frenchPath()
                                  : version == "NA27" ? greekPath()
                                                      : hebrewPath();
             if (floor > 0)
                 std::printf("%-28s %10.2f %12.3f %12.3f %8.2f\n", name.c_str(), QFileInfo(path).size() / 1e6,
-                            time, floor, time / floor);
+                            t, floor, t / floor);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -181,7 +172,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("floor/NA27", BM_Floor, greekPath)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/TM", BM_Floor, hebrewPath)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SearchRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     frmRecherche.reset();
     frmTamoGraphe.reset();
