@@ -16,6 +16,7 @@ namespace kestrin {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the value of a record lies: [begin, end) in the file's bytes.
 struct Value {
@@ -23,63 +24,75 @@ struct Value {
     qsizetype end = 0;
 };
 
-// Walks the records of a file forward, so that the places where the key occurs, taken in rising
-// order, can be checked for being the start of a record. The walk only moves forward, so checking
-// every occurrence costs one pass over the file whatever the length of its lines.
+// The end of the value that starts at `from`: the next line end (or comma, with `commaStops`), or
+// the end of the file.
+qsizetype valueEnd(const char* p, qsizetype n, qsizetype from, bool commaStops) {
+    qsizetype e = from;
+    while (e < n && !isLineEnd(p[e]) && !(commaStops && p[e] == ',')) ++e;
+    return e;
+}
+
+// Finds the record whose value begins exactly at a place where the key occurs. The places are taken
+// in rising order, and the walk only moves forward.
+//
+// A line starts the file or follows a line end. A field's bounds depend on the bytes before it only
+// through double quotes (a field that begins with one runs to the next, across commas and line
+// ends), so the walk goes from one double quote to the next with a byte search: between them every
+// comma and line end separates two fields, and a field begins after one of them and its blanks.
 class RecordWalker {
 public:
-    RecordWalker(QByteArrayView bytes, RecordRead read) : b_(bytes), read_(read) {
-        if (read_ == RecordRead::Field) field_ = fieldAt(b_, 0);
-    }
+    RecordWalker(QByteArrayView bytes, RecordRead read) : p_(bytes.data()), n_(bytes.size()), read_(read) {}
 
-    // The record whose value begins exactly at `pos`, if there is one.
     std::optional<Value> recordAt(qsizetype pos) {
         if (read_ == RecordRead::Line) {
-            moveToLineOf(pos);
-            if (pos != lineStart_) return std::nullopt;
-            return Value{pos, lineEnd(pos)};
+            if (pos > 0 && !isLineEnd(p_[pos - 1])) return std::nullopt;
+            return Value{pos, valueEnd(p_, n_, pos, false)};
         }
-        // Fields are parsed from the start of the file, since a quoted field may run over several
-        // lines: a line start inside it does not start a field.
-        while (field_.begin < pos) {
-            if (field_.next < 0) return std::nullopt;
-            field_ = fieldAt(b_, field_.next);
+        while (true) {
+            if (nextQuote_ < walked_) nextQuote_ = quoteFrom(walked_);
+            if (nextQuote_ >= pos) break;
+            takeQuote(nextQuote_);
         }
-        if (field_.begin != pos) return std::nullopt;
-        return Value{field_.begin, field_.end};
+        if (pos < walked_) {  // inside a quoted field, or in what is dropped after its closing quote
+            if (pos != quoted_.begin) return std::nullopt;
+            return quoted_;
+        }
+        if (isBlank(p_[pos]) || p_[pos] == '"' || !followsSeparator(pos)) return std::nullopt;
+        return Value{pos, valueEnd(p_, n_, pos, true)};
     }
 
 private:
-    qsizetype lineEnd(qsizetype from) {
-        if (lineEnd_ < 0) {
-            const char* p = b_.data();
-            qsizetype e = from;
-            while (e < b_.size() && !isLineEnd(p[e])) ++e;
-            lineEnd_ = e;
-        }
-        return lineEnd_;
+    qsizetype quoteFrom(qsizetype from) const {
+        const void* q = std::memchr(p_ + from, '"', size_t(n_ - from));
+        return q ? static_cast<const char*>(q) - p_ : n_;
     }
 
-    // Finds the start of the line that holds `pos`, looking back no further than the part of the
-    // file already known to hold no line end.
-    void moveToLineOf(qsizetype pos) {
-        const char* p = b_.data();
-        for (qsizetype i = pos - 1; i >= knownUntil_; --i) {
-            if (isLineEnd(p[i])) {
-                lineStart_ = i + 1;
-                lineEnd_ = -1;
-                break;
-            }
-        }
-        if (pos > knownUntil_) knownUntil_ = pos;
+    // Whether only blanks stand between `pos` and the start of the file or a separator before it.
+    bool followsSeparator(qsizetype pos) const {
+        qsizetype i = pos;
+        while (i > walked_ && isBlank(p_[i - 1])) --i;
+        return i == 0 || p_[i - 1] == ',' || isLineEnd(p_[i - 1]);
     }
 
-    QByteArrayView b_;
+    // A double quote at the start of a field opens a quoted field: its value runs to the next double
+    // quote (or the end of the file), and what follows up to the next comma or line end is dropped.
+    // Any other double quote is a byte of its field.
+    void takeQuote(qsizetype q) {
+        if (!followsSeparator(q)) {
+            walked_ = q + 1;
+            return;
+        }
+        const qsizetype close = quoteFrom(q + 1);
+        quoted_ = Value{q + 1, close};
+        walked_ = close < n_ ? valueEnd(p_, n_, close + 1, true) : n_;
+    }
+
+    const char* p_;
+    qsizetype n_;
     RecordRead read_;
-    qsizetype lineStart_ = 0;
-    qsizetype lineEnd_ = -1;
-    qsizetype knownUntil_ = 0;
-    FieldSpan field_;
+    qsizetype walked_ = 0;      // the bytes before are walked; no quoted field is open here
+    qsizetype nextQuote_ = -1;  // the first double quote at or after walked_ (n_ when none)
+    Value quoted_{-1, -1};      // the last quoted field walked over
 };
 
 bool encodable(const QString& s) {

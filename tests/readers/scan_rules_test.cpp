@@ -2,6 +2,9 @@
 // end at an empty verse, and the tagged readers' scans that resume where a search stopped.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "common/text_file.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/reader_core.h"
 #include "readers/readers_test_util.h"
@@ -38,6 +41,61 @@ TEST(QuotedFields, RunToTheNextQuoteAcrossLineEnds) {
         EXPECT_EQ(findVerse(path, QString::fromLatin1(c.key), RecordRead::Field, c.match), c.text) << c.key;
     // A whole-line read is not concerned: each line is a record.
     EXPECT_EQ(findVerse(path, u"Gen-1-3-"_s, RecordRead::Line, Match::Last), u"intruder\""_s);
+}
+
+// The scan anchors on the key with a byte search and reads fields only around each place it
+// occurs: a place inside a quoted field, or in what is dropped after its closing quote, starts no
+// record however the lines before it look.
+TEST(QuotedFields, AKeyInsideAQuotedFieldMatchesNothing) {
+    InstallTree tree;
+    const QString path = u"\\modules\\Darby\\darby.txt"_s;
+    const struct {
+        const char* what;
+        QByteArray module;
+        std::optional<QString> text;  // of "Gen-1-1-", the last record
+    } cases[] = {
+        {"after a comma and a line end inside the quotes", "\"a,\r\nGen-1-1-inside\"\r\n", std::nullopt},
+        {"after blanks on a later line inside the quotes", "x,\"a\r\nb\r\n  Gen-1-1-inside\r\nc\"\r\n",
+         std::nullopt},
+        {"the quoted field itself", "x, \"Gen-1-1-quoted,\r\nline\"tail\r\n", u"quoted,\r\nline"_s},
+        {"in the text dropped after the closing quote", "\"a\" Gen-1-1-dropped\r\n", std::nullopt},
+        {"a quote in the dropped text opens nothing", "\"a\"x\"y,Gen-1-1-next\r\n", u"next"_s},
+        {"an unclosed quote runs to the end", "Gen-1-1-before\r\n\"a\r\nGen-1-1-after\r\n", u"before"_s},
+        {"a quote inside an unquoted field is a byte", "a \"b\r\nGen-1-1-next\r\n", u"next"_s},
+        {"a quote after blanks opens a field", "a,  \"b\r\nGen-1-1-inside\"\r\n", std::nullopt},
+        {"a field after a closed quoted field", "\"a\r\nb\",Gen-1-1-after\r\n", u"after"_s},
+    };
+    for (const auto& c : cases) {
+        tree.write(path, c.module);
+        EXPECT_EQ(findVerse(path, u"Gen-1-1-"_s, RecordRead::Field, Match::Last), c.text) << c.what;
+    }
+}
+
+// The records the anchored scan finds are those the field parser gives, on small modules made of
+// the bytes that delimit fields.
+TEST(QuotedFields, TheAnchoredScanFindsWhatTheFieldParserGives) {
+    InstallTree tree;
+    const QString path = u"\\modules\\Darby\\darby.txt"_s;
+    const char alphabet[] = {'K', 'K', 'K', 'x', ',', '"', ' ', '\t', '\r', '\n'};
+    std::mt19937 random(20261213);
+    auto pick = [&] { return alphabet[random() % sizeof alphabet]; };
+    for (int round = 0; round < 800; ++round) {
+        QByteArray module;
+        for (int i = int(random() % 24) + 1; i > 0; --i) module += pick();
+        QByteArray key;
+        for (int i = int(random() % 3) + 1; i > 0; --i) key += pick();
+        const Match match = round % 2 ? Match::First : Match::Last;
+        std::optional<QString> expected;
+        forEachFieldOf(module, [&](const FieldSpan& f) {
+            const QByteArrayView value = QByteArrayView(module).sliced(f.begin, f.end - f.begin);
+            if (!value.startsWith(key)) return true;
+            expected = QString::fromLatin1(value.sliced(key.size()));
+            return match == Match::Last;
+        });
+        tree.write(path, module);
+        ASSERT_EQ(findVerse(path, QString::fromLatin1(key), RecordRead::Field, match), expected)
+            << "module [" << module.toStdString() << "] key [" << key.toStdString() << "]";
+    }
 }
 
 class ScanRules : public WindowTest {
