@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/byte_search.h"
+
 namespace kestrin {
 
 template <typename F>
@@ -59,8 +61,7 @@ void forEachLineOf(QByteArrayView bytes, F&& f) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
     while (p < end) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n') ++e;
+        const char* e = findLineEnd(p, end);
         if (!f(QByteArrayView(p, e - p))) return;
         if (e < end && *e == '\r') ++e;
         if (e < end && *e == '\n') ++e;

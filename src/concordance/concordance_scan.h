@@ -6,12 +6,16 @@
 
 // Whole-text scans of the concordances: one pass of a byte search over a module's raw bytes, each
 // place where the word occurs checked against the record (line or field) that holds it; only the
-// records kept are decoded by the caller.
+// records kept are decoded by the caller. A search without regard to case compares the lower-case
+// form of the bytes only around the places where the word's two rarest bytes fit (FoldedSearch of
+// common/byte_search.h); the text itself is never lower-cased.
 //
-// Lines end at CR LF, at a lone CR or at a lone LF; the last line needs no line end. Fields are read
-// as the field-read primitive gives them (readers/module_scan.h): separated by commas and line ends,
-// blanks before a field skipped, a field that begins with a double quote runs to the next double
-// quote on its line.
+// Lines end at CR LF, at a lone CR or at a lone LF; the last line needs no line end. Fields are the
+// concordance's own reading of one line, not the shared field parser's (fieldAt of
+// common/text_file.h, whose quoted fields run across line ends): a field never runs past its line.
+// A line is cut at its commas, blanks before a field are skipped, and a field that begins with a
+// double quote runs to the next double quote on its line (to the line end when there is none);
+// what follows the closing quote up to the next comma is dropped.
 namespace kestrin {
 
 enum class Letters { Exact, AnyCase };

@@ -1,0 +1,160 @@
+#include "common/byte_search.h"
+
+#include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "common/cp1252.h"
+#include "common/vbstring.h"
+
+namespace kestrin {
+
+const char* findLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned bits =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf))));
+        if (bits) return p + __builtin_ctz(bits);
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+const char* findLineStart(const char* begin, const char* p) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; p - begin >= 16; p -= 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16));
+        const unsigned bits =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf))));
+        if (bits) return p - 16 + (31 - __builtin_clz(bits)) + 1;
+    }
+#endif
+    while (p > begin && p[-1] != '\r' && p[-1] != '\n') --p;
+    return p;
+}
+
+const ByteTable& sameBytesTable() {
+    static const ByteTable table = [] {
+        ByteTable t{};
+        for (int b = 0; b < 256; ++b) t[size_t(b)] = static_cast<char>(b);
+        return t;
+    }();
+    return table;
+}
+
+const ByteTable& lowerCaseTable() {
+    static const ByteTable table = [] {
+        ByteTable t{};
+        for (int b = 0; b < 256; ++b) {
+            const QChar lower = vb::LCaseChar(cp1252::toChar(static_cast<unsigned char>(b)));
+            t[size_t(b)] = cp1252::hasByte(lower) ? cp1252::toByte(lower) : static_cast<char>(b);
+        }
+        return t;
+    }();
+    return table;
+}
+
+QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table) {
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    char* o = out.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) o[i] = table[in[i]];
+    return out;
+}
+
+FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample)
+    : key_(std::move(key)), table_(&table) {
+    const qsizetype k = key_.size();
+    if (k == 0) return;
+    std::array<qsizetype, 256> seen{};
+    const auto* s = reinterpret_cast<const unsigned char*>(sample.data());
+    const qsizetype sampled = std::min<qsizetype>(sample.size(), 1 << 16);
+    for (qsizetype i = 0; i < sampled; ++i) ++seen[s[i]];
+
+    // For each key byte: the bits in which the bytes that fold to it differ, the value they all have
+    // with those bits set, and how many bytes of the sample pass that test.
+    std::vector<unsigned char> masks(static_cast<size_t>(k)), values(static_cast<size_t>(k));
+    std::vector<qsizetype> passing(static_cast<size_t>(k));
+    for (qsizetype i = 0; i < k; ++i) {
+        const auto wanted = static_cast<unsigned char>(key_[i]);
+        int first = -1;
+        unsigned mask = 0;
+        for (int b = 0; b < 256; ++b) {
+            if (static_cast<unsigned char>(table[size_t(b)]) != wanted) continue;
+            if (first < 0) first = b;
+            mask |= unsigned(b ^ first);
+        }
+        if (first < 0) {
+            never_ = true;
+            return;
+        }
+        if (mask != 0 || first != wanted) exact_ = false;
+        masks[size_t(i)] = static_cast<unsigned char>(mask);
+        values[size_t(i)] = static_cast<unsigned char>(unsigned(first) | mask);
+        for (int b = 0; b < 256; ++b)
+            if ((unsigned(b) | mask) == values[size_t(i)]) passing[size_t(i)] += seen[size_t(b)];
+    }
+    // The rarest byte first; the second the rarest of the others, the last one among equals.
+    a1_ = 0;
+    for (qsizetype i = 1; i < k; ++i)
+        if (passing[size_t(i)] < passing[size_t(a1_)]) a1_ = i;
+    a2_ = a1_;
+    for (qsizetype i = 0; i < k; ++i)
+        if (i != a1_ && (a2_ == a1_ || passing[size_t(i)] <= passing[size_t(a2_)])) a2_ = i;
+    mask1_ = masks[size_t(a1_)];
+    value1_ = values[size_t(a1_)];
+    mask2_ = masks[size_t(a2_)];
+    value2_ = values[size_t(a2_)];
+}
+
+bool FoldedSearch::matchesAt(const char* at) const {
+    const ByteTable& t = *table_;
+    const char* key = key_.constData();
+    for (qsizetype i = 0; i < key_.size(); ++i)
+        if (t[static_cast<unsigned char>(at[i])] != key[i]) return false;
+    return true;
+}
+
+qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from) const {
+    const qsizetype n = text.size(), k = key_.size();
+    if (from < 0 || from > n) return -1;
+    if (k == 0) return from;
+    if (never_ || from > n - k) return -1;
+    const char* p = text.data();
+    if (exact_) {
+        const void* at = memmem(p + from, size_t(n - from), key_.constData(), size_t(k));
+        return at ? static_cast<const char*>(at) - p : -1;
+    }
+    const qsizetype last = n - k;  // the last place where the key fits
+    qsizetype s = from;
+#if defined(__SSE2__)
+    const __m128i m1 = _mm_set1_epi8(char(mask1_)), v1 = _mm_set1_epi8(char(value1_));
+    const __m128i m2 = _mm_set1_epi8(char(mask2_)), v2 = _mm_set1_epi8(char(value2_));
+    for (; s + 15 <= last; s += 16) {
+        const __m128i c1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a1_)), m1);
+        const __m128i c2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a2_)), m2);
+        unsigned bits =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(c1, v1), _mm_cmpeq_epi8(c2, v2))));
+        while (bits) {
+            const qsizetype at = s + __builtin_ctz(bits);
+            bits &= bits - 1;
+            if (matchesAt(p + at)) return at;
+        }
+    }
+#endif
+    for (; s <= last; ++s) {
+        if ((static_cast<unsigned char>(p[s + a1_]) | mask1_) != value1_ ||
+            (static_cast<unsigned char>(p[s + a2_]) | mask2_) != value2_)
+            continue;
+        if (matchesAt(p + s)) return s;
+    }
+    return -1;
+}
+
+}  // namespace kestrin

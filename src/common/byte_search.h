@@ -1,0 +1,54 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <array>
+
+// Byte searches over module text, sixteen bytes at a time: line ends, and a key found as a byte
+// table folds the text (without regard to case, say) without folding the text itself.
+namespace kestrin {
+
+// The first line end (CR or LF) in [p, end), or `end`.
+const char* findLineEnd(const char* p, const char* end);
+// Just after the last line end in [begin, p), or `begin` when there is none: the start of the line
+// that holds `p` when `p` is no line end.
+const char* findLineStart(const char* begin, const char* p);
+
+// A byte table: what each byte becomes.
+using ByteTable = std::array<char, 256>;
+// Every byte as it stands.
+const ByteTable& sameBytesTable();
+// The Windows-1252 lower-case form of every byte (letters, accented ones included), as the
+// program's LCase gives it.
+const ByteTable& lowerCaseTable();
+// The bytes mapped through a table.
+QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table);
+
+// A key searched in raw bytes as a table folds them: the places where the folded bytes equal the
+// key. Two bytes of the key anchor the search: a raw byte can fold to a key byte only where it
+// agrees with the bytes that fold to it outside the bits in which they differ, so sixteen places at
+// a time are tested with a mask and a comparison each, and the span is folded and compared only
+// where both anchors fit. The anchors are the key's rarest bytes in a sample of the text. A key
+// whose every byte folds from itself alone is searched as it stands.
+class FoldedSearch {
+public:
+    // `key` is in folded form; `sample` is text like the one searched (its first 64 KiB are looked
+    // at).
+    FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample);
+
+    // The first place at or after `from` where the key occurs whole within `text`, or -1. An empty
+    // key occurs everywhere (at `from`, when from <= text.size()).
+    qsizetype indexIn(QByteArrayView text, qsizetype from) const;
+    qsizetype size() const { return key_.size(); }
+
+private:
+    bool matchesAt(const char* at) const;
+
+    QByteArray key_;
+    const ByteTable* table_;
+    bool never_ = false;  // a key byte that no byte folds to
+    bool exact_ = true;   // every key byte folds from itself alone
+    qsizetype a1_ = 0, a2_ = 0;
+    unsigned char mask1_ = 0, value1_ = 0, mask2_ = 0, value2_ = 0;
+};
+
+}  // namespace kestrin

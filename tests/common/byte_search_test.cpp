@@ -1,0 +1,97 @@
+// Line ends found sixteen bytes at a time, and the key search that compares folded bytes only
+// around its anchors.
+#include "common/byte_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace kestrin;
+
+namespace {
+
+// Where the key occurs in the folded text, the plain way: the whole text folded, then searched.
+qsizetype foldedThenSearched(const QByteArray& text, const QByteArray& key, const ByteTable& table,
+                             qsizetype from) {
+    return mapBytes(text, table).indexOf(key, from);
+}
+
+// Windows-1252 letters of both cases (accented ones, Š/š, Œ/œ, Ž/ž, Ÿ/ÿ), marks and line ends.
+const QByteArray kAlphabet = "aAeEsSzZ \r\n.,;\xe9\xc9\xe0\xc0\x8a\x9a\x8c\x9c\x8e\x9e\x9f\xff\xdf\xd7\xf7-";
+
+}  // namespace
+
+TEST(LineEnds, FoundForwardAndBackwardAcrossBlocks) {
+    const struct {
+        QByteArray text;
+        qsizetype from;
+        qsizetype end;    // findLineEnd from `from`
+        qsizetype start;  // findLineStart before `from`
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"abc", 1, 3, 0},
+        {"ab\r\ncd", 4, 6, 4},
+        {"ab\ncd\rx", 3, 5, 3},
+        // a line end beyond the first sixteen bytes, and lines longer than sixteen bytes
+        {QByteArray(40, 'x') + "\r\n" + QByteArray(40, 'y'), 5, 40, 0},
+        {QByteArray(40, 'x') + "\n" + QByteArray(40, 'y'), 70, 81, 41},
+        {QByteArray(17, 'x') + "\r" + QByteArray(3, 'y') + "\n" + QByteArray(30, 'z'), 40, 52, 22},
+        // the position itself is a line end
+        {"ab\ncd", 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const char* p = c.text.constData();
+        EXPECT_EQ(findLineEnd(p + c.from, p + c.text.size()) - p, c.end) << c.text.toStdString();
+        EXPECT_EQ(findLineStart(p, p + c.from) - p, c.start) << c.text.toStdString();
+    }
+}
+
+TEST(FoldedSearch, FindsWhatTheFoldedTextHolds) {
+    const QByteArray text = "Le Faucon, le FAUCON; \xc9T\xc9 \x8a\x9a \x9f\xff fin";
+    const struct {
+        QByteArray key;  // folded
+        qsizetype from;
+        qsizetype at;
+    } cases[] = {
+        {"faucon", 0, 3},
+        {"faucon", 4, 14},
+        {"faucon", 15, -1},
+        {"\xe9t\xe9", 0, 22},
+        {"\x9a\x9a", 0, 26},  // Š and š
+        {"\xff\xff", 0, 29},  // Ÿ and ÿ
+        {"", 5, 5},
+        {"", 35, 35},
+        {"", 36, -1},
+        // no byte folds to a capital: such a key is never found
+        {"Le", 0, -1},
+        {"fin", 0, 32},
+        {"fine", 0, -1},
+    };
+    for (const auto& c : cases) {
+        const FoldedSearch search(c.key, lowerCaseTable(), text);
+        EXPECT_EQ(search.indexIn(text, c.from), c.at) << c.key.toStdString() << " from " << c.from;
+    }
+}
+
+// Random texts and keys over letters of both cases, marks and line ends, searched without regard to
+// case, as they stand, and with ".", "," and ";" read as blanks: every place is the one the folded
+// text gives.
+TEST(FoldedSearch, AgreesWithSearchingTheFoldedText) {
+    ByteTable marksAsBlanks = lowerCaseTable();
+    for (char mark : {'.', ',', ';'}) marksAsBlanks[static_cast<unsigned char>(mark)] = ' ';
+    const ByteTable* tables[] = {&lowerCaseTable(), &sameBytesTable(), &marksAsBlanks};
+    std::mt19937 random(1213);
+    auto pick = [&] { return kAlphabet[qsizetype(random() % kAlphabet.size())]; };
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray text;
+        for (int i = int(random() % 70); i > 0; --i) text += pick();
+        const ByteTable& table = *tables[round % 3];
+        QByteArray key;
+        for (int i = int(random() % 4) + 1; i > 0; --i) key += pick();
+        key = mapBytes(key, table);
+        const FoldedSearch search(key, table, text);
+        for (qsizetype from = 0; from <= text.size(); from += 7)
+            ASSERT_EQ(search.indexIn(text, from), foldedThenSearched(text, key, table, from))
+                << "text [" << text.toStdString() << "] key [" << key.toStdString() << "] from " << from;
+    }
+}
