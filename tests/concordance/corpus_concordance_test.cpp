@@ -1,4 +1,8 @@
 // The corpus concordances: their steps around the scan, what a hit is, and what each hit lists.
+#include <random>
+
+#include "common/cp1252.h"
+#include "common/text_file.h"
 #include "concordance/concordance_scan.h"
 #include "concordance_test_support.h"
 
@@ -369,6 +373,52 @@ TEST(ConcordanceScan, LinesHoldTheWordOnce) {
     forEachLineHolding("ab ab\r\n\r\nab\nx\rab", ScanWord(u"ab"_s), Letters::Exact,
                        [&](QByteArrayView l, qsizetype) { got << QString::fromLatin1(l.data(), l.size()); });
     EXPECT_EQ(got, (QStringList{u"ab ab"_s, u"ab"_s, u"ab"_s}));
+}
+
+// The scans compare the lower-case form only around the word's anchors; what they find is what a
+// plain reading of the lower-cased text finds: each line, and each field of a line (cut at its
+// commas, a quoted field ending at the next quote of its line), that holds the word.
+TEST(ConcordanceScan, FindsWhatThePlainReadingOfTheLowerCasedTextFinds) {
+    const QByteArray alphabet = "aAbB \xe9\xc9\x8a\x9a\x9f\xff,\"\t\r\n";
+    std::mt19937 random(71);
+    auto pick = [&] { return alphabet[qsizetype(random() % alphabet.size())]; };
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text;
+        for (int i = int(random() % 60); i > 0; --i) text += pick();
+        QByteArray word;
+        for (int i = int(random() % 3) + 1; i > 0; --i) word += pick();
+        const Letters letters = round % 2 ? Letters::AnyCase : Letters::Exact;
+        auto folded = [&](QByteArrayView b) {
+            return letters == Letters::AnyCase ? lowerCaseBytes(b) : b.toByteArray();
+        };
+        const QByteArray sought = folded(word);
+        QList<QByteArray> lines, fields;
+        forEachLineOf(text, [&](QByteArrayView line) {
+            if (folded(line).contains(sought)) lines << line.toByteArray();
+            for (qsizetype i = 0;;) {
+                while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+                const bool quoted = i < line.size() && line[i] == '"';
+                const qsizetype begin = quoted ? i + 1 : i;
+                qsizetype end = line.indexOf(quoted ? '"' : ',', begin);
+                if (end < 0) end = line.size();
+                if (folded(line.sliced(begin, end - begin)).contains(sought))
+                    fields << line.sliced(begin, end - begin).toByteArray();
+                const qsizetype comma = line.indexOf(',', end);
+                if (comma < 0) break;
+                i = comma + 1;
+            }
+            return true;
+        });
+        QList<QByteArray> gotLines, gotFields;
+        forEachLineHolding(text, ScanWord(cp1252::decode(word)), letters,
+                           [&](QByteArrayView l, qsizetype) { gotLines << l.toByteArray(); });
+        forEachFieldHolding(text, ScanWord(cp1252::decode(word)), letters,
+                            [&](QByteArrayView f) { gotFields << f.toByteArray(); });
+        ASSERT_EQ(gotFields, fields) << "text [" << text.toStdString() << "] word [" << word.toStdString()
+                                     << "]";
+        ASSERT_EQ(gotLines, lines) << "text [" << text.toStdString() << "] word [" << word.toStdString()
+                                   << "]";
+    }
 }
 
 }  // namespace
