@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <optional>
 
 #include "common/cp1252.h"
+#include "common/file_cache.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 
@@ -81,8 +84,11 @@ void appendWhole(const QString& path, const QByteArray& bytes) {
 }
 
 // Reads a regular file whole. Anything else (a folder, a named pipe, a device) cannot be read: it
-// is opened without blocking, so a pipe nobody writes to does not stop the program.
+// is opened without blocking, so a pipe nobody writes to does not stop the program. A file read
+// before and unchanged since comes from the kept files (common/file_cache.h).
 QByteArray readWhole(const QString& path, const QByteArray& native) {
+    timespec readStart{};
+    ::clock_gettime(CLOCK_REALTIME, &readStart);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw FileError(path, u"cannot open"_s);
     struct stat st;
@@ -90,20 +96,28 @@ QByteArray readWhole(const QString& path, const QByteArray& native) {
         ::close(fd);
         throw FileError(path, u"not a regular file"_s);
     }
-    QByteArray out;
-    out.reserve(qsizetype(st.st_size));
-    char buffer[65536];
+    if (std::optional<QByteArray> kept = file_cache::find(st)) {
+        ::close(fd);
+        return *std::move(kept);
+    }
+    // Read straight into the buffer, one byte larger than the file so that its end shows without a
+    // copy; a file that grows meanwhile is read on.
+    QByteArray out(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == out.size()) out.resize(filled + 65536);
+        const ssize_t n = ::read(fd, out.data() + filled, size_t(out.size() - filled));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             throw FileError(path, u"cannot read"_s);
         }
         if (n == 0) break;
-        out.append(buffer, n);
+        filled += n;
     }
     ::close(fd);
+    out.truncate(filled);
+    file_cache::record(st, out, readStart);
     return out;
 }
 
