@@ -1,5 +1,6 @@
 #include "readers/module_scan.h"
 
+#include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/text_file.h"
 
@@ -18,6 +19,57 @@ QByteArray moduleBytes(const QString& path, EmptyModule empty) {
 }
 
 }  // namespace
+
+QByteArray moduleText(const QString& path, EmptyModule empty) { return moduleBytes(path, empty); }
+
+QByteArrayView lineAt(QByteArrayView text, qsizetype start) {
+    const char* p = text.data();
+    return QByteArrayView(p + start, findLineEnd(p + start, p + text.size()) - (p + start));
+}
+
+qsizetype nextLine(QByteArrayView text, qsizetype start) {
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype e = findLineEnd(p + start, p + n) - p;
+    if (e < n && p[e] == '\r') ++e;
+    if (e < n && p[e] == '\n') ++e;
+    return e;
+}
+
+LineNames::LineNames(const QStringList& names, Comparison comparison) : comparison_(comparison) {
+    for (const QString& name : names) {
+        std::optional<QByteArray> bytes = moduleBytesOf(name);
+        if (!bytes) continue;
+        if (comparison_ == AnyCase) *bytes = mapBytes(*bytes, lowerCaseTable());
+        if (byLength_.size() <= size_t(bytes->size())) byLength_.resize(size_t(bytes->size()) + 1);
+        byLength_[size_t(bytes->size())].push_back(*bytes);
+    }
+}
+
+bool LineNames::contains(QByteArrayView line) const {
+    if (size_t(line.size()) >= byLength_.size()) return false;
+    const ByteTable& fold = comparison_ == AnyCase ? lowerCaseTable() : sameBytesTable();
+    for (const QByteArray& name : byLength_[size_t(line.size())]) {
+        qsizetype i = 0;
+        while (i < line.size() && fold[static_cast<unsigned char>(line[i])] == name[i]) ++i;
+        if (i == line.size()) return true;
+    }
+    return false;
+}
+
+bool isChapterHeaderLine(QByteArrayView line, const LineNames& names) {
+    const qsizetype blank = line.lastIndexOf(' ');
+    if (blank <= 0 || blank == line.size() - 1) return false;
+    for (qsizetype i = blank + 1; i < line.size(); ++i)
+        if (line[i] < '0' || line[i] > '9') return false;
+    return names.contains(line.first(blank));
+}
+
+std::optional<QByteArray> moduleBytesOf(const QString& text) {
+    for (QChar c : text)
+        if (!cp1252::hasByte(c)) return std::nullopt;
+    return cp1252::encode(text);
+}
 
 QStringList moduleLines(const QString& path, EmptyModule empty) {
     return splitLines(moduleBytes(path, empty));

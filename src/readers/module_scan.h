@@ -1,6 +1,12 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "common/byte_search.h"
 
 // Line and field access for the readers whose modules are scanned as a sequence of lines or
 // fields: the tagged, Strong-tagged and chapter-structured modules. (The verse-key readers use
@@ -21,6 +27,70 @@ QStringList moduleLines(const QString& path, EmptyModule empty = EmptyModule::Fa
 // (fieldAt of common/text_file.h: a quoted field runs to the next double quote, across line ends).
 // Throws as moduleLines.
 QStringList moduleFields(const QString& path, EmptyModule empty = EmptyModule::Fails);
+
+// The raw bytes of a module file, for the scans that compare bytes and decode only the lines they
+// keep. Throws as moduleLines.
+QByteArray moduleText(const QString& path, EmptyModule empty = EmptyModule::Fails);
+
+// The line of `text` that starts at `start`, without its line end (as moduleLines gives it), and
+// where the line after it starts (text.size() after the last line).
+QByteArrayView lineAt(QByteArrayView text, qsizetype start);
+qsizetype nextLine(QByteArrayView text, qsizetype start);
+
+// The chapter search of the tagged modules, over the lines of `text`. Each line for which
+// opens(line) holds starts a search of the lines after it, up to the next line for which
+// closes(line) holds (or the end of the text), for the first line for which holds(line) holds:
+// found(start) gets where that line starts and returns whether the scan goes on after it. A search
+// that finds nothing resumes the scan at the line where it stopped, since a line it passed over
+// would start a search of the same lines and find nothing either: the scan costs about one pass of
+// the text however many lines start a search.
+template <typename Opens, typename Closes, typename Holds, typename Found>
+void searchChapters(QByteArrayView text, Opens&& opens, Closes&& closes, Holds&& holds, Found&& found) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype afterOpening = nextLine(text, i);
+        if (!opens(lineAt(text, i))) {
+            i = afterOpening;
+            continue;
+        }
+        qsizetype j = afterOpening;
+        bool closed = false;
+        while (j < n) {
+            const QByteArrayView line = lineAt(text, j);
+            if ((closed = closes(line)) || holds(line)) break;
+            j = nextLine(text, j);
+        }
+        if (j < n && !closed) {
+            if (!found(j)) return;
+            i = nextLine(text, j);
+        } else {
+            i = j;
+        }
+    }
+}
+
+// Names a whole line may be, as module bytes: compared exactly, or without regard to case
+// (Windows-1252 letters, as the program's case comparison gives it). A name with a character that
+// has no Windows-1252 byte is no line.
+class LineNames {
+public:
+    enum Comparison { Exact, AnyCase };
+    LineNames(const QStringList& names, Comparison comparison);
+    bool contains(QByteArrayView line) const;
+
+private:
+    Comparison comparison_;
+    std::vector<std::vector<QByteArray>> byLength_;  // the names (lower-cased for AnyCase) by length
+};
+
+// Whether `line` is a chapter header "<name> <number>": a name of `names`, one blank and a chapter
+// number made of digits only, as isChapterHeader gives it for the decoded line.
+bool isChapterHeaderLine(QByteArrayView line, const LineNames& names);
+
+// A text as the bytes of a module would hold it, or nothing when it holds a character that has no
+// Windows-1252 byte (such a text is in no line).
+std::optional<QByteArray> moduleBytesOf(const QString& text);
 
 // Whether `line` is a chapter header "<name> <number>": a name of `names`, one blank and a
 // chapter number made of digits only.

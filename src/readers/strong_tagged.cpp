@@ -1,6 +1,7 @@
 #include "readers/strong_tagged.h"
 
 #include "common/book_tables.h"
+#include "common/cp1252.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -64,27 +65,20 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
     frmParse2->Text1->setText(QString());
 
     // The verse is the line of the chapter that begins with its number and a blank. The search
-    // ends at the next chapter header, so a verse the chapter lacks is not taken from a later one.
-    const QStringList lines = moduleLines(installPath(u"\\modules\\LSG\\lsgstrongs.txt"_s));
-    // A search that finds nothing resumes the scan at the header where it stopped: the lines it
-    // passed over hold no such verse up to that header, so the scan costs one pass of the module.
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        if (lines[i] != chapterKey) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < lines.size() && !isChapterHeader(lines[j], lsgStrongBookNames()) &&
-               !lines[j].startsWith(verset))
-            ++j;
-        if (j < lines.size() && !isChapterHeader(lines[j], lsgStrongBookNames())) {
-            frmParse2->Text1->setText(lines[j].mid(verset.size()));
-            i = j + 1;
-        } else {
-            i = j;
-        }
-    }
+    // ends at the next chapter header, so a verse the chapter lacks is not taken from a later one;
+    // the last chapter of the key gives the verse.
+    const QByteArray text = moduleText(installPath(u"\\modules\\LSG\\lsgstrongs.txt"_s));
+    static const LineNames headers(lsgStrongBookNames(), LineNames::Exact);
+    const std::optional<QByteArray> key = moduleBytesOf(chapterKey);
+    const std::optional<QByteArray> number = moduleBytesOf(verset);
+    searchChapters(
+        text, [&](QByteArrayView line) { return key && line == *key; },
+        [&](QByteArrayView line) { return isChapterHeaderLine(line, headers); },
+        [&](QByteArrayView line) { return number && line.startsWith(*number); },
+        [&](qsizetype at) {
+            frmParse2->Text1->setText(cp1252::decode(lineAt(text, at).sliced(number->size())));
+            return true;
+        });
 
     // The token list: each tag or grammatical code ends its line.
     QString tokens = vb::Replace(frmParse2->Text1->Text(), u")"_s, u")\r\n"_s);
@@ -143,22 +137,27 @@ void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
     frmParse2->Text->setText(QString());
 
     // The verse is the line of the chapter that holds its marker; the search ends at the next
-    // chapter header, so a verse the chapter lacks is not taken from a later book.
-    const QStringList lines = moduleLines(installPath(u"\\modules\\bhs\\olb.txt"_s));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i] != chapterKey) continue;
-        if (lines[i].contains(verset)) {
-            frmParse2->Text1->setText(lines[i]);
-            break;
-        }
-        for (qsizetype j = i + 1; j < lines.size() && !isChapterHeader(lines[j], bhsStrongBookNames()); ++j) {
-            if (lines[j].contains(verset)) {
-                frmParse2->Text1->setText(lines[j]);
-                frmParse2->Text->setText(lines[j]);
-                i = j;
-                break;
-            }
-        }
+    // chapter header, so a verse the chapter lacks is not taken from a later book. A chapter key
+    // that holds the marker is itself the verse, at its first line.
+    const QByteArray text = moduleText(installPath(u"\\modules\\bhs\\olb.txt"_s));
+    const std::optional<QByteArray> key = moduleBytesOf(chapterKey);
+    const std::optional<QByteArray> marker = moduleBytesOf(verset);
+    if (chapterKey.contains(verset)) {
+        bool there = false;
+        forEachLineOf(text, [&](QByteArrayView line) { return !(there = key && line == *key); });
+        if (there) frmParse2->Text1->setText(chapterKey);
+    } else {
+        static const LineNames headers(bhsStrongBookNames(), LineNames::Exact);
+        searchChapters(
+            text, [&](QByteArrayView line) { return key && line == *key; },
+            [&](QByteArrayView line) { return isChapterHeaderLine(line, headers); },
+            [&](QByteArrayView line) { return marker && line.contains(*marker); },
+            [&](qsizetype at) {
+                const QString line = cp1252::decode(lineAt(text, at));
+                frmParse2->Text1->setText(line);
+                frmParse2->Text->setText(line);
+                return true;
+            });
     }
 
     writeChannel(installPath(u"\\tools\\temp2.txt"_s), cutAtTags(frmParse2->Text1->Text()));

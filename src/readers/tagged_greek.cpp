@@ -1,6 +1,7 @@
 #include "readers/tagged_greek.h"
 
 #include "common/book_tables.h"
+#include "common/cp1252.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
@@ -17,10 +18,17 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
     // The closing blank of the key keeps verse 1 from matching verses 10 to 19.
     const QString key = verseLineKey(bookCode(style, livre), chapitre, verset);
 
-    // Every line of the verse adds its entries, in file order.
+    // Every line of the verse adds its entries, in file order: the lines that start with the key,
+    // found where a byte search meets it at a line start.
+    const QByteArray text = moduleText(modulePath);
     QString entries;
-    for (const QString& line : moduleLines(modulePath))
-        if (line.startsWith(key)) entries += line.mid(key.size());
+    const std::optional<QByteArray> k = moduleBytesOf(key);
+    if (k && !k->contains('\r') && !k->contains('\n')) {
+        for (qsizetype at = text.indexOf(*k); at >= 0; at = text.indexOf(*k, at + 1)) {
+            if (at > 0 && text[at - 1] != '\r' && text[at - 1] != '\n') continue;
+            entries += cp1252::decode(lineAt(text, at).sliced(k->size()));
+        }
+    }
 
     // One entry per line: ") " stands only between two entries.
     entries = vb::Replace(vb::Trim(entries), u") "_s, u")\r\n"_s);
@@ -98,12 +106,6 @@ void fctCorrigerWH(QString& passage) {
 
 namespace {
 
-bool isBookHeader(const QString& line) {
-    for (const QString& name : frenchMasterList())
-        if (vb::equalsNoCase(line, name)) return true;
-    return false;
-}
-
 // The WH Greek form to the letters of the Symbol font: final sigma, theta, then psi (theta's "y"
 // must become "q" before psi's "§" becomes "y").
 const std::vector<ReplacementRule>& symbolRules() {
@@ -121,28 +123,24 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
     // The verse begins with its reference, in the book whose header equals livre (case ignored);
     // the search ends at the next book header. It goes on over the lines that hold no ":", up to
     // the next book header (which holds none either).
-    const QStringList lines = moduleLines(installPath(u"\\modules\\WHpars\\whpar.whp"_s));
+    const QByteArray text = moduleText(installPath(u"\\modules\\WHpars\\whpar.whp"_s));
+    static const LineNames bookHeaders(frenchMasterList(), LineNames::AnyCase);
+    const LineNames book({livre}, LineNames::AnyCase);
+    const std::optional<QByteArray> reference = moduleBytesOf(key);
     QString verse;
-    bool found = false;
-    // A search that finds nothing resumes the scan where it stopped: the lines it passed over hold
-    // no verse of the key up to the same header, so the scan costs one pass of the module.
-    qsizetype i = 0;
-    while (i < lines.size() && !found) {
-        if (!vb::equalsNoCase(lines[i], livre)) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < lines.size() && !isBookHeader(lines[j]) && !lines[j].startsWith(key)) ++j;
-        if (j < lines.size() && lines[j].startsWith(key) && !isBookHeader(lines[j])) {
-            verse = lines[j];
-            for (qsizetype k = j + 1; k < lines.size() && !lines[k].contains(u':') && !isBookHeader(lines[k]);
-                 ++k)
-                verse += lines[k];
-            found = true;
-        }
-        i = j;
-    }
+    searchChapters(
+        text, [&](QByteArrayView line) { return book.contains(line); },
+        [&](QByteArrayView line) { return bookHeaders.contains(line); },
+        [&](QByteArrayView line) { return reference && line.startsWith(*reference); },
+        [&](qsizetype at) {
+            verse = cp1252::decode(lineAt(text, at));
+            for (qsizetype k = nextLine(text, at); k < text.size(); k = nextLine(text, k)) {
+                const QByteArrayView line = lineAt(text, k);
+                if (line.contains(':') || bookHeaders.contains(line)) break;
+                verse += cp1252::decode(line);
+            }
+            return false;
+        });
     frmParse2->Text1->setText(verse);
 
     QString passage = vb::Trim(verse);
@@ -157,12 +155,12 @@ namespace {
 // A chapter header of the analytic Septuagint: a name and a chapter number, and no entry (every
 // entry of a verse line holds its code in braces). The Septuagint's own books have headers too,
 // under names no book list offers.
-bool isChapterHeaderLine(const QString& line) {
-    if (line.contains(u'{')) return false;
-    const qsizetype blank = line.lastIndexOf(u' ');
+bool isSeptuagintChapterHeader(QByteArrayView line) {
+    if (line.contains('{')) return false;
+    const qsizetype blank = line.lastIndexOf(' ');
     if (blank <= 0 || blank == line.size() - 1) return false;
     for (qsizetype i = blank + 1; i < line.size(); ++i)
-        if (line[i] < u'0' || line[i] > u'9') return false;
+        if (line[i] < '0' || line[i] > '9') return false;
     return true;
 }
 
@@ -175,18 +173,17 @@ void fctAnalyticLXX(QString& livre, QString& chapitre, QString& verset, QString&
     verset += u' ';
 
     // The verse is the line of the chapter that begins with its number and a blank; the search
-    // ends at the next chapter header.
-    const QStringList lines = moduleLines(installPath(u"\\modules\\LXX\\lxxm.dat"_s));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i] != chapterKey) continue;
-        for (qsizetype j = i + 1; j < lines.size() && !isChapterHeaderLine(lines[j]); ++j) {
-            if (lines[j].startsWith(verset)) {
-                frmParse2->Text1->setText(vb::Trim(lines[j].mid(verset.size())));
-                i = j;
-                break;
-            }
-        }
-    }
+    // ends at the next chapter header. The last chapter of the key gives the verse.
+    const QByteArray text = moduleText(installPath(u"\\modules\\LXX\\lxxm.dat"_s));
+    const std::optional<QByteArray> key = moduleBytesOf(chapterKey);
+    const std::optional<QByteArray> number = moduleBytesOf(verset);
+    searchChapters(
+        text, [&](QByteArrayView line) { return key && line == *key; }, isSeptuagintChapterHeader,
+        [&](QByteArrayView line) { return number && line.startsWith(*number); },
+        [&](qsizetype at) {
+            frmParse2->Text1->setText(vb::Trim(cp1252::decode(lineAt(text, at).sliced(number->size()))));
+            return true;
+        });
     resultat = vb::Replace(frmParse2->Text1->Text(), u"} "_s, u"}\r\n"_s);
 }
 

@@ -6,8 +6,10 @@
 
 #include "common/text_file.h"
 #include "morphology_greek/frm_parse2.h"
+#include "readers/module_scan.h"
 #include "readers/reader_core.h"
 #include "readers/readers_test_util.h"
+#include "readers/tagged_greek.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +100,48 @@ TEST(QuotedFields, TheAnchoredScanFindsWhatTheFieldParserGives) {
     }
 }
 
+// The chapter search of the tagged readers: lines that open a search ("K"), lines that close one
+// ("H") and lines that hold the verse ("v..."). A search that finds nothing resumes the scan where
+// it stopped, so each line is looked at about once however many lines open a search.
+TEST(ChapterSearch, ResumesWhereASearchStoppedAndLooksAtEachLineAboutOnce) {
+    const QByteArray kAndNothing = QByteArray("K\r\n").repeated(2000) + "x\r\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+        QList<qsizetype> found;  // where the lines found start
+        qsizetype mostLooks;     // closes() and holds() calls at most
+    } cases[] = {
+        {"2,000 lines that open a search that finds nothing", kAndNothing, {}, 2 * 2001},
+        {"the verse after them", kAndNothing + "v1\r\n", {6003}, 2 * 2002},
+        {"a header ends each search", QByteArray("K\r\nK\r\nH\r\nv1\r\nK\r\nv2\r\n"), {16}, 2 * 6},
+        {"each chapter of the key gives its verse", QByteArray("K\r\nv1\r\nH\r\nK\nx\nv2"), {3, 14}, 2 * 6},
+        {"headers between the lines that open a search",
+         (QByteArray("K\r\n").repeated(500) + "H\r\n").repeated(4) + "v1\r\n",
+         {},
+         2 * 2005},
+    };
+    for (const auto& c : cases) {
+        qsizetype looks = 0;
+        QList<qsizetype> found;
+        searchChapters(
+            c.text, [](QByteArrayView line) { return line == "K"; },
+            [&](QByteArrayView line) {
+                ++looks;
+                return line == "H";
+            },
+            [&](QByteArrayView line) {
+                ++looks;
+                return line.startsWith('v');
+            },
+            [&](qsizetype at) {
+                found << at;
+                return true;
+            });
+        EXPECT_EQ(found, c.found) << c.what;
+        EXPECT_LE(looks, c.mostLooks) << c.what;
+    }
+}
+
 class ScanRules : public WindowTest {
 protected:
     InstallTree tree;
@@ -183,6 +227,47 @@ TEST_F(ScanRules, LsgStrongFindsTheVerseAfterLinesEqualToTheChapterKey) {
         loadPassageOf(u"LSG & Strong"_s, u"Genèse"_s, u"1a"_s, QString::fromUtf16(c.verse));
         EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
             << QString::fromUtf16(c.verse).toStdString();
+    }
+}
+
+// "1a" makes no chapter header: each line equal to the chapter key starts a search that runs to
+// the next header. The verse found is that of the last chapter of the key, never one under another
+// header.
+TEST_F(ScanRules, BhsPlusFindsTheVerseAfterLinesEqualToTheChapterKey) {
+    tree.write(u"\\modules\\bhs\\olb.txt"_s,
+               "Genesis 1a\r\nGenesis 1a\r\n(1a:1) <07225> tysarb\r\nGenesis 2\r\n(1a:2) <0776> Urahw\r\n"
+               "Genesis 1a\r\n(1a:2) <0430> Myhla\r\n");
+    const struct {
+        const char16_t* verse;
+        const char16_t* buffer;
+    } cases[] = {
+        {u"1", u"(1a:1) <07225> tysarb"},
+        {u"2", u"(1a:2) <0430> Myhla"},
+        {u"3", u""},
+    };
+    for (const auto& c : cases) {
+        loadPassageOf(u"BHS+"_s, u"Genèse"_s, u"1a"_s, QString::fromUtf16(c.verse));
+        EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
+            << QString::fromUtf16(c.verse).toStdString();
+    }
+}
+
+TEST_F(ScanRules, AnalyticSeptuagintFindsTheVerseAfterLinesEqualToTheChapterKey) {
+    tree.write(u"\\modules\\LXX\\lxxm.dat"_s,
+               "Genesis 1a\r\nGenesis 1a\r\n1 en{P} arch|{N-DSF}\r\nGenesis 2\r\n2 h{RA-NSF}\r\n"
+               "Genesis 1a\r\n2 de{X}\r\n");
+    const struct {
+        const char16_t* verse;
+        const char16_t* resultat;
+    } cases[] = {
+        {u"1", u"en{P}\r\narch|{N-DSF}"},
+        {u"2", u"de{X}"},
+        {u"3", u""},
+    };
+    for (const auto& c : cases) {
+        QString livre = u"Genèse"_s, chapitre = u"1a"_s, verset = QString::fromUtf16(c.verse), resultat;
+        fctAnalyticLXX(livre, chapitre, verset, resultat);
+        EXPECT_EQ(resultat, QString::fromUtf16(c.resultat)) << QString::fromUtf16(c.verse).toStdString();
     }
 }
 
