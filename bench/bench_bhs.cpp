@@ -12,6 +12,7 @@
 #include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "common/cp1252.h"
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 
 using namespace Qt::StringLiterals;
@@ -73,7 +74,10 @@ void BM_BhsLoad(benchmark::State& state) {
     frmBible->cbolivre->setText(m.lastBook);
     frmBible->txtChapitre->setText(QString::number(m.lastChapter));
     frmBible->txtVerset->setText(QString::number(m.lastVerse));
-    for (auto _ : state) frmBible->btnGo_Click();
+    for (auto _ : state) {
+        file_cache::clear();
+        frmBible->btnGo_Click();
+    }
     if (frmBible->txtPassage->Text().isEmpty()) state.SkipWithError("the last verse was not found");
     if (!QFile::exists(installFolder() + u"/tools/temp.txt"_s)) state.SkipWithError("no word list");
 }
@@ -88,6 +92,12 @@ void BM_BhsFloor(benchmark::State& state) {
             memmem(bytes.constData(), size_t(bytes.size()), m.lastKey.constData(), size_t(m.lastKey.size())));
     }
 }
+
+}  // namespace
+
+double bhsModuleMegabytes() { return QFileInfo(module().path).size() / 1e6; }
+
+namespace {
 
 BENCHMARK(BM_BhsLoad)->Name("load/BHS")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BhsFloor)->Name("floor/BHS")->Unit(benchmark::kMillisecond);

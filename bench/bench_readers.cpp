@@ -16,12 +16,16 @@
 #include "app/frm_bible.h"
 #include "common/book_tables.h"
 #include "common/cp1252.h"
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 #include "ratio_reporter.h"
+#include "readers/tagged_greek.h"
 
 using namespace Qt::StringLiterals;
 
 using namespace kestrin;
+
+double bhsModuleMegabytes();  // bench_bhs.cpp
 
 namespace {
 
@@ -114,7 +118,11 @@ void BM_Load(benchmark::State& state, const Format* f) {
     frmBible->cbolivre->setText(QString::fromUtf16(f->book));
     frmBible->txtChapitre->setText(QString::number(g.lastChapter));
     frmBible->txtVerset->setText(QString::number(g.lastVerse));
-    for (auto _ : state) frmBible->btnGo_Click();
+    // Each load reads its file, as the first load of a module does: no file is kept from the last.
+    for (auto _ : state) {
+        file_cache::clear();
+        frmBible->btnGo_Click();
+    }
     if (frmBible->txtPassage->Text().isEmpty()) state.SkipWithError("the last verse was not found");
 }
 
@@ -140,12 +148,18 @@ struct RepeatedHeader {
     const char* line;     // the line repeated, in the module's bytes
     const char16_t* book;
     const char16_t* chapter;
+    // The reader called directly, for one that no version of the main window runs; the load-passage
+    // operation otherwise.
+    void (*reader)(QString& livre, QString& chapitre, QString& verset, QString& resultat) = nullptr;
 };
 
 const RepeatedHeader kRepeatedHeaders[] = {
     {"W/H repeated book", "W/H & Strong", "modules/WHpars/whpar.whp", "prologue", u"Prologue", u"1"},
     {"LSG&S repeated chapter", "LSG & Strong", "modules/LSG/lsgstrongs.txt", "Gen\xe8se 1a", u"Gen\u00e8se",
      u"1a"},
+    {"BHS+ repeated chapter", "BHS+", "modules/bhs/olb.txt", "Genesis 1a", u"Gen\u00e8se", u"1a"},
+    {"LXX analytic repeated chapter", "LXX", "modules/LXX/lxxm.dat", "Genesis 1a", u"Gen\u00e8se", u"1a",
+     fctAnalyticLXX},
 };
 
 QString generateRepeated(const RepeatedHeader& r) {
@@ -164,7 +178,16 @@ void BM_Repeated(benchmark::State& state, const RepeatedHeader* r) {
     frmBible->cbolivre->setText(QString::fromUtf16(r->book));
     frmBible->txtChapitre->setText(QString::fromUtf16(r->chapter));
     frmBible->txtVerset->setText(u"1"_s);
-    for (auto _ : state) frmBible->btnGo_Click();
+    for (auto _ : state) {
+        file_cache::clear();
+        if (!r->reader) {
+            frmBible->btnGo_Click();
+            continue;
+        }
+        QString livre = QString::fromUtf16(r->book), chapitre = QString::fromUtf16(r->chapter),
+                verset = u"1"_s, resultat;
+        r->reader(livre, chapitre, verset, resultat);
+    }
 }
 
 void BM_RepeatedFloor(benchmark::State& state, const RepeatedHeader* r) {
@@ -189,10 +212,13 @@ class ReaderRatios : public RatioReporter {
             if (floor > 0)
                 std::printf("%-12s %10.2f %14.3f %14.3f %8.2f\n", f.name, mb, load, floor, load / floor);
         }
+        if (const double floor = time("floor/BHS"); floor > 0)
+            std::printf("%-12s %10.2f %14.3f %14.3f %8.2f\n", "BHS", bhsModuleMegabytes(), time("load/BHS"),
+                        floor, time("load/BHS") / floor);
         for (const RepeatedHeader& r : kRepeatedHeaders) {
             const double load = time("load/" + std::string(r.name));
             const double floor = time("floor/" + std::string(r.name));
-            if (floor > 0) std::printf("%-24s %14.3f %14.3f %8.2f\n", r.name, load, floor, load / floor);
+            if (floor > 0) std::printf("%-29s %14.3f %14.3f %8.2f\n", r.name, load, floor, load / floor);
         }
     }
 };

@@ -27,10 +27,12 @@ QByteArrayView lineAt(QByteArrayView text, qsizetype start) {
     return QByteArrayView(p + start, findLineEnd(p + start, p + text.size()) - (p + start));
 }
 
-qsizetype nextLine(QByteArrayView text, qsizetype start) {
+qsizetype nextLine(QByteArrayView text, qsizetype start) { return afterLine(text, lineAt(text, start)); }
+
+qsizetype afterLine(QByteArrayView text, QByteArrayView line) {
     const char* p = text.data();
     const qsizetype n = text.size();
-    qsizetype e = findLineEnd(p + start, p + n) - p;
+    qsizetype e = line.data() + line.size() - p;
     if (e < n && p[e] == '\r') ++e;
     if (e < n && p[e] == '\n') ++e;
     return e;
@@ -41,14 +43,23 @@ LineNames::LineNames(const QStringList& names, Comparison comparison) : comparis
         std::optional<QByteArray> bytes = moduleBytesOf(name);
         if (!bytes) continue;
         if (comparison_ == AnyCase) *bytes = mapBytes(*bytes, lowerCaseTable());
-        if (byLength_.size() <= size_t(bytes->size())) byLength_.resize(size_t(bytes->size()) + 1);
-        byLength_[size_t(bytes->size())].push_back(*bytes);
+        const size_t length = size_t(bytes->size());
+        if (byLength_.size() <= length) {
+            byLength_.resize(length + 1);
+            firstBytes_.resize(length + 1);
+        }
+        byLength_[length].push_back(*bytes);
+        if (length > 0) firstBytes_[length][static_cast<unsigned char>(bytes->at(0))] = true;
     }
 }
 
 bool LineNames::contains(QByteArrayView line) const {
-    if (size_t(line.size()) >= byLength_.size()) return false;
+    const size_t length = size_t(line.size());
+    if (length >= byLength_.size() || byLength_[length].empty()) return false;
     const ByteTable& fold = comparison_ == AnyCase ? lowerCaseTable() : sameBytesTable();
+    if (length > 0 &&
+        !firstBytes_[length][static_cast<unsigned char>(fold[static_cast<unsigned char>(line[0])])])
+        return false;
     for (const QByteArray& name : byLength_[size_t(line.size())]) {
         qsizetype i = 0;
         while (i < line.size() && fold[static_cast<unsigned char>(line[i])] == name[i]) ++i;

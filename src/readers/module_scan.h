@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,9 +34,11 @@ QStringList moduleFields(const QString& path, EmptyModule empty = EmptyModule::F
 QByteArray moduleText(const QString& path, EmptyModule empty = EmptyModule::Fails);
 
 // The line of `text` that starts at `start`, without its line end (as moduleLines gives it), and
-// where the line after it starts (text.size() after the last line).
+// where the line after it starts (text.size() after the last line); afterLine gives the same for a
+// line that lineAt gave.
 QByteArrayView lineAt(QByteArrayView text, qsizetype start);
 qsizetype nextLine(QByteArrayView text, qsizetype start);
+qsizetype afterLine(QByteArrayView text, QByteArrayView line);
 
 // The chapter search of the tagged modules, over the lines of `text`. Each line for which
 // opens(line) holds starts a search of the lines after it, up to the next line for which
@@ -49,24 +52,22 @@ void searchChapters(QByteArrayView text, Opens&& opens, Closes&& closes, Holds&&
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype afterOpening = nextLine(text, i);
-        if (!opens(lineAt(text, i))) {
-            i = afterOpening;
-            continue;
-        }
-        qsizetype j = afterOpening;
-        bool closed = false;
+        const QByteArrayView opening = lineAt(text, i);
+        i = afterLine(text, opening);
+        if (!opens(opening)) continue;
+        qsizetype j = i;
+        bool closed = false, held = false;
         while (j < n) {
             const QByteArrayView line = lineAt(text, j);
-            if ((closed = closes(line)) || holds(line)) break;
-            j = nextLine(text, j);
+            if ((closed = closes(line)) || (held = holds(line))) break;
+            j = afterLine(text, line);
         }
-        if (j < n && !closed) {
-            if (!found(j)) return;
-            i = nextLine(text, j);
-        } else {
+        if (!held) {
             i = j;
+            continue;
         }
+        if (!found(j)) return;
+        i = nextLine(text, j);
     }
 }
 
@@ -81,7 +82,9 @@ public:
 
 private:
     Comparison comparison_;
-    std::vector<std::vector<QByteArray>> byLength_;  // the names (lower-cased for AnyCase) by length
+    // The names (lower-cased for AnyCase) by length, and the first bytes they begin with.
+    std::vector<std::vector<QByteArray>> byLength_;
+    std::vector<std::array<bool, 256>> firstBytes_;
 };
 
 // Whether `line` is a chapter header "<name> <number>": a name of `names`, one blank and a chapter
