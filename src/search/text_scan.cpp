@@ -1,9 +1,11 @@
 #include <array>
 #include <cstring>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "concordance/concordance_scan.h"
@@ -15,6 +17,13 @@ namespace kestrin {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Past the line end at `end` (CR LF, a lone CR or a lone LF).
+qsizetype afterLineEnd(const char* p, qsizetype n, qsizetype end) {
+    if (end < n && p[end] == '\r') ++end;
+    if (end < n && p[end] == '\n') ++end;
+    return end;
+}
 
 // The working line's bytes: ".", "," and ";" become blanks; with `lower` the letters are lower-cased
 // (Windows-1252 letters, accented ones included).
@@ -70,14 +79,6 @@ void foldInto(const char* in, qsizetype n, char* out, bool blankMarks) {
     }
 #endif
     for (; i < n; ++i) out[i] = table[static_cast<unsigned char>(in[i])];
-}
-
-QByteArray mapBytes(QByteArrayView bytes, const std::array<char, 256>& table) {
-    QByteArray out(bytes.size(), Qt::Uninitialized);
-    char* o = out.data();
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) o[i] = table[in[i]];
-    return out;
 }
 
 bool contains(QByteArrayView hay, const QByteArray& needle) {
@@ -182,24 +183,40 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     };
 
     if (member.kind == SearchKind::AnyWord) {
-        // Lines holding the first or the second word: every line of the range is looked at.
+        // Lines holding the first or the second word. Each word's key is looked for with a byte search
+        // of the raw text (FoldedSearch: compared folded only around its anchors), and the two runs of
+        // lines holding them are merged in file order; a line holding the first word is listed as such.
         const Key second =
             query.words.size() > 1 ? keyOf(padded(query.words[1], query.partiel), true) : first;
-        qsizetype b = regionBegin;
-        while (b < regionEnd) {
-            qsizetype e = b;
-            while (e < regionEnd && !isLineEnd(p[e])) ++e;
-            const QByteArrayView line(p + b, e - b);
-            if (!excluded(line) && inBook(line)) {
-                const QByteArray working = mapBytes(line, member.blankMarks ? table.folded : table.lowered);
-                if (contains(working, first.bytes))
-                    record(line, member.firstWordHitWholeLine);
-                else if (second.valid && contains(working, second.bytes))
-                    record(line, false);
+        const ByteTable& fold = member.blankMarks ? table.folded : table.lowered;
+        const QByteArrayView region(p, regionEnd);
+        const QByteArrayView sample(p + regionBegin, regionEnd - regionBegin);
+        const FoldedSearch firstSearch(first.bytes, fold, sample);
+        const std::optional<FoldedSearch> secondSearch =
+            second.valid ? std::optional<FoldedSearch>(std::in_place, second.bytes, fold, sample)
+                         : std::nullopt;
+        // The start of the first line at or after the line start `from` that holds the key.
+        auto nextLineHolding = [&](const FoldedSearch& search, qsizetype from) {
+            while (from < regionEnd) {
+                const qsizetype at = search.indexIn(region, from);
+                if (at < 0) break;
+                const qsizetype e = findLineEnd(p + at, p + regionEnd) - p;
+                if (at + search.size() <= e) return qsizetype(findLineStart(p + from, p + at) - p);
+                from = afterLineEnd(p, size, e);  // the key runs over the line end: no line holds it here
             }
-            if (e < size && p[e] == '\r') ++e;
-            if (e < size && p[e] == '\n') ++e;
-            b = e;
+            return regionEnd;
+        };
+        qsizetype b = regionBegin, holdingFirst = -1, holdingSecond = -1;
+        while (b < regionEnd) {
+            if (holdingFirst < b) holdingFirst = nextLineHolding(firstSearch, b);
+            if (secondSearch && holdingSecond < b) holdingSecond = nextLineHolding(*secondSearch, b);
+            const qsizetype at = std::min(holdingFirst, secondSearch ? holdingSecond : regionEnd);
+            if (at >= regionEnd) break;
+            const qsizetype e = findLineEnd(p + at, p + regionEnd) - p;
+            const QByteArrayView line(p + at, e - at);
+            if (!excluded(line) && inBook(line))
+                record(line, at == holdingFirst && member.firstWordHitWholeLine);
+            b = afterLineEnd(p, size, e);
         }
         return hits;
     }

@@ -1,5 +1,10 @@
 // The French-text scans: which lines each member finds, the hit lines and references, ranges and
 // exclusion; read through the raw bytes of a small text.
+#include <random>
+
+#include "common/cp1252.h"
+#include "common/text_file.h"
+#include "common/vbstring.h"
 #include "search_test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -141,6 +146,39 @@ TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line.size(), 58);
     EXPECT_TRUE(scanTextLines(QByteArray(), member(1), query(u"dieu"_s)).empty());
+}
+
+// Any word: the scan looks for each word's key with a byte search of the raw text; what it lists is
+// what reading every line gives: a line (of the book, without the excluded text) whose working
+// form (lower case, ".", "," and ";" as blanks) holds the first word's key or else the second's.
+TEST(FrenchScan, AnyWordListsWhatReadingEveryLineGives) {
+    const char* const pieces[] = {"Gen 1:1 ", "Rut 2:3 ", "a", "b", "ab", "A",    "B",  "\xe9", "\xc9",
+                                  " ",        ".",        ",", ";", "~",  "\r\n", "\n", "\r"};
+    const QString words[] = {u"a"_s, u"b"_s, u"ab"_s, u"é"_s, u"A"_s, u""_s};
+    std::mt19937 random(612);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text;
+        for (int i = int(random() % 40); i > 0; --i) text += pieces[random() % std::size(pieces)];
+        const bool book = round % 3 == 0;
+        SearchQuery q = query(words[random() % std::size(words)] + u' ' + words[random() % std::size(words)],
+                              random() % 2, round % 5 == 0 ? u"b"_s : QString(), book ? u"Gen"_s : QString());
+        auto key = [&](const QString& w) { return vb::LCase(q.partiel ? w : u' ' + w + u' '); };
+        const QByteArray first = ansi(key(q.words[0])), second = ansi(key(q.words[1]));
+        QStringList expected;
+        forEachLineOf(text, [&](QByteArrayView line) {
+            if (!q.exclure.isEmpty() && line.contains(QByteArrayView("b"))) return true;
+            if (book && !line.startsWith(QByteArrayView("Gen "))) return true;
+            QString working = vb::LCase(cp1252::decode(line));
+            for (QChar mark : {u'.', u',', u';'}) working.replace(mark, u' ');
+            const QByteArray w = ansi(working);
+            if (w.contains(first) || w.contains(second)) expected << hitLine(cp1252::decode(line));
+            return true;
+        });
+        QStringList got;
+        for (const SearchHit& h : scanTextLines(text, member(book ? 8 : 5), q)) got << h.line;
+        ASSERT_EQ(got, expected) << "text [" << text.toStdString() << "] words [" << q.mots.toStdString()
+                                 << "]";
+    }
 }
 
 TEST(FrenchScan, SetRangeTurnsExactNamesIntoCodes) {
