@@ -1,7 +1,12 @@
 // The word search on full-size modules (the French Bible, 31,102 verses, about 4.5 MB; the Greek New
 // Testament; the Hebrew Old Testament): searches over the whole text run through the search button,
-// a word found in one verse of 31, against the floor of reading the same file and scanning its bytes
-// once for a key it does not hold.
+// which also loads the first hit into the main window. A word found in one verse of 31 (about 1,000
+// verses) is set against the floor of reading the same file and scanning its bytes once for a key it
+// does not hold; a search that finds every verse also against a second floor: the same read and scan,
+// then the hit list emptied and filled in one call with as many lines of the same length.
+//
+// The modules are an hour old, as installed ones are, and no file is kept from one search to the
+// next: each search reads its text once, and the load of its first hit finds it kept.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,8 +20,10 @@
 #include <string>
 
 #include "app/frm_bible.h"
+#include "bench_files.h"
 #include "common/book_tables.h"
 #include "common/cp1252.h"
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "platform/services.h"
@@ -59,9 +66,7 @@ void generate(const QString& path, int firstBook, int verses, const QString& tex
                                 (i % kRareEvery == kRareEvery - 1 ? rare : text));
         bytes += "\r\n";
     }
-    QDir().mkpath(QFileInfo(path).path());
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+    writeInstalledModule(path, bytes);
 }
 
 // The French Bible (31,102 verses, about 145 bytes each), the Greek New Testament (7,957 verses) and
@@ -84,19 +89,70 @@ void generate() {
              "~yhla rqb rmayw"_s);
 }
 
-// The search as the user runs it: the words typed, the kind chosen, Enter.
-void BM_Search(benchmark::State& state, const char* version, bool exact, const char* words) {
+enum class Kind { AllWords, ExactPhrase, AnyWord };
+
+// The hit lists of the last run of each search, for its list floor.
+std::map<std::string, QStringList>& lastHits() {
+    static std::map<std::string, QStringList> all;
+    return all;
+}
+
+struct SearchCase {
+    const char* name;  // after "search/": the version, then what is searched
+    const char* version;
+    Kind kind;
+    bool partial;
+    const char* words;
+    bool everyVerse;  // measured against the list floor too
+};
+
+// The search as the user runs it: the words typed, the kind chosen (and the partial box), Enter.
+void BM_Search(benchmark::State& state, const SearchCase* c) {
+    const char* version = c->version;
+    const Kind kind = c->kind;
+    const char* words = c->words;
     FrmRecherche& w = *frmRecherche;
     w.cboversion->setText(QString::fromLatin1(version));
     w.cboversion_LostFocus();
-    (exact ? w.optExact : w.optTous)->setValue(true);
-    (exact ? w.optExact_Click() : w.optTous_Click());
+    OptionButton* option = kind == Kind::AllWords ? w.optTous : kind == Kind::AnyWord ? w.optUn : w.optExact;
+    option->setValue(true);
+    kind == Kind::AllWords ? w.optTous_Click() : kind == Kind::AnyWord ? w.optUn_Click() : w.optExact_Click();
+    w.chkPartiel->setValue(c->partial);
+    quint64 reads = 0;
     for (auto _ : state) {
+        file_cache::clear();
+        const quint64 before = file_cache::readsFromDisk();
         w.txtMots->setText(QString::fromUtf8(words));
         w.btnGo_Click();
+        reads += file_cache::readsFromDisk() - before;
     }
     if (w.lstResultats->ListCount() == 0) state.SkipWithError("nothing found");
     state.counters["hits"] = double(w.lstResultats->ListCount());
+    state.counters["reads"] = double(reads) / double(state.iterations());
+    QStringList& hits = lastHits()[c->name];
+    hits.clear();
+    for (int i = 0; i < w.lstResultats->ListCount(); ++i) hits << w.lstResultats->List(i);
+}
+
+// The list floor of a search: its file read and scanned once, then its hit list emptied and filled
+// in one call with the lines of the search's last run.
+void BM_ListFloor(benchmark::State& state, const char* search, QString (*path)()) {
+    const QStringList& lines = lastHits()[search];
+    ListBox* list = frmRecherche->lstResultats;
+    const QByteArray absent =
+        "\x01"
+        "absent";
+    for (auto _ : state) {
+        QFile in(path());
+        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+        const QByteArray bytes = in.readAll();
+        benchmark::DoNotOptimize(
+            memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size())));
+        list->Clear();
+        list->addItems(lines);
+    }
+    if (lines.isEmpty()) state.SkipWithError("the search did not run");
+    state.counters["lines"] = double(lines.size());
 }
 
 // The scan alone: the file read and scanned, no window.
@@ -127,21 +183,25 @@ void BM_Floor(benchmark::State& state, QString (*path)()) {
     }
 }
 
-// Prints each search beside the floor after the usual table.
+QString pathOf(const std::string& version) {
+    return version == "LSG" ? frenchPath() : version == "NA27" ? greekPath() : hebrewPath();
+}
+
+// Prints each search beside the floor (and the list floor when it has one) after the usual table.
 class SearchRatios : public RatioReporter {
     void printRatios() override {
-        std::printf("\n%-28s %10s %12s %12s %8s\n", "search", "file (MB)", "search (ms)", "floor (ms)",
-                    "ratio");
+        std::printf("\n%-38s %9s %11s %10s %7s %11s %7s\n", "search", "file (MB)", "search (ms)",
+                    "floor (ms)", "ratio", "list floor", "ratio");
         for (const auto& [name, t] : times()) {
             if (name.rfind("search/", 0) != 0) continue;
             const std::string version = name.substr(7, name.find('/', 7) - 7);
             const double floor = time("floor/" + version);
-            const QString path = version == "LSG"    ? frenchPath()
-                                 : version == "NA27" ? greekPath()
-                                                     : hebrewPath();
-            if (floor > 0)
-                std::printf("%-28s %10.2f %12.3f %12.3f %8.2f\n", name.c_str(), QFileInfo(path).size() / 1e6,
-                            t, floor, t / floor);
+            const double listFloor = time("list floor/" + name.substr(7));
+            if (floor <= 0) continue;
+            std::printf("%-38s %9.2f %11.3f %10.3f %7.2f", name.c_str(),
+                        QFileInfo(pathOf(version)).size() / 1e6, t, floor, t / floor);
+            if (listFloor > 0) std::printf(" %11.3f %7.2f", listFloor, t / listFloor);
+            std::printf("\n");
         }
     }
 };
@@ -154,18 +214,34 @@ int main(int argc, char** argv) {
     setInstallFolder(installDir()->path());
     generate();
     frmBible->cboversion->setText(u"LSG"_s);
-    benchmark::RegisterBenchmark("search/LSG/exact phrase", BM_Search, "LSG", true, "le faucon")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("search/LSG/all words", BM_Search, "LSG", false, "dieu faucon")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("search/NA27/exact phrase", BM_Search, "NA27", true, "tou/ ko,smou")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("search/NA27/all words", BM_Search, "NA27", false, "fw/j ko,smou")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("search/TM/exact phrase", BM_Search, "TM", true, "~yhla rqb")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("search/TM/all words", BM_Search, "TM", false, "~yhla rqb")
-        ->Unit(benchmark::kMillisecond);
+    static const SearchCase searches[] = {
+        {"LSG/exact phrase", "LSG", Kind::ExactPhrase, false, "le faucon", false},
+        {"LSG/all words", "LSG", Kind::AllWords, false, "dieu faucon", false},
+        {"LSG/any word", "LSG", Kind::AnyWord, false, "faucon milan", false},
+        {"NA27/exact phrase", "NA27", Kind::ExactPhrase, false, "tou/ ko,smou", false},
+        {"NA27/all words", "NA27", Kind::AllWords, false, "fw/j ko,smou", false},
+        {"NA27/any word", "NA27", Kind::AnyWord, false, "ko,smou ko,smoj", false},
+        {"TM/exact phrase", "TM", Kind::ExactPhrase, false, "~yhla rqb", false},
+        {"TM/all words", "TM", Kind::AllWords, false, "~yhla rqb", false},
+        // A hit in every verse.
+        {"LSG/every verse, all words", "LSG", Kind::AllWords, false, "dieu", true},
+        {"LSG/every verse, exact phrase", "LSG", Kind::ExactPhrase, false, "de dieu", true},
+        {"LSG/every verse, any word", "LSG", Kind::AnyWord, false, "dieu faucon", true},
+        {"LSG/every verse, partial s", "LSG", Kind::AllWords, true, "s", true},
+        {"LSG/every verse, blank", "LSG", Kind::AllWords, false, " ", true},
+        {"NA27/every verse, all words", "NA27", Kind::AllWords, false, "lo,goj", true},
+        {"TM/every verse, all words", "TM", Kind::AllWords, false, "~yhla", true},
+    };
+    for (const SearchCase& c : searches) {
+        benchmark::RegisterBenchmark((std::string("search/") + c.name).c_str(), BM_Search, &c)
+            ->Unit(benchmark::kMillisecond);
+        if (c.everyVerse)
+            benchmark::RegisterBenchmark((std::string("list floor/") + c.name).c_str(), BM_ListFloor, c.name,
+                                         std::string(c.version) == "LSG"    ? frenchPath
+                                         : std::string(c.version) == "NA27" ? greekPath
+                                                                            : hebrewPath)
+                ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("scan/exact phrase", BM_Scan, 9, "le faucon")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scan/all words", BM_Scan, 1, "dieu faucon")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/LSG", BM_Floor, frenchPath)->Unit(benchmark::kMillisecond);

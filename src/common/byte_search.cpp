@@ -1,8 +1,9 @@
 #include "common/byte_search.h"
 
-#include <cstring>
 #include <vector>
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -72,10 +73,14 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
     : key_(std::move(key)), table_(&table) {
     const qsizetype k = key_.size();
     if (k == 0) return;
+    // The bytes of the sample counted in sixteen slices of 4 KiB spread over it (all of it when it
+    // is smaller): the start of a module is often one book, not the whole text.
     std::array<qsizetype, 256> seen{};
     const auto* s = reinterpret_cast<const unsigned char*>(sample.data());
-    const qsizetype sampled = std::min<qsizetype>(sample.size(), 1 << 16);
-    for (qsizetype i = 0; i < sampled; ++i) ++seen[s[i]];
+    constexpr qsizetype kSlices = 16, kSlice = 4096;
+    const qsizetype step = sample.size() > kSlices * kSlice ? sample.size() / kSlices : kSlice;
+    for (qsizetype start = 0; start < sample.size(); start += step)
+        for (qsizetype i = start; i < std::min(sample.size(), start + kSlice); ++i) ++seen[s[i]];
 
     // For each key byte: the bits in which the bytes that fold to it differ, the value they all have
     // with those bits set, and how many bytes of the sample pass that test.
@@ -94,7 +99,6 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
             never_ = true;
             return;
         }
-        if (mask != 0 || first != wanted) exact_ = false;
         masks[size_t(i)] = static_cast<unsigned char>(mask);
         values[size_t(i)] = static_cast<unsigned char>(unsigned(first) | mask);
         for (int b = 0; b < 256; ++b)
@@ -121,18 +125,52 @@ bool FoldedSearch::matchesAt(const char* at) const {
     return true;
 }
 
+#if defined(__x86_64__)
+// Sixty-four places at a time, where the processor has AVX2; returns where it stopped (the caller
+// goes on from there) or, as a negative number minus one, the place found.
+__attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, qsizetype s,
+                                                                 qsizetype last) const {
+    const __m256i m1 = _mm256_set1_epi8(char(mask1_)), v1 = _mm256_set1_epi8(char(value1_));
+    const __m256i m2 = _mm256_set1_epi8(char(mask2_)), v2 = _mm256_set1_epi8(char(value2_));
+    for (; s + 63 <= last; s += 64) {
+        const __m256i a =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + a1_)), m1);
+        const __m256i b =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + a2_)), m2);
+        const __m256i c =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + 32 + a1_)), m1);
+        const __m256i d =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + 32 + a2_)), m2);
+        const auto low = unsigned(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, v1), _mm256_cmpeq_epi8(b, v2))));
+        const auto high = unsigned(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(c, v1), _mm256_cmpeq_epi8(d, v2))));
+        quint64 bits = quint64(low) | quint64(high) << 32;
+        while (bits) {
+            const qsizetype at = s + __builtin_ctzll(bits);
+            bits &= bits - 1;
+            if (matchesAt(p + at)) return -at - 1;
+        }
+    }
+    return s;
+}
+#endif
+
 qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from) const {
     const qsizetype n = text.size(), k = key_.size();
     if (from < 0 || from > n) return -1;
     if (k == 0) return from;
     if (never_ || from > n - k) return -1;
     const char* p = text.data();
-    if (exact_) {
-        const void* at = memmem(p + from, size_t(n - from), key_.constData(), size_t(k));
-        return at ? static_cast<const char*>(at) - p : -1;
-    }
     const qsizetype last = n - k;  // the last place where the key fits
     qsizetype s = from;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        s = wideFrom(p, s, last);
+        if (s < 0) return -s - 1;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i m1 = _mm_set1_epi8(char(mask1_)), v1 = _mm_set1_epi8(char(value1_));
     const __m128i m2 = _mm_set1_epi8(char(mask2_)), v2 = _mm_set1_epi8(char(value2_));

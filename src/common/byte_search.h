@@ -27,12 +27,11 @@ QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table);
 // key. Two bytes of the key anchor the search: a raw byte can fold to a key byte only where it
 // agrees with the bytes that fold to it outside the bits in which they differ, so sixteen places at
 // a time are tested with a mask and a comparison each, and the span is folded and compared only
-// where both anchors fit. The anchors are the key's rarest bytes in a sample of the text. A key
-// whose every byte folds from itself alone is searched as it stands.
+// where both anchors fit. The anchors are the key's two rarest bytes in a sample of the text, so a
+// key is found faster than a plain byte search (memmem) finds it, its case folded or not.
 class FoldedSearch {
 public:
-    // `key` is in folded form; `sample` is text like the one searched (its first 64 KiB are looked
-    // at).
+    // `key` is in folded form; `sample` is text like the one searched (64 KiB of it are looked at).
     FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample);
 
     // The first place at or after `from` where the key occurs whole within `text`, or -1. An empty
@@ -42,11 +41,11 @@ public:
 
 private:
     bool matchesAt(const char* at) const;
+    qsizetype wideFrom(const char* p, qsizetype s, qsizetype last) const;
 
     QByteArray key_;
     const ByteTable* table_;
     bool never_ = false;  // a key byte that no byte folds to
-    bool exact_ = true;   // every key byte folds from itself alone
     qsizetype a1_ = 0, a2_ = 0;
     unsigned char mask1_ = 0, value1_ = 0, mask2_ = 0, value2_ = 0;
 };

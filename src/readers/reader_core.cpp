@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/frm_bible.h"
+#include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/decimal_text.h"
 #include "common/file_error.h"
@@ -111,20 +112,15 @@ std::optional<QString> findVerse(const QString& path, const QString& key, Record
     const QByteArray k = cp1252::encode(key);
 
     RecordWalker walker(bytes, read);
+    const FoldedSearch search(k, sameBytesTable(), bytes);
     const char* data = bytes.constData();
-    const qsizetype n = bytes.size();
     std::optional<Value> found;
-    qsizetype from = 0;
-    while (from + k.size() <= n) {
-        const void* hit = memmem(data + from, size_t(n - from), k.constData(), size_t(k.size()));
-        if (!hit) break;
-        const qsizetype pos = static_cast<const char*>(hit) - data;
+    for (qsizetype pos = search.indexIn(bytes, 0); pos >= 0; pos = search.indexIn(bytes, pos + 1)) {
         const std::optional<Value> record = walker.recordAt(pos);
         if (record && pos + k.size() <= record->end) {
             found = Value{pos + k.size(), record->end};
             if (match == Match::First) break;
         }
-        from = pos + 1;
     }
     if (!found) return std::nullopt;
     return cp1252::decode(QByteArrayView(data + found->begin, found->end - found->begin));

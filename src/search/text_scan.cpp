@@ -284,120 +284,27 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
         return true;
     };
 
-    // Where the key holds letters, its first and last letter anchor a search of the raw bytes: a raw
-    // byte folds to such a letter exactly when it equals the letter with bit 0x20 set (capitals,
-    // accented ones included, differ from their small letter by 0x20). Only where both anchors fit
-    // is the key's span folded and compared, then its line checked whole.
-    qsizetype a1 = -1, a2 = -1;
-    for (qsizetype i = 0; i < k; ++i) {
-        const unsigned char b = static_cast<unsigned char>(needle[i]);
-        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
-            if (a1 < 0) a1 = i;
-            a2 = i;
+    // The driving key is looked for with a byte search of the raw text (FoldedSearch: compared folded
+    // only around its anchors); each line where it occurs is folded and checked whole, once.
+    const FoldedSearch search(needle, member.blankMarks ? table.folded : table.lowered,
+                              QByteArrayView(p + regionBegin, regionEnd - regionBegin));
+    const QByteArrayView region(p, regionEnd);
+    QByteArray lineFolded;
+    qsizetype from = regionBegin;
+    while (from < regionEnd) {
+        const qsizetype at = search.indexIn(region, from);
+        if (at < 0) break;
+        const qsizetype e = findLineEnd(p + at, p + regionEnd) - p;
+        if (at + k > e) {  // the key runs over the line end: no line holds it here
+            from = at + 1;
+            continue;
         }
-    }
-    if (a1 >= 0) {
-        QByteArray span(k, Qt::Uninitialized), lineFolded;
-        const unsigned char b1 = static_cast<unsigned char>(needle[a1]),
-                            b2 = static_cast<unsigned char>(needle[a2]);
-        // The line holding an occurrence at `at`: checked, recorded; returns where to go on.
-        auto lineAt = [&](qsizetype at) {
-            qsizetype b = at;
-            while (b > regionBegin && !isLineEnd(p[b - 1])) --b;
-            qsizetype e = at;
-            while (e < regionEnd && !isLineEnd(p[e])) ++e;
-            if (at + k <= e) {
-                const QByteArrayView line(p + b, e - b);
-                if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
-                foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
-                if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
-            }
-            return e;
-        };
-        auto spanMatches = [&](qsizetype s) {
-            foldInto(p + s, k, span.data(), member.blankMarks);
-            return memcmp(span.constData(), needle.constData(), size_t(k)) == 0;
-        };
-        qsizetype s = regionBegin;
-        const qsizetype last = regionEnd - k;  // the last start where the key fits
-#if defined(__SSE2__)
-        const __m128i v1 = _mm_set1_epi8(char(b1)), v2 = _mm_set1_epi8(char(b2)), bit = _mm_set1_epi8(0x20);
-        while (s + 16 <= last + 1) {
-            const __m128i c1 =
-                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a1)), bit);
-            const __m128i c2 =
-                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a2)), bit);
-            unsigned mask =
-                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(c1, v1), _mm_cmpeq_epi8(c2, v2))));
-            qsizetype resume = s + 16;
-            while (mask) {
-                const qsizetype at = s + __builtin_ctz(mask);
-                mask &= mask - 1;
-                if (!spanMatches(at)) continue;
-                resume = lineAt(at) + 1;  // past this line's end: a line gives one hit
-                break;
-            }
-            s = resume;
-        }
-#endif
-        for (; s <= last; ++s) {
-            if ((static_cast<unsigned char>(p[s + a1]) | 0x20) != b1 ||
-                (static_cast<unsigned char>(p[s + a2]) | 0x20) != b2 || !spanMatches(s))
-                continue;
-            s = lineAt(s);
-        }
-        return hits;
-    }
-
-    constexpr qsizetype kBlock = 1 << 16;
-    QByteArray buffer;
-    qsizetype blockBegin = regionBegin;
-    while (blockBegin < regionEnd) {
-        // The block ends after the last line end it holds (or runs on to the end of a longer line).
-        qsizetype blockEnd = std::min(blockBegin + kBlock, regionEnd);
-        if (blockEnd < regionEnd) {
-            qsizetype cut = blockEnd;
-            while (cut > blockBegin && !isLineEnd(p[cut - 1])) --cut;
-            if (cut == blockBegin) {
-                cut = blockEnd;
-                while (cut < regionEnd && !isLineEnd(p[cut])) ++cut;
-            }
-            if (cut < regionEnd && p[cut - 1] == '\r' && p[cut] == '\n') ++cut;  // CR LF stay together
-            blockEnd = cut;
-        }
-        const qsizetype bn = blockEnd - blockBegin;
-        if (buffer.size() < bn) buffer.resize(bn);
-        char* f = buffer.data();
-        foldInto(p + blockBegin, bn, f, member.blankMarks);
-
-        qsizetype from = 0, floor = 0;
-        while (from < bn) {
-            qsizetype at = from;
-            if (k > 0) {
-                const void* hit = from + k <= bn
-                                      ? memmem(f + from, size_t(bn - from), needle.constData(), size_t(k))
-                                      : nullptr;
-                if (!hit) break;
-                at = static_cast<const char*>(hit) - f;
-            }
-            qsizetype b = at;
-            while (b > floor && !isLineEnd(f[b - 1])) --b;
-            qsizetype e = at;
-            while (e < bn && !isLineEnd(f[e])) ++e;
-            qsizetype next = e;
-            if (next < bn && f[next] == '\r') ++next;
-            if (next < bn && f[next] == '\n') ++next;
-            if (at + k > e) {  // the key runs over the line end: no line holds it here
-                floor = b;
-                from = at + 1;
-                continue;
-            }
-            if (lineHits(QByteArrayView(p + blockBegin + b, e - b), QByteArrayView(f + b, e - b)))
-                record(QByteArrayView(p + blockBegin + b, e - b), false);
-            if (next == e) break;  // the last line of the block
-            floor = from = next;
-        }
-        blockBegin = blockEnd;
+        const qsizetype b = findLineStart(p + regionBegin, p + at) - p;
+        const QByteArrayView line(p + b, e - b);
+        if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
+        foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
+        if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
+        from = afterLineEnd(p, size, e);  // a line gives one hit
     }
     return hits;
 }

@@ -84,13 +84,13 @@ TEST(FoldedSearch, AgreesWithSearchingTheFoldedText) {
     auto pick = [&] { return kAlphabet[qsizetype(random() % kAlphabet.size())]; };
     for (int round = 0; round < 4000; ++round) {
         QByteArray text;
-        for (int i = int(random() % 70); i > 0; --i) text += pick();
+        for (int i = int(random() % 200); i > 0; --i) text += pick();
         const ByteTable& table = *tables[round % 3];
         QByteArray key;
         for (int i = int(random() % 4) + 1; i > 0; --i) key += pick();
         key = mapBytes(key, table);
         const FoldedSearch search(key, table, text);
-        for (qsizetype from = 0; from <= text.size(); from += 7)
+        for (qsizetype from = 0; from <= text.size(); from += 13)
             ASSERT_EQ(search.indexIn(text, from), foldedThenSearched(text, key, table, from))
                 << "text [" << text.toStdString() << "] key [" << key.toStdString() << "] from " << from;
     }

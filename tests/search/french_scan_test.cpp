@@ -148,36 +148,50 @@ TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
     EXPECT_TRUE(scanTextLines(QByteArray(), member(1), query(u"dieu"_s)).empty());
 }
 
-// Any word: the scan looks for each word's key with a byte search of the raw text; what it lists is
-// what reading every line gives: a line (of the book, without the excluded text) whose working
-// form (lower case, ".", "," and ";" as blanks) holds the first word's key or else the second's.
-TEST(FrenchScan, AnyWordListsWhatReadingEveryLineGives) {
+// The scans look for a word's key with a byte search of the raw text and fold only the lines where it
+// occurs; what they list is what reading every line gives: a line (of the book, without the excluded
+// text) whose working form (lower case, ".", "," and ";" as blanks) holds both words' keys (all
+// words), the phrase's key (exact phrase), or the first word's key or else the second's (any word).
+TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
     const char* const pieces[] = {"Gen 1:1 ", "Rut 2:3 ", "a", "b", "ab", "A",    "B",  "\xe9", "\xc9",
                                   " ",        ".",        ",", ";", "~",  "\r\n", "\n", "\r"};
     const QString words[] = {u"a"_s, u"b"_s, u"ab"_s, u"é"_s, u"A"_s, u""_s};
+    const struct {
+        int member;
+        SearchKind kind;
+        bool book;
+    } members[] = {{1, SearchKind::AllWords, false},
+                   {9, SearchKind::ExactPhrase, false},
+                   {5, SearchKind::AnyWord, false},
+                   {8, SearchKind::AnyWord, true}};
     std::mt19937 random(612);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
+        const auto& m = members[round % std::size(members)];
         QByteArray text;
-        for (int i = int(random() % 40); i > 0; --i) text += pieces[random() % std::size(pieces)];
-        const bool book = round % 3 == 0;
-        SearchQuery q = query(words[random() % std::size(words)] + u' ' + words[random() % std::size(words)],
-                              random() % 2, round % 5 == 0 ? u"b"_s : QString(), book ? u"Gen"_s : QString());
-        auto key = [&](const QString& w) { return vb::LCase(q.partiel ? w : u' ' + w + u' '); };
-        const QByteArray first = ansi(key(q.words[0])), second = ansi(key(q.words[1]));
+        for (int i = int(random() % 60); i > 0; --i) text += pieces[random() % std::size(pieces)];
+        SearchQuery q =
+            query(words[random() % std::size(words)] + u' ' + words[random() % std::size(words)],
+                  random() % 2, round % 5 == 0 ? u"b"_s : QString(), m.book ? u"Gen"_s : QString());
+        auto key = [&](const QString& w) { return ansi(vb::LCase(q.partiel ? w : u' ' + w + u' ')); };
+        const QByteArray first = key(q.words[0]), second = key(q.words[1]),
+                         phrase = ansi(vb::LCase(u' ' + q.mots + u' '));
         QStringList expected;
         forEachLineOf(text, [&](QByteArrayView line) {
             if (!q.exclure.isEmpty() && line.contains(QByteArrayView("b"))) return true;
-            if (book && !line.startsWith(QByteArrayView("Gen "))) return true;
+            if (m.book && !line.startsWith(QByteArrayView("Gen "))) return true;
             QString working = vb::LCase(cp1252::decode(line));
             for (QChar mark : {u'.', u',', u';'}) working.replace(mark, u' ');
             const QByteArray w = ansi(working);
-            if (w.contains(first) || w.contains(second)) expected << hitLine(cp1252::decode(line));
+            const bool hit = m.kind == SearchKind::AllWords      ? w.contains(first) && w.contains(second)
+                             : m.kind == SearchKind::ExactPhrase ? w.contains(phrase)
+                                                                 : w.contains(first) || w.contains(second);
+            if (hit) expected << hitLine(cp1252::decode(line));
             return true;
         });
         QStringList got;
-        for (const SearchHit& h : scanTextLines(text, member(book ? 8 : 5), q)) got << h.line;
-        ASSERT_EQ(got, expected) << "text [" << text.toStdString() << "] words [" << q.mots.toStdString()
-                                 << "]";
+        for (const SearchHit& h : scanTextLines(text, member(m.member), q)) got << h.line;
+        ASSERT_EQ(got, expected) << "member " << m.member << " text [" << text.toStdString() << "] words ["
+                                 << q.mots.toStdString() << "]";
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <cstdlib>
+#include <ctime>
+
+// Writes a generated module below the install folder and dates it an hour back, as an installed
+// module is: a file modified within the last seconds is never kept in memory between two reads
+// (common/file_cache.h), and a benchmark should see what a user's search sees.
+inline void writeInstalledModule(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+    out.close();
+    const time_t anHourAgo = std::time(nullptr) - 3600;
+    const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) std::abort();
+}
