@@ -121,6 +121,31 @@ qsizetype newTestamentStart(const QByteArray& text) {
     return n;
 }
 
+// hitReference of the decoded line, from its bytes.
+QString referenceOf(QByteArrayView line) {
+    const qsizetype colon = line.indexOf(':');
+    const qsizetype blank = line.indexOf(' ', colon < 0 ? 0 : colon);
+    QByteArrayView kept = blank < 0 ? line : line.first(blank + 1);
+    while (!kept.isEmpty() && kept.front() == ' ') kept = kept.sliced(1);
+    while (!kept.isEmpty() && kept.back() == ' ') kept.chop(1);
+    return cp1252::decode(kept);
+}
+
+// hitLine of the decoded line, from its bytes, in one allocation.
+QString hitLineOf(QByteArrayView line) {
+    static const std::array<QChar, 256> chars = [] {
+        std::array<QChar, 256> t{};
+        for (int b = 0; b < 256; ++b) t[size_t(b)] = cp1252::toChar(static_cast<unsigned char>(b));
+        return t;
+    }();
+    const qsizetype n = std::min<qsizetype>(55, line.size());
+    QString out(n + 3, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = 0; i < n; ++i) o[i] = chars[static_cast<unsigned char>(line[i])];
+    o[n] = o[n + 1] = o[n + 2] = u'.';
+    return out;
+}
+
 }  // namespace
 
 QString hitReference(const QString& line) {
@@ -176,10 +201,11 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
         if (member.range != SearchRange::Book) return true;
         return bookPrefix.valid && line.startsWith(bookPrefix.bytes);
     };
+    // A hit as hitLine and hitReference give it for the decoded line, decoding only what they keep.
     auto record = [&](QByteArrayView line, bool whole) {
-        const QString stored = cp1252::decode(line);
-        const QString reference = hitReference(stored);
-        hits.push_back({member.referenceHits ? reference : whole ? stored : hitLine(stored), reference});
+        QString reference = referenceOf(line);
+        QString shown = member.referenceHits ? reference : whole ? cp1252::decode(line) : hitLineOf(line);
+        hits.push_back({std::move(shown), std::move(reference)});
     };
 
     if (member.kind == SearchKind::AnyWord) {

@@ -153,8 +153,8 @@ TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
 // text) whose working form (lower case, ".", "," and ";" as blanks) holds both words' keys (all
 // words), the phrase's key (exact phrase), or the first word's key or else the second's (any word).
 TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
-    const char* const pieces[] = {"Gen 1:1 ", "Rut 2:3 ", "a", "b", "ab", "A",    "B",  "\xe9", "\xc9",
-                                  " ",        ".",        ",", ";", "~",  "\r\n", "\n", "\r"};
+    const char* const pieces[] = {"Gen 1:1 ", "Rut 2:3 ", "a", "b", "ab", "A", "B",    "\xe9", "\xc9", "\x8c",
+                                  "\x9c",     " ",        ".", ",", ";",  "~", "\r\n", "\n",   "\r"};
     const QString words[] = {u"a"_s, u"b"_s, u"ab"_s, u"é"_s, u"A"_s, u""_s};
     const struct {
         int member;
