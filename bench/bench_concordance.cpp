@@ -1,6 +1,10 @@
 // The concordances on full-size modules: 31,102 verses each, a word found in the last verse only
-// (a rare word) or in every verse (a common word), against the floor of reading the same file and
-// scanning its bytes once for a key it does not hold.
+// (a rare word) or in every verse (a common word, and a blank-only word, which searches for a blank),
+// against the floor of reading the same file and scanning its bytes once for a key it does not hold.
+// A search that finds every verse is also set against a second floor: the same read and scan, then
+// the window's result list (or result box) emptied and filled in one call with the same lines.
+//
+// The modules are an hour old, as installed ones are; no file is kept from one search to the next.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,12 +14,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 
 #include "app/frm_bible.h"
+#include "bench_files.h"
 #include "common/book_tables.h"
 #include "common/cp1252.h"
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
@@ -74,23 +81,62 @@ void generate(const Module& m) {
         bytes += "\r\n";
     }
     const QString path = installDir()->path() + u'/' + QString::fromLatin1(m.file);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+    writeInstalledModule(path, bytes);
     paths()[m.name] = path;
 }
 
+// What the last run of each search left in the window: its hit list, or the text of its result box.
+struct Shown {
+    bool inBox = false;
+    QStringList items;
+    QString box;
+};
+std::map<std::string, Shown>& lastShown() {
+    static std::map<std::string, Shown> all;
+    return all;
+}
+
 // The search as the user runs it: the word typed, the version chosen, Enter.
-void BM_Search(benchmark::State& state, const Module* m, const char* word) {
+void BM_Search(benchmark::State& state, const Module* m, const char* word, const char* name) {
     FrmTamoGraphe& w = *frmTamoGraphe;
     for (auto _ : state) {
+        file_cache::clear();
         w.txtRecherche->setText(QString::fromUtf8(word));
         w.cboversion->setText(QString::fromLatin1(m->name));
         w.btnRechercher_Click();
     }
     if (w.lblResultat->Caption().startsWith(u'0')) state.SkipWithError("nothing found");
-    state.counters["hits"] =
-        w.Text1->isHidden() ? double(w.lstResultat->ListCount()) : double(w.Text1->Text().count(u'\n') + 1);
+    Shown& shown = lastShown()[name];
+    shown.inBox = !w.Text1->isHidden();
+    shown.box = w.Text1->Text();
+    shown.items.clear();
+    for (int i = 0; i < w.lstResultat->ListCount(); ++i) shown.items << w.lstResultat->List(i);
+    state.counters["hits"] = shown.inBox ? double(shown.box.count(u'\n') + 1) : double(shown.items.size());
+}
+
+// The list floor of a search: the module read and scanned once, then the control the search fills
+// emptied and filled in one call with what the search's last run left there.
+void BM_ListFloor(benchmark::State& state, const Module* m, const char* name) {
+    const Shown& shown = lastShown()[name];
+    FrmTamoGraphe& w = *frmTamoGraphe;
+    const QByteArray absent =
+        "\x01"
+        "absent";
+    for (auto _ : state) {
+        QFile in(paths()[m->name]);
+        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+        const QByteArray bytes = in.readAll();
+        benchmark::DoNotOptimize(
+            memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size())));
+        if (shown.inBox) {
+            w.Text1->setText(QString());
+            w.Text1->setText(shown.box);
+        } else {
+            w.lstResultat->Clear();
+            w.lstResultat->addItems(shown.items);
+        }
+    }
+    state.counters["lines"] = shown.inBox ? double(shown.box.count(u'\n') + 1) : double(shown.items.size());
 }
 
 void BM_Floor(benchmark::State& state, const Module* m) {
@@ -113,18 +159,22 @@ public:
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-// Prints each search beside its module's floor after the usual table.
+// Prints each search beside its module's floor (and its list floor when it has one) after the usual
+// table.
 class ConcordanceRatios : public RatioReporter {
     void printRatios() override {
-        std::printf("\n%-28s %10s %12s %12s %8s\n", "search", "file (MB)", "search (ms)", "floor (ms)",
-                    "ratio");
+        std::printf("\n%-28s %10s %12s %12s %8s %11s %7s\n", "search", "file (MB)", "search (ms)",
+                    "floor (ms)", "ratio", "list floor", "ratio");
         for (const auto& [name, t] : times()) {
             if (name.rfind("search/", 0) != 0) continue;
             const std::string module = name.substr(7, name.find('/', 7) - 7);
             const double floor = time("floor/" + module);
+            const double listFloor = time("list floor/" + name.substr(7));
             const double mb = QFileInfo(paths()[module]).size() / 1e6;
-            if (floor > 0)
-                std::printf("%-28s %10.2f %12.3f %12.3f %8.2f\n", name.c_str(), mb, t, floor, t / floor);
+            if (floor <= 0) continue;
+            std::printf("%-28s %10.2f %12.3f %12.3f %8.2f", name.c_str(), mb, t, floor, t / floor);
+            if (listFloor > 0) std::printf(" %11.3f %7.2f", listFloor, t / listFloor);
+            std::printf("\n");
         }
     }
 };
@@ -140,10 +190,24 @@ int main(int argc, char** argv) {
     for (const Module& m : kModules) {
         generate(m);
         const std::string name = m.name;
-        benchmark::RegisterBenchmark(("search/" + name + "/rare").c_str(), BM_Search, &m, "faucon")
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("search/" + name + "/common").c_str(), BM_Search, &m, "terre")
-            ->Unit(benchmark::kMillisecond);
+        // The word typed, and whether every verse holds it.
+        static const struct {
+            const char* what;
+            const char* word;
+            bool everyVerse;
+        } words[] = {{"rare", "faucon", false}, {"common", "terre", true}, {"blank", " ", true}};
+        for (const auto& word : words) {
+            // The names live as long as the program: the benchmarks keep pointers to them.
+            static std::deque<std::string> names;
+            const char* searched = names.emplace_back(name + '/' + word.what).c_str();
+            benchmark::RegisterBenchmark(("search/" + name + '/' + word.what).c_str(), BM_Search, &m,
+                                         word.word, searched)
+                ->Unit(benchmark::kMillisecond);
+            if (word.everyVerse)
+                benchmark::RegisterBenchmark(("list floor/" + name + '/' + word.what).c_str(), BM_ListFloor,
+                                             &m, searched)
+                    ->Unit(benchmark::kMillisecond);
+        }
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, &m)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

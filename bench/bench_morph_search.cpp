@@ -1,7 +1,10 @@
 // The morphological search on a full-size tagged New Testament (7,957 verses over 27 books, about
 // 138,000 entries "form lemma (code)"): a request found in no verse, in a few and in most, against
 // the floor of reading the file and counting the lines that hold the request with a plain byte
-// search; and "Ok" end to end, which also loads the first hit's verse.
+// search, and against a list floor: that floor, then the hit list emptied and filled in one call with
+// the search's lines; and "Ok" end to end, which also loads the first hit's verse.
+//
+// The module is an hour old, as an installed one is; no file is kept from one run to the next.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +16,8 @@
 #include <functional>
 
 #include "app/frm_bible.h"
+#include "bench_files.h"
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 #include "morphology_greek/frm_assistant.h"
 #include "morphology_greek/morph_search.h"
@@ -50,17 +55,16 @@ void generate() {
         if (i % 1600 == 7) bytes += " spa,nioj spa,nioj (anmsn)";
         bytes += "\r\n";
     }
-    QDir().mkpath(installDir()->path() + u"/modules/NA27"_s);
     QDir().mkpath(installDir()->path() + u"/modules/WHpars"_s);
-    QFile out(modulePath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+    writeInstalledModule(modulePath(), bytes);
     std::printf("module: %d verses, %lld bytes\n", kVerses, static_cast<long long>(bytes.size()));
 }
 
-// The best of several runs, in milliseconds.
+// The best of several runs, in milliseconds; each reads its file.
 double best(const std::function<void()>& f) {
     double b = 1e9;
     for (int i = 0; i < 7; ++i) {
+        file_cache::clear();
         QElapsedTimer t;
         t.start();
         f();
@@ -108,9 +112,19 @@ int main(int argc, char** argv) {
         const double scan = best([&] { searchMorphText(bytes, request); });
         int floorLines = 0;
         const double floor = best([&] { floorLines = floorCount(c.request); });
+        QStringList items;
+        for (int i = 0; i < frmAssistant->lstPassages->ListCount(); ++i)
+            items << frmAssistant->lstPassages->List(i);
+        const double listFloor = best([&] {
+            floorCount(c.request);
+            frmAssistant->lstPassages->Clear();
+            frmAssistant->lstPassages->addItems(items);
+        });
         std::printf("%-5s scan alone %.2f ms\n", c.name, scan);
         std::printf("%-5s search %8.2f ms  floor %8.2f ms  ratio %5.2f (aim under %.0f)  %s / floor %d\n",
                     c.name, search, floor, search / floor, c.aim, qPrintable(hits), floorLines);
+        std::printf("%-5s search %8.2f ms  list floor %8.2f ms  ratio %5.2f (aim under 2)  %lld lines\n",
+                    c.name, search, listFloor, search / listFloor, static_cast<long long>(items.size()));
     }
     FrmAssistant& a = *frmAssistant;
     a.txtRecherche->setText(u"lo,goj"_s);

@@ -40,4 +40,8 @@ void forEachFieldHolding(const QByteArray& text, const ScanWord& word, Letters l
 // The Windows-1252 lower-case form of every byte (letters, accented ones included).
 QByteArray lowerCaseBytes(QByteArrayView bytes);
 
+// The first `length` bytes of `line` (all of it when shorter) decoded, then "...": a hit list's
+// extract of a line, built in one allocation.
+QString extractOf(QByteArrayView line, qsizetype length);
+
 }  // namespace kestrin

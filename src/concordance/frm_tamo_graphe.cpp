@@ -200,7 +200,8 @@ void FrmTamoGraphe::plainTextScan(const QString& key, const QString& version, co
     const bool read = runStep([&] {
         const TextFile file(installPath(module));
         forEachFieldHolding(file.bytes(), ScanWord(key), Letters::AnyCase, [&](QByteArrayView field) {
-            box += u"\r\n"_s + cp1252::decode(field.first(std::min<qsizetype>(45, field.size()))) + u"..."_s;
+            box += u"\r\n"_s;
+            box += extractOf(field, 45);
             ++count;
         });
     });

@@ -131,21 +131,6 @@ QString referenceOf(QByteArrayView line) {
     return cp1252::decode(kept);
 }
 
-// hitLine of the decoded line, from its bytes, in one allocation.
-QString hitLineOf(QByteArrayView line) {
-    static const std::array<QChar, 256> chars = [] {
-        std::array<QChar, 256> t{};
-        for (int b = 0; b < 256; ++b) t[size_t(b)] = cp1252::toChar(static_cast<unsigned char>(b));
-        return t;
-    }();
-    const qsizetype n = std::min<qsizetype>(55, line.size());
-    QString out(n + 3, Qt::Uninitialized);
-    QChar* o = out.data();
-    for (qsizetype i = 0; i < n; ++i) o[i] = chars[static_cast<unsigned char>(line[i])];
-    o[n] = o[n + 1] = o[n + 2] = u'.';
-    return out;
-}
-
 }  // namespace
 
 QString hitReference(const QString& line) {
@@ -204,7 +189,7 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     // A hit as hitLine and hitReference give it for the decoded line, decoding only what they keep.
     auto record = [&](QByteArrayView line, bool whole) {
         QString reference = referenceOf(line);
-        QString shown = member.referenceHits ? reference : whole ? cp1252::decode(line) : hitLineOf(line);
+        QString shown = member.referenceHits ? reference : whole ? cp1252::decode(line) : extractOf(line, 55);
         hits.push_back({std::move(shown), std::move(reference)});
     };
 
