@@ -119,15 +119,8 @@ void BM_Search(benchmark::State& state, const Module* m, const char* word, const
 void BM_ListFloor(benchmark::State& state, const Module* m, const char* name) {
     const Shown& shown = lastShown()[name];
     FrmTamoGraphe& w = *frmTamoGraphe;
-    const QByteArray absent =
-        "\x01"
-        "absent";
     for (auto _ : state) {
-        QFile in(paths()[m->name]);
-        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        benchmark::DoNotOptimize(
-            memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size())));
+        if (!readAndScanOnce(paths()[m->name])) state.SkipWithError("cannot read");
         if (shown.inBox) {
             w.Text1->setText(QString());
             w.Text1->setText(shown.box);
@@ -140,15 +133,8 @@ void BM_ListFloor(benchmark::State& state, const Module* m, const char* name) {
 }
 
 void BM_Floor(benchmark::State& state, const Module* m) {
-    const QByteArray absent =
-        "\x01"
-        "absent";
     for (auto _ : state) {
-        QFile in(paths()[m->name]);
-        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        benchmark::DoNotOptimize(
-            memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size())));
+        if (!readAndScanOnce(paths()[m->name])) state.SkipWithError("cannot read");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 // Writes a generated module below the install folder and dates it an hour back, as an installed
@@ -21,4 +22,19 @@ inline void writeInstalledModule(const QString& path, const QByteArray& bytes) {
     const time_t anHourAgo = std::time(nullptr) - 3600;
     const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
     if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) std::abort();
+}
+
+// The floor of a whole-text path: the file read whole and its bytes scanned once for a key it does
+// not hold. Returns false when the file cannot be read.
+inline bool readAndScanOnce(const QString& path) {
+    static const QByteArray absent =
+        "\x01"
+        "absent";
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = in.readAll();
+    const void* volatile found =
+        memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size()));
+    (void)found;
+    return true;
 }

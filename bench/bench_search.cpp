@@ -139,15 +139,8 @@ void BM_Search(benchmark::State& state, const SearchCase* c) {
 void BM_ListFloor(benchmark::State& state, const char* search, QString (*path)()) {
     const QStringList& lines = lastHits()[search];
     ListBox* list = frmRecherche->lstResultats;
-    const QByteArray absent =
-        "\x01"
-        "absent";
     for (auto _ : state) {
-        QFile in(path());
-        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        benchmark::DoNotOptimize(
-            memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size())));
+        if (!readAndScanOnce(path())) state.SkipWithError("cannot read");
         list->Clear();
         list->addItems(lines);
     }
@@ -171,15 +164,8 @@ void BM_Scan(benchmark::State& state, int member, const char* words) {
 }
 
 void BM_Floor(benchmark::State& state, QString (*path)()) {
-    const QByteArray absent =
-        "\x01"
-        "absent";
     for (auto _ : state) {
-        QFile in(path());
-        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        benchmark::DoNotOptimize(
-            memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size())));
+        if (!readAndScanOnce(path())) state.SkipWithError("cannot read");
     }
 }
 

@@ -2,6 +2,7 @@
 // end at an empty verse, and the tagged readers' scans that resume where a search stopped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "common/text_file.h"
@@ -232,42 +233,43 @@ TEST_F(ScanRules, LsgStrongFindsTheVerseAfterLinesEqualToTheChapterKey) {
 
 // "1a" makes no chapter header: each line equal to the chapter key starts a search that runs to
 // the next header. The verse found is that of the last chapter of the key, never one under another
-// header.
-TEST_F(ScanRules, BhsPlusFindsTheVerseAfterLinesEqualToTheChapterKey) {
-    tree.write(u"\\modules\\bhs\\olb.txt"_s,
-               "Genesis 1a\r\nGenesis 1a\r\n(1a:1) <07225> tysarb\r\nGenesis 2\r\n(1a:2) <0776> Urahw\r\n"
-               "Genesis 1a\r\n(1a:2) <0430> Myhla\r\n");
-    const struct {
-        const char16_t* verse;
-        const char16_t* buffer;
-    } cases[] = {
-        {u"1", u"(1a:1) <07225> tysarb"},
-        {u"2", u"(1a:2) <0430> Myhla"},
-        {u"3", u""},
+// header; a verse the key's chapters lack gives nothing.
+TEST_F(ScanRules, BhsPlusAndTheAnalyticSeptuagintFindTheVerseAfterLinesEqualToTheChapterKey) {
+    // What the reader leaves for a verse of "Genèse" 1a: BHS+'s verse buffer, the Septuagint's result.
+    auto bhsPlus = [](const QString& verse) {
+        loadPassageOf(u"BHS+"_s, u"Genèse"_s, u"1a"_s, verse);
+        return frmParse2->Text1->Text();
     };
-    for (const auto& c : cases) {
-        loadPassageOf(u"BHS+"_s, u"Genèse"_s, u"1a"_s, QString::fromUtf16(c.verse));
-        EXPECT_EQ(frmParse2->Text1->Text(), QString::fromUtf16(c.buffer))
-            << QString::fromUtf16(c.verse).toStdString();
-    }
-}
-
-TEST_F(ScanRules, AnalyticSeptuagintFindsTheVerseAfterLinesEqualToTheChapterKey) {
-    tree.write(u"\\modules\\LXX\\lxxm.dat"_s,
-               "Genesis 1a\r\nGenesis 1a\r\n1 en{P} arch|{N-DSF}\r\nGenesis 2\r\n2 h{RA-NSF}\r\n"
-               "Genesis 1a\r\n2 de{X}\r\n");
-    const struct {
-        const char16_t* verse;
-        const char16_t* resultat;
-    } cases[] = {
-        {u"1", u"en{P}\r\narch|{N-DSF}"},
-        {u"2", u"de{X}"},
-        {u"3", u""},
-    };
-    for (const auto& c : cases) {
-        QString livre = u"Genèse"_s, chapitre = u"1a"_s, verset = QString::fromUtf16(c.verse), resultat;
+    auto septuagint = [](const QString& verse) {
+        QString livre = u"Genèse"_s, chapitre = u"1a"_s, verset = verse, resultat;
         fctAnalyticLXX(livre, chapitre, verset, resultat);
-        EXPECT_EQ(resultat, QString::fromUtf16(c.resultat)) << QString::fromUtf16(c.verse).toStdString();
+        return resultat;
+    };
+    const struct {
+        const char16_t* module;
+        QByteArray bytes;
+        std::function<QString(const QString&)> read;
+        const char16_t* verse;
+        const char16_t* result;
+    } cases[] = {
+        {u"\\modules\\bhs\\olb.txt",
+         "Genesis 1a\r\nGenesis 1a\r\n(1a:1) <07225> tysarb\r\nGenesis 2\r\n(1a:2) <0776> Urahw\r\n"
+         "Genesis 1a\r\n(1a:2) <0430> Myhla\r\n",
+         bhsPlus, u"1", u"(1a:1) <07225> tysarb"},
+        {u"\\modules\\bhs\\olb.txt", {}, bhsPlus, u"2", u"(1a:2) <0430> Myhla"},
+        {u"\\modules\\bhs\\olb.txt", {}, bhsPlus, u"3", u""},
+        {u"\\modules\\LXX\\lxxm.dat",
+         "Genesis 1a\r\nGenesis 1a\r\n1 en{P} arch|{N-DSF}\r\nGenesis 2\r\n2 h{RA-NSF}\r\n"
+         "Genesis 1a\r\n2 de{X}\r\n",
+         septuagint, u"1", u"en{P}\r\narch|{N-DSF}"},
+        {u"\\modules\\LXX\\lxxm.dat", {}, septuagint, u"2", u"de{X}"},
+        {u"\\modules\\LXX\\lxxm.dat", {}, septuagint, u"3", u""},
+    };
+    for (const auto& c : cases) {
+        if (!c.bytes.isEmpty()) tree.write(QString::fromUtf16(c.module), c.bytes);
+        EXPECT_EQ(c.read(QString::fromUtf16(c.verse)), QString::fromUtf16(c.result))
+            << QString::fromUtf16(c.module).toStdString() << " verse "
+            << QString::fromUtf16(c.verse).toStdString();
     }
 }
 
