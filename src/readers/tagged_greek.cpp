@@ -24,7 +24,8 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
     QString entries;
     const std::optional<QByteArray> k = moduleBytesOf(key);
     if (k && !k->contains('\r') && !k->contains('\n')) {
-        for (qsizetype at = text.indexOf(*k); at >= 0; at = text.indexOf(*k, at + 1)) {
+        const FoldedSearch search(*k, sameBytesTable(), text);
+        for (qsizetype at = search.indexIn(text, 0); at >= 0; at = search.indexIn(text, at + 1)) {
             if (at > 0 && text[at - 1] != '\r' && text[at - 1] != '\n') continue;
             entries += cp1252::decode(lineAt(text, at).sliced(k->size()));
         }
