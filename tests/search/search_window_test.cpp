@@ -1,10 +1,16 @@
 // The search window: start-up and modes, the word counter and the word list, the search through
 // the window, hits opened in the main window, the copy, the keyboard maps, the items that open the
 // window and its closing.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QFile>
+#include <ctime>
 
 #include "app/main_menu.h"
 #include "common/book_tables.h"
+#include "common/file_cache.h"
 #include "library/frm_claviers.h"
 #include "search/search_hits.h"
 #include "search_test_support.h"
@@ -200,6 +206,34 @@ TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
     // An empty box: everything emptied, no scan.
     w.btnGo_Click();
     EXPECT_EQ(references(), QStringList());
+}
+
+// The search reads the text, then the load of its first hit needs the same text: the text read for
+// the search serves it, while the file is unchanged on disk.
+TEST_F(SearchWindowTest, ASearchAndTheLoadOfItsFirstHitReadTheTextOnce) {
+    // A full-size text is kept between two reads; 3,000 lines stand for it. It was installed an hour ago.
+    QStringList lines;
+    for (int v = 1; v <= 3000; ++v)
+        lines << u"Gen 2:"_s + QString::number(v) +
+                     u" Et la terre était informe et vide~ et il y avait des ténèbres."_s;
+    lines << u"Gen 3:1 Le serpent était le plus rusé des animaux."_s;
+    writeFrenchText(lines);
+    const QString path = tree.root() + u"/modules/lsg/lsgfr.txt"_s;
+    const time_t anHourAgo = std::time(nullptr) - 3600;
+    const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    file_cache::clear();
+
+    FrmRecherche& w = window();
+    w.optTous->click();
+    w.txtMots->setText(u"serpent"_s);
+    const quint64 before = file_cache::readsFromDisk();
+    w.btnGo_Click();
+    EXPECT_EQ(references(), QStringList{u"Gen 3:1"_s});
+    EXPECT_EQ(frmBible->lblchapitre->Caption(), u"Genèse 3:1"_s);
+    EXPECT_EQ(frmBible->txtPassage->Text(), u"Le serpent était le plus rusé des animaux."_s);
+    EXPECT_EQ(file_cache::readsFromDisk() - before, 1u);
+    file_cache::clear();
 }
 
 TEST_F(SearchWindowTest, ScansLeaveTheConcordanceWindowsHitHandlerAlone) {
