@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/cp1252.h"
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 #include "dictionaries/frm_fbd.h"
 #include "dictionaries/frm_isbe.h"
@@ -92,7 +93,9 @@ void BM_LookUp(benchmark::State& state, const char* window) {
     const Generated& g = generated()[window];
     FrmEncyclopedia* w =
         std::string(window) == "ISBE" ? static_cast<FrmEncyclopedia*>(frmISBE.get()) : frmFBD.get();
+    // Each look-up reads its file, as the first one does: no file is kept from the last.
     for (auto _ : state) {
+        file_cache::clear();
         w->txtMot->setText(g.lastTitle);
         w->btnGo_Click();
     }

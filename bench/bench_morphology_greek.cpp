@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file_cache.h"
 #include "common/install_folder.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/greek_morphology.h"
@@ -52,7 +53,9 @@ void generate() {
 }
 
 void BM_Analysis(benchmark::State& state) {
+    // Each analysis reads its file, as the first one does: no file is kept from the last.
     for (auto _ : state) {
+        file_cache::clear();
         QString mot = QString::fromLatin1(kWord);
         fctRechercheMorphAPFG(mot);
     }
