@@ -96,29 +96,31 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
         const QByteArray& text = file.bytes();
         qsizetype lastKeyAt = -1;
         QString lastKey;
-        forEachLineHolding(text, ScanWord(mot), row.anyCase ? Letters::AnyCase : Letters::Exact,
-                           [&](QByteArrayView line, qsizetype lineBegin) {
-                               QString item;
-                               switch (row.line) {
-                                   case HitLine::Key:
-                                   case HitLine::ResultBox:
-                                       if (!verseKey(line, item)) return;  // no verse key: not a verse line
-                                       break;
-                                   case HitLine::Extract:
-                                       item = toPage ? cp1252::decode(line) : extractOf(line, 50);
-                                       break;
-                                   case HitLine::GospelKey:
-                                       if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey))
-                                           return;  // before any verse
-                                       item = lastKey;
-                                       break;
-                               }
-                               ++count;
-                               if (row.line == HitLine::ResultBox)
-                                   resultBox += item + u"\r\n"_s;
-                               else
-                                   items << item;
-                           });
+        forEachLineHolding(
+            text, ScanWord(mot), row.anyCase ? Letters::AnyCase : Letters::Exact,
+            [&](QByteArrayView line, qsizetype lineBegin) {
+                QString item;
+                switch (row.line) {
+                    case HitLine::Key:
+                    case HitLine::ResultBox:
+                        if (!verseKey(line, item)) return;  // no verse key: not a verse line
+                        break;
+                    case HitLine::Extract:
+                        item = toPage ? cp1252::decode(line)
+                                      : cp1252::decode(line.first(std::min<qsizetype>(50, line.size()))) +
+                                            u"..."_s;
+                        break;
+                    case HitLine::GospelKey:
+                        if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
+                        item = lastKey;
+                        break;
+                }
+                ++count;
+                if (row.line == HitLine::ResultBox)
+                    resultBox += item + u"\r\n"_s;
+                else
+                    items << item;
+            });
     });
 
     if (toPage) {
