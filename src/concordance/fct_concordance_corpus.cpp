@@ -52,29 +52,31 @@ bool gospelKey(QByteArrayView line, QString& key) {
     return true;
 }
 
-// Finds the key of the Tresmontant verse a line belongs to, reading back from the line's start to
-// the key line found last (whose place and key the caller keeps).
-bool keyOfVerse(const QByteArray& text, qsizetype lineBegin, qsizetype& lastKeyAt, QString& lastKey) {
-    qsizetype begin = lineBegin;
-    while (begin > lastKeyAt) {
-        qsizetype end = begin;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        QString key;
-        if (gospelKey(QByteArrayView(text.constData() + begin, end - begin), key)) {
-            lastKeyAt = begin;
-            lastKey = key;
-            return true;
+// The key of the Tresmontant verse each hit line belongs to: the last key line at or before it.
+// Hits come in file order, so the lines are read forward from where the previous hit left off and
+// each line is looked at once. Before the first key line there is no key: an empty one.
+class GospelKeys {
+public:
+    explicit GospelKeys(const QByteArray& text) : text_(text) {}
+    const QString& keyOf(qsizetype lineBegin) {
+        const qsizetype n = text_.size();
+        while (next_ <= lineBegin && next_ < n) {
+            qsizetype end = next_;
+            while (end < n && text_[end] != '\r' && text_[end] != '\n') ++end;
+            QString key;
+            if (gospelKey(QByteArrayView(text_.constData() + next_, end - next_), key)) key_ = key;
+            if (end < n && text_[end] == '\r') ++end;
+            if (end < n && text_[end] == '\n') ++end;
+            next_ = end;
         }
-        if (begin == 0) break;
-        // The line before: back over its line end, then to its start.
-        qsizetype prev = begin;
-        if (prev > 0 && text[prev - 1] == '\n') --prev;
-        if (prev > 0 && text[prev - 1] == '\r') --prev;
-        while (prev > 0 && text[prev - 1] != '\r' && text[prev - 1] != '\n') --prev;
-        begin = prev;
+        return key_;
     }
-    return lastKeyAt >= 0 && begin == lastKeyAt;
-}
+
+private:
+    const QByteArray& text_;
+    qsizetype next_ = 0;  // the first line not read yet
+    QString key_;
+};
 
 void runCorpus(const CorpusConcordance& row, QString& mot) {
     FrmTamoGraphe& w = *frmTamoGraphe;
@@ -94,8 +96,7 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
     runStep([&] {
         const TextFile file(installPath(QString::fromUtf16(row.corpus)));
         const QByteArray& text = file.bytes();
-        qsizetype lastKeyAt = -1;
-        QString lastKey;
+        GospelKeys keys(text);
         forEachLineHolding(
             text, ScanWord(mot), row.anyCase ? Letters::AnyCase : Letters::Exact,
             [&](QByteArrayView line, qsizetype lineBegin) {
@@ -111,8 +112,7 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
                                             u"..."_s;
                         break;
                     case HitLine::GospelKey:
-                        if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
-                        item = lastKey;
+                        item = keys.keyOf(lineBegin);
                         break;
                 }
                 ++count;
