@@ -189,7 +189,7 @@ const HitCase kHits[] = {
     {"Tresmontant key carried past lines without the word",
      u"Tresmontant",
      u"modules/TRES/Tresmontant.txt",
-     {u"x pauvres", u"y pauvres", u"Mt 5-3- a", u"Mc 2-4- b", u"c pauvres", u"Lc 6-20- les pauvres",
+     {u"x pauvres", u"y pauvres", u"Mt 5-3- a", u"Mc 2-4- b", u"", u"c pauvres", u"Lc 6-20- les pauvres",
       u"Jn 12-8- a", u"d", u"e pauvres"},
      u"pauvres",
      {u"", u"", u"Mc 2:4 ", u"Lc 6:20 ", u"Jn 12:8 "},
