@@ -266,23 +266,20 @@ TEST_F(HebrewLexicon, ARefusedOrFailedAddKeepsTheBoxesAndTheFile) {
     const QByteArray before = tree.read(u"tools/lexiqueheb.dic"_s);
     FrmDicoHebreu& d = w();
     d.txtHebreu->setText(u"rbd"_s);
-    d.txtFrancais->setText(u"\"parole\""_s);
-    dialogs.answer(vbOK);
-    d.btnAjouter_Click();
-    EXPECT_EQ(dialogs.shown().back().prompt, kEntreeRefusee);
-    EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
-    EXPECT_EQ(d.txtFrancais->Text(), u"\"parole\""_s);
-
-    // A Hebrew letter typed as itself, which the file cannot hold: refused, nothing written.
-    d.txtFrancais->setText(u"parole"_s);
-    d.txtNotes->setText(u"א"_s);
-    dialogs.answer(vbOK);
-    d.btnAjouter_Click();
-    EXPECT_EQ(dialogs.shown().back().prompt, kCaractereRefuse);
-    EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
-    EXPECT_EQ(d.txtHebreu->Text(), u"rbd"_s);
-    EXPECT_EQ(d.txtNotes->Text(), u"א"_s);
-    d.txtNotes->setText(QString());
+    // A double quote, and a Hebrew letter typed as itself, which the file cannot hold: refused,
+    // nothing written, the boxes kept.
+    const struct {
+        QString francais, message;
+    } refusals[] = {{u"\"parole\""_s, kEntreeRefusee}, {u"parole \u05D0"_s, kCaractereRefuse}};
+    for (const auto& r : refusals) {
+        d.txtFrancais->setText(r.francais);
+        dialogs.answer(vbOK);
+        d.btnAjouter_Click();
+        EXPECT_EQ(dialogs.shown().back().prompt, r.message);
+        EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
+        EXPECT_EQ(d.txtHebreu->Text(), u"rbd"_s);
+        EXPECT_EQ(d.txtFrancais->Text(), r.francais);
+    }
 
     d.txtFrancais->setText(u"parole"_s);
     setRecordWriterForTests([](int fd, const char* data, long size) -> long {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "lexicons/frm_resultat_strong.h"
@@ -245,44 +243,32 @@ TEST_F(StrongLookUp, TheDefinitionAndTheCloseButtonKeepTheirFonts) {
     tree.write(u"\\tools\\corrwh.txt"_s, "logov 3056 {N-NSM}\r\n");
     FrmResultatStrong& w = *frmResultatStrong;
     const QFont box = w.txtstrong->font(), button = w.Command1->font();
+    // A Greek or Hebrew Strong look-up, or the Thayer entry of a "W/H & Strong" word.
+    auto lookUp = [this](const QString& version, QString word) {
+        place(u"Jean"_s, version);
+        if (version == u"W/H & Strong"_s) {
+            frmBible->chkstrong->setValue(false);
+            fctAnalyseWHStrong(word);
+        } else if (version == u"LSG & Strong"_s) {
+            fctLireStrongFrN(word);
+        } else {
+            fctLireATFrN(word);
+        }
+    };
     const struct {
         const char* what;
-        std::function<void()> lookUp;
+        QString version, word;
         const char16_t* windowFont;
         double windowSize;
     } cases[] = {
-        {"Greek",
-         [this] {
-             place(u"Jean"_s, u"LSG & Strong"_s);
-             QString n = u"2316"_s;
-             fctLireStrongFrN(n);
-         },
-         u"Bwgrkn", 14},
-        {"Hebrew",
-         [] {
-             QString n = u"430"_s;
-             fctLireATFrN(n);
-         },
-         u"Bwhebb", 16},
-        {"Thayer after the Hebrew",
-         [this] {
-             place(u"Jean"_s, u"W/H & Strong"_s);
-             frmBible->chkstrong->setValue(false);
-             QString mot = u"logoV"_s;
-             fctAnalyseWHStrong(mot);
-         },
-         u"Bwhebb", 16},
-        {"Greek again",
-         [this] {
-             place(u"Jean"_s, u"LSG & Strong"_s);
-             QString n = u"3056"_s;
-             fctLireStrongFrN(n);
-         },
-         u"Bwgrkn", 14},
+        {"Greek", u"LSG & Strong"_s, u"2316"_s, u"Bwgrkn", 14},
+        {"Hebrew", u"BHS+"_s, u"430"_s, u"Bwhebb", 16},
+        {"Thayer after the Hebrew", u"W/H & Strong"_s, u"logoV"_s, u"Bwhebb", 16},
+        {"Greek again", u"LSG & Strong"_s, u"3056"_s, u"Bwgrkn", 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        c.lookUp();
+        lookUp(c.version, c.word);
         ASSERT_TRUE(w.Visible());
         EXPECT_FALSE(w.txtstrong->Text().isEmpty());
         EXPECT_EQ(w.FontName(), QString::fromUtf16(c.windowFont));
