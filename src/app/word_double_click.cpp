@@ -2,7 +2,6 @@
 // goes to the tool that serves that version.
 #include "app/word_double_click.h"
 
-#include "app/awaiting_targets.h"
 #include "app/frm_bible.h"
 #include "app/word_cleaning.h"
 #include "common/file_error.h"
@@ -44,31 +43,29 @@ DoubleClickRow::Action strongLookUp() {
 std::vector<DoubleClickRow> buildChain() {
     return {
         {{u"LSG"_s, u"Darby"_s, u"Crampon"_s, u"Martin"_s, u"Ostervald"_s, u"Tresmontant"_s},
-         [](FrmBible&, QString& mot, QString&) { westphalLookUp(mot); },
-         {}},
-        {{u"BHS"_s}, concordance(u"BHS"_s, true), {}},
-        {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>(), {}},
-        {{u"TOB"_s}, concordance(u"TOB"_s), {}},
-        {{u"BFC"_s}, concordance(u"BFC"_s), {}},
-        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2>(), {}},
-        {{u"JER"_s}, concordance(u"JER"_s), {}},
-        {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s), {}},
-        {{u"WH+"_s}, concordance(u"WH+"_s), {}},
-        {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s), {}},
-        {{u"NA27"_s}, wordTo<fctMorphNA27Plus>(), {}},
-        {{u"LXX"_s}, wordTo<fctMorphLXX>(), {}},
-        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus>(), {}},
+         [](FrmBible&, QString& mot, QString&) { westphalLookUp(mot); }},
+        {{u"BHS"_s}, concordance(u"BHS"_s, true)},
+        {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>()},
+        {{u"TOB"_s}, concordance(u"TOB"_s)},
+        {{u"BFC"_s}, concordance(u"BFC"_s)},
+        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2>()},
+        {{u"JER"_s}, concordance(u"JER"_s)},
+        {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s)},
+        {{u"WH+"_s}, concordance(u"WH+"_s)},
+        {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s)},
+        {{u"NA27"_s}, wordTo<fctMorphNA27Plus>()},
+        {{u"LXX"_s}, wordTo<fctMorphLXX>()},
+        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus>()},
         // These texts have no word tool: a double-click does nothing.
-        {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}, {}},
+        {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}},
         {{u"Vulgate"_s},
          [](FrmBible&, QString& mot, QString&) {
              FrmDicoLatFr& w = *frmDicoLatFr;
              w.Show();
              w.Text1->setText(mot);
              w.btnGo_Click();
-         },
-         {}},
-        {{}, [](FrmBible&, QString& mot, QString& livre) { fctDoubleCliqueMP(mot, livre); }, {}},
+         }},
+        {{}, [](FrmBible&, QString& mot, QString& livre) { fctDoubleCliqueMP(mot, livre); }},
     };
 }
 
@@ -87,20 +84,6 @@ const DoubleClickRow& doubleClickRowFor(const QString& version) {
     for (const DoubleClickRow& row : doubleClickChain())
         if (serves(row, version)) return row;
     return doubleClickChain().back();
-}
-
-const QStringList& doubleClickRowsAwaitingTheirTarget() {
-    static const QStringList names = [] {
-        QStringList out;
-        int n = 0;
-        for (const DoubleClickRow& row : doubleClickChain()) {
-            ++n;
-            if (!row.awaiting.isEmpty())
-                out << u"row %1 (%2): %3"_s.arg(n).arg(row.versions.join(u", "_s), row.awaiting);
-        }
-        return out;
-    }();
-    return names;
 }
 
 void cleanDoubleClickedWord(QString& mot) {

@@ -9,13 +9,12 @@ namespace kestrin {
 class FrmBible;
 
 // One row of the passage box's double-click chain: the version names it serves (none: every
-// name) and what it does with the cleaned word and the book name. A row with no action either
-// does nothing by design or, when `awaiting` names a target, waits for that target to be built.
+// name) and what it does with the cleaned word and the book name. A row with no action does
+// nothing.
 struct DoubleClickRow {
     using Action = std::function<void(FrmBible&, QString& mot, QString& livre)>;
     QStringList versions;
     Action action;
-    QString awaiting;
 };
 
 // The chain, in order; the first row whose names include the version name is carried out.

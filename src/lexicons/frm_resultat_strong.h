@@ -16,11 +16,18 @@ public:
     RichTextBox* txtstrong;
     CommandButton* Command1;
 
-    // The window's own font, set by each look-up for its language.
+    // The window's own font, set by each look-up for its language. It is kept as a value: the
+    // controls keep the fonts they were made with.
     void setFormFont(const QString& name, double points);
+    QString FontName() const { return fontName_; }
+    double FontSize() const { return fontSize_; }
 
     void Command1_Click();
     void FermerFenetre();
+
+private:
+    QString fontName_;
+    double fontSize_ = 0;
 };
 
 inline FormHandle<FrmResultatStrong> frmResultatStrong;

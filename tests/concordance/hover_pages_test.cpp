@@ -202,17 +202,30 @@ TEST_F(LemmatiserTest, LxxPageCutsTheAnalysisAndFailuresGiveEmptyValues) {
         lxxItem(u"o`"_s, u"o`"_s, u"le, la"_s, u"article nominatif masc. sg."_s);
     EXPECT_EQ(html, expected);
     EXPECT_EQ(page(u"modules/TC/lxx.htm"_s), expected + u"\r\n"_s);
-    EXPECT_EQ(u"verbe aoriste actif indicatif 3 p. sg."_s.size(), 38);
 
-    // An analysis over 40 characters is cut; an unreadable lexicon gives an empty definition;
-    // "Isaïe" is a Septuagint name.
-    analyses[u"n-nsf"_s] = u"nom nominatif féminin singulier du troisième type connu"_s;
+    // The analysis, once abbreviated, keeps at most 40 characters; an unreadable lexicon gives an
+    // empty definition; "Isaïe" is a Septuagint name.
     corpus(u"modules/LXX/lxx.txt"_s, {u"Isa 1:1 o[rasij broken (n-nsf)"_s});
     verse(u"Isaïe"_s, u"1"_s, u"1"_s);
-    fctLemmatiserLXX(html);
-    EXPECT_EQ(html, styleBlock("2em", "#FFFFCC") + u' ' +
-                        lxxItem(u"o[rasij"_s, u"broken"_s, QString(),
-                                u"nom nominatif fém. sg. du troisième type"_s));
+    const struct {
+        const char16_t* analysis;
+        const char16_t* shown;
+    } lengths[] = {
+        {u"nom nominatif féminin singulier du troisième typ",
+         u"nom nominatif fém. sg. du troisième typ"},  // 39
+        {u"nom nominatif féminin singulier du troisième type",
+         u"nom nominatif fém. sg. du troisième type"},  // 40
+        {u"nom nominatif féminin singulier du troisième types", u"nom nominatif fém. sg. du troisième type"},
+        {u"nom nominatif féminin singulier du troisième type connu",
+         u"nom nominatif fém. sg. du troisième type"},
+    };
+    for (const auto& c : lengths) {
+        analyses[u"n-nsf"_s] = QString::fromUtf16(c.analysis);
+        fctLemmatiserLXX(html);
+        EXPECT_EQ(html, styleBlock("2em", "#FFFFCC") + u' ' +
+                            lxxItem(u"o[rasij"_s, u"broken"_s, QString(), QString::fromUtf16(c.shown)))
+            << QString::fromUtf16(c.analysis).toStdString();
+    }
 
     // A verse the text lacks: the style block alone.
     verse(u"Genèse"_s, u"2"_s, u"1"_s);

@@ -5,12 +5,13 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QLegend>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "search/fct_graph.h"
 #include "search/search_test_support.h"
 #include "support/chart_recorder.h"
+#include "support/zip_entries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -210,10 +211,9 @@ TEST(StatisticsWorkbook, WritesLabelsNumbersAndAChartSheet) {
     ASSERT_TRUE(writeStatisticsWorkbook(path, {u"Genèse"_s, u"Exode"_s, u"Lévitique"_s}, {3, 0, 12}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"stats.xls"_s});
     auto part = [&](const QString& name) {
-        QProcess unzip;
-        unzip.start(u"unzip"_s, {u"-p"_s, path, name});
-        unzip.waitForFinished();
-        return QString::fromUtf8(unzip.readAllStandardOutput());
+        const std::optional<QByteArray> bytes = zipEntry(path, name);
+        EXPECT_TRUE(bytes.has_value()) << name.toStdString();
+        return QString::fromUtf8(bytes.value_or(QByteArray()));
     };
     const QString sheet = part(u"xl/worksheets/sheet1.xml"_s);
     const QString strings = part(u"xl/sharedStrings.xml"_s);
