@@ -10,11 +10,11 @@ class FrmResultatStrong : public Form {
 public:
     FrmResultatStrong();
 
-    Label* lblNStrong;
-    Label* lblmot;   // Greek lemma, Bwgrkn
-    Label* lblMotH;  // Hebrew lemma, Bwhebb
-    RichTextBox* txtstrong;
-    CommandButton* Command1;
+    Label* lblNStrong = nullptr;
+    Label* lblmot = nullptr;   // Greek lemma, Bwgrkn
+    Label* lblMotH = nullptr;  // Hebrew lemma, Bwhebb
+    RichTextBox* txtstrong = nullptr;
+    CommandButton* Command1 = nullptr;
 
     // The window's own font, set by each look-up for its language. It is kept as a value: the
     // controls keep the fonts they were made with.

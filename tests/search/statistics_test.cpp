@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -174,6 +175,22 @@ TEST_F(StatisticsTest, FailuresStopBeforeTheChart) {
     expected[0] = expected[1] = 1;
     EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s), countLines(expected));
     EXPECT_EQ(charts.calls.size(), 3);
+}
+
+TEST_F(StatisticsTest, AToolsFolderLinkedOutsideIsNeitherWrittenNorCleared) {
+    // The tools folder lives elsewhere, reached through a symbolic link; it holds an old workbook.
+    tree.write(u"tools/stats.xls"_s, "old");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir().rename(tree.root() + u"/tools"_s, outside.path() + u"/tools"_s));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path() + u"/tools"_s).constData(),
+                        QFile::encodeName(tree.root() + u"/tools"_s).constData()),
+              0);
+    const QStringList before = QDir(outside.path() + u"/tools"_s).entryList(QDir::Files | QDir::Hidden);
+    press({u"Gen 1:1"_s}, u"LSG"_s);
+    EXPECT_EQ(QDir(outside.path() + u"/tools"_s).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(tree.read(u"tools/stats.xls"_s), "old");
+    // No count file, so no chart and no workbook.
+    EXPECT_TRUE(charts.calls.isEmpty());
 }
 
 TEST_F(StatisticsTest, SearchThenPressesOpenChartsThatTheCloseLabelCloses) {
