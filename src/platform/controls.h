@@ -174,6 +174,9 @@ private:
     // holding the end of the stored text comes first. The document then holds the lines in that
     // order; `segments_` maps document positions back to positions in the text as written.
     bool wrapsFromRight() const;
+    // Text written in a coding font, and text that wraps from the right, is cut into lines here,
+    // at blanks only.
+    bool wrapsAtBlanks() const;
     void layoutText();
     int toStored(int documentPos) const;
     int toDocument(int storedPos) const;
