@@ -16,7 +16,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     // The Greek and Hebrew codings are drawn by our fonts, in the windows and in the web pages.
     const QString fonts = fontsDir.isEmpty() ? legacyFontsDir() : fontsDir;
     registerLegacyFonts(fonts);
-    const QString fontConfig = writeWebFontConfig(fonts);
+    const QString fontConfig = webFontConfig(fonts);
     if (!fontConfig.isEmpty()) qputenv("FONTCONFIG_FILE", fontConfig.toLocal8Bit());
     return app;
 }
