@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -242,13 +243,16 @@ TEST_F(LegacyFonts, WebFontConfigResolvesTheFamiliesToTheGeneratedFonts) {
 
 // At start the program hands the web engine the configuration below the install folder's fonts;
 // it writes none elsewhere, and a folder without one gets none.
-TEST_F(LegacyFonts, TheProgramUsesTheConfigurationBesideTheFontsAndWritesNone) {
+TEST_F(LegacyFonts, TheProgramUsesTheConfigurationBesideTheFontsAndWritesNoCache) {
     const QString fonts = QFileInfo(QStringLiteral(KESTRIN_FONTS_DIR)).canonicalFilePath();
     const QString inUse = QFileInfo(QString::fromLocal8Bit(qgetenv("FONTCONFIG_FILE"))).canonicalFilePath();
     EXPECT_EQ(inUse, fonts + u"/fonts.conf"_s);
     QFile conf(inUse);
     ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
     EXPECT_FALSE(conf.readAll().contains(fonts.toUtf8())) << "paths are relative to the file";
+
+    // Nor does the drawing of the web view keep compiled shaders in the user's cache folder.
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DisableShaderDiskCache));
 
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
