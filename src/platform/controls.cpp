@@ -569,7 +569,9 @@ void RichTextBox::setRightToLeft(bool on) {
 
 void RichTextBox::resizeEvent(QResizeEvent* e) {
     QTextEdit::resizeEvent(e);
-    if (wrapsAtBlanks()) layoutText();
+    // The lines depend on the width alone. A scroll bar that comes or goes under the text while it
+    // is being set resizes the viewport from inside layoutText: that height change needs nothing.
+    if (wrapsAtBlanks() && !layingOut_ && viewport()->width() != laidOutWidth_) layoutText();
 }
 
 bool RichTextBox::wrapsFromRight() const {
@@ -592,15 +594,18 @@ void RichTextBox::layoutText() {
             // Room for a line, with a little slack so that the layout never wraps a line again.
             // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
-            const double room = viewport()->width() - 2 * document()->documentMargin() -
-                                markOverhang(font()) - fm.averageCharWidth();
+            laidOutWidth_ = viewport()->width();
+            const double room = laidOutWidth_ - 2 * document()->documentMargin() - markOverhang(font()) -
+                                fm.averageCharWidth();
             const auto advance = [&fm](QChar c) { return fm.horizontalAdvance(c); };
             WrappedText wrapped =
                 wrapsFromRight() ? wrapFromRight(text_, room, advance) : wrapFromLeft(text_, room, advance);
             shown = std::move(wrapped.shown);
             segments_ = std::move(wrapped.segments);
         }
+        layingOut_ = true;
         setPlainText(shown);
+        layingOut_ = false;
     }
     settingText_ = was;
     applyFormat();

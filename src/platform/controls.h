@@ -187,6 +187,8 @@ private:
     bool settingText_ = false;
     QString text_;
     bool textWritten_ = false;
+    bool layingOut_ = false;  // the text laid out is being set
+    int laidOutWidth_ = -1;   // the viewport width the lines were cut for
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.

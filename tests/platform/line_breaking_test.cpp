@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -156,6 +157,34 @@ TEST(LineBreaking, ThePassageBoxBreaksCodingTextOnlyBetweenWords) {
                 }
             }
         }
+    }
+}
+
+// A word wider than the whole box keeps its line unbroken; the box scrolls to show it, and the
+// scroll bar that appears leaves the text as it was written.
+TEST(LineBreaking, AWordWiderThanThePassageBoxScrollsRatherThanBreaks) {
+    struct Case {
+        bool rightToLeft;
+        const char16_t* shown;  // the box's lines, joined by "|"
+    };
+    const Case cases[] = {{false, u"avkataskeu,astoj|kai."}, {true, u"kai.|avkataskeu,astoj"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rightToLeft);
+        RichTextBox box(nullptr);
+        box.setFontName(u"Bwgrkn"_s);
+        box.setFontSize(14);
+        box.setRightToLeft(c.rightToLeft);
+        box.setAlignment(c.rightToLeft ? Alignment::Right : Alignment::Left);
+        box.setText(u"avkataskeu,astoj kai."_s);
+        box.show();
+        box.resize(70, 200);
+        QApplication::processEvents();
+        EXPECT_EQ(box.toPlainText().replace(u'\n', u'|'), QString::fromUtf16(c.shown));
+        EXPECT_EQ(box.Text(), u"avkataskeu,astoj kai."_s);
+        EXPECT_GT(box.horizontalScrollBar()->maximum(), 0);
+        box.resize(400, 200);
+        QApplication::processEvents();
+        EXPECT_EQ(box.toPlainText(), u"avkataskeu,astoj kai."_s);
     }
 }
 
