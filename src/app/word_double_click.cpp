@@ -30,11 +30,13 @@ DoubleClickRow::Action wordTo() {
 }
 
 // The Strong-tagged texts: the uncleaned trimmed selection, looked up after the passage is reloaded
-// so that the token list channel holds the verse shown (the look-up cleans the word itself).
-template <void (*F)(QString&)>
+// so that the token list channel holds the verse shown. The French look-up cleans the word itself;
+// the Hebrew one is given the word without the punctuation its font draws around it.
+template <void (*F)(QString&), bool trimPunctuation>
 DoubleClickRow::Action strongLookUp() {
     return [](FrmBible& w, QString& mot, QString&) {
         mot = vb::Trim(w.txtPassage->SelText());
+        if (trimPunctuation) trimDrawnPunctuation(mot, w.txtPassage->FontName());
         w.btnGo_Click();
         F(mot);
     };
@@ -48,14 +50,14 @@ std::vector<DoubleClickRow> buildChain() {
         {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>()},
         {{u"TOB"_s}, concordance(u"TOB"_s)},
         {{u"BFC"_s}, concordance(u"BFC"_s)},
-        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2>()},
+        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2, false>()},
         {{u"JER"_s}, concordance(u"JER"_s)},
         {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s)},
         {{u"WH+"_s}, concordance(u"WH+"_s)},
         {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s)},
         {{u"NA27"_s}, wordTo<fctMorphNA27Plus>()},
         {{u"LXX"_s}, wordTo<fctMorphLXX>()},
-        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus>()},
+        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus, true>()},
         // These texts have no word tool: a double-click does nothing.
         {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}},
         {{u"Vulgate"_s},
@@ -90,6 +92,9 @@ void cleanDoubleClickedWord(QString& mot) {
     const QString version = frmBible->cboversion->Text();
     static const QStringList keepPunctuation = {u"NA27"_s, u"Tischendorf+"_s, u"LXX"_s, u"WH+"_s};
     if (!keepPunctuation.contains(version)) fctEnleverPonctuation(mot);
+    // A word taken as typed keeps its signs but not the comma or full stop the selection holds.
+    if (keepPunctuation.contains(version) || keepsItsPunctuation(version))
+        trimDrawnPunctuation(mot, frmBible->txtPassage->FontName());
     if (version != u"NA26+"_s && version != u"NA27"_s)
         for (QChar c : {u'<', u'>', u'(', u')'}) mot.remove(c);
 }

@@ -23,8 +23,10 @@ const std::vector<DoubleClickRow>& doubleClickChain();
 const DoubleClickRow& doubleClickRowFor(const QString& version);
 
 // The trimmed selection as the version's target receives it: without punctuation and elided
-// article (fctEnleverPonctuation) except for "NA27", "Tischendorf+", "LXX" and "WH+", then
-// without "<", ">", "(" and ")" except for "NA26+" and "NA27". Reads the main window's version.
+// article (fctEnleverPonctuation) except for "NA27", "Tischendorf+", "LXX" and "WH+"; a word that
+// keeps its punctuation so still loses what the passage's font draws as punctuation at its ends;
+// then without "<", ">", "(" and ")" except for "NA26+" and "NA27". Reads the main window's
+// version and the passage box's font.
 void cleanDoubleClickedWord(QString& mot);
 
 }  // namespace kestrin

@@ -626,11 +626,17 @@ void RichTextBox::setRightToLeft(bool on) {
 
 void RichTextBox::resizeEvent(QResizeEvent* e) {
     QTextEdit::resizeEvent(e);
-    if (wrapsFromRight()) layoutText();
+    // The lines depend on the width alone. A scroll bar that comes or goes under the text while it
+    // is being set resizes the viewport from inside layoutText: that height change needs nothing.
+    if (wrapsAtBlanks() && !layingOut_ && viewport()->width() != laidOutWidth_) layoutText();
 }
 
 bool RichTextBox::wrapsFromRight() const {
     return textWritten_ && rightToLeft_ && align_ == Alignment::Right;
+}
+
+bool RichTextBox::wrapsAtBlanks() const {
+    return wrapsFromRight() || (textWritten_ && isLegacyFontFamily(QFontInfo(font()).family()));
 }
 
 void RichTextBox::layoutText() {
@@ -639,20 +645,24 @@ void RichTextBox::layoutText() {
     if (textWritten_) {
         segments_.clear();
         QString shown;
-        if (!wrapsFromRight()) {
+        if (!wrapsAtBlanks()) {
             shown = text_;
         } else {
             // Room for a line, with a little slack so that the layout never wraps a line again.
             // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
-            const double room = viewport()->width() - 2 * document()->documentMargin() -
-                                markOverhang(font()) - fm.averageCharWidth();
+            laidOutWidth_ = viewport()->width();
+            const double room = laidOutWidth_ - 2 * document()->documentMargin() - markOverhang(font()) -
+                                fm.averageCharWidth();
+            const auto advance = [&fm](QChar c) { return fm.horizontalAdvance(c); };
             WrappedText wrapped =
-                wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
+                wrapsFromRight() ? wrapFromRight(text_, room, advance) : wrapFromLeft(text_, room, advance);
             shown = std::move(wrapped.shown);
             segments_ = std::move(wrapped.segments);
         }
+        layingOut_ = true;
         setPlainText(shown);
+        layingOut_ = false;
     }
     settingText_ = was;
     applyFormat();
@@ -681,7 +691,9 @@ void RichTextBox::applyFormat() {
     opt.setAlignment(qtAlign(align_));
     // Stored text is shown in its stored order; the right-to-left flag never reorders it.
     opt.setTextDirection(Qt::LeftToRight);
-    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Text laid out here is already cut at blanks; the toolkit would also break after the
+    // punctuation bytes that the coding fonts draw as accents. A word wider than the box scrolls.
+    opt.setWrapMode(segments_.empty() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     d->setDefaultTextOption(opt);
     // Blocks keep explicit formats from typing; make the whole text follow the box's settings.
     QTextCursor c(d);

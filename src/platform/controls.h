@@ -183,6 +183,9 @@ private:
     // holding the end of the stored text comes first. The document then holds the lines in that
     // order; `segments_` maps document positions back to positions in the text as written.
     bool wrapsFromRight() const;
+    // Text written in a coding font, and text that wraps from the right, is cut into lines here,
+    // at blanks only.
+    bool wrapsAtBlanks() const;
     void layoutText();
     int toStored(int documentPos) const;
     int toDocument(int storedPos) const;
@@ -193,6 +196,8 @@ private:
     bool settingText_ = false;
     QString text_;
     bool textWritten_ = false;
+    bool layingOut_ = false;  // the text laid out is being set
+    int laidOutWidth_ = -1;   // the viewport width the lines were cut for
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.

@@ -57,12 +57,14 @@ struct CleaningCase {
     const char16_t* version;
     const char16_t* selection;
     const char16_t* word;
+    const char16_t* font = u"Times";  // the passage box's font
 };
 
 class DoubleClickCleaning : public WindowTest, public ::testing::WithParamInterface<CleaningCase> {};
 
 TEST_P(DoubleClickCleaning, WordAsItsTargetReceivesIt) {
     frmBible->cboversion->setText(QString::fromUtf16(GetParam().version));
+    frmBible->txtPassage->setFontName(QString::fromUtf16(GetParam().font));
     QString mot = QString::fromUtf16(GetParam().selection);
     cleanDoubleClickedWord(mot);
     EXPECT_EQ(mot, QString::fromUtf16(GetParam().word));
@@ -73,15 +75,32 @@ INSTANTIATE_TEST_SUITE_P(Versions, DoubleClickCleaning,
                                            CleaningCase{u"Darby", u"(Parole)", u"Parole"},
                                            CleaningCase{u"LSG", u"<x>", u"x"},
                                            CleaningCase{u"KJV", u"[word];", u"word"},
-                                           // Greek texts keep their punctuation; NA27 keeps its brackets too.
+                                           CleaningCase{u"LSG", u"dit:", u"dit:"},  // its own list only
+                                           // Greek texts keep their signs; NA27 keeps its brackets too.
                                            CleaningCase{u"NA27", u"<(lo,goj).>", u"<(lo,goj).>"},
                                            CleaningCase{u"NA26+", u"<(lo,goj).>", u"<(lo,goj).>"},
                                            CleaningCase{u"LXX", u"<(lo,goj).>", u"lo,goj."},
                                            CleaningCase{u"WH+", u"<(lo,goj).>", u"lo,goj."},
-                                           CleaningCase{u"Tischendorf+", u"(logos),", u"logos,"},
-                                           CleaningCase{u"BHS", u"(tyvarb),", u"tyvarb,"},
-                                           CleaningCase{u"W/H & Strong", u"(logos),", u"logos,"},
-                                           CleaningCase{u"Flavius Josèphe", u"(logos),", u"logos,"},
+                                           // ... but not the punctuation their font draws at the
+                                           // ends of the word, in every version taken as typed.
+                                           CleaningCase{u"NA26+", u"logoj,", u"logoj", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"qeon.", u"qeon", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"auton;", u"auton", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"lo/goj:", u"lo/goj", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"o(", u"o(", u"Grenet"},  // a breathing
+                                           CleaningCase{u"NA27", u"lo,goj(", u"lo,goj", u"Bwgrkn"},
+                                           CleaningCase{u"NA27", u"lo,goj\u00C5", u"lo,goj", u"Bwgrkn"},
+                                           CleaningCase{u"NA27", u"kai.", u"kai.", u"Bwgrkn"},  // an accent
+                                           CleaningCase{u"NA27", u"VAbraa,m\u00C5", u"VAbraa,m", u"Bwgrkn"},
+                                           CleaningCase{u"LXX", u"u[datoj\u00C5", u"u[datoj", u"Bwgrkn"},
+                                           CleaningCase{u"WH+", u"pro.j(", u"pro.j", u"Bwgrkn"},
+                                           CleaningCase{u"W/H & Strong", u"logoV,", u"logoV", u"Symbol"},
+                                           CleaningCase{u"BHS", u":Urah", u"Urah", u"OLBHEB"},  // sof pasuq
+                                           CleaningCase{u"Tischendorf+", u"(logos),", u"logos"},
+                                           CleaningCase{u"BHS", u"(tyvarb),", u"tyvarb"},
+                                           CleaningCase{u"W/H & Strong", u"(logos),", u"logos"},
+                                           CleaningCase{u"Flavius Josèphe", u"(logos),", u"logos"},
+                                           CleaningCase{u"Flavius Josèphe", u"lo,goj(", u"lo,goj", u"Bwgrkn"},
                                            CleaningCase{u"APF-G", u"(kai.),", u"kai"},
                                            CleaningCase{u"LSG", u"l'", u""}, CleaningCase{u"LSG", u"", u""}));
 
@@ -229,6 +248,21 @@ TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
     doubleClickOn(u"gh/n"_s);
     EXPECT_EQ(a.lblmot->Caption(), u"gh/n"_s);
     EXPECT_EQ(a.lblAnalyse->Caption(), u"nom accusatif féminin singulier (nom commun) "_s);
+}
+
+// The selection runs from blank to blank, so it holds the comma after a word; the NT lexicon gets
+// the word without it and finds its definition.
+TEST_F(WordDoubleClick, ANA26WordBeforeACommaReachesTheLexiconWithoutIt) {
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools"_s);
+    load(u"NA26+"_s, u"Jean"_s, u"1"_s);
+    ASSERT_TRUE(w().txtPassage->Text().contains(u"o logoj, kai"_s));
+    doubleClickOn(u"logoj,"_s);
+    ASSERT_EQ(w().txtPassage->SelText(), u"logoj,"_s);
+    ASSERT_TRUE(frmLexiqueNT.exists());
+    EXPECT_EQ(frmLexiqueNT->txtGrec->Text(), u"logoj"_s);
+    EXPECT_EQ(frmLexiqueNT->txtVientde->Text(), u"lo/goj"_s);
+    EXPECT_EQ(frmLexiqueNT->txtFrancais->Text(), u"parole, discours; raison, compte rendu"_s);
 }
 
 TEST_F(WordDoubleClick, ApostolicFathersWordsAreAnalysedFromTheSeptuagint) {

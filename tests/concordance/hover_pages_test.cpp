@@ -18,7 +18,8 @@ QString styleBlock(const char* top, const char* background) {
            u"border-bottom: none;\r\n}\r\na.info span {\r\ndisplay: none;\r\n}\r\na.info:hover {\r\n"
            u"background: none; /* correction d'un bug IE */\r\nz-index: 500;\r\n}\r\na.info:hover span {\r\n"
            u"display: inline;\r\nposition: absolute;\r\ntop: "_s +
-           QString::fromLatin1(top) + u";\r\nleft: 1em;\r\nbackground: "_s + QString::fromLatin1(background) +
+           QString::fromLatin1(top) + u";\r\nleft: 1em;\r\nmin-width: 16em;\r\nbackground: "_s +
+           QString::fromLatin1(background) +
            u";\r\ntext-align: left;\r\ncolor: black;\r\npadding: 2px;\r\n}\r\n</style>"_s;
 }
 
@@ -40,7 +41,7 @@ QString lxxItem(const QString& form, const QString& lemma, const QString& defini
 
 TEST(HoverPage, ItemsRowsAndEscaping) {
     EXPECT_EQ(hover::styleBlock(u"3em"_s, u"#FFFFCE"_s), styleBlock("3em", "#FFFFCE"));
-    EXPECT_EQ(hover::styleBlock(u"2em"_s, u"#FFFFCC"_s).count(u"\r\n"_s), 24);
+    EXPECT_EQ(hover::styleBlock(u"2em"_s, u"#FFFFCC"_s).count(u"\r\n"_s), 25);
 
     // Values holding "<" and "&" are escaped; the literals are not.
     EXPECT_EQ(hover::classItem(hover::Layout::NA27, {u"a<b"_s, u"l&m"_s, u"d"_s, u"x"_s}),

@@ -166,7 +166,7 @@ TEST_F(StrongLookUp, AFrenchWordOfGenesisOpensItsHebrewEntry) {
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.Caption(), u" Strong's Dictionary of Greek and Hebrew Words"_s);
     EXPECT_EQ(w.lblNStrong->Caption(), u"Strong : 430"_s);
-    EXPECT_EQ(w.lblMotH->Caption(), u")EloHiym"_s);
+    EXPECT_EQ(w.lblMotH->Caption(), u"~yhiloa/"_s);
     EXPECT_EQ(w.txtstrong->Text(), QString::fromLatin1(k430).chopped(2));
     EXPECT_EQ(channel(), k430);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -179,8 +179,8 @@ TEST_F(StrongLookUp, AFrenchWordOfJohnOpensItsGreekEntryWithTheLemmaCutAtTheComm
     EXPECT_EQ(mot, u"02316"_s);
     FrmResultatStrong& w = *frmResultatStrong;
     EXPECT_EQ(w.lblNStrong->Caption(), u"Strong : 2316"_s);
-    EXPECT_EQ(w.lblmot->Caption(), u"qeo/j"_s);
-    EXPECT_EQ(tree.read(u"\\tools\\temp.txt"_s), QByteArray("*qeo'\", qeou\r\n"));
+    EXPECT_EQ(w.lblmot->Caption(), u"qeo,j"_s);
+    EXPECT_EQ(tree.read(u"\\tools\\temp.txt"_s), QByteArray("*qeo!\", qeou'\r\n"));
     EXPECT_EQ(channel(),
               ansi(u"nom masculin; LSG - Dieu, dieux, divin; \r\n1) un dieu ou une déesse \r\n2) le "
                    u"seul vrai Dieu \r\n1a) se rapporte aux choses de Dieu \r\n1b) ses conseils, "
@@ -228,7 +228,7 @@ TEST_F(StrongLookUp, TheGreekLookUpTurnsHebrewOutsideTheNewTestamentAndTheSeptua
     place(u"Genèse"_s, u"LXX"_s);
     numero = u"2316"_s;
     fctLireStrongFrN(numero);
-    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"qeo/j"_s);
+    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"qeo,j"_s);
 
     place(u"Genèse"_s, u"LSG"_s);
     numero = u"430"_s;

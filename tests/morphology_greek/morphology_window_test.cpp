@@ -68,6 +68,7 @@ TEST_F(MorphologyWindow, LibraryPagesOfTheWordAndOfTheLemma) {
 }
 
 TEST_F(MorphologyWindow, TheDictionaryOpensAtTheLetterOfTheWord) {
+    tree.write(u"ref/bailly/Bailly.pdf"_s, "%PDF-1.4\n");
     struct Case {
         QString mot;
         int page;  // 0: nothing opens
