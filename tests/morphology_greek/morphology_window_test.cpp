@@ -105,6 +105,7 @@ TEST_F(MorphologyWindow, TheCloseButtonDestroysTheWindow) {
 // Each link clicked as the user does, on the window of the NA27 word lo,goj: what it shows.
 TEST_F(MorphologyWindow, EveryLinkOfTheWindowDoesWhatItShows) {
     tree.copySample(u"modules"_s);
+    tree.write(u"ref/bailly/Bailly.pdf"_s, "%PDF-1.4\n");
     const QString perseus = u"http://www.perseus.tufts.edu/hopper/"_s;
     const QString bailly = u"LoadFile "_s + installPath(u"\\ref\\bailly\\Bailly.pdf"_s) + u" [hidden]"_s;
     struct Case {

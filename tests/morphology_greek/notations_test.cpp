@@ -91,6 +91,8 @@ TEST_F(DictionaryLetters, TheFirstLetterOpensItsPage) {
         {u'o', 600}, {u'x', 949}, {u'y', 972}, {u'w', 977}, {u'j', 0},   {u'v', 0},
         {u'A', 0},   {u')', 0},   {u'=', 0},   {u'1', 0},
     };
+    InstallTree tree;
+    tree.write(u"ref/bailly/Bailly.pdf"_s, "%PDF-1.4\n");
     FrmBible& bible = *frmBible;
     for (const auto& c : cases) {
         SCOPED_TRACE(char(c.letter));
