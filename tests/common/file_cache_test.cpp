@@ -76,6 +76,8 @@ TEST_F(KeptFiles, AFileChangedOnDiskIsReadAnew) {
                        0);
          },
          content('b')},
+        {"rewritten in place at the same size with the same times",
+         [](KeptFiles& t) { t.write(u"a.txt"_s, content('b'), kAnHourAgo, 100); }, content('b')},
         {"grown, with the same times",
          [](KeptFiles& t) { t.write(u"a.txt"_s, content('a') + "x", kAnHourAgo, 100); }, content('a') + "x"},
     };
