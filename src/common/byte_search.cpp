@@ -156,7 +156,7 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, 
 }
 #endif
 
-qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from) const {
+qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unused]] Width width) const {
     const qsizetype n = text.size(), k = key_.size();
     if (from < 0 || from > n) return -1;
     if (k == 0) return from;
@@ -166,7 +166,7 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from) const {
     qsizetype s = from;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+    if (avx2 && width == Width::Widest) {
         s = wideFrom(p, s, last);
         if (s < 0) return -s - 1;
     }
@@ -174,7 +174,7 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from) const {
 #if defined(__SSE2__)
     const __m128i m1 = _mm_set1_epi8(char(mask1_)), v1 = _mm_set1_epi8(char(value1_));
     const __m128i m2 = _mm_set1_epi8(char(mask2_)), v2 = _mm_set1_epi8(char(value2_));
-    for (; s + 15 <= last; s += 16) {
+    for (; width != Width::One && s + 15 <= last; s += 16) {
         const __m128i c1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a1_)), m1);
         const __m128i c2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a2_)), m2);
         unsigned bits =

@@ -34,9 +34,13 @@ public:
     // `key` is in folded form; `sample` is text like the one searched (64 KiB of it are looked at).
     FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample);
 
+    // How many places are tested at a time: the widest the processor allows (64 with AVX2, chosen
+    // when the program runs, else 16), or fewer, so that tests can compare every path.
+    enum class Width { Widest, Sixteen, One };
+
     // The first place at or after `from` where the key occurs whole within `text`, or -1. An empty
     // key occurs everywhere (at `from`, when from <= text.size()).
-    qsizetype indexIn(QByteArrayView text, qsizetype from) const;
+    qsizetype indexIn(QByteArrayView text, qsizetype from, Width width = Width::Widest) const;
     qsizetype size() const { return key_.size(); }
 
 private:

@@ -95,3 +95,33 @@ TEST(FoldedSearch, AgreesWithSearchingTheFoldedText) {
                 << "text [" << text.toStdString() << "] key [" << key.toStdString() << "] from " << from;
     }
 }
+
+// The search tests 64 places at a time where the processor has AVX2, else 16, and ends one place at
+// a time: on texts long enough for every path, with keys whose anchors fall late in the key and
+// matches near the end of the text, each width finds what the folded text gives.
+TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
+    using Width = FoldedSearch::Width;
+    std::mt19937 random(3607);
+    auto pick = [&] { return kAlphabet[qsizetype(random() % kAlphabet.size())]; };
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray text;
+        for (int i = 60 + int(random() % 400); i > 0; --i) text += pick();
+        QByteArray key;
+        for (int i = int(random() % 8) + 1; i > 0; --i) key += pick();
+        // Half the keys are taken from the text (often from its last bytes), so that they are found.
+        if (round % 2) {
+            const qsizetype at =
+                round % 4 == 1 ? text.size() - key.size() : qsizetype(random() % text.size());
+            key = text.mid(at, key.size());
+        }
+        key = mapBytes(key, lowerCaseTable());
+        const FoldedSearch search(key, lowerCaseTable(), text);
+        for (qsizetype from = 0; from <= text.size(); from += 1 + qsizetype(random() % 40)) {
+            const qsizetype expected = foldedThenSearched(text, key, lowerCaseTable(), from);
+            for (Width width : {Width::Widest, Width::Sixteen, Width::One})
+                ASSERT_EQ(search.indexIn(text, from, width), expected)
+                    << "width " << int(width) << " text [" << text.toStdString() << "] key ["
+                    << key.toStdString() << "] from " << from;
+        }
+    }
+}
