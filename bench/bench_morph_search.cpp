@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "app/frm_bible.h"
 #include "bench_files.h"
@@ -102,6 +103,15 @@ int main(int argc, char** argv) {
         QByteArray request;
         double aim;
     } cases[] = {{"none", "lo,goj (vpaanms)", 2}, {"few", "spa,nioj (anmsn)", 2}, {"most", "kai, (cc)", 3}};
+    // The ratio table comes last: each case's times are kept until the end-to-end run is done.
+    struct Row {
+        const char* name;
+        double search, floor, listFloor, aim;
+        QString hits;
+        int floorLines;
+        qsizetype listLines;
+    };
+    std::vector<Row> rows;
     for (const auto& c : cases) {
         const QString request = QString::fromLatin1(c.request);
         const double search = best([&] { fctRechercheMorphologique(request, {}); });
@@ -121,10 +131,7 @@ int main(int argc, char** argv) {
             frmAssistant->lstPassages->addItems(items);
         });
         std::printf("%-5s scan alone %.2f ms\n", c.name, scan);
-        std::printf("%-5s search %8.2f ms  floor %8.2f ms  ratio %5.2f (aim under %.0f)  %s / floor %d\n",
-                    c.name, search, floor, search / floor, c.aim, qPrintable(hits), floorLines);
-        std::printf("%-5s search %8.2f ms  list floor %8.2f ms  ratio %5.2f (aim under 2)  %lld lines\n",
-                    c.name, search, listFloor, search / listFloor, static_cast<long long>(items.size()));
+        rows.push_back({c.name, search, floor, listFloor, c.aim, hits, floorLines, items.size()});
     }
     FrmAssistant& a = *frmAssistant;
     a.txtRecherche->setText(u"lo,goj"_s);
@@ -133,6 +140,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5; ++i) a.boxes()[size_t(i)]->setText(labels[i]);
     const double ok = best([&] { a.Command2_Click(); });
     std::printf("Ok    end to end %8.2f ms  %s\n", ok, qPrintable(a.lblOcc->Caption()));
+
+    std::printf("\n%-6s %11s %10s %7s %5s %11s %7s %5s  %s\n", "case", "search (ms)", "floor (ms)", "ratio",
+                "aim", "list floor", "ratio", "aim", "hits / floor lines / list lines");
+    for (const Row& r : rows)
+        std::printf("%-6s %11.3f %10.3f %7.2f %5.0f %11.3f %7.2f %5d  %s / %d / %lld\n", r.name, r.search,
+                    r.floor, r.search / r.floor, r.aim, r.listFloor, r.search / r.listFloor, 2,
+                    qPrintable(r.hits), r.floorLines, static_cast<long long>(r.listLines));
     frmAssistant.reset();
     frmBible.reset();
     return 0;

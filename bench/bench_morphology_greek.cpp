@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "common/install_folder.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/greek_morphology.h"
+#include "ratio_reporter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +76,18 @@ void BM_Floor(benchmark::State& state) {
     }
 }
 
+// Prints the analysis beside its floor after the usual table.
+class AnalysisRatios : public RatioReporter {
+    void printRatios() override {
+        const double analysis = time("analysis/APF-G"), floor = time("floor/APF-G");
+        std::printf("\n%-10s %10s %14s %12s %8s\n", "text", "file (MB)", "analysis (ms)", "floor (ms)",
+                    "ratio");
+        if (analysis > 0 && floor > 0)
+            std::printf("%-10s %10.2f %14.3f %12.3f %8.2f\n", "APF-G",
+                        QFileInfo(septuagintPath()).size() / 1e6, analysis, floor, analysis / floor);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +98,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("analysis/APF-G", BM_Analysis)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/APF-G", BM_Floor)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    AnalysisRatios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     frmAnalyseMorphologique.reset();
     return 0;
 }

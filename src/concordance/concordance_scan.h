@@ -6,7 +6,8 @@
 
 // Whole-text scans of the concordances: one pass of a byte search over a module's raw bytes, each
 // place where the word occurs checked against the record (line or field) that holds it; only the
-// records kept are decoded by the caller. A search without regard to case compares the lower-case
+// records kept are decoded by the caller. A record is reported once, however often it holds the
+// word: the search goes on after its end. A search without regard to case compares the lower-case
 // form of the bytes only around the places where the word's two rarest bytes fit (FoldedSearch of
 // common/byte_search.h); the text itself is never lower-cased.
 //
