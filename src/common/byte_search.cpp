@@ -73,14 +73,27 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
     : key_(std::move(key)), table_(&table) {
     const qsizetype k = key_.size();
     if (k == 0) return;
-    // The bytes of the sample counted in sixteen slices of 4 KiB spread over it (all of it when it
-    // is smaller): the start of a module is often one book, not the whole text.
-    std::array<qsizetype, 256> seen{};
+    // The bytes of the sample counted in sixteen slices of 2 KiB spread over it (all of it when it
+    // is smaller): the start of a module is often one book, not the whole text. Four tables take
+    // turns, so that a run of one byte does not wait on its own count.
+    std::array<std::array<quint32, 256>, 4> counts{};
     const auto* s = reinterpret_cast<const unsigned char*>(sample.data());
-    constexpr qsizetype kSlices = 16, kSlice = 4096;
+    constexpr qsizetype kSlices = 16, kSlice = 2048;
     const qsizetype step = sample.size() > kSlices * kSlice ? sample.size() / kSlices : kSlice;
-    for (qsizetype start = 0; start < sample.size(); start += step)
-        for (qsizetype i = start; i < std::min(sample.size(), start + kSlice); ++i) ++seen[s[i]];
+    for (qsizetype start = 0; start < sample.size(); start += step) {
+        const qsizetype end = std::min(sample.size(), start + kSlice);
+        qsizetype i = start;
+        for (; i + 4 <= end; i += 4) {
+            ++counts[0][s[i]];
+            ++counts[1][s[i + 1]];
+            ++counts[2][s[i + 2]];
+            ++counts[3][s[i + 3]];
+        }
+        for (; i < end; ++i) ++counts[0][s[i]];
+    }
+    std::array<qsizetype, 256> seen{};
+    for (size_t b = 0; b < 256; ++b)
+        seen[b] = qsizetype(counts[0][b]) + counts[1][b] + counts[2][b] + counts[3][b];
 
     // For each key byte: the bits in which the bytes that fold to it differ, the value they all have
     // with those bits set, and how many bytes of the sample pass that test.

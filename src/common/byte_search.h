@@ -31,7 +31,7 @@ QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table);
 // key is found faster than a plain byte search (memmem) finds it, its case folded or not.
 class FoldedSearch {
 public:
-    // `key` is in folded form; `sample` is text like the one searched (64 KiB of it are looked at).
+    // `key` is in folded form; `sample` is text like the one searched (32 KiB of it are looked at).
     FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample);
 
     // How many places are tested at a time: the widest the processor allows (64 with AVX2, chosen

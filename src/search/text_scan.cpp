@@ -269,7 +269,8 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
             return count;
         };
         qsizetype best = occurrences(driver->bytes);
-        for (const Key* key : drivers) {
+        for (size_t i = 1; i < drivers.size(); ++i) {
+            const Key* key = drivers[i];
             const qsizetype count = occurrences(key->bytes);
             if (count < best || (count == best && key->bytes.size() > driver->bytes.size())) {
                 driver = key;
