@@ -1,5 +1,7 @@
 #include "readers/module_scan.h"
 
+#include <cstring>
+
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/text_file.h"
@@ -36,6 +38,19 @@ qsizetype afterLine(QByteArrayView text, QByteArrayView line) {
     if (e < n && p[e] == '\r') ++e;
     if (e < n && p[e] == '\n') ++e;
     return e;
+}
+
+bool LinesHolding::holds(QByteArrayView line) {
+    if (needle_.isEmpty()) return true;
+    const qsizetype begin = line.data() - text_.data(), end = begin + line.size();
+    if (from_ < 0 || begin < from_ || begin > next_) {
+        from_ = begin;
+        const void* at = memmem(text_.data() + begin, size_t(text_.size() - begin), needle_.data(),
+                                size_t(needle_.size()));
+        next_ = at ? static_cast<const char*>(at) - text_.data() : text_.size();
+    }
+    // The first occurrence from the line's start: the line holds the needle when it ends there.
+    return next_ < text_.size() && next_ + needle_.size() <= end;
 }
 
 LineNames::LineNames(const QStringList& names, Comparison comparison) : comparison_(comparison) {

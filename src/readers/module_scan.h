@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,28 @@ void searchChapters(QByteArrayView text, Opens&& opens, Closes&& closes, Holds&&
         i = nextLine(text, j);
     }
 }
+
+// Whether `line` begins with `prefix`: a comparison the chapter searches make on every line they
+// pass, kept inline.
+inline bool lineBeginsWith(QByteArrayView line, QByteArrayView prefix) {
+    return line.size() >= prefix.size() &&
+           (prefix.isEmpty() || std::memcmp(line.data(), prefix.data(), size_t(prefix.size())) == 0);
+}
+
+// Whether lines of `text` hold `needle`, for a scan that asks about its lines in file order: one
+// byte search finds the next place the needle occurs from a line on and answers for every line up to
+// that place. A line asked about out of order searches again from its start.
+class LinesHolding {
+public:
+    LinesHolding(QByteArrayView text, QByteArrayView needle) : text_(text), needle_(needle) {}
+    // `line` lies within the text; the answer is line.contains(needle).
+    bool holds(QByteArrayView line);
+
+private:
+    QByteArrayView text_, needle_;
+    qsizetype from_ = -1;  // where the last search started
+    qsizetype next_ = 0;   // the first place at or after from_ where the needle occurs, or the text size
+};
 
 // Names a whole line may be, as module bytes: compared exactly, or without regard to case
 // (Windows-1252 letters, as the program's case comparison gives it). A name with a character that

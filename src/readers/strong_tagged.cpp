@@ -74,7 +74,7 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
     searchChapters(
         text, [&](QByteArrayView line) { return key && line == *key; },
         [&](QByteArrayView line) { return isChapterHeaderLine(line, headers); },
-        [&](QByteArrayView line) { return number && line.startsWith(*number); },
+        [&](QByteArrayView line) { return number && lineBeginsWith(line, *number); },
         [&](qsizetype at) {
             frmParse2->Text1->setText(cp1252::decode(lineAt(text, at).sliced(number->size())));
             return true;
@@ -148,10 +148,11 @@ void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
         if (there) frmParse2->Text1->setText(chapterKey);
     } else {
         static const LineNames headers(bhsStrongBookNames(), LineNames::Exact);
+        LinesHolding holdingMarker(text, marker ? QByteArrayView(*marker) : QByteArrayView());
         searchChapters(
             text, [&](QByteArrayView line) { return key && line == *key; },
             [&](QByteArrayView line) { return isChapterHeaderLine(line, headers); },
-            [&](QByteArrayView line) { return marker && line.contains(*marker); },
+            [&](QByteArrayView line) { return marker && holdingMarker.holds(line); },
             [&](qsizetype at) {
                 const QString line = cp1252::decode(lineAt(text, at));
                 frmParse2->Text1->setText(line);

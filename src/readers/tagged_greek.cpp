@@ -132,7 +132,7 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
     searchChapters(
         text, [&](QByteArrayView line) { return book.contains(line); },
         [&](QByteArrayView line) { return bookHeaders.contains(line); },
-        [&](QByteArrayView line) { return reference && line.startsWith(*reference); },
+        [&](QByteArrayView line) { return reference && lineBeginsWith(line, *reference); },
         [&](qsizetype at) {
             verse = cp1252::decode(lineAt(text, at));
             for (qsizetype k = nextLine(text, at); k < text.size(); k = nextLine(text, k)) {
@@ -180,7 +180,7 @@ void fctAnalyticLXX(QString& livre, QString& chapitre, QString& verset, QString&
     const std::optional<QByteArray> number = moduleBytesOf(verset);
     searchChapters(
         text, [&](QByteArrayView line) { return key && line == *key; }, isSeptuagintChapterHeader,
-        [&](QByteArrayView line) { return number && line.startsWith(*number); },
+        [&](QByteArrayView line) { return number && lineBeginsWith(line, *number); },
         [&](qsizetype at) {
             frmParse2->Text1->setText(vb::Trim(cp1252::decode(lineAt(text, at).sliced(number->size()))));
             return true;

@@ -143,6 +143,32 @@ TEST(ChapterSearch, ResumesWhereASearchStoppedAndLooksAtEachLineAboutOnce) {
     }
 }
 
+// A scan's question "does this line hold the marker", answered from one byte search for the lines
+// up to the next place the marker occurs: on random lines (the marker within a line, across a line
+// end, at the text's end), asked in file order with some lines asked twice and some jumps back, every
+// answer is the line's own.
+TEST(LinesHolding, AnswersAsTheLineItself) {
+    std::mt19937 random(421);
+    const QByteArray pieces[] = {"ab", "(1:2)", "(1:", "2)", "x", " ", "\r\n", "\n", "\r"};
+    const QByteArray markers[] = {"(1:2)", "2)", "x", ""};
+    for (int round = 0; round < 500; ++round) {
+        QByteArray text;
+        for (int i = int(random() % 40); i > 0; --i) text += pieces[random() % std::size(pieces)];
+        std::vector<QByteArrayView> lines;
+        for (qsizetype at = 0; at < text.size(); at = nextLine(text, at)) lines.push_back(lineAt(text, at));
+        const QByteArray& marker = markers[round % std::size(markers)];
+        LinesHolding holding(text, marker);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const size_t asked =
+                random() % 5 == 0 && i > 0 ? random() % i : i;  // now and then an earlier line
+            for (int again = 0; again < 2; ++again)
+                ASSERT_EQ(holding.holds(lines[asked]), lines[asked].contains(marker))
+                    << "text [" << text.toStdString() << "] marker [" << marker.toStdString() << "] line "
+                    << asked;
+        }
+    }
+}
+
 class ScanRules : public WindowTest {
 protected:
     InstallTree tree;
