@@ -84,10 +84,10 @@ bool LineNames::contains(QByteArrayView line) const {
 }
 
 bool isChapterHeaderLine(QByteArrayView line, const LineNames& names) {
-    const qsizetype blank = line.lastIndexOf(' ');
-    if (blank <= 0 || blank == line.size() - 1) return false;
-    for (qsizetype i = blank + 1; i < line.size(); ++i)
-        if (line[i] < '0' || line[i] > '9') return false;
+    // The digits at the end of the line, then the blank before them (the last blank of the line).
+    qsizetype blank = line.size() - 1;
+    while (blank >= 0 && line[blank] >= '0' && line[blank] <= '9') --blank;
+    if (blank <= 0 || line[blank] != ' ' || blank == line.size() - 1) return false;
     return names.contains(line.first(blank));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "common/cp1252.h"
 #include "common/text_file.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/module_scan.h"
@@ -166,6 +167,21 @@ TEST(LinesHolding, AnswersAsTheLineItself) {
                     << "text [" << text.toStdString() << "] marker [" << marker.toStdString() << "] line "
                     << asked;
         }
+    }
+}
+
+// Chapter headers read from the module's bytes as from the decoded line: a name, one blank, digits
+// only; on random lines of names, blanks, digits and other bytes.
+TEST(ChapterHeaders, TheBytesAnswerAsTheDecodedLine) {
+    const QStringList names = {u"Gen\u00e8se"_s, u"1 Rois"_s, u"Job"_s};
+    const LineNames exact(names, LineNames::Exact);
+    const QByteArray pieces[] = {"Gen\xe8se", "1 Rois", "Job", " ", "1", "23", "a", "Jo", "b"};
+    std::mt19937 random(97);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray line;
+        for (int i = int(random() % 5); i > 0; --i) line += pieces[random() % std::size(pieces)];
+        ASSERT_EQ(isChapterHeaderLine(line, exact), isChapterHeader(cp1252::decode(line), names))
+            << "[" << line.toStdString() << "]";
     }
 }
 
