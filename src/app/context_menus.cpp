@@ -24,10 +24,7 @@ public:
     MenuItem& item(const QString& name) const { return *w.menuItem(name); }
     void caption(const QString& name, const QString& text) const { item(name).setCaption(text); }
     void show(const QString& name, bool on) const { item(name).setVisible(on); }
-    // An item whose command is not built yet stays disabled.
-    void enable(const QString& name, bool on) const {
-        item(name).setEnabled(on && !w.itemsAwaitingCommand.contains(name));
-    }
+    void enable(const QString& name, bool on) const { item(name).setEnabled(on); }
 
     QString version() const { return w.cboversion->Text(); }
     // Book, chapter and verse as the boxes hold them now ("Matthieu 5:3").

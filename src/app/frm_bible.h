@@ -61,8 +61,6 @@ public:
     MenuItem* mnuAudioHebrew = nullptr;
     // The item of that name, or nullptr.
     MenuItem* menuItem(const QString& name) const { return menuItems_.value(name); }
-    // Items whose command is not built yet: they stay disabled whatever the context menus set.
-    QSet<QString> itemsAwaitingCommand;
     // Shows a context menu at the pointer and returns once the chosen item's command has run
     // (tests replace it).
     std::function<void(MenuItem&)> showContextMenu;

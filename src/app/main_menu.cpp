@@ -342,11 +342,11 @@ const std::vector<MenuEntry>& mainMenuTree() {
 
 namespace {
 
-void collectAwaiting(const std::vector<MenuEntry>& entries, const QSet<QString>& commanded,
-                     QStringList& out) {
+void collectWithoutCommand(const std::vector<MenuEntry>& entries, const QSet<QString>& commanded,
+                           QStringList& out) {
     for (const MenuEntry& e : entries) {
         if (e.isSubmenu()) {
-            collectAwaiting(e.children, commanded, out);
+            collectWithoutCommand(e.children, commanded, out);
         } else if (!e.isSeparator() && !(e.flags & kMenuDisabled) && !commanded.contains(e.name)) {
             out << e.name;
         }
@@ -355,15 +355,12 @@ void collectAwaiting(const std::vector<MenuEntry>& entries, const QSet<QString>&
 
 }  // namespace
 
-const QStringList& menuItemsAwaitingTheirCommand() {
-    static const QStringList names = [] {
-        QSet<QString> commanded;
-        for (const MenuCommand& c : registeredMenuCommands()) commanded.insert(c.item);
-        QStringList out;
-        collectAwaiting(mainMenuTree(), commanded, out);
-        return out;
-    }();
-    return names;
+QStringList menuItemsWithoutCommand() {
+    QSet<QString> commanded;
+    for (const MenuCommand& c : registeredMenuCommands()) commanded.insert(c.item);
+    QStringList out;
+    collectWithoutCommand(mainMenuTree(), commanded, out);
+    return out;
 }
 
 const QStringList& contextMenuNames() {
@@ -382,10 +379,6 @@ void buildMainMenu(FrmBible& w) {
         if (!item) continue;
         auto run = c.run;
         item->Click = [&w, run] { run(w); };
-    }
-    for (const QString& name : menuItemsAwaitingTheirCommand()) {
-        if (MenuItem* item = w.menuItem(name)) item->setEnabled(false);
-        w.itemsAwaitingCommand.insert(name);
     }
     w.showContextMenu = [](MenuItem& menu) { menu.popup(QCursor::pos()); };
     giveMenuShortcutsPriority(w);

@@ -27,16 +27,16 @@ struct MenuEntry {
 // The whole menu bar, top-level menus first, each with its entries in order.
 const std::vector<MenuEntry>& mainMenuTree();
 
-// The command items that no subsystem has registered a command for (app/menu_commands.h), in
-// menu order; items disabled by design are not waiting. They are shown with their caption and
-// shortcut but disabled; an item leaves this list when its subsystem registers its command.
-const QStringList& menuItemsAwaitingTheirCommand();
+// The command items of the tree that no subsystem has registered a command for
+// (app/menu_commands.h), in menu order; items disabled by design are left out. Every item has its
+// command: the menu tests check that this list is empty.
+QStringList menuItemsWithoutCommand();
 
 // The six hidden submenus that the passage box shows as its context menus.
 const QStringList& contextMenuNames();
 
 // Builds the menu bar of the main window from the table: every item by name, the members that
-// name items, the commands of the items, the items awaiting their command disabled, and the
+// name items, the commands of the items, and the
 // shortcut rule (a menu shortcut wins over the editing keys of the window's text boxes).
 void buildMainMenu(FrmBible& w);
 

@@ -7,6 +7,7 @@
 #include "common/work_titles.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
+#include "library/library_viewers.h"
 #include "library/web_hosts.h"
 #include "platform/services.h"
 
@@ -19,6 +20,7 @@ void openApostolicFathersEdition(FrmBible&, PassageRequest&) {
         "ou celle des éd. du Cerf (en ligne) : cliquez 'Non' ?"_s,
         vbYesNo + vbQuestion, kProgramTitle);
     if (answer == vbYes) {
+        if (!bookIsInstalled(u"\\modules\\APF\\PeresAposto.pdf"_s)) return;
         runStep([] { frmPDF.get(); });
         runStep([] { frmPDF->pdfmain->LoadFile(installPath(u"\\modules\\APF\\PeresAposto.pdf"_s)); });
         runStep([] { frmPDF->Show(); });
@@ -31,6 +33,7 @@ void openApostolicFathersEdition(FrmBible&, PassageRequest&) {
 }
 
 void openJosephusEdition(FrmBible& w, PassageRequest&) {
+    if (!bookIsInstalled(u"\\modules\\JOS\\jof.pdf"_s)) return;
     runStep([] { frmPDF->pdfmain->LoadFile(installPath(u"\\modules\\JOS\\jof.pdf"_s)); });
     runStep([] { frmPDF->setCaption(u"Oeuvres complètes de Flavius Josèphe"_s); });
     runStep([&w] {

@@ -6,6 +6,7 @@
 #include "dictionaries/grammar_maps.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
+#include "library/library_viewers.h"
 #include "platform/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -193,6 +194,7 @@ void FrmGrammaire::lstGrammaires_Click() {
             frmBrowser->cboAddress->setText(answer);
             return;
         }
+        if (!bookIsInstalled(book.pdf)) return;
         frmPDF.get();
         frmPDF->pdfmain->LoadFile(installPath(book.pdf));
         frmPDF->setCaption(book.title);

@@ -10,9 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
-namespace {
-
-// A book the install folder lacks opens no empty viewer: the user is told which file is missing.
 bool bookIsInstalled(const QString& file) {
     if (fileExists(file)) return true;
     MsgBox(
@@ -20,8 +17,6 @@ bool bookIsInstalled(const QString& file) {
         vbOKOnly + vbExclamation);
     return false;
 }
-
-}  // namespace
 
 void openPdfDocument(const QString& file, std::optional<int> page, const std::optional<QString>& title) {
     if (!bookIsInstalled(file)) return;

@@ -5,6 +5,10 @@
 // How the reference library hands a book or an address to the viewer windows.
 namespace kestrin {
 
+// Whether a book file below the install folder is there; when it is not, a message names it, so
+// that no empty viewer opens.
+bool bookIsInstalled(const QString& file);
+
 // Opens a PDF below the install folder in the PDF viewer: load the window, load the file, turn to
 // `page` when there is one, set the title when there is one, show the window. A file the install
 // folder lacks opens nothing: a message names it.

@@ -43,14 +43,7 @@ protected:
     MenuItem& item(const char* name) { return *frmBible->menuItem(QString::fromUtf8(name)); }
 };
 
-// The state logic alone: no item waits for its command.
-class ContextStatesTest : public ContextMenuTest {
-protected:
-    void SetUp() override {
-        ContextMenuTest::SetUp();
-        frmBible->itemsAwaitingCommand.clear();
-    }
-};
+using ContextStatesTest = ContextMenuTest;
 
 struct Case {
     const char* what;
@@ -518,24 +511,6 @@ TEST_F(ContextStatesTest, AnEmptySelectionKeepsTheCaptionsOfTheLastWord) {
     EXPECT_EQ(item("mnuFrWestphal").Caption(), u"Rechercher \"lumière\" dans le Westphal"_s);
     EXPECT_EQ(item("mnuRM_LSG").Caption(), u"Effectuer une recherche multicritères sur \"lumière\"..."_s);
     EXPECT_EQ(item("mnuVerseKestrinFr").Caption(), u"Genèse 1:2 interlinéaire hébreu/français"_s);
-}
-
-TEST_F(ContextMenuTest, ItemsAwaitingTheirCommandStayDisabledWhateverAPressSets) {
-    frmBible->lectureEnCours = true;
-    const std::vector<std::tuple<QString, QString, QString>> presses = {
-        {u"LSG & Strong"_s, u"Jean"_s, u"x"_s}, {u"LSG & Strong"_s, u"Genèse"_s, u"x"_s},
-        {u"NA27"_s, u"Jean"_s, u"x"_s},         {u"BHS"_s, u"Genèse"_s, u"x"_s},
-        {u"LSG"_s, u"Jean"_s, u"x"_s},
-    };
-    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
-    for (const auto& [version, livre, selection] : presses) {
-        press(version, livre, u"1"_s, u"1"_s, selection);
-        for (const QString& menu : contextMenuNames())
-            for (MenuItem* child : frmBible->menuItem(menu)->children())
-                if (awaiting.contains(child->name()))
-                    EXPECT_FALSE(child->Enabled())
-                        << version.toStdString() << " " << child->name().toStdString();
-    }
 }
 
 TEST_F(ContextMenuTest, ARightClickInThePassageBoxShowsTheMenu) {

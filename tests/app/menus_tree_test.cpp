@@ -358,7 +358,6 @@ TEST_F(MenuTreeTest, ShortcutsAndInitialStatesAreAsDesigned) {
     // As built, before the window's load clears the concordance check mark.
     FrmBible w;
     std::vector<Line> lines = expectedLines();
-    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
     for (const Line& l : lines) {
         MenuItem* item = w.menuItem(l.name);
         ASSERT_NE(item, nullptr) << l.name.toStdString();
@@ -369,7 +368,7 @@ TEST_F(MenuTreeTest, ShortcutsAndInitialStatesAreAsDesigned) {
         const bool visible = !kHidden.contains(l.name);
         EXPECT_EQ(item->Visible(), visible) << l.name.toStdString();
         EXPECT_EQ(item->action()->isVisible(), visible) << l.name.toStdString();
-        const bool enabled = !kDisabled.contains(l.name) && !awaiting.contains(l.name);
+        const bool enabled = !kDisabled.contains(l.name);
         EXPECT_EQ(item->Enabled(), enabled) << l.name.toStdString();
         // Qt disables the action of a hidden item.
         EXPECT_EQ(item->action()->isEnabled(), enabled && visible) << l.name.toStdString();
@@ -379,23 +378,17 @@ TEST_F(MenuTreeTest, ShortcutsAndInitialStatesAreAsDesigned) {
     EXPECT_EQ(frmBible->mnuTamoG->Checked(), false);  // the load clears it
 }
 
-TEST_F(MenuTreeTest, TheListOfItemsAwaitingTheirCommandNamesOnlyCommandsOfTheTree) {
+TEST_F(MenuTreeTest, EveryCommandItemOfTheTreeHasItsCommand) {
     QStringList commands;
     for (const Line& l : expectedLines()) {
         MenuItem* item = frmBible->menuItem(l.name);
         if (!item->isSubmenu() && l.caption != u"-") commands << l.name;
     }
-    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
-    EXPECT_EQ(QSet<QString>(awaiting.begin(), awaiting.end()).size(), awaiting.size())
-        << "a name listed twice";
-    for (const QString& name : awaiting) EXPECT_TRUE(commands.contains(name)) << name.toStdString();
-    // The commands that work now: quit, about, and the Kaf letter of the abridged Hebrew lexicon.
-    for (const QString& working : {u"mnuQuit"_s, u"mnuKT"_s, u"mnuKaf"_s})
-        EXPECT_FALSE(awaiting.contains(working));
-    // Items disabled by design are not waiting for anything.
-    for (const QString& name : kDisabled) EXPECT_FALSE(awaiting.contains(name));
-    // Every command of the tree has its command.
-    EXPECT_EQ(awaiting, QStringList());
+    const QStringList without = menuItemsWithoutCommand();
+    for (const QString& name : without) EXPECT_TRUE(commands.contains(name)) << name.toStdString();
+    // Items disabled by design are not counted.
+    for (const QString& name : kDisabled) EXPECT_FALSE(without.contains(name));
+    EXPECT_EQ(without, QStringList());
 }
 
 // An item the user can choose runs something: no enabled command is left without one.
@@ -445,6 +438,6 @@ TEST_F(MenuTreeTest, EveryRegisteredCommandNamesOneItemOfTheMenus) {
         EXPECT_FALSE(seen.contains(c.item)) << "registered twice: " << c.item.toStdString();
         EXPECT_TRUE(bool(c.run)) << c.item.toStdString();
         seen.insert(c.item);
-        EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(c.item)) << c.item.toStdString();
+        EXPECT_FALSE(menuItemsWithoutCommand().contains(c.item)) << c.item.toStdString();
     }
 }

@@ -329,8 +329,8 @@ TEST(CodedPrefixes, BecomeBookNames) {
 // ---- The main window's items and closing
 
 TEST_F(WindowTest, MenuItemsHaveTheirCommands) {
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTamoG"_s));
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuTGC"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuTamoG"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuTGC"_s));
     corpus(u"modules/Darby/darby.txt"_s, kDarby);
 
     // The context item: the raw selection and the version, then the deferred search.

@@ -284,10 +284,10 @@ TEST_F(ParallelPageWindowTest, WordActionsForOtherVersions) {
 }
 
 TEST_F(ParallelPageWindowTest, ItsItemsHaveTheirCommandAndTheHookAnswersVisibility) {
-    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
+    const QStringList without = menuItemsWithoutCommand();
     for (const char16_t* item : {u"mnuTG", u"mnuFrTamoGraphê", u"mnuFormeExacte", u"mnuLemme",
                                  u"mnuConcordBHS", u"mnuConcordBHS2", u"mnuVulTG"}) {
-        EXPECT_FALSE(awaiting.contains(QString::fromUtf16(item))) << QString::fromUtf16(item).toStdString();
+        EXPECT_FALSE(without.contains(QString::fromUtf16(item))) << QString::fromUtf16(item).toStdString();
         EXPECT_TRUE(frmBible->menuItem(QString::fromUtf16(item))->Enabled())
             << QString::fromUtf16(item).toStdString();
     }

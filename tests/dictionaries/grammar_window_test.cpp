@@ -219,6 +219,8 @@ TEST_F(GrammarWindowTest, Mode) {
 
 // A PDF grammar opens at its page under its title, the title set before the page.
 TEST_F(GrammarWindowTest, PdfBookOpensAtItsPage) {
+    tree.write(u"ref/abel/abel.pdf"_s, "%PDF-1.4\n");
+    tree.write(u"ref/boxus/Boxus.pdf"_s, "%PDF-1.4\n");
     setPdfViewFactory([](QWidget* p) { return new TitleRecordingPdfView(p); });
     search(kGreekAnalysis);
     chooseBook(kAbel);
@@ -378,19 +380,33 @@ TEST_F(GrammarWindowTest, BadInputNeitherFailsNorShowsAMessage) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// The missing PDF is the viewer's concern: the real viewer opens empty.
-TEST_F(GrammarWindowTest, MissingPdfOpensAnEmptyViewer) {
-    setPdfViewFactory({});
+// A grammar the install folder lacks is named in a message and opens no empty viewer; the open
+// viewer keeps the book it shows.
+TEST_F(GrammarWindowTest, AMissingPdfIsNamedAndOpensNoViewer) {
     search(kGreekAnalysis);
+    dialogs.answer(vbOK);
     chooseBook(kWallace);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(
+        dialogs.shown()[0].prompt,
+        u"Ce livre n'est pas installé : le fichier \\ref\\GG\\gg.pdf est absent du dossier d'installation."_s);
+    EXPECT_EQ(viewerCalls(), QStringList());
+    EXPECT_FALSE(frmPDF.exists());
+
+    tree.write(u"ref/abel/abel.pdf"_s, "%PDF-1.4\n");
+    chooseBook(kAbel);
+    viewerCalls().clear();
+    dialogs.answer(vbOK);
+    chooseBook(kWallace);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(viewerCalls(), QStringList());
+    EXPECT_EQ(frmPDF->Caption(), kAbel);
     EXPECT_TRUE(frmPDF->isVisible());
-    EXPECT_EQ(frmPDF->Caption(), kWallace);
-    EXPECT_EQ(frmPDF->pdfmain->pageCount(), 0);
 }
 
 // The openers: the menu item, the Greek and the Hebrew morphology windows.
 TEST_F(GrammarWindowTest, MenuItemOpensTheWindowEmpty) {
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuAG"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuAG"_s));
     fakeGreek->lblAnalyse->setCaption(kGreekAnalysis);
     MenuItem* item = frmBible->menuItem(u"mnuAG"_s);
     ASSERT_NE(item, nullptr);

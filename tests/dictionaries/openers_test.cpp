@@ -33,7 +33,7 @@ TEST_F(OpenersTest, TheDictionaryItemsHaveTheirCommands) {
     for (const char16_t* item :
          {u"mnuWestphal", u"mnuIBE", u"mnuFausset", u"mnuVine", u"mnuDicEaston", u"mnuDictSmith", u"mnuATSBD",
           u"mnuNuttall", u"mnuWebster", u"mnuHitch", u"mnuWace"})
-        EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(QString::fromUtf16(item)))
+        EXPECT_FALSE(menuItemsWithoutCommand().contains(QString::fromUtf16(item)))
             << QString::fromUtf16(item).toStdString();
 }
 

@@ -179,7 +179,7 @@ TEST_F(LatinDictionary, MenuItemsAndTheVulgateDoubleClick) {
     EXPECT_EQ(w().List1->ListCount(), 1);
 
     for (const QString& item : {u"mnuDicoLat"_s, u"mnuDicoLatC"_s, u"mnuLexiqueNT"_s, u"mnuLexiqueHebFr"_s})
-        EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(item)) << item.toStdString();
+        EXPECT_FALSE(menuItemsWithoutCommand().contains(item)) << item.toStdString();
 
     // While the parallel-page window is shown, the look-up stops before its analyses.
     frmDicoLatFr.reset();

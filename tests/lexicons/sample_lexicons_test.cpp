@@ -71,7 +71,6 @@ TEST_F(SampleLexicons, TheNA26VerseShowsAnalysesAndGlosses) {
     load(u"NA26+"_s, u"Jean"_s, u"1"_s, u"1"_s);
     int found = 0;
     eachWord([&](const QString& run) {
-        if (run.endsWith(u',') || run.endsWith(u'.')) return;  // punctuation stays with the word here
         EXPECT_FALSE(frmLexiqueNT->txtAnalyse->Text().isEmpty()) << run.toStdString();
         EXPECT_NE(frmLexiqueNT->txtFrancais->Text(), u"Pas de définition"_s) << run.toStdString();
         ++found;

@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(PassageDocumentsTest, ApostolicFathersYesOpensTheLocalPdfWithoutTitle) {
+    tree.write(u"modules/APF/PeresAposto.pdf"_s, "%PDF-1.4\n");
     answers = {vbYes};
     loadPassage(u"APF-F"_s, u"Genèse"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
@@ -72,6 +73,7 @@ TEST_F(PassageDocumentsTest, JosephusOpensThePdfAtTheFirstPageOfTheWork) {
         {"Vie de Josèphe", {}},
         {"contre apion", {}},
     };
+    tree.write(u"modules/JOS/jof.pdf"_s, "%PDF-1.4\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.book);
         FormHandleBase::resetAll();
@@ -82,6 +84,30 @@ TEST_F(PassageDocumentsTest, JosephusOpensThePdfAtTheFirstPageOfTheWork) {
         EXPECT_TRUE(frmPDF->Visible());
         EXPECT_EQ(frmPDF->Caption(), u"Oeuvres complètes de Flavius Josèphe"_s);
         EXPECT_TRUE(dialogs.shown().empty());
+        expectMainWindowUntouched();
+    }
+}
+
+// An edition the install folder lacks is named in a message and opens no empty viewer.
+TEST_F(PassageDocumentsTest, AMissingEditionIsNamedAndOpensNoViewer) {
+    struct Case {
+        QString version, book, file;
+        std::vector<int> answers;
+    };
+    const Case cases[] = {
+        {u"APF-F"_s, u"Genèse"_s, u"\\modules\\APF\\PeresAposto.pdf"_s, {vbYes, vbOK}},
+        {u"Flavius Josèphe - Fr"_s, u"Guerre des Juifs"_s, u"\\modules\\JOS\\jof.pdf"_s, {vbOK}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version.toStdString());
+        FormHandleBase::resetAll();
+        answers = c.answers;
+        loadPassage(c.version, c.book);
+        ASSERT_EQ(dialogs.shown().size(), c.answers.size());
+        EXPECT_EQ(dialogs.shown().back().prompt, u"Ce livre n'est pas installé : le fichier "_s + c.file +
+                                                     u" est absent du dossier d'installation."_s);
+        EXPECT_EQ(viewerCalls(), QStringList());
+        EXPECT_FALSE(frmPDF.exists());
         expectMainWindowUntouched();
     }
 }

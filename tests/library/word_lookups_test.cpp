@@ -72,7 +72,7 @@ TEST_F(WordLookUpTest, TheItemsHaveTheirCommands) {
     for (const char* item :
          {"mnuTFLI", "mnuAnalyseMorphoFr", "mnuJo", "mnuPerseusVulgate", "mnuLS", "mnuLG", "mnuLexiConc",
           "mnuThayerC", "mnuGesHC", "mnuFrWestphal", "mnuDictionnairesC", "mnuJastrow"})
-        EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(QString::fromUtf8(item))) << item;
+        EXPECT_FALSE(menuItemsWithoutCommand().contains(QString::fromUtf8(item))) << item;
 }
 
 TEST_F(WordLookUpTest, EachItemSendsTheWordOrItsNumberToItsService) {

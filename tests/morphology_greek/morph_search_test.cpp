@@ -297,7 +297,7 @@ TEST_F(Assistant, SearchWithoutModuleFindsNothing) {
 TEST_F(Assistant, ContextItemAndMorphologyWindowSearchTheWordOnScreen) {
     tree.copySample(u"modules"_s);
     tree.copySample(u"tools/lexiquegr.txt"_s);
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRechercheMorphoC"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuRechercheMorphoC"_s));
     const struct {
         QString version, verset, word, count, form;
     } cases[] = {{u"NA27"_s, u"2"_s, u"h=n"_s, u"2 passages."_s, u"h=n "_s},

@@ -252,9 +252,9 @@ TEST_F(ApparatusTest, EnterAndEscapeCloseTheWindow) {
 }
 
 TEST_F(ApparatusTest, TheMenuItemsHaveTheirCommands) {
-    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
+    const QStringList without = menuItemsWithoutCommand();
     for (const char16_t* item : {u"mnuFRMApparat", u"mnuNewApparatCritique", u"mnuManuscrits"}) {
-        EXPECT_FALSE(awaiting.contains(QString::fromUtf16(item)));
+        EXPECT_FALSE(without.contains(QString::fromUtf16(item)));
         EXPECT_TRUE(frmBible->menuItem(QString::fromUtf16(item))->Enabled());
     }
 }

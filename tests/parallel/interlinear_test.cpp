@@ -203,11 +203,11 @@ TEST_F(InterlinearTest, EnterAndEscapeCloseTheWindow) {
 // The menu items that open the window have their command now, and every one opens it.
 TEST_F(InterlinearTest, TheInterlinearItemsOpenTheWindow) {
     show(u"LSG"_s, u"Jean"_s, u"1"_s, u"1"_s);
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuBHSLXX"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuBHSLXX"_s));
     for (const char16_t* item :
          {u"mnuAutomatos", u"mnuVerseKestrinNA27", u"mnuVerseKestrin", u"mnuVerseKestrinFr"}) {
         const QString name = QString::fromUtf16(item);
-        EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(name)) << name.toStdString();
+        EXPECT_FALSE(menuItemsWithoutCommand().contains(name)) << name.toStdString();
         frmBible->menuItem(name)->click();
         ASSERT_TRUE(frmInterlineaire.exists()) << name.toStdString();
         EXPECT_TRUE(frmInterlineaire->Visible());

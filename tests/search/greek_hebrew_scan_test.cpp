@@ -143,8 +143,8 @@ TEST_F(GreekHebrewWindowTest, SearchesThroughTheWindowAndTheContextItems) {
     EXPECT_EQ(w.lblResultat->Caption(), QString());
 
     // The Greek context item: the trimmed selection in "NA27", New Testament, exact phrase.
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRM_NA27"_s));
-    EXPECT_FALSE(menuItemsAwaitingTheirCommand().contains(u"mnuRM_BHS"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuRM_NA27"_s));
+    EXPECT_FALSE(menuItemsWithoutCommand().contains(u"mnuRM_BHS"_s));
     frmRecherche.reset();
     frmBible->txtPassage->setText(u" VIhsou/ "_s);
     frmBible->txtPassage->setSelStart(0);

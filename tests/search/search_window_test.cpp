@@ -416,9 +416,9 @@ TEST_F(SearchWindowTest, CopyPutsTheHeadingTheLabelAndTheReferencesOnTheClipboar
 }
 
 TEST_F(SearchWindowTest, MainWindowItemsAndTheConcordancePlusOpenTheWindow) {
-    const QStringList& awaiting = menuItemsAwaitingTheirCommand();
-    EXPECT_FALSE(awaiting.contains(u"mnuRechercheDetaillees"_s));
-    EXPECT_FALSE(awaiting.contains(u"mnuRM_LSG"_s));
+    const QStringList without = menuItemsWithoutCommand();
+    EXPECT_FALSE(without.contains(u"mnuRechercheDetaillees"_s));
+    EXPECT_FALSE(without.contains(u"mnuRM_LSG"_s));
 
     frmBible->menuItem(u"mnuRechercheDetaillees"_s)->click();
     EXPECT_TRUE(frmRecherche->isVisible());
