@@ -660,9 +660,18 @@ void RichTextBox::layoutText() {
             shown = std::move(wrapped.shown);
             segments_ = std::move(wrapped.segments);
         }
+        // The formats go on the empty document first, then the text goes in through one cursor
+        // with them: merging them afterwards would touch every line again, one by one.
         layingOut_ = true;
-        setPlainText(shown);
+        setPlainText(QString());
+        applyFormat();
+        QTextCursor c(document());
+        c.insertText(shown, currentCharFormat());
+        moveCursor(QTextCursor::Start);
         layingOut_ = false;
+        settingText_ = was;
+        applyFormat(false);
+        return;
     }
     settingText_ = was;
     applyFormat();
@@ -682,7 +691,7 @@ int RichTextBox::toDocument(int storedPos) const {
     return storedPos;
 }
 
-void RichTextBox::applyFormat() {
+void RichTextBox::applyFormat(bool wholeText) {
     const bool was = settingText_;
     settingText_ = true;
     QTextDocument* d = document();
@@ -695,17 +704,19 @@ void RichTextBox::applyFormat() {
     // punctuation bytes that the coding fonts draw as accents. A word wider than the box scrolls.
     opt.setWrapMode(segments_.empty() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     d->setDefaultTextOption(opt);
-    // Blocks keep explicit formats from typing; make the whole text follow the box's settings.
-    QTextCursor c(d);
-    c.select(QTextCursor::Document);
-    QTextBlockFormat bf;
-    bf.setAlignment(qtAlign(align_));
-    bf.setLayoutDirection(Qt::LeftToRight);
-    bf.setLeftMargin(markOverhang(font()));
-    c.mergeBlockFormat(bf);
-    QTextCharFormat cf;
-    cf.setFont(font(), QTextCharFormat::FontPropertiesAll);
-    c.mergeCharFormat(cf);
+    if (wholeText) {
+        // Blocks keep explicit formats from typing; make the whole text follow the box's settings.
+        QTextCursor c(d);
+        c.select(QTextCursor::Document);
+        QTextBlockFormat bf;
+        bf.setAlignment(qtAlign(align_));
+        bf.setLayoutDirection(Qt::LeftToRight);
+        bf.setLeftMargin(markOverhang(font()));
+        c.mergeBlockFormat(bf);
+        QTextCharFormat cf;
+        cf.setFont(font(), QTextCharFormat::FontPropertiesAll);
+        c.mergeCharFormat(cf);
+    }
     QTextCharFormat cur = currentCharFormat();
     cur.setFont(font(), QTextCharFormat::FontPropertiesAll);
     setCurrentCharFormat(cur);

@@ -178,7 +178,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void applyFormat();
+    // The document's options; with `wholeText`, every block and character of the text too.
+    void applyFormat(bool wholeText = true);
     // Text stored in display order and read from the right wraps from its right end: the line
     // holding the end of the stored text comes first. The document then holds the lines in that
     // order; `segments_` maps document positions back to positions in the text as written.

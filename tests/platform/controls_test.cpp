@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <array>
 #include <vector>
 
@@ -122,6 +124,41 @@ TEST_F(ControlsTest, FormattingTheRichTextBoxIsNoChange) {
     EXPECT_EQ(frmProbe->rich->Text(), "abc");
     EXPECT_DOUBLE_EQ(frmProbe->rich->FontSize(), 18);
     EXPECT_EQ(frmProbe->rich->FontName(), "Times");
+}
+
+// Every line written, the first as the last, takes the box's font and alignment, whether the box
+// was formatted before or after the text; the caret is at the top and there is nothing to undo.
+TEST_F(ControlsTest, EveryLineOfTheRichTextBoxTakesItsFormat) {
+    RichTextBox* r = frmProbe->rich;
+    const auto check = [r](const QString& family, double points, Qt::Alignment align, int lines) {
+        SCOPED_TRACE(family.toStdString());
+        QTextDocument* d = r->document();
+        EXPECT_EQ(d->blockCount(), lines);
+        for (QTextBlock b = d->begin(); b != d->end(); b = b.next()) {
+            EXPECT_EQ(b.blockFormat().alignment() & ~Qt::AlignAbsolute, align) << b.blockNumber();
+            EXPECT_EQ(b.blockFormat().layoutDirection(), Qt::LeftToRight) << b.blockNumber();
+            for (auto f = b.begin(); !f.atEnd(); ++f) {
+                EXPECT_EQ(f.fragment().charFormat().font().family(), family) << b.blockNumber();
+                EXPECT_DOUBLE_EQ(f.fragment().charFormat().font().pointSizeF(), points) << b.blockNumber();
+            }
+        }
+        EXPECT_EQ(r->textCursor().position(), 0);
+        EXPECT_FALSE(d->isUndoAvailable());
+        EXPECT_EQ(r->currentCharFormat().font().family(), family);
+    };
+    QString lines;
+    for (int i = 1; i <= 50; ++i) lines += u"\r\nGn 1:"_s + QString::number(i);
+    r->setText(lines);
+    const QString family = r->FontName();
+    check(family, r->FontSize(), Qt::AlignLeft, 51);
+    r->setFontName(u"Times"_s);
+    r->setFontSize(18);
+    r->setAlignment(Alignment::Right);
+    check(u"Times"_s, 18, Qt::AlignRight, 51);
+    r->setText(u"un\r\ndeux"_s);
+    check(u"Times"_s, 18, Qt::AlignRight, 2);
+    EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
+    EXPECT_EQ(r->document()->toPlainText(), u"un\ndeux"_s);
 }
 
 TEST_F(ControlsTest, TypingRunsKeyPressThenChange) {
