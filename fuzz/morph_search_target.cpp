@@ -2,6 +2,7 @@
 // request, the rest the module text; every line holding the request (a "*" of the code standing
 // for one character other than ")") gives its verse key, in file order.
 #include "common/cp1252.h"
+#include "common/vbstring.h"
 #include "fuzz_targets.h"
 #include "morphology_greek/morph_search.h"
 #include "plain_rules.h"
@@ -48,7 +49,8 @@ int fuzzOne(const uint8_t* data, size_t size) {
     if (r.count != r.items.size()) fail("morphsearch", u"count differs from the list"_s);
     for (const QString& item : r.items) {
         const MorphHitReference ref = morphHitReference(item);
-        if (!item.trimmed().startsWith(ref.book)) fail("morphsearch", u"book code"_s);
+        // The item is trimmed of blanks only, as the program trims.
+        if (!vb::Trim(item).startsWith(ref.book)) fail("morphsearch", u"book code"_s);
     }
     return 0;
 }
