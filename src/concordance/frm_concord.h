@@ -16,21 +16,21 @@ class FrmConcord : public Form {
 public:
     FrmConcord();
 
-    WebView* ctlResultat;
-    CommandButton* btnPrevious;
-    ComboBox* cboChoix;
-    TextBox* txtMots;
-    CommandButton* btnChercher;
-    ComboBox* cboversion;
-    ComboBox* cbolivre;
-    TextBox* txtChapitre;
-    TextBox* txtVerset;
-    CommandButton* btnGo;
-    Label* Label1;
-    ListBox* lstBHS;
-    ListBox* lstMorpho;
-    ListBox* lstStrong;
-    ListBox* lstTxt;
+    WebView* ctlResultat = nullptr;
+    CommandButton* btnPrevious = nullptr;
+    ComboBox* cboChoix = nullptr;
+    TextBox* txtMots = nullptr;
+    CommandButton* btnChercher = nullptr;
+    ComboBox* cboversion = nullptr;
+    ComboBox* cbolivre = nullptr;
+    TextBox* txtChapitre = nullptr;
+    TextBox* txtVerset = nullptr;
+    CommandButton* btnGo = nullptr;
+    Label* Label1 = nullptr;
+    ListBox* lstBHS = nullptr;
+    ListBox* lstMorpho = nullptr;
+    ListBox* lstStrong = nullptr;
+    ListBox* lstTxt = nullptr;
 
     void Form_Load() override;
     void Form_Unload() override;
