@@ -47,14 +47,21 @@ void appendRecord(const QString& path, const QString& record) {
     if (native.isEmpty()) throw FileError(path, u"path outside the install folder"_s);
     struct stat before;
     const bool existed = ::lstat(native.constData(), &before) == 0;
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(path, u"cannot open"_s);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw FileError(path, u"not a regular file"_s);
     }
-    const QByteArray bytes = cp1252::encode(record);
+    QByteArray bytes = cp1252::encode(record);
+    // A last line without its line end would take the record in: the record starts a line of its own.
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) {
+        ::close(fd);
+        throw FileError(path, u"cannot read"_s);
+    }
+    if (last != '\n') bytes.prepend("\r\n");
     struct stat after;
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0 &&
                          after.st_size == st.st_size + bytes.size();

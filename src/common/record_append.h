@@ -5,10 +5,11 @@
 namespace kestrin {
 
 // Appends one record to a file the user adds to (the user lexicons): the record's bytes
-// (Windows-1252) go out in one append, are flushed to the disk and checked. On any failure the
-// file is cut back to the size it had before (a file the append created is removed) and FileError
-// is thrown, so a record is either all there or not there at all. A symbolic link at the path is
-// refused rather than followed.
+// (Windows-1252) go out in one append, are flushed to the disk and checked. When the file does not
+// end in LF, CR LF goes first in the same append, so that the record starts a line of its own. On any failure
+// the file is cut back to the size it had before (a file the append created is removed) and FileError is
+// thrown, so a record is either all there or not there at all. A symbolic link at the path is refused rather
+// than followed.
 void appendRecord(const QString& path, const QString& record);
 
 // Test seam of the write step: receives the open file, the bytes and their count, and returns the

@@ -12,6 +12,7 @@
 #include "common/install_folder.h"
 #include "common/record_append.h"
 #include "common/settings.h"
+#include "lexicons/frm_dico_hebreu.h"
 #include "lexicons/hebrew_lexicon.h"
 #include "support/test_env.h"
 
@@ -87,6 +88,29 @@ TEST_F(UserLexiconAppend, AppendsTheQuotedRecordAndCreatesTheFile) {
     EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), QByteArray("\"\xE9"
                                                                "1/2/3/\"\r\n\"b1/2/3/x\"\r\n"));
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// An entry added to a lexicon whose last line has no line end starts a line of its own, and the
+// look-up finds it.
+TEST_F(UserLexiconAppend, AnEntryAfterALastLineWithoutLineEndStartsItsOwnLine) {
+    const struct {
+        QByteArray before, after;
+    } cases[] = {
+        {"", "\"b1/2/3/x\"\r\n"},
+        {"\"a1/2/3/\"\r\n", "\"a1/2/3/\"\r\n\"b1/2/3/x\"\r\n"},
+        {"\"a1/2/3/\"\n", "\"a1/2/3/\"\n\"b1/2/3/x\"\r\n"},
+        {"\"a1/2/3/\"", "\"a1/2/3/\"\r\n\"b1/2/3/x\"\r\n"},
+        {"\"a1/2/3/\"\r", "\"a1/2/3/\"\r\r\n\"b1/2/3/x\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        tree.write(u"tools/lexiqueheb.dic"_s, c.before);
+        EXPECT_TRUE(appendUserLexiconEntry(kLexiqueHebreu, u"b1/2/3/x"_s));
+        EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), c.after) << c.before.toStdString();
+        frmDicoHebreu->chkCase->setValue(true);
+        QString mot = u"b"_s;
+        fctHebreuFrancais(mot);
+        EXPECT_EQ(frmDicoHebreu->txtNotes->Text(), u"x"_s) << c.before.toStdString();
+    }
 }
 
 TEST_F(UserLexiconAppend, ARefusedRecordWritesNothingAndSaysWhy) {
