@@ -1,9 +1,10 @@
 // The Greek, Latin and WHM morphology decoders. Each line of the input is decoded as a Greek code,
-// a WHM code and a Latin analysis line; the whole input is also the Robinson code list and the
-// Latin vocabulary. Decoded text comes only from the tables: a character that no table key holds
-// never reaches a caption or an analysis sentence, and two such characters decode alike (the Latin
-// rows keep such a character where it stands, once); a Robinson code is described exactly when a
-// line of the list is the code.
+// a WHM code and a Latin analysis line, and looked up as a word of the NT lexicon; the whole input
+// is also the Robinson code list, the Latin vocabulary and the NT lexicon's form and code lists.
+// Decoded text comes only from the tables: a character that no table key holds never reaches a
+// caption or an analysis sentence, and two such characters decode alike (the Latin rows keep such
+// a character where it stands, once); a Robinson code is described exactly when a line of the
+// list is the code.
 #include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "fuzz_support.h"
@@ -12,6 +13,7 @@
 #include "morphology_greek/greek_morphology.h"
 #include "morphology_greek/latin_code_table.h"
 #include "morphology_greek/latin_morphology.h"
+#include "morphology_greek/nt_lexicon_morph.h"
 #include "morphology_greek/robinson_code.h"
 #include "morphology_hebrew/whm_code.h"
 #include "plain_rules.h"
@@ -107,7 +109,9 @@ int fuzzOne(const uint8_t* data, size_t size) {
     static ScratchInstall install({u"/lex"_s});
     if (!install.isValid()) return 0;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (!install.write(u"/lex/Robinson.dat"_s, input) || !install.write(u"/lex/LVD.raw"_s, input)) return 0;
+    for (const QString& file :
+         {u"/lex/Robinson.dat"_s, u"/lex/LVD.raw"_s, u"/tools/greeknt.txt"_s, u"/tools/packard.txt"_s})
+        if (!install.write(file, input)) return 0;
     QuietRun run(install.path());
     QStringList lines;
     for (const QByteArray& l : plainLines(input)) lines << cp1252::decode(l);
@@ -118,6 +122,8 @@ int fuzzOne(const uint8_t* data, size_t size) {
         checkRobinson(line, lines);
         QString mot = line, analyse;
         runStep([&] { fctMorphoLat(mot, analyse); });
+        mot = line;
+        runStep([&] { fctLexiqueNTMorph(mot); });
     }
     return 0;
 }
