@@ -1,6 +1,7 @@
 // The concordances on full-size modules: 31,102 verses each, a word found in the last verse only
 // (a rare word) or in every verse (a common word), against the floor of reading the same file and
-// scanning its bytes once for a key it does not hold.
+// scanning its bytes once for a key it does not hold. The Tresmontant text also finds the common
+// word in every line of its introduction, before its first verse key.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,17 +32,26 @@ namespace {
 constexpr int kVerses = 31102;
 constexpr int kVersesPerChapter = 30;
 
+// How the verses are keyed: reference verse lines ("Gen 1:1 "), coded verse records ("Gen-1-1-"), or
+// the gospel key lines of the Tresmontant text ("Mt 1-1-"), each verse continued on a line without
+// key, after an introduction of lines without key.
+enum class Keys { Reference, Coded, Gospel };
+
 struct Module {
     const char* name;  // the version searched
     const char* file;  // below the install folder
-    bool coded;        // coded verse records ("Gen-1-1-") instead of reference verse lines ("Gen 1:1 ")
+    Keys keys;
 };
 
 const Module kModules[] = {
-    {"NA27", "modules/NA27/na27.txt", false},
-    {"NET", "modules/NET/net.txt", false},
-    {"Darby", "modules/Darby/darby.txt", true},
+    {"NA27", "modules/NA27/na27.txt", Keys::Reference},
+    {"NET", "modules/NET/net.txt", Keys::Reference},
+    {"Darby", "modules/Darby/darby.txt", Keys::Coded},
+    {"Tresmontant", "modules/TRES/Tresmontant.txt", Keys::Gospel},
 };
+
+// Lines without key before the first gospel key line.
+constexpr int kIntroduction = 3000;
 
 QTemporaryDir* installDir() {
     static QTemporaryDir dir;
@@ -60,17 +70,36 @@ void generate(const Module& m) {
         u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de l'abîme~ et "
         "l'esprit de Dieu se mouvait au-dessus des eaux."_s;
     const QStringList& books = frenchMasterList();
+    const QString gospels[] = {u"Mt"_s, u"Mc"_s, u"Lc"_s, u"Jn"_s};
     QByteArray bytes;
     bytes.reserve(kVerses * 160);
+    if (m.keys == Keys::Gospel)
+        for (int i = 0; i < kIntroduction; ++i) bytes += cp1252::encode(text) + "\r\n";
     const int perBook = kVerses / books.size();
     for (int i = 0; i < kVerses; ++i) {
         const int b = std::min<int>(i / perBook, books.size() - 1);
         const int inBook = i - b * perBook;
         const int c = inBook / kVersesPerChapter + 1, v = inBook % kVersesPerChapter + 1;
-        const QString code = bookCode(QString::fromUtf16(m.coded ? kStyleF3 : kStyleE3), books[b]);
-        const QString key = m.coded ? code + u'-' + QString::number(c) + u'-' + QString::number(v) + u'-'
-                                    : code + u' ' + QString::number(c) + u':' + QString::number(v) + u' ';
-        bytes += cp1252::encode(key + text + (i == kVerses - 1 ? u" Le faucon."_s : QString()));
+        const QString last = i == kVerses - 1 ? u" Le faucon."_s : QString();
+        QString key;
+        switch (m.keys) {
+            case Keys::Reference:
+                key = bookCode(QString::fromUtf16(kStyleE3), books[b]) + u' ' + QString::number(c) + u':' +
+                      QString::number(v) + u' ';
+                break;
+            case Keys::Coded:
+                key = bookCode(QString::fromUtf16(kStyleF3), books[b]) + u'-' + QString::number(c) + u'-' +
+                      QString::number(v) + u'-';
+                break;
+            case Keys::Gospel:
+                // Half the verse on its key line, the rest on the next line.
+                bytes += cp1252::encode(gospels[b % 4] + u' ' + QString::number(c) + u'-' +
+                                        QString::number(v) + u"- "_s + text.left(70)) +
+                         "\r\n";
+                bytes += cp1252::encode(text.mid(70) + last) + "\r\n";
+                continue;
+        }
+        bytes += cp1252::encode(key + text + last);
         bytes += "\r\n";
     }
     const QString path = installDir()->path() + u'/' + QString::fromLatin1(m.file);

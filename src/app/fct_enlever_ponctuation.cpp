@@ -1,6 +1,7 @@
 #include "app/frm_bible.h"
 #include "app/word_cleaning.h"
 #include "common/cp1252.h"
+#include "common/legacy_fonts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +38,21 @@ const QStringList& elisions() {
 
 }  // namespace
 
+bool keepsItsPunctuation(const QString& version) { return versionsKeepingPunctuation().contains(version); }
+
+void trimDrawnPunctuation(QString& mot, const QString& fontName) {
+    const QString coding = codingPunctuation(fontName);
+    const auto drawnAsPunctuation = [&](QChar c) {
+        return isLegacyFontFamily(fontName) ? coding.contains(c) : c.isPunct();
+    };
+    qsizetype first = 0, end = mot.size();
+    while (first < end && drawnAsPunctuation(mot[first])) ++first;
+    while (end > first && drawnAsPunctuation(mot[end - 1])) --end;
+    mot = mot.mid(first, end - first);
+}
+
 void fctEnleverPonctuation(QString& mot) {
-    if (versionsKeepingPunctuation().contains(frmBible->cboversion->Text())) return;
+    if (keepsItsPunctuation(frmBible->cboversion->Text())) return;
     for (QChar c : punctuation()) mot.remove(c);
     for (const QString& prefix : elisions())
         if (mot.startsWith(prefix)) mot.remove(0, 2);

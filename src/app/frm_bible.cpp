@@ -92,9 +92,11 @@ FrmBible::FrmBible() {
     setFontName(lblchapitre, u"Palatino Linotype"_s);
     setFontSize(lblchapitre, 9.75);
     lblchapitre->setAlignment(Alignment::Center);
-    // The reference label overlaps the lower part of the arrows: the arrows stay on top, clickable.
+    // The reference label overlaps the lower part of the arrows: the arrows stay on top, clickable,
+    // and a reference too long for the room between them is cut short rather than drawn over them.
     lblprecedent->raise();
     lblsuivant->raise();
+    lblchapitre->setElideInset(tw(735 - 240));
 
     txtPassage = new RichTextBox(c);
     setGeometryTwips(txtPassage, 360, 2760, 6135, 1815);
@@ -143,6 +145,10 @@ FrmBible::FrmBible() {
     txtVerset->GotFocus = [this] { txtVerset_GotFocus(); };
     txtChapitre->KeyPress = [this](int& k) { txtChapitre_KeyPress(k); };
     txtVerset->KeyPress = [this](int& k) { txtVerset_KeyPress(k); };
+    // Text pasted or dropped into the chapter and verse boxes is filtered as typed keys are, so
+    // that no word reaches the verse and loads it.
+    txtChapitre->setPasteFiltered(true);
+    txtVerset->setPasteFiltered(true);
     txtVerset->Change = [this] { txtVerset_Change(); };
     lblprecedent->Click = [this] { lblprecedent_Click(); };
     lblsuivant->Click = [this] { lblsuivant_Click(); };

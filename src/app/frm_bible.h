@@ -18,47 +18,47 @@ public:
     FrmBible();
 
     // Current passage
-    ComboBox* cboversion;
-    ComboBox* cbolivre;
-    TextBox* txtChapitre;
-    TextBox* txtVerset;
+    ComboBox* cboversion = nullptr;
+    ComboBox* cbolivre = nullptr;
+    TextBox* txtChapitre = nullptr;
+    TextBox* txtVerset = nullptr;
     // Passage shown
-    RichTextBox* txtPassage;
-    Label* lblchapitre;
+    RichTextBox* txtPassage = nullptr;
+    Label* lblchapitre = nullptr;
 
-    CommandButton* btnGo;
-    CommandButton* btnQuitter;
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    Label* Label5;
-    Label* Label6;
-    Label* Label10;
-    Label* lblprecedent;
-    Label* lblsuivant;
-    PictureBox* Picture1;
+    CommandButton* btnGo = nullptr;
+    CommandButton* btnQuitter = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label4 = nullptr;
+    Label* Label5 = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label10 = nullptr;
+    Label* lblprecedent = nullptr;
+    Label* lblsuivant = nullptr;
+    PictureBox* Picture1 = nullptr;
     // Hidden controls other windows use
-    OptionButton* chkstrong;
-    PictureBox* sortievocale;
+    OptionButton* chkstrong = nullptr;
+    PictureBox* sortievocale = nullptr;
 
     // Set by the audio item of the context menus, read by the context menus.
     bool lectureEnCours = false;
 
     // Menu bar (main_menu.cpp builds it from its table; every item is reachable by name).
-    MenuItem* mnuFichier;
-    MenuItem* mnuQuit;
-    MenuItem* mnuTamoG;
-    MenuItem* mnuBHSLXX;
-    MenuItem* mnuKT;
+    MenuItem* mnuFichier = nullptr;
+    MenuItem* mnuQuit = nullptr;
+    MenuItem* mnuTamoG = nullptr;
+    MenuItem* mnuBHSLXX = nullptr;
+    MenuItem* mnuKT = nullptr;
     // The hidden submenus shown as the passage box's context menus, and the chapter-audio item.
-    MenuItem* mnuRecherche;
-    MenuItem* mnuLexiquesC;
-    MenuItem* mnuDicoC;
-    MenuItem* mnuVulgate;
-    MenuItem* mnuAudioH;
-    MenuItem* mnuContextuelFr;
-    MenuItem* mnuAudioHebrew;
+    MenuItem* mnuRecherche = nullptr;
+    MenuItem* mnuLexiquesC = nullptr;
+    MenuItem* mnuDicoC = nullptr;
+    MenuItem* mnuVulgate = nullptr;
+    MenuItem* mnuAudioH = nullptr;
+    MenuItem* mnuContextuelFr = nullptr;
+    MenuItem* mnuAudioHebrew = nullptr;
     // The item of that name, or nullptr.
     MenuItem* menuItem(const QString& name) const { return menuItems_.value(name); }
     // Items whose command is not built yet: they stay disabled whatever the context menus set.

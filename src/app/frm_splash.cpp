@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 
 FrmSplash::FrmSplash() {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A splash window: no title bar, so no box to minimise, maximise or resize it, whatever the
+    // window manager draws on framed windows.
+    setWindowFlags(Qt::SplashScreen);
     setCaption(QString());
     setBackgroundPicture(loadPicture(kPictureBackground));
     setClientSizeTwips(7395, 4245);

@@ -10,14 +10,14 @@ class FrmSplash : public Form {
 public:
     FrmSplash();
 
-    Label* lblProductName;
-    Label* lblVersion;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    PictureBox* Image1;
-    Timer* Timer1;  // 2000 ms: hand over
-    Timer* Timer2;  // 1000 ms: create the main window
+    Label* lblProductName = nullptr;
+    Label* lblVersion = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label4 = nullptr;
+    PictureBox* Image1 = nullptr;
+    Timer* Timer1 = nullptr;  // 2000 ms: hand over
+    Timer* Timer2 = nullptr;  // 1000 ms: create the main window
 
     void Form_Load() override;
     void Form_Unload() override;

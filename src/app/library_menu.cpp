@@ -70,6 +70,11 @@ void FrmBible::mnuAudioHebrew_Click() {
 
     // Play.
     const QString address = hebrewAudioAddress(cbolivre->Text(), txtChapitre->Text());
+    if (address.isEmpty()) {
+        // A book or chapter that could only steer the address: nothing is requested.
+        mnuAudioHebrew->setEnabled(true);
+        return;
+    }
     frmBrowser.get();
     frmBrowser->setVisible(false);
     frmBrowser->cboAddress->setText(address);

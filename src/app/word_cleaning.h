@@ -9,6 +9,15 @@ namespace kestrin {
 // word, unless the main window's version is one of the texts whose punctuation is part of the word.
 void fctEnleverPonctuation(QString& mot);
 
+// Whether fctEnleverPonctuation leaves the words of `version` as they are.
+bool keepsItsPunctuation(const QString& version);
+
+// Removes from both ends of a word the punctuation that `fontName` draws there: in a coding font
+// the bytes it draws as punctuation (the accents and breathings it stores as punctuation bytes
+// stay), in any other font the punctuation characters. For the versions whose word is taken as
+// typed: the selection runs from blank to blank and so holds the comma after a word.
+void trimDrawnPunctuation(QString& mot, const QString& fontName);
+
 // The New Testament book test: a French New Testament book name becomes "nt"; any other text is
 // left unchanged. Callers pass a copy of the book name and compare it with "nt".
 void fctVerseKestrinFr(QString& livre);

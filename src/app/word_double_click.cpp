@@ -2,7 +2,6 @@
 // goes to the tool that serves that version.
 #include "app/word_double_click.h"
 
-#include "app/awaiting_targets.h"
 #include "app/frm_bible.h"
 #include "app/word_cleaning.h"
 #include "common/file_error.h"
@@ -31,11 +30,13 @@ DoubleClickRow::Action wordTo() {
 }
 
 // The Strong-tagged texts: the uncleaned trimmed selection, looked up after the passage is reloaded
-// so that the token list channel holds the verse shown (the look-up cleans the word itself).
-template <void (*F)(QString&)>
+// so that the token list channel holds the verse shown. The French look-up cleans the word itself;
+// the Hebrew one is given the word without the punctuation its font draws around it.
+template <void (*F)(QString&), bool trimPunctuation>
 DoubleClickRow::Action strongLookUp() {
     return [](FrmBible& w, QString& mot, QString&) {
         mot = vb::Trim(w.txtPassage->SelText());
+        if (trimPunctuation) trimDrawnPunctuation(mot, w.txtPassage->FontName());
         w.btnGo_Click();
         F(mot);
     };
@@ -44,31 +45,29 @@ DoubleClickRow::Action strongLookUp() {
 std::vector<DoubleClickRow> buildChain() {
     return {
         {{u"LSG"_s, u"Darby"_s, u"Crampon"_s, u"Martin"_s, u"Ostervald"_s, u"Tresmontant"_s},
-         [](FrmBible&, QString& mot, QString&) { westphalLookUp(mot); },
-         {}},
-        {{u"BHS"_s}, concordance(u"BHS"_s, true), {}},
-        {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>(), {}},
-        {{u"TOB"_s}, concordance(u"TOB"_s), {}},
-        {{u"BFC"_s}, concordance(u"BFC"_s), {}},
-        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2>(), {}},
-        {{u"JER"_s}, concordance(u"JER"_s), {}},
-        {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s), {}},
-        {{u"WH+"_s}, concordance(u"WH+"_s), {}},
-        {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s), {}},
-        {{u"NA27"_s}, wordTo<fctMorphNA27Plus>(), {}},
-        {{u"LXX"_s}, wordTo<fctMorphLXX>(), {}},
-        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus>(), {}},
+         [](FrmBible&, QString& mot, QString&) { westphalLookUp(mot); }},
+        {{u"BHS"_s}, concordance(u"BHS"_s, true)},
+        {{u"APF-G"_s}, wordTo<fctRechercheMorphAPFG>()},
+        {{u"TOB"_s}, concordance(u"TOB"_s)},
+        {{u"BFC"_s}, concordance(u"BFC"_s)},
+        {{u"LSG & Strong"_s}, strongLookUp<fctLireStrongLSG2, false>()},
+        {{u"JER"_s}, concordance(u"JER"_s)},
+        {{u"Flavius Josèphe"_s}, concordance(u"Flavius Josèphe"_s)},
+        {{u"WH+"_s}, concordance(u"WH+"_s)},
+        {{u"Tischendorf+"_s}, concordance(u"Tischendorf+"_s)},
+        {{u"NA27"_s}, wordTo<fctMorphNA27Plus>()},
+        {{u"LXX"_s}, wordTo<fctMorphLXX>()},
+        {{u"BHS+"_s}, strongLookUp<fctStrongBHSPlus, true>()},
         // These texts have no word tool: a double-click does nothing.
-        {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}, {}},
+        {{u"Scrivener"_s, u"Stephanus"_s, u"SG"_s, u"NBS"_s}, {}},
         {{u"Vulgate"_s},
          [](FrmBible&, QString& mot, QString&) {
              FrmDicoLatFr& w = *frmDicoLatFr;
              w.Show();
              w.Text1->setText(mot);
              w.btnGo_Click();
-         },
-         {}},
-        {{}, [](FrmBible&, QString& mot, QString& livre) { fctDoubleCliqueMP(mot, livre); }, {}},
+         }},
+        {{}, [](FrmBible&, QString& mot, QString& livre) { fctDoubleCliqueMP(mot, livre); }},
     };
 }
 
@@ -89,24 +88,13 @@ const DoubleClickRow& doubleClickRowFor(const QString& version) {
     return doubleClickChain().back();
 }
 
-const QStringList& doubleClickRowsAwaitingTheirTarget() {
-    static const QStringList names = [] {
-        QStringList out;
-        int n = 0;
-        for (const DoubleClickRow& row : doubleClickChain()) {
-            ++n;
-            if (!row.awaiting.isEmpty())
-                out << u"row %1 (%2): %3"_s.arg(n).arg(row.versions.join(u", "_s), row.awaiting);
-        }
-        return out;
-    }();
-    return names;
-}
-
 void cleanDoubleClickedWord(QString& mot) {
     const QString version = frmBible->cboversion->Text();
     static const QStringList keepPunctuation = {u"NA27"_s, u"Tischendorf+"_s, u"LXX"_s, u"WH+"_s};
     if (!keepPunctuation.contains(version)) fctEnleverPonctuation(mot);
+    // A word taken as typed keeps its signs but not the comma or full stop the selection holds.
+    if (keepPunctuation.contains(version) || keepsItsPunctuation(version))
+        trimDrawnPunctuation(mot, frmBible->txtPassage->FontName());
     if (version != u"NA26+"_s && version != u"NA27"_s)
         for (QChar c : {u'<', u'>', u'(', u')'}) mot.remove(c);
 }

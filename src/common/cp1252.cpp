@@ -32,6 +32,12 @@ char toByte(QChar c) {
 
 bool hasByte(QChar c) { return byteOf(c.unicode()) >= 0; }
 
+bool hasBytes(QStringView text) {
+    for (QChar c : text)
+        if (!hasByte(c)) return false;
+    return true;
+}
+
 QString decode(QByteArrayView bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* d = out.data();

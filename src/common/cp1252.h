@@ -11,6 +11,8 @@ QChar toChar(unsigned char byte);
 // The byte of a character, or '?' when the character has none.
 char toByte(QChar c);
 bool hasByte(QChar c);
+// Whether every character of the text has a byte: the text encodes without loss.
+bool hasBytes(QStringView text);
 
 QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& text);

@@ -2,11 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
+#include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,13 +52,12 @@ QString scriptString(const QString& value) {
 }
 
 void writePage(const QString& path, const QString& page) {
-    const QString real = resolvePath(path);
-    if (real.isEmpty()) throw FileError(path, u"outside the install folder"_s);
+    const QString real = resolveWritePath(path);
+    if (real.isEmpty()) throw FileError(path, u"path or folder outside the install folder"_s);
     QDir().mkpath(QFileInfo(real).absolutePath());
-    QSaveFile f(real);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError(path, f.errorString());
-    const QByteArray bytes = cp1252::encode(page);
-    if (f.write(bytes) != bytes.size() || !f.commit()) throw FileError(path, f.errorString());
+    // As a channel file: under a temporary name beside it, renamed over the old page or over a
+    // link at its place, never written through one.
+    writeText(path, page);
 }
 
 }  // namespace kestrin::html

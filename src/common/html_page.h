@@ -16,9 +16,11 @@ QString attribute(const QString& value, QChar quote = u'\'');
 // becomes a "\uHHHH" escape.
 QString scriptString(const QString& value);
 
-// Writes a page below the install folder whole, in Windows-1252: under a temporary name first,
-// then renamed over the old page, so a viewer never reads half a page. Creates the page's folder
-// when it is missing. Throws FileError.
+// Writes a page below the install folder whole, in Windows-1252, as a channel file is written:
+// under a temporary name beside it, then renamed over the old page, so a viewer never reads half a
+// page and a symbolic link at the page's place is replaced, not written through. Creates the
+// page's folder when it is missing; a folder that is really outside the install folder is refused.
+// Throws FileError.
 void writePage(const QString& path, const QString& page);
 
 }  // namespace kestrin::html

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -89,6 +91,35 @@ QByteArray resolveNativePath(const QString& path) {
         current += '/' + matchComponent(current, part);
     }
     return current;
+}
+
+QByteArray resolveNativeWritePath(const QString& path) {
+    const QByteArray native = resolveNativePath(path);
+    if (native.isEmpty()) return {};
+    char* realRoot = ::realpath(QFile::encodeName(normalizedFolder()).constData(), nullptr);
+    if (!realRoot) return {};
+    const QByteArray root(realRoot);
+    ::free(realRoot);
+    // The nearest folder on the way that exists, with every link in it followed.
+    QByteArray folder = native.left(native.lastIndexOf('/'));
+    QByteArray real;
+    while (!folder.isEmpty()) {
+        if (char* r = ::realpath(folder.constData(), nullptr)) {
+            real = r;
+            ::free(r);
+            break;
+        }
+        if (errno != ENOENT) return {};
+        folder.truncate(folder.lastIndexOf('/'));
+    }
+    const bool inside = real == root || real.startsWith(root == "/" ? root : root + '/');
+    return inside ? native : QByteArray();
+}
+
+QString resolveWritePath(const QString& path) {
+    const QByteArray raw = resolveNativeWritePath(path);
+    if (raw.isEmpty()) return {};
+    return QFile::decodeName(raw);
 }
 
 QString resolvePath(const QString& path) {

@@ -25,4 +25,12 @@ QString resolvePath(const QString& path);
 // (which have no QString form Qt can open). Empty when the path is refused.
 QByteArray resolveNativePath(const QString& path);
 
+// The path of a file to write (resolveNativePath's form), or empty when the write must be refused:
+// the path itself is refused, or the folder the file lies in is really elsewhere (a folder on the
+// way is a symbolic link to a place outside the install folder). Folders still to be created are
+// judged by the nearest one that exists. The file's own name is not followed: the writers replace
+// or refuse a link there. Reads follow links; only writes are held inside.
+QByteArray resolveNativeWritePath(const QString& path);
+QString resolveWritePath(const QString& path);
+
 }  // namespace kestrin

@@ -17,13 +17,19 @@ bool registerLegacyFonts(const QString& fontsDir);
 // ignoring case).
 bool isLegacyFontFamily(const QString& family);
 
+// The characters that the coding `family` draws as punctuation (a comma, a full stop, a sof pasuq,
+// a maqaf), as its table in fonts/ gives them; empty for a family that is not a coding font. The
+// other bytes of a coding that are punctuation in Windows-1252 draw accents, breathings or vowels.
+QString codingPunctuation(const QString& family);
+
 // The folder the fonts are installed to: the install folder followed by "/fonts".
 QString legacyFontsDir();
 
-// Writes a fontconfig file that includes the system configuration, adds `fontsDir` and makes
-// the legacy family names choose the fonts of that folder first. Returns its path (empty on
-// failure); the program puts it into FONTCONFIG_FILE before the web engine starts, so that
-// generated pages naming these families show them.
-QString writeWebFontConfig(const QString& fontsDir);
+// The fontconfig file that the build installs beside the fonts of `fontsDir` ("fonts.conf"): it
+// includes the system configuration, adds that folder and makes the legacy family names choose
+// its fonts first. Returns its path, empty when the folder has none. The program puts it into
+// FONTCONFIG_FILE before the web engine starts, so that generated pages naming these families
+// show them; nothing is written.
+QString webFontConfig(const QString& fontsDir);
 
 }  // namespace kestrin

@@ -43,25 +43,26 @@ bool writeAll(int fd, const QByteArray& bytes) {
 void setRecordWriterForTests(RecordWriter writer) { writerSeam() = std::move(writer); }
 
 void appendRecord(const QString& path, const QString& record) {
-    const QByteArray native = resolveNativePath(path);
-    if (native.isEmpty()) throw FileError(path, u"path outside the install folder"_s);
+    const QByteArray native = resolveNativeWritePath(path);
+    if (native.isEmpty()) throw FileError(path, u"path or folder outside the install folder"_s);
     struct stat before;
     const bool existed = ::lstat(native.constData(), &before) == 0;
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Opened without blocking: a named pipe nobody reads would hold the open for ever. Read access
+    // lets the last byte be checked.
+    const int fd =
+        ::open(native.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(path, u"cannot open"_s);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw FileError(path, u"not a regular file"_s);
     }
-    QByteArray bytes = cp1252::encode(record);
-    // A last line without its line end would take the record in: the record starts a line of its own.
+    // A last line without its line end would be glued to the record: end it first.
+    QByteArray bytes;
     char last = '\n';
-    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) {
-        ::close(fd);
-        throw FileError(path, u"cannot read"_s);
-    }
-    if (last != '\n') bytes.prepend("\r\n");
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = 0;
+    if (last != '\n') bytes = "\r\n";
+    bytes += cp1252::encode(record);
     struct stat after;
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0 &&
                          after.st_size == st.st_size + bytes.size();
@@ -74,7 +75,7 @@ void appendRecord(const QString& path, const QString& record) {
     }
     if (::close(fd) != 0) {
         // The bytes may not have reached the disk: take the record back out.
-        const int again = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int again = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (again >= 0) {
             [[maybe_unused]] const int cut = ::ftruncate(again, st.st_size);  // reported below either way
             ::close(again);

@@ -13,6 +13,7 @@
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
+#include "common/record_append.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +42,11 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 // Writes a file whole under a temporary name beside it, then renames it over the old file. The
 // rename replaces the directory entry itself, so a symbolic link at the path is replaced, never
-// followed, and a write that fails part-way leaves the old file as it was.
+// followed, and a write that fails part-way leaves the old file as it was. A folder that is really
+// outside the install folder is refused before anything is written.
 void writeWhole(const QString& path, const QByteArray& bytes) {
-    const QByteArray native = resolvedOrThrow(path);
+    const QByteArray native = resolveNativeWritePath(path);
+    if (native.isEmpty()) throw FileError(path, u"folder outside the install folder"_s);
     const qsizetype slash = native.lastIndexOf('/');
     QByteArray temp = native.left(slash + 1) + '.' + native.mid(slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -57,27 +60,6 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
         ::unlink(temp.constData());
         throw FileError(path, u"cannot write"_s);
     }
-}
-
-// Appends one whole record to an existing or new regular file. On failure the file is cut back to
-// its old size, so a record is either all there or not there at all. A symbolic link at the path
-// is refused rather than followed.
-void appendWhole(const QString& path, const QByteArray& bytes) {
-    const QByteArray native = resolvedOrThrow(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError(path, u"cannot open"_s);
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileError(path, u"not a regular file"_s);
-    }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written && ::ftruncate(fd, st.st_size) != 0) {
-        ::close(fd);
-        throw FileError(path, u"cannot write, and the file could not be cut back"_s);
-    }
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) throw FileError(path, u"cannot write"_s);
 }
 
 // Reads a regular file whole. Anything else (a folder, a named pipe, a device) cannot be read: it
@@ -137,7 +119,7 @@ void writeLines(const QString& path, const QStringList& lines) {
 
 void writeText(const QString& path, const QString& text) { writeWhole(path, cp1252::encode(text)); }
 
-void appendText(const QString& path, const QString& text) { appendWhole(path, cp1252::encode(text)); }
+void appendText(const QString& path, const QString& text) { appendRecord(path, text); }
 
 bool fileExists(const QString& path) {
     const QByteArray native = resolveNativePath(path);

@@ -39,13 +39,15 @@ QStringList readLines(const QString& path);
 
 // The writes below write the whole file under a temporary name in the same folder and rename it
 // over the old one: a symbolic link at the path is replaced, never written through, and a write that
-// fails leaves the old file as it was. They throw FileError.
+// fails leaves the old file as it was. A file whose folder is really outside the install folder (a
+// folder on the way links elsewhere) is not written. They throw FileError.
 // Writes a file whole: each line ended with CR LF.
 void writeLines(const QString& path, const QStringList& lines);
 // Writes text as it stands (line ends included), Windows-1252.
 void writeText(const QString& path, const QString& text);
-// Appends text as it stands, as one record: written, flushed and checked, and on failure the file
-// is cut back to its old size. A symbolic link at the path is refused. Throws FileError.
+// Appends text as one record, as appendRecord does (record_append.h): on a line of its own,
+// written, flushed and checked, and on failure the file is cut back to its old size. Throws
+// FileError.
 void appendText(const QString& path, const QString& text);
 
 bool fileExists(const QString& path);

@@ -31,50 +31,73 @@ bool verseKey(QByteArrayView line, QString& key) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The key line of a Tresmontant verse, "Mt 5-3-...", as the list shows it: "Mt 5:3 ".
-bool gospelKey(QByteArrayView line, QString& key) {
+// The key line of a Tresmontant verse begins "Mt 5-3-": a gospel, a blank, the chapter, "-", the
+// verse and "-". Gives the length of that beginning, 0 for any other line.
+qsizetype gospelKeyLength(QByteArrayView line) {
     static const char* const gospels[] = {"Mt ", "Mc ", "Lc ", "Jn "};
     bool gospel = false;
     for (const char* g : gospels)
         if (line.startsWith(QByteArrayView(g))) gospel = true;
-    if (!gospel) return false;
+    if (!gospel) return 0;
     qsizetype i = 3;
-    const qsizetype chapterBegin = i;
-    while (i < line.size() && isDigit(line[i])) ++i;
-    if (i == chapterBegin || i >= line.size() || line[i] != '-') return false;
-    const qsizetype chapterEnd = i++;
-    const qsizetype verseBegin = i;
-    while (i < line.size() && isDigit(line[i])) ++i;
-    if (i == verseBegin || i >= line.size() || line[i] != '-') return false;
-    key = cp1252::decode(line.first(3)) +
-          cp1252::decode(line.sliced(chapterBegin, chapterEnd - chapterBegin)) + u':' +
-          cp1252::decode(line.sliced(verseBegin, i - verseBegin)) + u' ';
-    return true;
+    for (int part = 0; part < 2; ++part) {
+        const qsizetype digits = i;
+        while (i < line.size() && isDigit(line[i])) ++i;
+        if (i == digits || i >= line.size() || line[i] != '-') return 0;
+        ++i;
+    }
+    return i;
 }
 
-// Finds the key of the Tresmontant verse a line belongs to, reading back from the line's start to
-// the key line found last (whose place and key the caller keeps).
-bool keyOfVerse(const QByteArray& text, qsizetype lineBegin, qsizetype& lastKeyAt, QString& lastKey) {
-    qsizetype begin = lineBegin;
-    while (begin > lastKeyAt) {
-        qsizetype end = begin;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        QString key;
-        if (gospelKey(QByteArrayView(text.constData() + begin, end - begin), key)) {
-            lastKeyAt = begin;
-            lastKey = key;
-            return true;
-        }
-        if (begin == 0) break;
-        // The line before: back over its line end, then to its start.
-        qsizetype prev = begin;
-        if (prev > 0 && text[prev - 1] == '\n') --prev;
-        if (prev > 0 && text[prev - 1] == '\r') --prev;
-        while (prev > 0 && text[prev - 1] != '\r' && text[prev - 1] != '\n') --prev;
-        begin = prev;
-    }
-    return lastKeyAt >= 0 && begin == lastKeyAt;
+// The key as the list shows it: "Mt 5-3-" gives "Mt 5:3 ".
+QString gospelKeyText(QByteArrayView key) {
+    QString text = cp1252::decode(key.chopped(1)) + u' ';
+    text[text.indexOf(u'-')] = u':';
+    return text;
 }
+
+// The key of the Tresmontant verse each hit line belongs to: the last key line at or before it.
+// Hits come in file order: from each hit's line the lines are read back to the nearest key line or
+// to the lines an earlier hit has read, whose key carries forward, so each line is read at most
+// once. Only the key a hit takes is decoded. Before the first key line there is no key: an empty
+// one.
+class GospelKeys {
+public:
+    explicit GospelKeys(const QByteArray& text) : text_(text) {}
+    const QString& keyOf(qsizetype lineBegin) {
+        const char* p = text_.constData();
+        const qsizetype n = text_.size();
+        for (qsizetype begin = lineBegin; begin >= unread_;) {
+            qsizetype end = begin;
+            while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
+            if (const qsizetype length = gospelKeyLength(QByteArrayView(p + begin, end - begin))) {
+                keyAt_ = begin;
+                keyLength_ = length;
+                break;
+            }
+            if (begin == 0) break;
+            // The line before: back over its line end, then to its start.
+            qsizetype before = begin;
+            if (p[before - 1] == '\n') --before;
+            if (before > 0 && p[before - 1] == '\r') --before;
+            while (before > 0 && p[before - 1] != '\r' && p[before - 1] != '\n') --before;
+            begin = before;
+        }
+        unread_ = lineBegin + 1;
+        if (keyAt_ != decodedAt_) {
+            key_ = gospelKeyText(QByteArrayView(p + keyAt_, keyLength_));
+            decodedAt_ = keyAt_;
+        }
+        return key_;
+    }
+
+private:
+    const QByteArray& text_;
+    qsizetype unread_ = 0;  // lines that begin before this offset have been read
+    qsizetype keyAt_ = -1, keyLength_ = 0;
+    qsizetype decodedAt_ = -1;  // the key line whose text key_ holds
+    QString key_;
+};
 
 void runCorpus(const CorpusConcordance& row, QString& mot) {
     FrmTamoGraphe& w = *frmTamoGraphe;
@@ -94,8 +117,7 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
     runStep([&] {
         const TextFile file(installPath(QString::fromUtf16(row.corpus)));
         const QByteArray& text = file.bytes();
-        qsizetype lastKeyAt = -1;
-        QString lastKey;
+        GospelKeys keys(text);
         forEachLineHolding(
             text, ScanWord(mot), row.anyCase ? Letters::AnyCase : Letters::Exact,
             [&](QByteArrayView line, qsizetype lineBegin) {
@@ -111,8 +133,7 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
                                             u"..."_s;
                         break;
                     case HitLine::GospelKey:
-                        if (!keyOfVerse(text, lineBegin, lastKeyAt, lastKey)) return;  // before any verse
-                        item = lastKey;
+                        item = keys.keyOf(lineBegin);
                         break;
                 }
                 ++count;

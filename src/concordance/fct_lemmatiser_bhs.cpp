@@ -1,6 +1,8 @@
 // The Hebrew hover page of a verse, built by driving the Hebrew morphology window: it loads the
 // verse in the WHM text, each word is analysed in turn there, and its lemma, gloss and analysis
 // make the word's item.
+#include <algorithm>
+
 #include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
@@ -34,8 +36,12 @@ void fctLemmatiserBHS(const QString& livre, const QString& chapitre, const QStri
     for (const QString& line : std::as_const(lines))
         if (!line.isEmpty()) words->AddItem(vb::Trim(line));
 
+    // Entry i of the work list and entry i of the window's list are paired as far as both go: a
+    // verse the window could not load (no module for its book) leaves the word file of an earlier
+    // verse, whose words the window's empty list does not hold.
+    const int paired = std::min(words->ListCount(), w.lstWHM->ListCount());
     QStringList items;
-    for (int i = 0; i < words->ListCount(); ++i) {
+    for (int i = 0; i < paired; ++i) {
         runStep([&] {
             w.lstWHM->setListIndex(i);
             const QString entry = words->List(i);

@@ -1,5 +1,7 @@
 #include "concordance/frm_tamo_graphe.h"
 
+#include <algorithm>
+
 #include "app/frm_bible.h"
 #include "app/pictures.h"
 #include "common/cp1252.h"
@@ -120,6 +122,9 @@ FrmTamoGraphe::FrmTamoGraphe() {
     setFontName(Label1, u"Courier New"_s);
     setFontName(Label2, u"Symbol"_s);
     Label2->setStyleSheet(u"color: palette(mid)"_s);
+    // Both names reach past the window's right edge: they are centred in the part in view, where
+    // our wider faces still show them whole.
+    for (Label* l : {Label1, Label2}) l->resize(std::min(l->width(), c->width() - l->x()), l->height());
 
     txtRecherche = new TextBox(c);
     setGeometryTwips(txtRecherche, 2040, 1200, 1815, 405);

@@ -23,18 +23,18 @@ class FrmTamoGraphe : public Form {
 public:
     FrmTamoGraphe();
 
-    TextBox* txtRecherche;
-    ComboBox* cboversion;
-    CommandButton* btnRechercher;
-    ListBox* lstResultat;
-    MultiLineTextBox* Text1;
-    Label* lblResultat;
-    CommandButton* Command1;
-    CommandButton* Command2;
-    Timer* Timer1;
-    PictureBox* Picture1;
-    Label* Label1;
-    Label* Label2;
+    TextBox* txtRecherche = nullptr;
+    ComboBox* cboversion = nullptr;
+    CommandButton* btnRechercher = nullptr;
+    ListBox* lstResultat = nullptr;
+    MultiLineTextBox* Text1 = nullptr;
+    Label* lblResultat = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    Timer* Timer1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label2 = nullptr;
 
     void Form_Load() override;
     // The search for the search box's word in the version box's version.

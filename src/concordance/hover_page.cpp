@@ -31,6 +31,8 @@ QString styleBlock(const QString& top, const QString& background) {
         u"position: absolute;"_s,
         u"top: "_s + top + u';',
         u"left: 1em;"_s,
+        // The panel is placed inside the hovered word, which alone would make it as narrow.
+        u"min-width: 16em;"_s,
         u"background: "_s + background + u';',
         u"text-align: left;"_s,
         u"color: black;"_s,

@@ -8,7 +8,7 @@
 // lexicons and decoders are escaped by the item builders; the pages' own literals go out as stored.
 namespace kestrin::hover {
 
-// The 25-line style block (CR LF between lines, none after the last); `top` is "2em" or "3em",
+// The 26-line style block (CR LF between lines, none after the last); `top` is "2em" or "3em",
 // `background` "#FFFFCE" or "#FFFFCC".
 QString styleBlock(const QString& top, const QString& background);
 

@@ -46,7 +46,9 @@ QString lineText(const QByteArray& bytes, qsizetype start) {
     return cp1252::decode(QByteArrayView(bytes.constData() + start, lineEnd(bytes, start) - start));
 }
 
-qsizetype findLine(const QByteArray& bytes, qsizetype from, const QByteArray& key, bool whole) {
+qsizetype findLine(const QByteArray& bytes, qsizetype from, const QString& text, bool whole) {
+    if (!cp1252::hasBytes(text)) return -1;
+    const QByteArray key = cp1252::encode(text);
     const qsizetype n = bytes.size();
     if (key.isEmpty()) {
         // Every line starts with the empty key; only an empty line equals it.

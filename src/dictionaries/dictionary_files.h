@@ -18,8 +18,9 @@ qsizetype lineEnd(const QByteArray& bytes, qsizetype start);
 // The start of the line after the one starting at `start`, or bytes.size() at the end of the file.
 qsizetype nextLine(const QByteArray& bytes, qsizetype start);
 QString lineText(const QByteArray& bytes, qsizetype start);
-// The first line starting at or after `from` whose first bytes are `key` (or that is exactly
-// `key` when `whole`), or -1. `from` must be the start of a line.
-qsizetype findLine(const QByteArray& bytes, qsizetype from, const QByteArray& key, bool whole);
+// The first line starting at or after `from` whose first characters are `key` (or that is exactly
+// `key` when `whole`), or -1. `from` must be the start of a line. A key holding a character that
+// Windows-1252 has no byte for begins no line.
+qsizetype findLine(const QByteArray& bytes, qsizetype from, const QString& key, bool whole);
 
 }  // namespace kestrin

@@ -18,10 +18,10 @@ QString finishArticleText(const QString& text);
 // box; a word taken from the list or the word box; the not-found answer; the word hand-back.
 class FrmEncyclopedia : public Form {
 public:
-    TextBox* txtMot;
-    ComboBox* cboListe;
-    CommandButton* btnGo;
-    RichTextBox* txtResultat;
+    TextBox* txtMot = nullptr;
+    ComboBox* cboListe = nullptr;
+    CommandButton* btnGo = nullptr;
+    RichTextBox* txtResultat = nullptr;
 
     virtual void btnGo_Click() = 0;
     void cboListe_Click();

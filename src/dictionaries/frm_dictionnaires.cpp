@@ -1,7 +1,6 @@
 #include "dictionaries/frm_dictionnaires.h"
 
 #include "app/pictures.h"
-#include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_files.h"
@@ -156,7 +155,7 @@ void FrmDictionnaires::searchInWindow(const QString& file, const QString& term) 
     QString gathered;
     QByteArray bytes;
     if (!file.isEmpty() && readDictionaryBytes(u"\\modules\\dictionnaires\\"_s + file, bytes)) {
-        qsizetype at = findLine(bytes, 0, cp1252::encode(key), false);
+        qsizetype at = findLine(bytes, 0, key, false);
         if (at >= 0) {
             gathered = lineText(bytes, at);
             for (at = nextLine(bytes, at); at < bytes.size(); at = nextLine(bytes, at)) {

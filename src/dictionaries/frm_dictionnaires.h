@@ -12,21 +12,21 @@ class FrmDictionnaires : public Form {
 public:
     FrmDictionnaires();
 
-    TextBox* txtRecherche;
-    CommandButton* btnRechercher;
-    CommandButton* btnQuitter;
-    ComboBox* cboEncyclo;
-    Label* Label2;
-    RichTextBox* txtResultat;
+    TextBox* txtRecherche = nullptr;
+    CommandButton* btnRechercher = nullptr;
+    CommandButton* btnQuitter = nullptr;
+    ComboBox* cboEncyclo = nullptr;
+    Label* Label2 = nullptr;
+    RichTextBox* txtResultat = nullptr;
     // Hidden; callers set optEaston or optSmith, nothing reads them.
-    OptionButton* optEaston;
-    OptionButton* optHitch;
-    OptionButton* optSmith;
-    OptionButton* optEncyclopaedia;
-    OptionButton* optKJVD;
-    OptionButton* optCBC;
-    Label* Label1;
-    Label* lblCBC;
+    OptionButton* optEaston = nullptr;
+    OptionButton* optHitch = nullptr;
+    OptionButton* optSmith = nullptr;
+    OptionButton* optEncyclopaedia = nullptr;
+    OptionButton* optKJVD = nullptr;
+    OptionButton* optCBC = nullptr;
+    Label* Label1 = nullptr;
+    Label* lblCBC = nullptr;
 
     void Form_Load() override;
     // Public: looks the word box's text up in the dictionary the list names.

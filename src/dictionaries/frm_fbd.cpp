@@ -1,6 +1,5 @@
 #include "dictionaries/frm_fbd.h"
 
-#include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_files.h"
 
@@ -22,7 +21,7 @@ QString fbdArticles(const QString& word, const QString& endTitle) {
     QByteArray bytes;
     if (!readDictionaryBytes(u"\\modules\\dictionnaires\\FBD.txt"_s, bytes)) return {};
     const QString end = vb::Replace(endTitle, u"?"_s, QString());
-    const QByteArray title = cp1252::encode(vb::UCase(word));
+    const QString title = vb::UCase(word);
     QString articles;
     qsizetype at = 0;
     while ((at = findLine(bytes, at, title, true)) >= 0) {

@@ -15,14 +15,14 @@ class FrmGrammaire : public Form {
 public:
     FrmGrammaire();
 
-    RichTextBox* txtAnalyse;  // the analysis box: several lines, Enter starts a new one
-    ListBox* List1;           // the categories
-    CheckBox* chkExact;
-    CommandButton* btnGo;
-    ListBox* lstGrammaires;    // the books
-    CommandButton* btnFermer;  // hidden; the cancel button
-    TextBox* Text1;            // hidden; "hébreu" selects the Hebrew grammars
-    Timer* Timer1;
+    RichTextBox* txtAnalyse = nullptr;  // the analysis box: several lines, Enter starts a new one
+    ListBox* List1 = nullptr;           // the categories
+    CheckBox* chkExact = nullptr;
+    CommandButton* btnGo = nullptr;
+    ListBox* lstGrammaires = nullptr;    // the books
+    CommandButton* btnFermer = nullptr;  // hidden; the cancel button
+    TextBox* Text1 = nullptr;            // hidden; "hébreu" selects the Hebrew grammars
+    Timer* Timer1 = nullptr;
 
     // Public: the Hebrew morphology window calls it.
     void btnGo_Click();

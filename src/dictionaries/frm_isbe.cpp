@@ -1,6 +1,5 @@
 #include "dictionaries/frm_isbe.h"
 
-#include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_files.h"
 
@@ -11,7 +10,7 @@ namespace kestrin {
 QString isbeArticle(const QString& title) {
     QByteArray bytes;
     if (!readDictionaryBytes(u"\\modules\\dictionnaires\\ISBE.txt"_s, bytes)) return {};
-    qsizetype at = findLine(bytes, 0, cp1252::encode(u'\\' + vb::UCase(title) + u'\\'), true);
+    qsizetype at = findLine(bytes, 0, u'\\' + vb::UCase(title) + u'\\', true);
     if (at < 0) return {};
     QString article;
     for (at = nextLine(bytes, at); at < bytes.size(); at = nextLine(bytes, at)) {

@@ -7,7 +7,7 @@ namespace kestrin {
 class FrmISBE : public FrmEncyclopedia {
 public:
     FrmISBE();
-    CommandButton* btnFermer;  // hidden: the cancel button
+    CommandButton* btnFermer = nullptr;  // hidden: the cancel button
 
     void Form_Load() override;
     void btnGo_Click() override;

@@ -12,11 +12,11 @@ class FrmReferences : public Form {
 public:
     FrmReferences();
 
-    TextBox* txtPage;
-    CommandButton* btnPrecedent;  // "<"
-    CommandButton* btnSuivant;    // ">"
-    ComboBox* cboRef;
-    PictureBox* imgPage;
+    TextBox* txtPage = nullptr;
+    CommandButton* btnPrecedent = nullptr;  // "<"
+    CommandButton* btnSuivant = nullptr;    // ">"
+    ComboBox* cboRef = nullptr;
+    PictureBox* imgPage = nullptr;
 
     void Form_Load() override;
     void btnPrecedent_Click();

@@ -164,8 +164,9 @@ void FrmWestphal::cboContenu_LostFocus() {
 
 void FrmWestphal::Command1_Click() {
     runStep([this] {
-        const QString picture = atlasPicture(cboAtlas->Text());
-        if (!picture.isEmpty()) frmBrowser->cboAddress->setText(installPath(picture));
+        // The address box shows the path as the system writes it, not with the stored back slashes.
+        QString picture = atlasPicture(cboAtlas->Text());
+        if (!picture.isEmpty()) frmBrowser->cboAddress->setText(installPath(picture.replace(u'\\', u'/')));
     });
 }
 

@@ -13,15 +13,15 @@ class FrmWestphal : public Form {
 public:
     FrmWestphal();
 
-    TextBox* txtMot;
-    CommandButton* btnGo;
-    RichTextBox* txtResultat;
-    Label* Label1;
-    ComboBox* cboAtlas;
-    CommandButton* Command1;
-    Label* btnFermer;
-    Label* lblRech2;  // hidden: the pending-list flag ("ok" or empty)
-    ComboBox* cboContenu;
+    TextBox* txtMot = nullptr;
+    CommandButton* btnGo = nullptr;
+    RichTextBox* txtResultat = nullptr;
+    Label* Label1 = nullptr;
+    ComboBox* cboAtlas = nullptr;
+    CommandButton* Command1 = nullptr;
+    Label* btnFermer = nullptr;
+    Label* lblRech2 = nullptr;  // hidden: the pending-list flag ("ok" or empty)
+    ComboBox* cboContenu = nullptr;
 
     void Form_Load() override;
     void txtMot_Click();

@@ -14,13 +14,13 @@ class FrmDicoLatFr : public Form {
 public:
     FrmDicoLatFr();
 
-    TextBox* Text1;
-    CheckBox* Option1;
-    CommandButton* btnGo;
-    CommandButton* Command1;
-    MultiLineTextBox* Text2;
-    MultiLineTextBox* txtWords;
-    ListBox* List1;
+    TextBox* Text1 = nullptr;
+    CheckBox* Option1 = nullptr;
+    CommandButton* btnGo = nullptr;
+    CommandButton* Command1 = nullptr;
+    MultiLineTextBox* Text2 = nullptr;
+    MultiLineTextBox* txtWords = nullptr;
+    ListBox* List1 = nullptr;
 
     void btnGo_Click();
     void Command1_Click();

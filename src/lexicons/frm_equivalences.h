@@ -22,13 +22,13 @@ class FrmEquivalences : public Form {
 public:
     explicit FrmEquivalences(EquivalenceSide side);
 
-    Label* Label1;
-    TextBox* txtstrong;
-    CommandButton* Command1;
-    CommandButton* Command2;
-    RichTextBox* txtResultat;
-    MultiLineTextBox* Text1;  // hidden, unused
-    CommandButton* Command3;  // hidden; Greek to Hebrew only, else nullptr
+    Label* Label1 = nullptr;
+    TextBox* txtstrong = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    RichTextBox* txtResultat = nullptr;
+    MultiLineTextBox* Text1 = nullptr;  // hidden, unused
+    CommandButton* Command3 = nullptr;  // hidden; Greek to Hebrew only, else nullptr
 
     void Command1_Click();
     void Command2_Click();
@@ -53,7 +53,7 @@ public:
 class FrmTSK : public Form {
 public:
     FrmTSK();
-    TextBox* Text;
+    TextBox* Text = nullptr;
 };
 
 inline FormHandle<FrmGrecHebreu> frmGrecHebreu;

@@ -11,14 +11,14 @@ class FrmGF : public Form {
 public:
     FrmGF();
 
-    OptionButton* optGrec;
-    OptionButton* optfra;
-    TextBox* Text1;
-    CommandButton* Command1;
-    CommandButton* Command2;
-    Label* Label2;
-    MultiLineTextBox* txtResult;
-    Label* Label1;  // hidden: receives the answer
+    OptionButton* optGrec = nullptr;
+    OptionButton* optfra = nullptr;
+    TextBox* Text1 = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    Label* Label2 = nullptr;
+    MultiLineTextBox* txtResult = nullptr;
+    Label* Label1 = nullptr;  // hidden: receives the answer
 
     void Form_Load() override;
     void optGrec_Click();

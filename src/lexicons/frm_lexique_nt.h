@@ -13,28 +13,28 @@ class FrmLexiqueNT : public Form {
 public:
     FrmLexiqueNT();
 
-    TextBox* txtGrec;
-    MultiLineTextBox* txtFrancais;
-    TextBox* txtVientde;
-    MultiLineTextBox* txtAnalyse;
-    CommandButton* btnAjouter;
-    CommandButton* btnFermer;
-    TextBox* txtCode;
-    MultiLineTextBox* txtNotes;
-    CommandButton* btnEffacer;
-    CommandButton* btnRechercher;
-    CommandButton* btnGo;
-    Timer* Timer1;
-    Timer* Timer2;
-    Label* lblGrec;
-    Label* lblFrancais;
-    Label* lblVientde;
-    Label* lblAnalyse;
-    Label* lblCode;
+    TextBox* txtGrec = nullptr;
+    MultiLineTextBox* txtFrancais = nullptr;
+    TextBox* txtVientde = nullptr;
+    MultiLineTextBox* txtAnalyse = nullptr;
+    CommandButton* btnAjouter = nullptr;
+    CommandButton* btnFermer = nullptr;
+    TextBox* txtCode = nullptr;
+    MultiLineTextBox* txtNotes = nullptr;
+    CommandButton* btnEffacer = nullptr;
+    CommandButton* btnRechercher = nullptr;
+    CommandButton* btnGo = nullptr;
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+    Label* lblGrec = nullptr;
+    Label* lblFrancais = nullptr;
+    Label* lblVientde = nullptr;
+    Label* lblAnalyse = nullptr;
+    Label* lblCode = nullptr;
 
-    MenuItem* mnuQuit;
-    MenuItem* mnuConsultation;
-    MenuItem* mnuEdition;
+    MenuItem* mnuQuit = nullptr;
+    MenuItem* mnuConsultation = nullptr;
+    MenuItem* mnuEdition = nullptr;
 
     void Form_Load() override;
     void mnuConsultation_Click();

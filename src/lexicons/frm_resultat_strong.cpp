@@ -35,8 +35,8 @@ FrmResultatStrong::FrmResultatStrong() {
 }
 
 void FrmResultatStrong::setFormFont(const QString& name, double points) {
-    setFontName(this, name);
-    setFontSize(this, points);
+    fontName_ = name;
+    fontSize_ = points;
 }
 
 void FrmResultatStrong::Command1_Click() { Unload(); }

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <initializer_list>
 
+#include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/record_append.h"
@@ -13,9 +14,6 @@ namespace kestrin {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The digest of the built-in password; the password itself is not kept.
-const QString kDefaultPasswordDigest = u"3701dbb09881814039412ff7a627bdca960d4304b6c7a317d3abe2856416a45b"_s;
 
 bool holdsAny(const QString& field, std::initializer_list<const char16_t*> marks) {
     for (const char16_t* m : marks)
@@ -64,6 +62,11 @@ bool appendUserLexiconEntry(const QString& path, const std::optional<QString>& r
         MsgBox(kEntreeRefusee, vbOKOnly + vbExclamation);
         return false;
     }
+    // The file holds one byte per character: a character without one would be stored as "?".
+    if (!cp1252::hasBytes(*record)) {
+        MsgBox(kCaractereRefuse, vbOKOnly + vbExclamation);
+        return false;
+    }
     try {
         appendRecord(installPath(path), u'"' + *record + u"\"\r\n"_s);
         return true;
@@ -73,10 +76,13 @@ bool appendUserLexiconEntry(const QString& path, const std::optional<QString>& r
     }
 }
 
+QString lexiconEditPasswordDigest() {
+    return setting(kEditPasswordSetting, kBuiltInEditPasswordDigest).toLower();
+}
+
 bool isLexiconEditPassword(const QString& typed) {
-    const QString expected = setting(kEditPasswordSetting, kDefaultPasswordDigest).toLower();
     const QByteArray digest = QCryptographicHash::hash(typed.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QString::fromLatin1(digest) == expected;
+    return QString::fromLatin1(digest) == lexiconEditPasswordDigest();
 }
 
 }  // namespace kestrin

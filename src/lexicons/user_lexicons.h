@@ -12,6 +12,8 @@ inline const QString kLexiqueGrecUtilisateur = QStringLiteral("\\tools\\lexiqueg
 
 inline const QString kEntreeRefusee =
     QStringLiteral("Entrée refusée : un champ contient un guillemet ou une marque 1/, 2/, 3/ interdite.");
+inline const QString kCaractereRefuse =
+    QStringLiteral("Entrée refusée : un champ contient un caractère que le lexique ne peut pas enregistrer.");
 inline const QString kAjoutImpossible = QStringLiteral("Impossible d'ajouter cette entrée au lexique.");
 
 // A box's text on one line: each line break (CR LF, CR or LF) becomes one blank.
@@ -30,14 +32,20 @@ std::optional<QString> hebrewLexiconRecord(const QString& hebreu, const QString&
 std::optional<QString> greekLexiconRecord(const QString& grec, const QString& francais, const QString& notes);
 
 // Appends the record, between double quotes and followed by CR LF, to the user lexicon `path`.
-// A refused record shows kEntreeRefusee and writes nothing; a failed append leaves the file as it
-// was and shows kAjoutImpossible (exclamation boxes). Returns whether the entry was written.
+// A refused record shows kEntreeRefusee, a record holding a character that Windows-1252 has no
+// byte for shows kCaractereRefuse, and neither writes anything; a failed append leaves the file as
+// it was and shows kAjoutImpossible (exclamation boxes). Returns whether the entry was written.
 bool appendUserLexiconEntry(const QString& path, const std::optional<QString>& record);
 
 // The setting that holds the SHA-256 digest (hexadecimal) of the Hebrew lexicon's edit password.
 inline const QString kEditPasswordSetting = QStringLiteral("mot_de_passe_lexique_sha256");
-// Whether `typed` is the edit password: the digest of its UTF-8 bytes equals the setting's value
-// (upper or lower case), whose default is the digest of the program's built-in password.
+// The digest of the program's built-in edit password (the password itself is not kept).
+inline const QString kBuiltInEditPasswordDigest =
+    QStringLiteral("3701dbb09881814039412ff7a627bdca960d4304b6c7a317d3abe2856416a45b");
+// The digest a typed password must give: the setting's value in lower case, or without the setting
+// the built-in digest.
+QString lexiconEditPasswordDigest();
+// Whether `typed` is the edit password: the digest of its UTF-8 bytes is lexiconEditPasswordDigest().
 bool isLexiconEditPassword(const QString& typed);
 
 }  // namespace kestrin

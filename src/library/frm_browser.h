@@ -16,12 +16,12 @@ class FrmBrowser : public Form {
 public:
     FrmBrowser();
 
-    PictureBox* picAddress;
-    Label* lblAddress;
-    ComboBox* cboAddress;
-    QToolBar* tbToolBar;
-    WebView* brwWebBrowser;
-    Timer* timTimer;
+    PictureBox* picAddress = nullptr;
+    Label* lblAddress = nullptr;
+    ComboBox* cboAddress = nullptr;
+    QToolBar* tbToolBar = nullptr;
+    WebView* brwWebBrowser = nullptr;
+    Timer* timTimer = nullptr;
     // The six toolbar pictures.
     std::vector<QIcon> imlIcons;
 

@@ -13,9 +13,9 @@ class FrmClaviers : public Form {
 public:
     FrmClaviers();
 
-    OptionButton* optGrec;
-    OptionButton* optHebreu;
-    PictureBox* pct;
+    OptionButton* optGrec = nullptr;
+    OptionButton* optHebreu = nullptr;
+    PictureBox* pct = nullptr;
 
     void optGrec_Click();
     void optHebreu_Click();

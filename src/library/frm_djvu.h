@@ -10,7 +10,7 @@ class FrmDJVU : public Form {
 public:
     FrmDJVU();
 
-    DjVuView* ctldjvu;
+    DjVuView* ctldjvu = nullptr;
 };
 
 inline FormHandle<FrmDJVU> frmDJVU;

@@ -9,9 +9,9 @@ namespace kestrin {
 class FrmNotes : public Form {
 public:
     FrmNotes();
-    Label* Label1;
-    RichTextBox* RichTextBox1;
-    PictureBox* Picture1;
+    Label* Label1 = nullptr;
+    RichTextBox* RichTextBox1 = nullptr;
+    PictureBox* Picture1 = nullptr;
     void Picture1_Click();
 };
 

@@ -12,10 +12,10 @@ namespace kestrin {
 class FrmOutils : public Form {
 public:
     FrmOutils();
-    QCalendarWidget* Calendrier;
-    TextBox* txtJour;
-    ComboBox* cboVersion;
-    RichTextBox* txtResultat;
+    QCalendarWidget* Calendrier = nullptr;
+    TextBox* txtJour = nullptr;
+    ComboBox* cboVersion = nullptr;
+    RichTextBox* txtResultat = nullptr;
 
     void Form_Load() override;
     void Calendrier_Click();

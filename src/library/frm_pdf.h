@@ -9,7 +9,7 @@ class FrmPDF : public Form {
 public:
     FrmPDF();
 
-    PdfView* pdfmain;
+    PdfView* pdfmain = nullptr;
 
     void Form_Load() override;
     void Form_Resize() override;

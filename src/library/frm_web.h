@@ -11,10 +11,10 @@ namespace kestrin {
 class FrmWeb : public Form {
 public:
     FrmWeb();
-    OptionButton* Option1;
-    QTabBar* TabStrip1;
-    TextBox* Text1;
-    CommandButton* Command1;
+    OptionButton* Option1 = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    TextBox* Text1 = nullptr;
+    CommandButton* Command1 = nullptr;
     void Command1_Click();
 };
 

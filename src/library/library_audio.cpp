@@ -1,4 +1,6 @@
 // The chapter audio of the Hebrew context menu: the address of the recording of a chapter.
+#include <algorithm>
+
 #include "common/book_tables.h"
 #include "common/vbstring.h"
 #include "library/frm_browser.h"
@@ -20,11 +22,16 @@ QString recordingName(const QString& livre) {
     return name.isEmpty() ? livre : name;
 }
 
+bool onlyDots(const QString& value) {
+    return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) { return c == u'.'; });
+}
+
 }  // namespace
 
 bool hasHebrewAudio(const QString& version) { return kAudioVersions.contains(version); }
 
 QString hebrewAudioAddress(const QString& livre, const QString& chapitre) {
+    if (onlyDots(livre) || onlyDots(chapitre)) return {};
     const QString name = vb::LCase(recordingName(livre));
     const QString number = threeDigits(chapitre);
     return webAddress(web_hosts::kAudioBible, u"/audio/0123/OT/OTaudio/"_s + addressValue(name) + u"/"_s +

@@ -22,7 +22,9 @@ void openCriticalApparatus(const QString& livre, const QString& chapitre, const 
 
 // Whether a version has the chapter recordings of the audio site ("BHS", "BHS+", "TM").
 bool hasHebrewAudio(const QString& version);
-// The address of the recording of a chapter of an Old Testament book.
+// The address of the recording of a chapter of an Old Testament book. Empty, so that nothing is
+// requested, when the book or the chapter is nothing but dots: a browser reads a folder ".." (even
+// encoded) as a step up.
 QString hebrewAudioAddress(const QString& livre, const QString& chapitre);
 
 }  // namespace kestrin

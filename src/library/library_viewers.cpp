@@ -1,14 +1,30 @@
 #include "library/library_viewers.h"
 
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
+#include "platform/services.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
+namespace {
+
+// A book the install folder lacks opens no empty viewer: the user is told which file is missing.
+bool bookIsInstalled(const QString& file) {
+    if (fileExists(file)) return true;
+    MsgBox(
+        u"Ce livre n'est pas installé : le fichier "_s + file + u" est absent du dossier d'installation."_s,
+        vbOKOnly + vbExclamation);
+    return false;
+}
+
+}  // namespace
+
 void openPdfDocument(const QString& file, std::optional<int> page, const std::optional<QString>& title) {
+    if (!bookIsInstalled(file)) return;
     frmPDF.get();
     frmPDF->pdfmain->LoadFile(installPath(file));
     if (page) frmPDF->pdfmain->setCurrentPage(*page);
@@ -17,6 +33,7 @@ void openPdfDocument(const QString& file, std::optional<int> page, const std::op
 }
 
 void openDjVuDocument(const QString& file, int page) {
+    if (!bookIsInstalled(file)) return;
     frmDJVU.get();
     frmDJVU->ctldjvu->setDocumentAddress(u"file://"_s + installPath(file));
     frmDJVU->ctldjvu->setPageMode(u"Page"_s);

@@ -6,10 +6,12 @@
 namespace kestrin {
 
 // Opens a PDF below the install folder in the PDF viewer: load the window, load the file, turn to
-// `page` when there is one, set the title when there is one, show the window.
+// `page` when there is one, set the title when there is one, show the window. A file the install
+// folder lacks opens nothing: a message names it.
 void openPdfDocument(const QString& file, std::optional<int> page, const std::optional<QString>& title);
 
-// Opens a DjVu book below the install folder in the DjVu viewer at a start page, in page mode.
+// Opens a DjVu book below the install folder in the DjVu viewer at a start page, in page mode; a
+// file the install folder lacks opens nothing: a message names it.
 void openDjVuDocument(const QString& file, int page);
 
 // "http://" + host + path and query.

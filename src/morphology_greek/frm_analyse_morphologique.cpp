@@ -2,7 +2,6 @@
 
 #include <QStyle>
 
-#include "app/awaiting_targets.h"
 #include "app/frm_bible.h"
 #include "common/vbstring.h"
 #include "concordance/fct_concordance.h"

@@ -11,22 +11,22 @@ class FrmAnalyseMorphologique : public Form {
 public:
     FrmAnalyseMorphologique();
 
-    Label* lbltxtmot;
-    Label* lbltxtvientde;
-    Label* lbltxtanalyse;
-    Label* Label1;
-    Label* lblmot;
-    Label* lblvientde;
-    Label* lblAnalyse;
-    RichTextBox* lblDefinition;
-    Label* lblanalyse2;  // never visible
-    CommandButton* Command1;
-    PictureBox* Image3;
-    PictureBox* Image1;
-    PictureBox* pctAideGrammaticale;
-    PictureBox* Picture2;
-    PictureBox* Picture3;
-    PictureBox* Picture4;
+    Label* lbltxtmot = nullptr;
+    Label* lbltxtvientde = nullptr;
+    Label* lbltxtanalyse = nullptr;
+    Label* Label1 = nullptr;
+    Label* lblmot = nullptr;
+    Label* lblvientde = nullptr;
+    Label* lblAnalyse = nullptr;
+    RichTextBox* lblDefinition = nullptr;
+    Label* lblanalyse2 = nullptr;  // never visible
+    CommandButton* Command1 = nullptr;
+    PictureBox* Image3 = nullptr;
+    PictureBox* Image1 = nullptr;
+    PictureBox* pctAideGrammaticale = nullptr;
+    PictureBox* Picture2 = nullptr;
+    PictureBox* Picture3 = nullptr;
+    PictureBox* Picture4 = nullptr;
 
     // "X": closes and destroys the window.
     void Command1_Click();

@@ -17,21 +17,21 @@ public:
     FrmAssistant();
     void Form_Load() override;
 
-    TextBox* txtMot;
-    TextBox* txtCode;       // never visible
-    TextBox* txtRecherche;  // never visible: the lemma searched
-    ComboBox* cbo1;
-    ComboBox* cbo2;
-    ComboBox* cbo3;
-    ComboBox* cbo4;
-    ComboBox* cbo5;
-    ComboBox* cbo6;
-    ComboBox* cbo7;  // shown for a participle only
-    ListBox* lstPassages;
-    CommandButton* Command2;  // "Ok"
-    CommandButton* Command1;  // "X"
-    Label* Label1;            // the lemma's form in the chosen verse
-    Label* lblOcc;
+    TextBox* txtMot = nullptr;
+    TextBox* txtCode = nullptr;       // never visible
+    TextBox* txtRecherche = nullptr;  // never visible: the lemma searched
+    ComboBox* cbo1 = nullptr;
+    ComboBox* cbo2 = nullptr;
+    ComboBox* cbo3 = nullptr;
+    ComboBox* cbo4 = nullptr;
+    ComboBox* cbo5 = nullptr;
+    ComboBox* cbo6 = nullptr;
+    ComboBox* cbo7 = nullptr;  // shown for a participle only
+    ListBox* lstPassages = nullptr;
+    CommandButton* Command2 = nullptr;  // "Ok"
+    CommandButton* Command1 = nullptr;  // "X"
+    Label* Label1 = nullptr;            // the lemma's form in the chosen verse
+    Label* lblOcc = nullptr;
 
     // The seven boxes in code order.
     std::array<ComboBox*, 7> boxes() const { return {cbo1, cbo2, cbo3, cbo4, cbo5, cbo6, cbo7}; }

@@ -24,8 +24,8 @@ private:
 class FrmParse2 : public Form {
 public:
     FrmParse2();
-    ParseBuffer* Text1;
-    ParseBuffer* Text;
+    ParseBuffer* Text1 = nullptr;
+    ParseBuffer* Text = nullptr;
 };
 
 inline FormHandle<FrmParse2> frmParse2;

@@ -12,20 +12,20 @@ public:
     FrmRechercheMorphologique();
     void Form_Load() override;
 
-    TextBox* txtMot;
-    TextBox* txtCode;         // never visible
-    TextBox* txtNouveauCode;  // never visible
-    ComboBox* cboType;
-    ComboBox* cboTempsCas;
-    ComboBox* cboGenre;
-    ComboBox* cboNombre;
-    ComboBox* cboPersonne;
-    ComboBox* cboPersonne2;  // never visible
-    ComboBox* cboPersonne3;  // never visible
-    ListBox* lstPassages;
-    Label* lblOcc;
-    CommandButton* Command2;  // "Go"
-    CommandButton* Command1;  // "X"
+    TextBox* txtMot = nullptr;
+    TextBox* txtCode = nullptr;         // never visible
+    TextBox* txtNouveauCode = nullptr;  // never visible
+    ComboBox* cboType = nullptr;
+    ComboBox* cboTempsCas = nullptr;
+    ComboBox* cboGenre = nullptr;
+    ComboBox* cboNombre = nullptr;
+    ComboBox* cboPersonne = nullptr;
+    ComboBox* cboPersonne2 = nullptr;  // never visible
+    ComboBox* cboPersonne3 = nullptr;  // never visible
+    ListBox* lstPassages = nullptr;
+    Label* lblOcc = nullptr;
+    CommandButton* Command2 = nullptr;  // "Go"
+    CommandButton* Command1 = nullptr;  // "X"
 
     void cboGenre_LostFocus();
     void cboNombre_LostFocus();

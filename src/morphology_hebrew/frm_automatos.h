@@ -18,26 +18,26 @@ class FrmAutomatos : public Form {
 public:
     FrmAutomatos();
 
-    RichTextBox* RichTextBox1;  // the verse box
-    Label* Label4;              // "<": previous verse
-    Label* Label5;              // ">": next verse
-    Label* Label6;              // "+": enlarge
-    Label* Label7;              // "-": shrink
-    Label* lbl1;
-    Label* Label1;  // the word under the pointer
-    Label* lbl2;
-    Label* lblResultat;  // the gloss
-    Label* lblAnalyse;   // the word handed to the analysis step
-    Label* Label2;
-    Label* lblStrong;
-    Label* Label3;  // heading of the morphology area
-    Label* lblMorpho;
-    CommandButton* Command1;  // close
-    QFrame* Line1;
-    QFrame* Line2;
-    QFrame* Line3;
-    QFrame* Line4;
-    QFrame* Line5;
+    RichTextBox* RichTextBox1 = nullptr;  // the verse box
+    Label* Label4 = nullptr;              // "<": previous verse
+    Label* Label5 = nullptr;              // ">": next verse
+    Label* Label6 = nullptr;              // "+": enlarge
+    Label* Label7 = nullptr;              // "-": shrink
+    Label* lbl1 = nullptr;
+    Label* Label1 = nullptr;  // the word under the pointer
+    Label* lbl2 = nullptr;
+    Label* lblResultat = nullptr;  // the gloss
+    Label* lblAnalyse = nullptr;   // the word handed to the analysis step
+    Label* Label2 = nullptr;
+    Label* lblStrong = nullptr;
+    Label* Label3 = nullptr;  // heading of the morphology area
+    Label* lblMorpho = nullptr;
+    CommandButton* Command1 = nullptr;  // close
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line3 = nullptr;
+    QFrame* Line4 = nullptr;
+    QFrame* Line5 = nullptr;
 
     // The window's own font (the controls keep theirs).
     QString FontName() const { return fontName_; }

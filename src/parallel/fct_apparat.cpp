@@ -30,7 +30,7 @@ const std::vector<Opening>& openings() {
         const QString spanGB = u"<span lang=EN-GB style='font-family:"_s + kPalatino + u';';
         const QString bidi = u"mso-bidi-font-family:"_s + kPalatino;
         return std::vector<Opening>{
-            {kPalatino + u"'>"_s, u"<p style='text-autospace:none'><b><span style='font-family:"_s},
+            {kPalatino + u"'>"_s, u"<p style='text-autospace:none'><b>"_s + span},
             {bidi + u"'>"_s, paragraph + span},
             {bidi + u";mso-ansi-language:EN-GB'>"_s, paragraph + spanGB},
         };

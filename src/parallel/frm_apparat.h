@@ -13,15 +13,15 @@ class FrmApparat : public Form {
 public:
     FrmApparat();
 
-    ComboBox* cbolivre;
-    TextBox* txtChapitre;
-    TextBox* txtVerset;
-    WebView* resultat;
-    ClickableTextBox* txtPapyrus;
-    CommandButton* Command2;
-    CommandButton* Command1;
-    Label* Label1;
-    Label* Label2;
+    ComboBox* cbolivre = nullptr;
+    TextBox* txtChapitre = nullptr;
+    TextBox* txtVerset = nullptr;
+    WebView* resultat = nullptr;
+    ClickableTextBox* txtPapyrus = nullptr;
+    CommandButton* Command2 = nullptr;
+    CommandButton* Command1 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label2 = nullptr;
 
     // Fills the book list and takes over the main window's passage, which looks it up.
     void Form_Load() override;

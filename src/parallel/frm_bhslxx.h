@@ -13,19 +13,19 @@ class FrmBHSLXX : public Form {
 public:
     FrmBHSLXX();
 
-    ComboBox* cbolivre;
-    TextBox* txtChapitre;
-    TextBox* txtVerset;
-    Label* Label2;
-    Label* Label3;
-    CommandButton* btnGo;
-    Label* lblprecedent;
-    Label* lblsuivant;
-    ListBox* lstHebreu;
-    ListBox* lstGrec;
-    Label* lblmot;
-    Label* lblMotNumero;
-    Label* Label1;
+    ComboBox* cbolivre = nullptr;
+    TextBox* txtChapitre = nullptr;
+    TextBox* txtVerset = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    CommandButton* btnGo = nullptr;
+    Label* lblprecedent = nullptr;
+    Label* lblsuivant = nullptr;
+    ListBox* lstHebreu = nullptr;
+    ListBox* lstGrec = nullptr;
+    Label* lblmot = nullptr;
+    Label* lblMotNumero = nullptr;
+    Label* Label1 = nullptr;
 
     void Form_Load() override;
     void btnGo_Click();

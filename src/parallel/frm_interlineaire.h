@@ -15,8 +15,8 @@ class FrmInterlineaire : public Form {
 public:
     FrmInterlineaire();
 
-    WebView* ctlResultat;
-    CommandButton* Command1;
+    WebView* ctlResultat = nullptr;
+    CommandButton* Command1 = nullptr;
 
     void Form_Load() override;
     void Command1_Click();

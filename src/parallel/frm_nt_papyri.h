@@ -13,22 +13,22 @@ class FrmNTPapyri : public Form {
 public:
     FrmNTPapyri();
 
-    ComboBox* cboversion;
-    ComboBox* cboChoix;
-    ClickableTextBox* txtPapyrus;
-    CommandButton* btnGo;
-    TextBox* txtDate;
-    RichTextBox* txtCategorie;
-    RichTextBox* txtcontenu;
-    ListBox* lstContenu;
-    Label* lblNombre;
-    RichTextBox* txtNom;
-    Label* btnFermer;
-    CommandButton* Command1;
-    Label* Label3;
-    Label* Label2;
-    Label* Label6;
-    Label* Label4;
+    ComboBox* cboversion = nullptr;
+    ComboBox* cboChoix = nullptr;
+    ClickableTextBox* txtPapyrus = nullptr;
+    CommandButton* btnGo = nullptr;
+    TextBox* txtDate = nullptr;
+    RichTextBox* txtCategorie = nullptr;
+    RichTextBox* txtcontenu = nullptr;
+    ListBox* lstContenu = nullptr;
+    Label* lblNombre = nullptr;
+    RichTextBox* txtNom = nullptr;
+    Label* btnFermer = nullptr;
+    CommandButton* Command1 = nullptr;
+    Label* Label3 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label4 = nullptr;
 
     void Form_Load() override;
     void cboversion_Click();

@@ -10,11 +10,11 @@ class FrmRWP : public Form {
 public:
     FrmRWP();
 
-    ComboBox* cbolivre;
-    TextBox* txtChapitre;
-    TextBox* txtVerset;
-    RichTextBox* txtResultat;
-    Label* btnFermer;
+    ComboBox* cbolivre = nullptr;
+    TextBox* txtChapitre = nullptr;
+    TextBox* txtVerset = nullptr;
+    RichTextBox* txtResultat = nullptr;
+    Label* btnFermer = nullptr;
 
     void Form_Load() override;
     void txtVerset_Change();

@@ -12,15 +12,15 @@ class FrmWLC : public Form {
 public:
     FrmWLC();
 
-    ComboBox* cbolivre;
-    TextBox* txtChapitre;
-    Label* Label1;
-    TextBox* txtVerset;
-    CommandButton* btnGo;
-    CommandButton* Command1;
-    CommandButton* Command2;
-    WebView* ctlResultat;
-    Label* btnFermer;
+    ComboBox* cbolivre = nullptr;
+    TextBox* txtChapitre = nullptr;
+    Label* Label1 = nullptr;
+    TextBox* txtVerset = nullptr;
+    CommandButton* btnGo = nullptr;
+    CommandButton* Command1 = nullptr;
+    CommandButton* Command2 = nullptr;
+    WebView* ctlResultat = nullptr;
+    Label* btnFermer = nullptr;
 
     void Form_Load() override;
     void btnGo_Click();

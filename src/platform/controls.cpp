@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,6 +31,7 @@
 #include "common/file_error.h"
 #include "common/legacy_fonts.h"
 #include "platform/line_breaking.h"
+#include "platform/menu.h"
 #include "platform/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -165,7 +167,10 @@ void showEditMenu(QLineEdit* edit, const QPoint& globalPos, const std::function<
     const bool selected = edit->hasSelectedText();
     auto add = [&](const QString& caption, QKeySequence::StandardKey key, bool enabled,
                    const std::function<void()>& run) {
-        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        // A key the window's menu takes does something else here: no hint for it.
+        const QKeySequence keys(key);
+        const QString shortcut =
+            menuShortcutTakes(*edit->window(), keys) ? QString() : keys.toString(QKeySequence::NativeText);
         QAction* a = menu.addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
         a->setEnabled(enabled);
         QObject::connect(a, &QAction::triggered, edit, run);
@@ -250,6 +255,35 @@ private:
     QAbstractItemDelegate* inner_;
 };
 
+// The width of a control left in view by its container, whose edge may cut it.
+int widthInView(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    return parent ? std::min(w->width(), parent->width() - w->x()) : w->width();
+}
+
+// Draws a check box or option button whose caption is wider than the room it has in view with
+// its font condensed just enough (to 75% at most): our faces are wider than those the window
+// layouts were drawn for. Returns false, drawing nothing, when the caption fits.
+bool paintCondensedCaption(QAbstractButton* b, QStyle::ControlElement control, QStyle::SubElement contents,
+                           QStyleOptionButton opt) {
+    const QRect text = b->style()->subElementRect(contents, &opt, b);
+    const int room = widthInView(b) - text.left() - 2;  // a little air before the edge
+    auto needed = [&](const QFont& f) {
+        return QFontMetrics(f).size(Qt::TextShowMnemonic, opt.text).width();
+    };
+    QFont font = b->font();
+    if (opt.text.isEmpty() || needed(font) <= room) return false;
+    for (int stretch = 95; stretch >= 75; stretch -= 5) {
+        font.setStretch(stretch);
+        if (needed(font) <= room) break;
+    }
+    QStylePainter p(b);
+    p.setFont(font);
+    opt.fontMetrics = QFontMetrics(font);
+    p.drawControl(control, opt);
+    return true;
+}
+
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
            c == QChar::LineSeparator;
@@ -309,7 +343,24 @@ void Label::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) fitMarkMargin();
 }
 
+void Label::setElideInset(int pixels) {
+    elideInset_ = pixels;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent* e) {
+    if (elideInset_ >= 0 && !wordWrap()) {
+        const QRect room = contentsRect().adjusted(elideInset_, 0, -elideInset_, 0);
+        if (fontMetrics().horizontalAdvance(text()) > room.width()) {
+            QPainter p(this);
+            QStyleOption opt;
+            opt.initFrom(this);
+            const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+            style()->drawItemText(&p, room, int(alignment()), opt.palette, isEnabled(), shown,
+                                  foregroundRole());
+            return;
+        }
+    }
     if (markMargin_ == 0 || wordWrap() || buddy()) {
         QLabel::paintEvent(e);
         return;
@@ -466,7 +517,7 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QLineEdit::keyPressEvent(k); })) return;
-    if (KeyPress && e->matches(QKeySequence::Paste)) {
+    if (filtersPaste() && e->matches(QKeySequence::Paste)) {
         e->accept();
         if (!isReadOnly()) pasteText(QGuiApplication::clipboard()->text());
         return;
@@ -475,13 +526,14 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextBox::pasteText(const QString& t) {
-    const QString kept = filteredText(KeyPress, t);
+    const QString kept = filtersPaste() ? filteredText(KeyPress, t) : t;
     if (!kept.isEmpty()) insert(kept);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     // The middle button pastes the selection of the X11 desktop.
-    if (e->button() == Qt::MiddleButton && KeyPress && QGuiApplication::clipboard()->supportsSelection()) {
+    if (e->button() == Qt::MiddleButton && filtersPaste() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
         e->accept();
         if (!isReadOnly()) {
             deselect();
@@ -494,11 +546,16 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
-    showEditMenu(this, e->globalPos(), [this] { pasteText(QGuiApplication::clipboard()->text()); });
+    showEditMenu(this, e->globalPos(), [this] {
+        if (filtersPaste())
+            pasteText(QGuiApplication::clipboard()->text());
+        else
+            paste();
+    });
 }
 
 void TextBox::dropEvent(QDropEvent* e) {
-    if (!KeyPress || e->source() == this || !e->mimeData()->hasText()) {
+    if (!filtersPaste() || e->source() == this || !e->mimeData()->hasText()) {
         QLineEdit::dropEvent(e);
         return;
     }
@@ -569,11 +626,17 @@ void RichTextBox::setRightToLeft(bool on) {
 
 void RichTextBox::resizeEvent(QResizeEvent* e) {
     QTextEdit::resizeEvent(e);
-    if (wrapsFromRight()) layoutText();
+    // The lines depend on the width alone. A scroll bar that comes or goes under the text while it
+    // is being set resizes the viewport from inside layoutText: that height change needs nothing.
+    if (wrapsAtBlanks() && !layingOut_ && viewport()->width() != laidOutWidth_) layoutText();
 }
 
 bool RichTextBox::wrapsFromRight() const {
     return textWritten_ && rightToLeft_ && align_ == Alignment::Right;
+}
+
+bool RichTextBox::wrapsAtBlanks() const {
+    return wrapsFromRight() || (textWritten_ && isLegacyFontFamily(QFontInfo(font()).family()));
 }
 
 void RichTextBox::layoutText() {
@@ -582,20 +645,24 @@ void RichTextBox::layoutText() {
     if (textWritten_) {
         segments_.clear();
         QString shown;
-        if (!wrapsFromRight()) {
+        if (!wrapsAtBlanks()) {
             shown = text_;
         } else {
             // Room for a line, with a little slack so that the layout never wraps a line again.
             // The coding fonts have no kerning: widths add up character by character.
             const QFontMetricsF fm(font());
-            const double room = viewport()->width() - 2 * document()->documentMargin() -
-                                markOverhang(font()) - fm.averageCharWidth();
+            laidOutWidth_ = viewport()->width();
+            const double room = laidOutWidth_ - 2 * document()->documentMargin() - markOverhang(font()) -
+                                fm.averageCharWidth();
+            const auto advance = [&fm](QChar c) { return fm.horizontalAdvance(c); };
             WrappedText wrapped =
-                wrapFromRight(text_, room, [&fm](QChar c) { return fm.horizontalAdvance(c); });
+                wrapsFromRight() ? wrapFromRight(text_, room, advance) : wrapFromLeft(text_, room, advance);
             shown = std::move(wrapped.shown);
             segments_ = std::move(wrapped.segments);
         }
+        layingOut_ = true;
         setPlainText(shown);
+        layingOut_ = false;
     }
     settingText_ = was;
     applyFormat();
@@ -624,7 +691,9 @@ void RichTextBox::applyFormat() {
     opt.setAlignment(qtAlign(align_));
     // Stored text is shown in its stored order; the right-to-left flag never reorders it.
     opt.setTextDirection(Qt::LeftToRight);
-    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Text laid out here is already cut at blanks; the toolkit would also break after the
+    // punctuation bytes that the coding fonts draw as accents. A word wider than the box scrolls.
+    opt.setWrapMode(segments_.empty() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     d->setDefaultTextOption(opt);
     // Blocks keep explicit formats from typing; make the whole text follow the box's settings.
     QTextCursor c(d);
@@ -898,8 +967,22 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption,
     connect(this, &QCheckBox::clicked, this, [this] { fire(Click); });
 }
 
+void CheckBox::paintEvent(QPaintEvent* e) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paintCondensedCaption(this, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents, opt))
+        QCheckBox::paintEvent(e);
+}
+
 OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
     connect(this, &QRadioButton::clicked, this, [this] { fire(Click); });
+}
+
+void OptionButton::paintEvent(QPaintEvent* e) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paintCondensedCaption(this, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents, opt))
+        QRadioButton::paintEvent(e);
 }
 
 // ---- Timer

@@ -50,6 +50,9 @@ public:
     // Sizes the label to its caption, keeping its top-left corner (and its right edge when
     // right-aligned).
     void setAutoSize(bool on);
+    // Keeps a one-line caption `pixels` clear of each side of the label: a caption too wide for
+    // what is left is drawn cut short with "…". Caption() keeps the whole text.
+    void setElideInset(int pixels);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -61,7 +64,8 @@ private:
     void fitMarkMargin();
     bool autoSize_ = false;
     Alignment align_ = Alignment::Left;
-    int markMargin_ = 0;  // left margin kept for marks that reach left of the caption
+    int markMargin_ = 0;   // left margin kept for marks that reach left of the caption
+    int elideInset_ = -1;  // no eliding
 };
 
 class PictureBox : public QLabel, public ControlEvents {
@@ -108,8 +112,12 @@ public:
     void setText(const QString& t);  // runs Change when the text differs
     void setAlignment(Alignment a);
     QString SelText() const { return selectedText(); }
-    // Inserts text as a paste does: with a KeyPress handler, each character goes through it as
-    // if typed, and only what it lets through is inserted.
+    // Whether text pasted or dropped into the box goes through its KeyPress handler, each character
+    // as if typed, so that only what the handler lets through is inserted. Off unless a window
+    // turns it on for a box; without a KeyPress handler nothing is filtered.
+    void setPasteFiltered(bool on) { pasteFiltered_ = on; }
+    bool filtersPaste() const { return pasteFiltered_ && KeyPress; }
+    // Inserts text as a paste does, through the filter when the box has it.
     void pasteText(const QString& t);
 
 protected:
@@ -123,6 +131,7 @@ protected:
 
 private:
     bool focusAway_ = false;  // the window went inactive while the box had the focus
+    bool pasteFiltered_ = false;
 };
 
 // Multi-line text box (the original rich-text control and multi-line edit): plain text, one
@@ -174,6 +183,9 @@ private:
     // holding the end of the stored text comes first. The document then holds the lines in that
     // order; `segments_` maps document positions back to positions in the text as written.
     bool wrapsFromRight() const;
+    // Text written in a coding font, and text that wraps from the right, is cut into lines here,
+    // at blanks only.
+    bool wrapsAtBlanks() const;
     void layoutText();
     int toStored(int documentPos) const;
     int toDocument(int storedPos) const;
@@ -184,6 +196,8 @@ private:
     bool settingText_ = false;
     QString text_;
     bool textWritten_ = false;
+    bool layingOut_ = false;  // the text laid out is being set
+    int laidOutWidth_ = -1;   // the viewport width the lines were cut for
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.
@@ -221,11 +235,16 @@ public:
     QString Text() const;  // the selected row's text
 };
 
+// Check boxes and option buttons draw a caption too wide for the room they have in view (their
+// width, cut by their container's edge) a little condensed rather than cut off.
 class CheckBox : public QCheckBox, public ControlEvents {
 public:
     CheckBox(QWidget* parent, const QString& caption);
     bool Value() const { return isChecked(); }
     void setValue(bool v) { setChecked(v); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class OptionButton : public QRadioButton, public ControlEvents {
@@ -233,6 +252,9 @@ public:
     OptionButton(QWidget* parent, const QString& caption);
     bool Value() const { return isChecked(); }
     void setValue(bool v) { setChecked(v); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A window timer: Interval in ms, Enabled starts and stops it; the handler is a named method of

@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+
+#include "platform/page_keys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +60,8 @@ DjVuLibreView::DjVuLibreView(QWidget* parent)
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
+    // The wheel turns the pages, as the keys do, rather than scrolling the picture.
+    scroll_->viewport()->installEventFilter(this);
     context_ = ddjvu_context_create("kestrin");
 }
 
@@ -70,6 +75,7 @@ void DjVuLibreView::closeDocument() {
     document_ = nullptr;
     pageCount_ = 0;
     page_ = 0;
+    wheelTurn_ = 0;
     image_ = QImage();
     picture_->clear();
 }
@@ -147,12 +153,24 @@ void DjVuLibreView::render() {
 }
 
 void DjVuLibreView::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        nextPage();
-        e->accept();
+    // Enter pages on, as the control's tip says; the other keys are the PDF viewer's.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const std::optional<int> page = enter ? page_ + 1 : pageForKey(*e, page_, pageCount_);
+    if (!page) {
+        DjVuView::keyPressEvent(e);
         return;
     }
-    DjVuView::keyPressEvent(e);
+    e->accept();
+    if (document_ && *page != page_) goToPage(*page);
+}
+
+bool DjVuLibreView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const int pages = pagesForWheel(*static_cast<QWheelEvent*>(event), wheelTurn_);
+        if (pages != 0 && document_) goToPage(page_ + pages);
+        return true;
+    }
+    return DjVuView::eventFilter(watched, event);
 }
 
 void DjVuLibreView::contextMenuEvent(QContextMenuEvent* e) {

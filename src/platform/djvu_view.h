@@ -38,8 +38,10 @@ DjVuView* createDjVuView(QWidget* parent);
 // Tests replace the factory with one that makes a recorder; an empty one restores the real control.
 void setDjVuViewFactory(DjVuViewFactory factory);
 
-// The real control: renders one page at a time. Enter shows the next page; a right click opens
-// a menu to page through the document.
+// The real control: renders one page at a time. Enter, Page Down, Space, the down and right
+// arrows and the wheel turned down show the next page; Page Up, the up and left arrows and the
+// wheel turned up the previous one; Home and End the first and the last. A right click opens a
+// menu to page through the document.
 class DjVuLibreView : public DjVuView {
 public:
     explicit DjVuLibreView(QWidget* parent);
@@ -64,6 +66,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -75,6 +78,7 @@ private:
     ddjvu_document_s* document_ = nullptr;
     int pageCount_ = 0;
     int page_ = 0;
+    int wheelTurn_ = 0;  // wheel angle not yet turned into a page
     QImage image_;
     QScrollArea* scroll_;
     QLabel* picture_;

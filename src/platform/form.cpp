@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -33,6 +35,19 @@ protected:
         if (background.isNull()) return;
         QPainter p(this);
         p.drawPixmap(0, 0, background);
+    }
+};
+
+// The menu bar's own style, except that it never takes the keyboard for itself: a menu opened
+// with the mouse and closed by Escape gives the focus straight back to the control that had it,
+// which sees no change of focus, and a second Escape there acts as it always does.
+class MenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
     }
 };
 
@@ -103,19 +118,33 @@ void Form::Unload() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // The menu bar is made on first use; it takes its style once it is ready to be shown.
+    if (event->type() == QEvent::ChildPolished && watched == this)
+        if (auto* bar = qobject_cast<QMenuBar*>(static_cast<QChildEvent*>(event)->child());
+            bar && !dynamic_cast<MenuBarStyle*>(bar->style())) {
+            auto* style = new MenuBarStyle(QApplication::style()->name());
+            style->setParent(bar);
+            bar->setStyle(style);
+        }
     if (event->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
+    // The menu bar, while the keyboard walks it, takes its own Enter and Escape.
+    if (qobject_cast<QMenuBar*>(w)) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = k->key();
+    // A button the window has hidden cannot be pressed, by its key either: the key goes on to the
+    // control, whose own handler may act on it. The window itself may not be shown yet, so the
+    // button's own flag counts, and its containers'.
+    auto inView = [this](QPushButton* b) { return b && b->isVisibleTo(this); };
     // The Enter of the numeric keypad counts as Enter.
     const bool plain = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && defaultButton_ && plain) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && inView(defaultButton_) && plain) {
         if (qobject_cast<QAbstractButton*>(w)) return false;
         if (defaultButton_->isEnabled()) defaultButton_->click();
         return true;
     }
-    if (key == Qt::Key_Escape && cancelButton_) {
+    if (key == Qt::Key_Escape && inView(cancelButton_)) {
         if (cancelButton_->isEnabled()) cancelButton_->click();
         return true;
     }

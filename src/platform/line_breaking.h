@@ -23,4 +23,10 @@ struct WrappedText {
 // comes first. Widths add up character by character through `advance`.
 WrappedText wrapFromRight(const QString& text, double room, const std::function<double(QChar)>& advance);
 
+// The same for text read from the left: each paragraph is cut into lines from its left end, the
+// first line first. Lines break at blanks only, so a letter never parts from the signs stored
+// around it (the coding fonts store accents and breathings as punctuation bytes, where the
+// toolkit's own line breaking would break).
+WrappedText wrapFromLeft(const QString& text, double room, const std::function<double(QChar)>& advance);
+
 }  // namespace kestrin

@@ -92,14 +92,10 @@ protected:
         if (!widget || widget->window() != &w_) return false;
         const auto* k = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
-        for (const QAction* a : w_.actions()) {
-            if (a->isEnabled() && a->isVisible() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
-                // Not taken by the text box: the shortcut goes to the menu item.
-                event->ignore();
-                return true;
-            }
-        }
-        return false;
+        if (!menuShortcutTakes(w_, pressed)) return false;
+        // Not taken by the text box: the shortcut goes to the menu item.
+        event->ignore();
+        return true;
     }
 
 private:
@@ -107,6 +103,13 @@ private:
 };
 
 }  // namespace
+
+bool menuShortcutTakes(const QWidget& window, const QKeySequence& keys) {
+    if (keys.isEmpty() || !window.property("menuShortcutsFirst").toBool()) return false;
+    for (const QAction* a : window.actions())
+        if (a->isEnabled() && a->isVisible() && a->shortcut() == keys) return true;
+    return false;
+}
 
 void giveMenuShortcutsPriority(QWidget& window) {
     if (window.property("menuShortcutsFirst").toBool()) return;

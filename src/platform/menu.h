@@ -52,5 +52,7 @@ private:
 // (Ctrl+Z, Ctrl+A, Ctrl+V... of line edits and text edits), wherever the focus is in the window.
 // The window's menu items must be added to it as actions. Calling it again does nothing.
 void giveMenuShortcutsPriority(QWidget& window);
+// Whether `keys` run a menu item of `window` rather than a text box's editing action there.
+bool menuShortcutTakes(const QWidget& window, const QKeySequence& keys);
 
 }  // namespace kestrin

@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/page_keys.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kestrin {
@@ -65,40 +67,15 @@ void QtPdfView::showPageCaption() { pageLabel_->setText(pageCaption()); }
 
 bool QtPdfView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        int page = currentPage();
-        switch (k->key()) {
-            case Qt::Key_PageDown:
-            case Qt::Key_Down:
-            case Qt::Key_Right:
-                ++page;
-                break;
-            case Qt::Key_Space:
-                page += (k->modifiers() & Qt::ShiftModifier) ? -1 : 1;
-                break;
-            case Qt::Key_PageUp:
-            case Qt::Key_Up:
-            case Qt::Key_Left:
-                --page;
-                break;
-            case Qt::Key_Home:
-                page = 1;
-                break;
-            case Qt::Key_End:
-                page = pageCount();
-                break;
-            default:
-                return PdfView::eventFilter(watched, event);
-        }
-        if (page != currentPage()) setCurrentPage(page);
+        const std::optional<int> page =
+            pageForKey(*static_cast<QKeyEvent*>(event), currentPage(), pageCount());
+        if (!page) return PdfView::eventFilter(watched, event);
+        if (*page != currentPage()) setCurrentPage(*page);
         return true;
     }
     if (event->type() == QEvent::Wheel) {
-        // One page for each notch (120 eighths of a degree), turned down for the next page.
-        wheelTurn_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-        const int pages = wheelTurn_ / 120;
-        wheelTurn_ -= pages * 120;
-        if (pages != 0) setCurrentPage(currentPage() - pages);
+        const int pages = pagesForWheel(*static_cast<QWheelEvent*>(event), wheelTurn_);
+        if (pages != 0) setCurrentPage(currentPage() + pages);
         return true;
     }
     return PdfView::eventFilter(watched, event);

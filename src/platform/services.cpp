@@ -4,15 +4,42 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 #include <QWidget>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
+
+// The captions of the standard buttons, in French whatever the toolkit's own language.
+QString frenchCaption(QMessageBox::StandardButton b) {
+    static const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
+        {QMessageBox::Cancel, u"Annuler"},  {QMessageBox::Abort, u"Abandonner"},
+        {QMessageBox::Retry, u"Réessayer"}, {QMessageBox::Ignore, u"Ignorer"},
+        {QMessageBox::Yes, u"Oui"},         {QMessageBox::No, u"Non"},
+    };
+    for (const auto& [button, caption] : captions)
+        if (button == b) return QString::fromUtf16(caption);
+    return u"OK"_s;
+}
+
+// The input box at the fixed size of its contents, as the message boxes are: its layout, made
+// when it is first shown, would otherwise let it grow wide.
+class FixedInputDialog : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        if (QLayout* l = layout()) l->setSizeConstraint(QLayout::SetFixedSize);
+        QInputDialog::showEvent(e);
+    }
+};
 
 class RealDialogs : public Dialogs {
 public:
@@ -67,9 +94,7 @@ public:
         QMessageBox::StandardButtons set;
         for (const B& b : buttons) set |= b.b;
         box.setStandardButtons(set);
-        if (auto* b = box.button(QMessageBox::Yes)) b->setText(u"Oui"_s);
-        if (auto* b = box.button(QMessageBox::No)) b->setText(u"Non"_s);
-        if (auto* b = box.button(QMessageBox::Cancel)) b->setText(u"Annuler"_s);
+        for (const B& b : buttons) box.button(b.b)->setText(frenchCaption(b.b));
         int clicked = box.exec();
         for (const B& b : buttons)
             if (b.b == clicked) return b.r;
@@ -77,17 +102,25 @@ public:
     }
 
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                             defaultText, &ok);
-        return ok ? text : QString();
+        return askText(prompt, title, QLineEdit::Normal, defaultText);
     }
 
     QString passwordBox(const QString& prompt, const QString& title) override {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password,
-                                             QString(), &ok);
-        return ok ? text : QString();
+        return askText(prompt, title, QLineEdit::Password, QString());
+    }
+
+private:
+    static QString askText(const QString& prompt, const QString& title, QLineEdit::EchoMode echo,
+                           const QString& defaultText) {
+        FixedInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setInputMode(QInputDialog::TextInput);
+        box.setTextEchoMode(echo);
+        box.setTextValue(defaultText);
+        box.setOkButtonText(frenchCaption(QMessageBox::Ok));
+        box.setCancelButtonText(frenchCaption(QMessageBox::Cancel));
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };
 

@@ -11,9 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/services.h"
@@ -23,6 +28,74 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 
 namespace {
+
+// The value axis of counts runs in whole steps of 1, 2 or 5 times a power of ten, at most ten
+// of them, and ends on a step: no two ticks show the same whole number.
+struct CountScale {
+    int top;
+    int step;
+};
+
+CountScale countScale(double highest) {
+    const double h = std::max(1.0, std::ceil(highest));
+    for (qint64 base = 1;; base *= 10)
+        for (qint64 m : {1, 2, 5}) {
+            const qint64 step = m * base;
+            const qint64 steps = qint64(std::ceil(h / double(step)));
+            if (steps <= 10) return {int(steps * step), int(step)};
+        }
+}
+
+constexpr double kLabelGap = 6;  // pixels between the axis and the end of a label
+
+// The book names under the bars, turned upward, each drawn whole. The chart's own category labels
+// are cut to "..." once a bar's slot is narrower than their padded height, which a chart of the
+// whole Bible always is; these take the largest size, up to the axis's usual one, that fits the
+// slot, and end just below the axis.
+class UpwardLabels : public QObject {
+public:
+    UpwardLabels(QChart* chart, QBarCategoryAxis* axis, const QStringList& labels)
+        : QObject(chart), chart_(chart), font_(axis->labelsFont()) {
+        for (const QString& text : labels) {
+            auto* item = new QGraphicsSimpleTextItem(text, chart);
+            item->setBrush(axis->labelsBrush());
+            item->setRotation(-90);
+            items_ << item;
+        }
+        connect(chart, &QChart::plotAreaChanged, this, &UpwardLabels::place);
+    }
+
+private:
+    void place(const QRectF& plot) {
+        if (items_.isEmpty()) return;
+        const double slot = plot.width() / items_.size();
+        QFont font = font_;
+        while (QFontMetricsF(font).height() > slot && font.pointSizeF() > kSmallestPoints)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        double longest = 0;
+        for (int i = 0; i < items_.size(); ++i) {
+            QGraphicsSimpleTextItem* item = items_[i];
+            item->setFont(font);
+            const QRectF box = item->boundingRect();
+            longest = std::max(longest, box.width());
+            // Turned a quarter upward about its origin, the text's end (w, h/2) lands at (h/2, -w).
+            const double centre = plot.left() + (i + 0.5) * slot;
+            item->setPos(centre - box.height() / 2, plot.bottom() + kLabelGap + box.width());
+        }
+        // Room below the axis for the longest name; the chart lays itself out again once.
+        QMargins margins = chart_->margins();
+        const int bottom = int(std::ceil(longest + kLabelGap));
+        if (margins.bottom() != bottom) {
+            margins.setBottom(bottom);
+            chart_->setMargins(margins);
+        }
+    }
+
+    static constexpr double kSmallestPoints = 6;
+    QChart* chart_;
+    QFont font_;
+    QList<QGraphicsSimpleTextItem*> items_;
+};
 
 QChart* barChart(const QStringList& labels, const QList<double>& values) {
     auto* set = new QBarSet(QString());
@@ -39,14 +112,27 @@ QChart* barChart(const QStringList& labels, const QList<double>& values) {
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
     categories->setLabelsAngle(-90);  // upward: read from the bottom
+    categories->setLabelsVisible(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
+    new UpwardLabels(chart, categories, labels);
+    const CountScale scale = countScale(top);
     auto* axis = new QValueAxis;
-    axis->setRange(0, top > 0 ? top : 1);
+    axis->setRange(0, scale.top);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(scale.top / scale.step + 1);
     axis->setLabelFormat(u"%d"_s);
     chart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
     return chart;
+}
+
+// A chart window wide enough for a readable name under each bar, within the screen.
+QSize chartWindowSize(qsizetype bars) {
+    QSize size(std::max<qsizetype>(900, bars * 18 + 160), 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size;
 }
 
 class RealStatisticsCharts : public StatisticsCharts {
@@ -55,7 +141,7 @@ public:
         auto* view = new QChartView;
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->setWindowTitle(kProgramTitle);
-        view->resize(900, 600);
+        view->resize(chartWindowSize(labels.size()));
         if (show == ChartShow::MinimisedAtOnce) view->showMinimized();
         if (show == ChartShow::AtOnce) view->show();
         view->setChart(barChart(labels, values));

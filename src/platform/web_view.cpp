@@ -64,10 +64,11 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
 QtWebView::~QtWebView() { stopSound(); }
 
 QString QtWebView::errorPage(const QString& address) {
+    // A long address has no blank to break at: it wraps anywhere rather than widen the page.
     const QString shown = address.toHtmlEscaped();
     return u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"_s + shown +
-           u"</title></head><body style=\"font-family: sans-serif\"><p>La page "_s + shown +
-           u" n'a pas pu être chargée.</p></body></html>"_s;
+           u"</title></head><body style=\"font-family: sans-serif; overflow-wrap: anywhere\"><p>La page "_s +
+           shown + u" n'a pas pu être chargée.</p></body></html>"_s;
 }
 
 void QtWebView::showErrorPage(const QUrl& url) {

@@ -91,7 +91,7 @@ void fctGraph(const GraphMember& member, const QStringList& references) {
     StatisticsCharts& charts = statisticsCharts();
     charts.openChart(labels, values, showOf(member));
     // A failed save leaves no workbook; the chart shows all the same.
-    charts.saveWorkbook(resolvePath(installPath(kWorkbook)), labels, values);
+    charts.saveWorkbook(resolveWritePath(installPath(kWorkbook)), labels, values);
     charts.maximiseChart();
 }
 
@@ -100,7 +100,7 @@ void fctGraphAT(const QStringList& references) { fctGraph(graphAT(), references)
 void fctGraphLSG(const QStringList& references) { fctGraph(graphLSG(), references); }
 
 void FrmRecherche::btnStats_Click() {
-    const QString workbook = resolvePath(installPath(kWorkbook));
+    const QString workbook = resolveWritePath(installPath(kWorkbook));
     if (!workbook.isEmpty()) QFile::remove(workbook);
 
     QStringList references;

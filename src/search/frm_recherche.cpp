@@ -129,11 +129,9 @@ FrmRecherche::FrmRecherche() {
     cboRange->setEditable(true);
     setGeometryTwips(cboRange, 360, 1200, 1455, 315);
     cboRange->setText(u"Genèse"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{optBible, optAT, optNT, optLivre, cboRange}) {
+    // The options are transparent: the frame's colour shows through them.
+    for (QWidget* w : std::initializer_list<QWidget*>{optBible, optAT, optNT, optLivre, cboRange})
         setFontBold(w, false);
-        colourFrame(w);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{optTous, optExact, chkPartiel, optUn}) colourFrame(w);
 
     Label3 = boldLabel(u"Exclure"_s, 120, 2880, 1095, 375);
     txtExclure = new TextBox(c);

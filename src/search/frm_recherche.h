@@ -16,34 +16,34 @@ class FrmRecherche : public Form {
 public:
     FrmRecherche();
 
-    Label* Label1;
-    ComboBox* cboversion;
-    Label* lblNombreMot;  // the word count, hidden
-    Label* Label2;
-    TextBox* txtMots;
-    CommandButton* btnGo;
-    CommandButton* Command2;
-    QGroupBox* frmType;
-    OptionButton* optTous;
-    OptionButton* optExact;
-    CheckBox* chkPartiel;
-    OptionButton* optUn;  // hidden: no operation shows it
-    QGroupBox* Frame1;
-    OptionButton* optBible;
-    OptionButton* optAT;
-    OptionButton* optNT;
-    OptionButton* optLivre;
-    ComboBox* cboRange;
-    Label* Label3;
-    TextBox* txtExclure;
-    Label* Label5;
-    ListBox* lstResultats;  // the hit list
-    CommandButton* Command1;
-    CommandButton* btnStats;
-    Label* lblResultat;
-    Label* btnFermer;
-    ListBox* List1;         // the reference list, below the client area
-    RichTextBox* txtStats;  // below the client area
+    Label* Label1 = nullptr;
+    ComboBox* cboversion = nullptr;
+    Label* lblNombreMot = nullptr;  // the word count, hidden
+    Label* Label2 = nullptr;
+    TextBox* txtMots = nullptr;
+    CommandButton* btnGo = nullptr;
+    CommandButton* Command2 = nullptr;
+    QGroupBox* frmType = nullptr;
+    OptionButton* optTous = nullptr;
+    OptionButton* optExact = nullptr;
+    CheckBox* chkPartiel = nullptr;
+    OptionButton* optUn = nullptr;  // hidden: no operation shows it
+    QGroupBox* Frame1 = nullptr;
+    OptionButton* optBible = nullptr;
+    OptionButton* optAT = nullptr;
+    OptionButton* optNT = nullptr;
+    OptionButton* optLivre = nullptr;
+    ComboBox* cboRange = nullptr;
+    Label* Label3 = nullptr;
+    TextBox* txtExclure = nullptr;
+    Label* Label5 = nullptr;
+    ListBox* lstResultats = nullptr;  // the hit list
+    CommandButton* Command1 = nullptr;
+    CommandButton* btnStats = nullptr;
+    Label* lblResultat = nullptr;
+    Label* btnFermer = nullptr;
+    ListBox* List1 = nullptr;         // the reference list, below the client area
+    RichTextBox* txtStats = nullptr;  // below the client area
 
     void Form_Load() override;
     // The version switch: the mode of the search version (the text of cboversion).

@@ -78,6 +78,8 @@ void FrmRecherche::btnGo_Click() {
     // The word list: one item per word, item 0 selected (quietly: a selection here is no user's
     // choice of a concordance hit).
     for (const QString& w : splitSearchWords(mots)) words->AddItem(w);
+    // Splitting a query of several words rewrites the word box, which applies the font rule.
+    if (mots.contains(u' ')) txtMots_Change();
     {
         const QSignalBlocker quiet(words);
         words->setCurrentRow(0);

@@ -411,6 +411,8 @@ TEST_F(MenuTreeTest, EveryEnabledCommandHasItsCommand) {
 }
 
 TEST_F(MenuTreeTest, WindowCommandsThatWorkNow) {
+    test::InstallTree tree;
+    tree.write(u"ref/bdb.pdf"_s, "%PDF-1.4\n");  // the book of mnuKaf
     FrmBible& w = *frmBible;
     dialogs.answer(vbOK);
     w.mnuKT->action()->trigger();

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -20,6 +22,7 @@
 #include "app/frm_splash.h"
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
+#include "search/frm_recherche.h"
 #include "support/test_env.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +50,15 @@ TEST_F(WindowFramesTest, ClosingTheSplashFromItsFrameShowsTheMainWindow) {
         ASSERT_TRUE(frmBible.exists());
         EXPECT_TRUE(frmBible->isVisible());
     }
+}
+
+// The splash cannot be resized, minimised or maximised: it is a splash window, which window
+// managers show without a frame, at a fixed size.
+TEST_F(WindowFramesTest, TheSplashHasNoFrameAndAFixedSize) {
+    FrmSplash& splash = *frmSplash;
+    splash.Show();
+    EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
+    EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
 }
 
 // A window whose caption is empty shows no text in its frame rather than the program's name.
@@ -86,23 +98,33 @@ TEST_F(WindowFramesTest, MenuSeparatorsHaveNoText) {
     for (QAction* a : separators) EXPECT_EQ(a->text(), QString()) << a->objectName().toStdString();
 }
 
-// The texts of the menu that a right-click on `target` shows; `choose` (when not empty) is chosen.
-QStringList contextMenuOf(QWidget* target, const QString& choose = {}) {
-    QStringList texts;
+// The items of the menu that a right-click on `target` shows, in order, each as its caption
+// (access key left out) and its shortcut hint; the item captioned `choose` (when not empty) is
+// chosen.
+QList<std::pair<QString, QString>> contextMenuItems(QWidget* target, const QString& choose = {}) {
+    QList<std::pair<QString, QString>> items;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         QAction* chosen = nullptr;
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) continue;
-            texts << a->text().section(u'\t', 0, 0).remove(u'&');
-            if (a->text().section(u'\t', 0, 0).remove(u'&') == choose) chosen = a;
+            const QString caption = a->text().section(u'\t', 0, 0).remove(u'&');
+            items.append({caption, a->text().section(u'\t', 1)});
+            if (caption == choose) chosen = a;
         }
         menu->close();
         if (chosen) chosen->trigger();
     });
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), target->mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(target, &e);
+    return items;
+}
+
+// The captions of that menu.
+QStringList contextMenuOf(QWidget* target, const QString& choose = {}) {
+    QStringList texts;
+    for (const auto& [caption, hint] : contextMenuItems(target, choose)) texts << caption;
     return texts;
 }
 
@@ -143,6 +165,118 @@ TEST_F(WindowFramesTest, ChapterAndVerseBoxesFilterPastedAndDroppedText) {
         QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
         EXPECT_EQ(box->Text(), u"7"_s);
+    }
+}
+
+// The shortcut hint of each item of the edit menu a right-click on `target` shows, by caption.
+QMap<QString, QString> editMenuHints(QWidget* target) {
+    QMap<QString, QString> hints;
+    for (const auto& [caption, hint] : contextMenuItems(target)) hints[caption] = hint;
+    return hints;
+}
+
+// In the main window Ctrl+Z, Ctrl+V and Ctrl+A open the concordance and two dictionaries (the menu
+// items win over the boxes' editing keys): the edit menus of its boxes show no hint for them, and
+// keep the hints of the keys that still edit. A window without a menu bar keeps every hint.
+TEST_F(WindowFramesTest, EditMenusShowNoShortcutTheMenuBarTakes) {
+    FrmBible& w = *frmBible;
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto hint = [](QKeySequence::StandardKey k) {
+        return QKeySequence(k).toString(QKeySequence::NativeText);
+    };
+    const QMap<QString, QString> inMainWindow = {
+        {u"Annuler"_s, QString()},
+        {u"Rétablir"_s, hint(QKeySequence::Redo)},
+        {u"Couper"_s, hint(QKeySequence::Cut)},
+        {u"Copier"_s, hint(QKeySequence::Copy)},
+        {u"Coller"_s, QString()},
+        {u"Supprimer"_s, QString()},
+        {u"Tout sélectionner"_s, QString()},
+    };
+    ASSERT_FALSE(inMainWindow.value(u"Copier"_s).isEmpty());
+    struct Case {
+        const char* name;
+        QWidget* box;
+    } cases[] = {{"chapter", w.txtChapitre}, {"verse", w.txtVerset}, {"version", w.cboversion->lineEdit()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(editMenuHints(c.box), inMainWindow);
+    }
+
+    const QMap<QString, QString> elsewhere = editMenuHints(frmRecherche->txtMots);
+    EXPECT_EQ(elsewhere.value(u"Annuler"_s), hint(QKeySequence::Undo));
+    EXPECT_EQ(elsewhere.value(u"Coller"_s), hint(QKeySequence::Paste));
+    EXPECT_EQ(elsewhere.value(u"Tout sélectionner"_s), hint(QKeySequence::SelectAll));
+    EXPECT_FALSE(elsewhere.value(u"Coller"_s).isEmpty());
+}
+
+// A menu of the menu bar opened with the mouse and closed by Escape gives the keyboard back to the
+// control that had it: the version list is not left, so the caption stays, and the program goes
+// on. Escape in that control then ends it, as everywhere in the window.
+TEST_F(WindowFramesTest, EscapeClosesAMenuOfTheBarAndGivesTheFocusBack) {
+    FrmBible& w = *frmBible;
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cboversion->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.cboversion);
+    QMenuBar* bar = w.menuBar();
+    for (QAction* top : bar->actions()) {
+        if (!top->isVisible()) continue;
+        SCOPED_TRACE(top->text().toStdString());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(w.focusWidget(), w.cboversion);
+        EXPECT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);
+        EXPECT_EQ(services.programEnds, 0);
+        // The headless platform leaves the closed menu active; a window manager gives the
+        // activation back to the window.
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cboversion; }));
+        EXPECT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(services.programEnds, 1);
+}
+
+// The reference label lies under the "<" and ">" arrows at its two ends: a reference too long for
+// the room between them is drawn cut short, clear of the arrows, and the label keeps its text.
+TEST_F(WindowFramesTest, AReferenceTooLongIsCutShortClearOfTheArrows) {
+    FrmBible& w = *frmBible;
+    Label* label = w.lblchapitre;
+    const QString verse300 = QString(300, u'7');
+    const struct Case {
+        const char* name;
+        QString reference;
+    } cases[] = {{"usual", u"Genèse 1:1"_s}, {"300 digits", u"Genèse 1:"_s + verse300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label->setCaption(c.reference);
+        EXPECT_EQ(label->Caption(), c.reference);
+        QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        label->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        int first = -1, last = -1;
+        for (int x = 0; x < drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (qAlpha(drawn.pixel(x, y)) > 0) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        ASSERT_GE(first, 0);
+        for (Label* arrow : {w.lblprecedent, w.lblsuivant}) {
+            const QRect under = arrow->geometry().translated(-label->pos()).intersected(label->rect());
+            EXPECT_TRUE(last < under.left() || first > under.right())
+                << arrow->Caption().toStdString() << ": ink " << first << ".." << last;
+        }
+        // Centred as before.
+        EXPECT_LE(std::abs((first + last) / 2 - label->width() / 2), 2);
     }
 }
 

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/awaiting_targets.h"
+#include <functional>
+#include <map>
+
 #include "app/frm_bible.h"
 #include "app/version_list.h"
 #include "common/cp1252.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "dictionaries/frm_dictionnaires.h"
 #include "dictionaries/frm_westphal.h"
+#include "lexicons/frm_dico_hebreu.h"
+#include "lexicons/frm_dico_lat_fr.h"
+#include "lexicons/frm_lexique_nt.h"
 #include "lexicons/frm_resultat_strong.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "support/test_env.h"
@@ -52,12 +57,14 @@ struct CleaningCase {
     const char16_t* version;
     const char16_t* selection;
     const char16_t* word;
+    const char16_t* font = u"Times";  // the passage box's font
 };
 
 class DoubleClickCleaning : public WindowTest, public ::testing::WithParamInterface<CleaningCase> {};
 
 TEST_P(DoubleClickCleaning, WordAsItsTargetReceivesIt) {
     frmBible->cboversion->setText(QString::fromUtf16(GetParam().version));
+    frmBible->txtPassage->setFontName(QString::fromUtf16(GetParam().font));
     QString mot = QString::fromUtf16(GetParam().selection);
     cleanDoubleClickedWord(mot);
     EXPECT_EQ(mot, QString::fromUtf16(GetParam().word));
@@ -68,15 +75,32 @@ INSTANTIATE_TEST_SUITE_P(Versions, DoubleClickCleaning,
                                            CleaningCase{u"Darby", u"(Parole)", u"Parole"},
                                            CleaningCase{u"LSG", u"<x>", u"x"},
                                            CleaningCase{u"KJV", u"[word];", u"word"},
-                                           // Greek texts keep their punctuation; NA27 keeps its brackets too.
+                                           CleaningCase{u"LSG", u"dit:", u"dit:"},  // its own list only
+                                           // Greek texts keep their signs; NA27 keeps its brackets too.
                                            CleaningCase{u"NA27", u"<(lo,goj).>", u"<(lo,goj).>"},
                                            CleaningCase{u"NA26+", u"<(lo,goj).>", u"<(lo,goj).>"},
                                            CleaningCase{u"LXX", u"<(lo,goj).>", u"lo,goj."},
                                            CleaningCase{u"WH+", u"<(lo,goj).>", u"lo,goj."},
-                                           CleaningCase{u"Tischendorf+", u"(logos),", u"logos,"},
-                                           CleaningCase{u"BHS", u"(tyvarb),", u"tyvarb,"},
-                                           CleaningCase{u"W/H & Strong", u"(logos),", u"logos,"},
-                                           CleaningCase{u"Flavius Josèphe", u"(logos),", u"logos,"},
+                                           // ... but not the punctuation their font draws at the
+                                           // ends of the word, in every version taken as typed.
+                                           CleaningCase{u"NA26+", u"logoj,", u"logoj", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"qeon.", u"qeon", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"auton;", u"auton", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"lo/goj:", u"lo/goj", u"Grenet"},
+                                           CleaningCase{u"NA26+", u"o(", u"o(", u"Grenet"},  // a breathing
+                                           CleaningCase{u"NA27", u"lo,goj(", u"lo,goj", u"Bwgrkn"},
+                                           CleaningCase{u"NA27", u"lo,goj\u00C5", u"lo,goj", u"Bwgrkn"},
+                                           CleaningCase{u"NA27", u"kai.", u"kai.", u"Bwgrkn"},  // an accent
+                                           CleaningCase{u"NA27", u"VAbraa,m\u00C5", u"VAbraa,m", u"Bwgrkn"},
+                                           CleaningCase{u"LXX", u"u[datoj\u00C5", u"u[datoj", u"Bwgrkn"},
+                                           CleaningCase{u"WH+", u"pro.j(", u"pro.j", u"Bwgrkn"},
+                                           CleaningCase{u"W/H & Strong", u"logoV,", u"logoV", u"Symbol"},
+                                           CleaningCase{u"BHS", u":Urah", u"Urah", u"OLBHEB"},  // sof pasuq
+                                           CleaningCase{u"Tischendorf+", u"(logos),", u"logos"},
+                                           CleaningCase{u"BHS", u"(tyvarb),", u"tyvarb"},
+                                           CleaningCase{u"W/H & Strong", u"(logos),", u"logos"},
+                                           CleaningCase{u"Flavius Josèphe", u"(logos),", u"logos"},
+                                           CleaningCase{u"Flavius Josèphe", u"lo,goj(", u"lo,goj", u"Bwgrkn"},
                                            CleaningCase{u"APF-G", u"(kai.),", u"kai"},
                                            CleaningCase{u"LSG", u"l'", u""}, CleaningCase{u"LSG", u"", u""}));
 
@@ -121,23 +145,91 @@ TEST(DoubleClickChain, EveryVersionReachesItsRow) {
     ASSERT_EQ(chain.size(), 16u);
     for (const auto& [version, row] : rows)
         EXPECT_EQ(&doubleClickRowFor(version), &chain[row - 1]) << version.toStdString();
-    // Every name of the version list reaches a row that acts, waits for its target, or does
-    // nothing by design (row 14).
+    // Every name of the version list reaches a row that acts, or row 14, which does nothing.
     for (const QString& version : versionList()) {
         const DoubleClickRow& r = doubleClickRowFor(version);
-        EXPECT_TRUE(r.action || !r.awaiting.isEmpty() || &r == &chain[13]) << version.toStdString();
+        EXPECT_EQ(bool(r.action), &r != &chain[13]) << version.toStdString();
     }
 }
 
-TEST(DoubleClickChain, RowsAndBranchesAwaitingTheirTargetAreListedOnce) {
-    const QStringList& rows = doubleClickRowsAwaitingTheirTarget();
-    QStringList numbers;
-    for (const QString& r : rows) numbers << r.section(u' ', 0, 1);
-    EXPECT_EQ(numbers, QStringList());
-    for (const QString& r : rows)
-        EXPECT_FALSE(bool(doubleClickChain()[r.section(u' ', 1, 1).toInt() - 1].action));
-    const QStringList& branches = analysisBranchesAwaitingTheirTarget();
-    EXPECT_EQ(branches, QStringList());
+// Every row of the chain and every branch of the analysis dispatch, reached through one of its
+// versions: the double-clicked word opens the row's window with the word in it, or nothing.
+TEST_F(WordDoubleClick, EveryRowAndBranchOpensItsTarget) {
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools"_s);
+    tree.copySample(u"lex"_s);
+    // The windows a double-click can open, with the box that receives the word.
+    const std::map<QString, std::pair<std::function<bool()>, std::function<QString()>>> targets = {
+        {u"frmWestphal"_s,
+         {[] { return frmWestphal.exists() && frmWestphal->Visible(); },
+          [] { return frmWestphal->txtMot->Text(); }}},
+        {u"frmTamoGraphe"_s,
+         {[] { return frmTamoGraphe.exists() && frmTamoGraphe->Visible(); },
+          [] { return frmTamoGraphe->cboversion->Text() + u' ' + frmTamoGraphe->txtRecherche->Text(); }}},
+        {u"frmAnalyseMorphologique"_s,
+         {[] { return frmAnalyseMorphologique.exists() && frmAnalyseMorphologique->Visible(); },
+          [] { return frmAnalyseMorphologique->lblmot->Caption(); }}},
+        {u"frmResultatStrong"_s,
+         {[] { return frmResultatStrong.exists() && frmResultatStrong->Visible(); },
+          [] { return frmResultatStrong->lblNStrong->Caption(); }}},
+        {u"frmDicoLatFr"_s,
+         {[] { return frmDicoLatFr.exists() && frmDicoLatFr->Visible(); },
+          [] { return frmDicoLatFr->Text1->Text(); }}},
+        {u"frmDicoHebreu"_s,
+         {[] { return frmDicoHebreu.exists() && frmDicoHebreu->Visible(); },
+          [] { return frmDicoHebreu->txtHebreu->Text(); }}},
+        {u"frmLexiqueNT"_s,
+         {[] { return frmLexiqueNT.exists() && frmLexiqueNT->Visible(); },
+          [] { return frmLexiqueNT->txtGrec->Text(); }}},
+        {u"frmDictionnaires"_s,
+         {[] { return frmDictionnaires.exists() && frmDictionnaires->Visible(); },
+          [] { return frmDictionnaires->txtRecherche->Text(); }}},
+    };
+    struct Case {
+        const char* what;
+        QString version, livre, word;  // the word is the whole selection of the passage box
+        QString window, received;      // no window: nothing opens
+    };
+    const Case cases[] = {
+        {"row 1", u"Darby"_s, {}, u"Dieu."_s, u"frmWestphal"_s, u"Dieu"_s},
+        {"row 2", u"BHS"_s, {}, u"Myhla"_s, u"frmTamoGraphe"_s, u"BHS Myhla"_s},
+        {"row 3", u"APF-G"_s, u"La Didachè"_s, u"th/j"_s, u"frmAnalyseMorphologique"_s, u"th/j "_s},
+        {"row 4", u"TOB"_s, {}, u"Dieu"_s, u"frmTamoGraphe"_s, u"TOB Dieu"_s},
+        {"row 5", u"BFC"_s, {}, u"Dieu"_s, u"frmTamoGraphe"_s, u"BFC Dieu"_s},
+        {"row 6", u"LSG & Strong"_s, u"Genèse"_s, u"Dieu"_s, u"frmResultatStrong"_s, u"Strong : 430"_s},
+        {"row 7", u"JER"_s, {}, u"Dieu"_s, u"frmTamoGraphe"_s, u"JER Dieu"_s},
+        {"row 8", u"Flavius Josèphe"_s, {}, u"qeo/j"_s, u"frmTamoGraphe"_s, u"Flavius Josèphe qeo/j"_s},
+        {"row 9", u"WH+"_s, {}, u"qeoj"_s, u"frmTamoGraphe"_s, u"WH+ qeoj"_s},
+        {"row 10", u"Tischendorf+"_s, {}, u"qeoj"_s, u"frmTamoGraphe"_s, u"Tischendorf+ qeoj"_s},
+        {"row 11", u"NA27"_s, u"Jean"_s, u"lo,goj"_s, u"frmAnalyseMorphologique"_s, u"lo,goj"_s},
+        {"row 12", u"LXX"_s, u"Genèse"_s, u"gh/n"_s, u"frmAnalyseMorphologique"_s, u"gh/n"_s},
+        {"row 13", u"BHS+"_s, u"Genèse"_s, u"tysarb"_s, u"frmResultatStrong"_s, u"Strong : 7225"_s},
+        {"row 14", u"Scrivener"_s, {}, u"logos"_s, {}, {}},
+        {"row 15", u"Vulgate"_s, {}, u"Deus"_s, u"frmDicoLatFr"_s, u"Deus"_s},
+        {"row 16, branch 1", u"NEG+"_s, u"Genèse"_s, u"Dieu"_s, u"frmResultatStrong"_s, u"Strong : 430"_s},
+        {"row 16, branch 2", u"TM"_s, {}, u"Myhla"_s, u"frmDicoHebreu"_s, u"Myhla"_s},
+        {"row 16, branch 3", u"NA26+"_s, {}, u"logoj"_s, u"frmLexiqueNT"_s, u"logoj"_s},
+        {"row 16, branch 4", u"KJV"_s, {}, u"God,"_s, u"frmDictionnaires"_s, u"God"_s},
+        {"row 16, branch 5", u"W/H & Strong"_s, u"Jean"_s, u"qeon"_s, u"frmResultatStrong"_s,
+         u"Strong : 2316"_s},
+        {"row 16, no branch", u"Fillion"_s, {}, u"Dieu"_s, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormHandleBase::resetAll();
+        // Targets that read what loading the verse leaves behind get their verse first.
+        if (!c.livre.isEmpty()) load(c.version, c.livre, u"1"_s);
+        doubleClickSelection(c.version, c.word);
+        QStringList shown;
+        for (const auto& [name, target] : targets)
+            if (target.first()) shown << name;
+        if (c.window.isEmpty()) {
+            EXPECT_EQ(shown, QStringList());
+            continue;
+        }
+        ASSERT_EQ(shown, QStringList{c.window});
+        EXPECT_EQ(targets.at(c.window).second(), c.received);
+    }
 }
 
 TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
@@ -158,6 +250,21 @@ TEST_F(WordDoubleClick, TaggedGreekWordsOpenTheirAnalysis) {
     EXPECT_EQ(a.lblAnalyse->Caption(), u"nom accusatif féminin singulier (nom commun) "_s);
 }
 
+// The selection runs from blank to blank, so it holds the comma after a word; the NT lexicon gets
+// the word without it and finds its definition.
+TEST_F(WordDoubleClick, ANA26WordBeforeACommaReachesTheLexiconWithoutIt) {
+    tree.copySample(u"modules"_s);
+    tree.copySample(u"tools"_s);
+    load(u"NA26+"_s, u"Jean"_s, u"1"_s);
+    ASSERT_TRUE(w().txtPassage->Text().contains(u"o logoj, kai"_s));
+    doubleClickOn(u"logoj,"_s);
+    ASSERT_EQ(w().txtPassage->SelText(), u"logoj,"_s);
+    ASSERT_TRUE(frmLexiqueNT.exists());
+    EXPECT_EQ(frmLexiqueNT->txtGrec->Text(), u"logoj"_s);
+    EXPECT_EQ(frmLexiqueNT->txtVientde->Text(), u"lo/goj"_s);
+    EXPECT_EQ(frmLexiqueNT->txtFrancais->Text(), u"parole, discours; raison, compte rendu"_s);
+}
+
 TEST_F(WordDoubleClick, ApostolicFathersWordsAreAnalysedFromTheSeptuagint) {
     tree.copySample(u"modules"_s);
     tree.copySample(u"tools/lexiquegr.txt"_s);
@@ -171,7 +278,7 @@ TEST_F(WordDoubleClick, ApostolicFathersWordsAreAnalysedFromTheSeptuagint) {
     EXPECT_TRUE(tree.exists(u"tools/temp.txt"_s));
 }
 
-TEST_F(WordDoubleClick, RowsWaitingForTheirTargetAndRowsWithoutToolDoNothing) {
+TEST_F(WordDoubleClick, VersionsWithoutWordToolDoNothing) {
     tree.copySample(u"modules"_s);
     tree.copySample(u"tools/lexiquegr.txt"_s);
     load(u"NA27"_s, u"Jean"_s, u"1"_s);  // a channel that an analysis could read

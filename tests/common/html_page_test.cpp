@@ -2,6 +2,11 @@
 #include "common/html_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "common/file_error.h"
 #include "support/test_env.h"
@@ -41,6 +46,47 @@ TEST(HtmlPage, APageIsWrittenWholeInItsCodePage) {
     EXPECT_EQ(tree.read(u"modules/New/temp.htm"_s), "Gen\xe8se\x81\r\n");
     EXPECT_EQ(QDir(tree.root() + u"/modules/New"_s).entryList(QDir::Files), QStringList{u"temp.htm"_s});
     EXPECT_THROW(html::writePage(u"\\..\\outside.htm"_s, u"x"_s), FileError);
+}
+
+TEST(HtmlPage, ALinkAtThePagesPlaceIsReplacedNotWrittenThrough) {
+    const struct {
+        const char* description;
+        const char* target;  // the link's target, below the outside folder
+        bool targetExists;
+    } cases[] = {
+        {"a link to a file outside", "victim.htm", true},
+        {"a link to a file that does not exist yet", "created.htm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        QTemporaryDir outside;
+        InstallTree tree;
+        const QString target = outside.path() + u'/' + QString::fromUtf8(c.target);
+        if (c.targetExists) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("victim\r\n");
+        }
+        QDir(tree.root()).mkpath(u"modules/TC"_s);
+        const QString page = tree.root() + u"/modules/TC/temp.htm"_s;
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(page).constData()), 0);
+
+        html::writePage(u"\\modules\\TC\\temp.htm"_s, u"<html>Genèse</html>\r\n"_s);
+
+        // The target is as it was (or still missing); the page is a regular file of its own.
+        if (c.targetExists) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "victim\r\n");
+        }
+        EXPECT_EQ(QFileInfo::exists(target), c.targetExists);
+        struct stat st;
+        ASSERT_EQ(::lstat(QFile::encodeName(page).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(tree.read(u"modules/TC/temp.htm"_s), "<html>Gen\xe8se</html>\r\n");
+        EXPECT_EQ(QDir(tree.root() + u"/modules/TC"_s).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{u"temp.htm"_s});
+    }
 }
 
 }  // namespace

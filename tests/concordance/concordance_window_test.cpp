@@ -8,6 +8,7 @@
 #include "concordance/hit_codes.h"
 #include "concordance_test_support.h"
 #include "library/frm_browser.h"
+#include "support/drawn_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,17 @@ TEST_F(WindowTest, LoadingStartsOnLsgWithTheVersionList) {
     // "+" opens the word-search window (tested with that window).
     EXPECT_TRUE(window().Command2->isEnabled());
     EXPECT_EQ(window().Command2->toolTip(), u"Plus de critères de recherche"_s);
+}
+
+// The tool's name and its Greek spelling ("ΤαμοΓραφη" in the Symbol face) are drawn whole in the
+// window, whose right edge cuts both labels.
+TEST_F(WindowTest, TheHeadingsAreDrawnWhole) {
+    for (Label* heading : {window().Label1, window().Label2}) {
+        SCOPED_TRACE(heading->Caption().toStdString());
+        const DrawnColumns columns = drawnColumns(heading);
+        EXPECT_TRUE(drawnWhole(columns)) << columns.lastInk << " of " << columns.inView;
+        EXPECT_GT(columns.firstInk, 0);
+    }
 }
 
 TEST_F(WindowTest, PlainTextScanListsRecordStartsWithBookNames) {

@@ -18,7 +18,8 @@ QString styleBlock(const char* top, const char* background) {
            u"border-bottom: none;\r\n}\r\na.info span {\r\ndisplay: none;\r\n}\r\na.info:hover {\r\n"
            u"background: none; /* correction d'un bug IE */\r\nz-index: 500;\r\n}\r\na.info:hover span {\r\n"
            u"display: inline;\r\nposition: absolute;\r\ntop: "_s +
-           QString::fromLatin1(top) + u";\r\nleft: 1em;\r\nbackground: "_s + QString::fromLatin1(background) +
+           QString::fromLatin1(top) + u";\r\nleft: 1em;\r\nmin-width: 16em;\r\nbackground: "_s +
+           QString::fromLatin1(background) +
            u";\r\ntext-align: left;\r\ncolor: black;\r\npadding: 2px;\r\n}\r\n</style>"_s;
 }
 
@@ -40,7 +41,7 @@ QString lxxItem(const QString& form, const QString& lemma, const QString& defini
 
 TEST(HoverPage, ItemsRowsAndEscaping) {
     EXPECT_EQ(hover::styleBlock(u"3em"_s, u"#FFFFCE"_s), styleBlock("3em", "#FFFFCE"));
-    EXPECT_EQ(hover::styleBlock(u"2em"_s, u"#FFFFCC"_s).count(u"\r\n"_s), 24);
+    EXPECT_EQ(hover::styleBlock(u"2em"_s, u"#FFFFCC"_s).count(u"\r\n"_s), 25);
 
     // Values holding "<" and "&" are escaped; the literals are not.
     EXPECT_EQ(hover::classItem(hover::Layout::NA27, {u"a<b"_s, u"l&m"_s, u"d"_s, u"x"_s}),
@@ -202,17 +203,30 @@ TEST_F(LemmatiserTest, LxxPageCutsTheAnalysisAndFailuresGiveEmptyValues) {
         lxxItem(u"o`"_s, u"o`"_s, u"le, la"_s, u"article nominatif masc. sg."_s);
     EXPECT_EQ(html, expected);
     EXPECT_EQ(page(u"modules/TC/lxx.htm"_s), expected + u"\r\n"_s);
-    EXPECT_EQ(u"verbe aoriste actif indicatif 3 p. sg."_s.size(), 38);
 
-    // An analysis over 40 characters is cut; an unreadable lexicon gives an empty definition;
-    // "Isaïe" is a Septuagint name.
-    analyses[u"n-nsf"_s] = u"nom nominatif féminin singulier du troisième type connu"_s;
+    // The analysis, once abbreviated, keeps at most 40 characters; an unreadable lexicon gives an
+    // empty definition; "Isaïe" is a Septuagint name.
     corpus(u"modules/LXX/lxx.txt"_s, {u"Isa 1:1 o[rasij broken (n-nsf)"_s});
     verse(u"Isaïe"_s, u"1"_s, u"1"_s);
-    fctLemmatiserLXX(html);
-    EXPECT_EQ(html, styleBlock("2em", "#FFFFCC") + u' ' +
-                        lxxItem(u"o[rasij"_s, u"broken"_s, QString(),
-                                u"nom nominatif fém. sg. du troisième type"_s));
+    const struct {
+        const char16_t* analysis;
+        const char16_t* shown;
+    } lengths[] = {
+        {u"nom nominatif féminin singulier du troisième typ",
+         u"nom nominatif fém. sg. du troisième typ"},  // 39
+        {u"nom nominatif féminin singulier du troisième type",
+         u"nom nominatif fém. sg. du troisième type"},  // 40
+        {u"nom nominatif féminin singulier du troisième types", u"nom nominatif fém. sg. du troisième type"},
+        {u"nom nominatif féminin singulier du troisième type connu",
+         u"nom nominatif fém. sg. du troisième type"},
+    };
+    for (const auto& c : lengths) {
+        analyses[u"n-nsf"_s] = QString::fromUtf16(c.analysis);
+        fctLemmatiserLXX(html);
+        EXPECT_EQ(html, styleBlock("2em", "#FFFFCC") + u' ' +
+                            lxxItem(u"o[rasij"_s, u"broken"_s, QString(), QString::fromUtf16(c.shown)))
+            << QString::fromUtf16(c.analysis).toStdString();
+    }
 
     // A verse the text lacks: the style block alone.
     verse(u"Genèse"_s, u"2"_s, u"1"_s);

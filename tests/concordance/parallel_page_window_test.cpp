@@ -1,6 +1,11 @@
 // The parallel-page window: its boxes and buttons, closing it, and the main window's items that
 // open and drive it.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "app/main_menu.h"
@@ -13,6 +18,27 @@ namespace kestrin::test {
 namespace {
 
 using ParallelPageWindowTest = ParallelPagesTest;
+
+// Chooses the item captioned `caption` (access key left out) of the edit menu a right-click on
+// `box` shows; fails when there is none.
+void chooseFromEditMenu(QWidget* box, const QString& caption) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().section(u'\t', 0, 0).remove(u'&') == caption) item = a;
+        menu->close();
+        if (item) {
+            item->trigger();
+            chosen = true;
+        }
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(box, &e);
+    EXPECT_TRUE(chosen) << caption.toStdString();
+}
 
 TEST_F(ParallelPageWindowTest, LoadingFillsTheListsAndMakesOkTheDefaultButton) {
     FrmConcord& w = concord();
@@ -92,10 +118,14 @@ TEST_F(ParallelPageWindowTest, WordBoxFontAsteriskAndClick) {
             << QString::fromUtf16(c.corpus).toStdString();
         EXPECT_EQ(w.txtMots->font().pointSizeF(), c.size) << QString::fromUtf16(c.corpus).toStdString();
     }
-    // Pasted text keeps its "*".
+    // Text pasted into the box is not converted: "*" stays, by the key and by the edit menu.
     w.cboChoix->setText(u"NA27"_s);
+    QGuiApplication::clipboard()->setText(u"lo*"_s);
     w.txtMots->setText(QString());
-    w.txtMots->insert(u"lo*"_s);
+    QTest::keyClick(w.txtMots, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtMots->Text(), u"lo*"_s);
+    w.txtMots->setText(QString());
+    chooseFromEditMenu(w.txtMots, u"Coller"_s);
     EXPECT_EQ(w.txtMots->Text(), u"lo*"_s);
 }
 

@@ -16,7 +16,8 @@ QString style(const char* top, const char* background) {
            u"border-bottom: none;\r\n}\r\na.info span {\r\ndisplay: none;\r\n}\r\na.info:hover {\r\n"
            u"background: none; /* correction d'un bug IE */\r\nz-index: 500;\r\n}\r\na.info:hover span {\r\n"
            u"display: inline;\r\nposition: absolute;\r\ntop: "_s +
-           QString::fromLatin1(top) + u";\r\nleft: 1em;\r\nbackground: "_s + QString::fromLatin1(background) +
+           QString::fromLatin1(top) + u";\r\nleft: 1em;\r\nmin-width: 16em;\r\nbackground: "_s +
+           QString::fromLatin1(background) +
            u";\r\ntext-align: left;\r\ncolor: black;\r\npadding: 2px;\r\n}\r\n</style>"_s;
 }
 

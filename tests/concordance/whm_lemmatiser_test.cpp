@@ -67,10 +67,19 @@ TEST_F(WhmLemmatiserTest, GenesisOneOneFromTheSample) {
 
 TEST_F(WhmLemmatiserTest, VersesWithoutWordsGiveTheStyleBlockAlone) {
     const QString styleOnly = hover::styleBlock(u"3em"_s, u"#FFFFCE"_s) + u"\r\n"_s;
-    // A verse the module lacks; then no word file at all (no module for the book).
+    // A verse the module lacks.
     fctLemmatiserBHS(u"Genèse"_s, u"1"_s, u"9"_s);
     EXPECT_EQ(page(), styleOnly);
     EXPECT_EQ(frmConcord->lstTxt->ListCount(), 0);
+    // A book without module right after a verse with words: the word file still holds that
+    // verse's words, which the page must not show again.
+    fctLemmatiserBHS(u"Genèse"_s, u"1"_s, u"1"_s);
+    ASSERT_NE(page(), styleOnly);
+    const QByteArray wordsOfGenesis = tree.read(u"modules/WHM/temp3.txt"_s);
+    fctLemmatiserBHS(u"Exode"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(tree.read(u"modules/WHM/temp3.txt"_s), wordsOfGenesis);
+    EXPECT_EQ(page(), styleOnly);
+    // No word file at all.
     QFile::remove(tree.root() + u"/modules/WHM/temp3.txt"_s);
     fctLemmatiserBHS(u"Exode"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(page(), styleOnly);

@@ -57,5 +57,37 @@ TEST_F(BadInputTest, LongLinesAndOddWordsGiveAnAnswerOrNone) {
     EXPECT_EQ(frmDictionnaires->txtResultat->Text(), u"Terre \r\n<,1,>\r\n "_s + mega);
 }
 
+// A word holding a character that Windows-1252 has no byte for is in no file: it finds nothing,
+// not the entry of "?", the byte such a character would be written as.
+TEST_F(BadInputTest, AWordOutsideWindows1252FindsNothing) {
+    writeDictionary(tree, u"ISBE.txt"_s, {u"\\?\\"_s, u"Question."_s, u"$$"_s});
+    writeDictionary(tree, u"FBD.txt"_s, {u"?"_s, u"Question."_s});
+    for (const QString& file : {u"easton.txt"_s, u"smith.txt"_s, u"isbe.txt"_s, u"hitch.txt"_s})
+        writeDictionary(tree, file, {u"\\?\\ Question."_s, u"$$"_s});
+    const struct {
+        QString word;
+        bool found;
+    } cases[] = {{u"?"_s, true}, {u"\u03A9"_s, false}, {u"\u05D0"_s, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        for (FrmEncyclopedia* w :
+             {static_cast<FrmEncyclopedia*>(frmISBE.get()), static_cast<FrmEncyclopedia*>(frmFBD.get())}) {
+            w->cboListe->setText(kArticleListPlaceholder);
+            w->txtMot->setText(c.word);
+            w->btnGo_Click();
+            EXPECT_EQ(w->txtResultat->Text() == u"Question."_s, c.found)
+                << w->txtResultat->Text().toStdString();
+            EXPECT_EQ(w->txtResultat->Text().startsWith(u"Il n'y pas d'articles pour"_s), !c.found);
+        }
+        for (const QString& dictionary : {u"Easton"_s, u"Smith"_s, u"ISBE"_s, u"Hitchcock"_s}) {
+            frmDictionnaires->cboEncyclo->setText(dictionary);
+            frmDictionnaires->txtRecherche->setText(c.word);
+            frmDictionnaires->btnRechercher_Click();
+            EXPECT_EQ(frmDictionnaires->txtResultat->Text().contains(u"Question."_s), c.found)
+                << dictionary.toStdString() << ": " << frmDictionnaires->txtResultat->Text().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrin::test

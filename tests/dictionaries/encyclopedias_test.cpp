@@ -110,9 +110,9 @@ TEST_F(IsbeTest, ADoubleClickedWordIsLookedUpWithoutItsPunctuation) {
     w.txtResultat_DblClick();
     EXPECT_EQ(w.txtMot->Text(), u"Aaron");
     EXPECT_TRUE(w.txtResultat->Text().startsWith(u"Brother of Moses."_s));
-    // The hidden "Fermer" is the cancel button.
+    // The cancel button "Fermer" is hidden: Escape does not press it.
     typeKey(w.txtMot, Qt::Key_Escape);
-    EXPECT_FALSE(frmISBE.exists());
+    EXPECT_TRUE(frmISBE.exists());
 }
 
 class FbdTest : public WindowTest {

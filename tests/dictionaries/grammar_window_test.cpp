@@ -1,5 +1,6 @@
 // The grammar help window: the search, the category and book choices, the timer, the close
 // operation and the three ways it is opened.
+#include <QImage>
 #include <QKeyEvent>
 
 #include "app/frm_bible.h"
@@ -12,6 +13,7 @@
 #include "library/frm_pdf.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "platform/menu.h"
+#include "support/drawn_text.h"
 #include "support/recorders.h"
 
 using namespace Qt::StringLiterals;
@@ -96,6 +98,15 @@ protected:
 };
 
 // A search in split mode: the categories, the one selected and the Greek books it lists.
+// The check box reaches past the window's right edge: its caption is drawn whole in what is left
+// in view, on its peach background.
+TEST_F(GrammarWindowTest, TheExactCheckBoxShowsItsWholeCaption) {
+    const DrawnColumns columns = drawnColumns(w().chkExact);
+    EXPECT_LT(columns.inView, w().chkExact->width());
+    EXPECT_TRUE(drawnWhole(columns)) << columns.lastInk << " of " << columns.inView;
+    EXPECT_EQ(w().chkExact->grab().toImage().pixel(columns.inView - 1, 0), qRgb(255, 224, 192));
+}
+
 TEST_F(GrammarWindowTest, SplitSearch) {
     struct Case {
         QString analyse;

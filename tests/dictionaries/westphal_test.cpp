@@ -296,7 +296,7 @@ TEST_F(WestphalTest, OkShowsTheChosenMapInTheWebViewer) {
     w.Command1_Click();
     ASSERT_TRUE(frmBrowser.exists());
     EXPECT_EQ(frmBrowser->cboAddress->Text(),
-              installPath(u"\\modules\\dictionnaires\\West\\Atlas\\36.jpg"_s));
+              installFolder() + u"/modules/dictionnaires/West/Atlas/36.jpg"_s);
     EXPECT_EQ(viewerCalls().filter(u"Navigate"_s).size(), 1);
     w.cboAtlas->setText(u"37. "_s);
     w.Command1_Click();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 
 #include "common/cp1252.h"
+#include "support/coding_tables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -153,6 +156,27 @@ TEST_F(LegacyFonts, FamilyNamesResolveToTheGeneratedFonts) {
     }
 }
 
+// What a coding reports as its punctuation (the signs a double-clicked word loses at its ends) is
+// what its table draws as punctuation, and nothing that draws an accent, a breathing or a vowel.
+TEST_F(LegacyFonts, EachCodingKnowsTheBytesItDrawsAsPunctuation) {
+    const auto sorted = [](QString s) {
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    for (const Coding& c : kCodings) {
+        SCOPED_TRACE(c.family);
+        const auto table = kestrin::test::codingTable(QString::fromLatin1(c.family));
+        ASSERT_FALSE(table.isEmpty());
+        QString drawnAsPunctuation;
+        for (auto row = table.cbegin(); row != table.cend(); ++row)
+            if (row->kind == QLatin1String("base") && row->unicode.size() == 1 && row->unicode[0].isPunct())
+                drawnAsPunctuation += row.key();
+        EXPECT_EQ(sorted(kestrin::codingPunctuation(QString::fromLatin1(c.family))),
+                  sorted(drawnAsPunctuation));
+    }
+    EXPECT_EQ(kestrin::codingPunctuation(u"Times"_s), QString());
+}
+
 TEST_F(LegacyFonts, RegistrationFailsForAFolderWithoutFonts) {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
@@ -190,15 +214,20 @@ TEST_F(LegacyFonts, SplashVerseIsDrawnAsGreekNotAsTheLatinFallback) {
     EXPECT_GT(differing, inked / 4) << "the verse looks like its Latin bytes";
 }
 
-// The web view's fontconfig file makes fontconfig answer every legacy family name with the
-// generated font, whatever aliases the system configuration holds.
+// The web view's fontconfig file, installed beside the fonts, makes fontconfig answer every
+// legacy family name with the generated font, whatever aliases the system configuration holds,
+// and fontconfig writes nothing to the user's cache folder on its account.
 TEST_F(LegacyFonts, WebFontConfigResolvesTheFamiliesToTheGeneratedFonts) {
     const QString fcMatch = QStandardPaths::findExecutable(u"fc-match"_s);
     if (fcMatch.isEmpty()) GTEST_SKIP() << "fc-match is not installed";
-    const QString conf = kestrin::writeWebFontConfig(QStringLiteral(KESTRIN_FONTS_DIR));
+    const QString conf = kestrin::webFontConfig(QStringLiteral(KESTRIN_FONTS_DIR));
     ASSERT_FALSE(conf.isEmpty());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"FONTCONFIG_FILE"_s, conf);
+    env.insert(u"HOME"_s, home.path());
+    env.insert(u"XDG_CACHE_HOME"_s, home.path() + u"/.cache"_s);
     for (const Coding& c : kCodings) {
         SCOPED_TRACE(c.family);
         QProcess fc;
@@ -208,6 +237,28 @@ TEST_F(LegacyFonts, WebFontConfigResolvesTheFamiliesToTheGeneratedFonts) {
         EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(fc.readAllStandardOutput())).canonicalFilePath(),
                   QFileInfo(fontFile(c.family)).canonicalFilePath());
     }
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+}
+
+// At start the program hands the web engine the configuration below the install folder's fonts;
+// it writes none elsewhere, and a folder without one gets none.
+TEST_F(LegacyFonts, TheProgramUsesTheConfigurationBesideTheFontsAndWritesNoCache) {
+    const QString fonts = QFileInfo(QStringLiteral(KESTRIN_FONTS_DIR)).canonicalFilePath();
+    const QString inUse = QFileInfo(QString::fromLocal8Bit(qgetenv("FONTCONFIG_FILE"))).canonicalFilePath();
+    EXPECT_EQ(inUse, fonts + u"/fonts.conf"_s);
+    QFile conf(inUse);
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(conf.readAll().contains(fonts.toUtf8())) << "paths are relative to the file";
+
+    // Nor does the drawing of the web view keep compiled shaders in the user's cache folder.
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DisableShaderDiskCache));
+
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_EQ(kestrin::webFontConfig(empty.path()), QString());
+    EXPECT_EQ(QDir(empty.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
 }
 
 }  // namespace

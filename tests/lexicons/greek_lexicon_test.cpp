@@ -50,6 +50,17 @@ TEST_F(DefinirGrec, ChiIsLookedUpAsXAndTheCallerSeesIt) {
     EXPECT_EQ(definition, u"sans"_s);
 }
 
+// An empty lexicon answers both look-ups with the not-found text, which is what their callers
+// test for.
+TEST_F(DefinirGrec, AnEmptyLexiconGivesTheNotFoundText) {
+    tree.write(u"\\tools\\lexiquegr.txt"_s, "");
+    EXPECT_EQ(gloss(u"lo/goj"_s), kPasDeDefinition);
+    EXPECT_EQ(gloss(QString()), kPasDeDefinition);
+    QString mot = u"parole"_s, definition = u"avant"_s;
+    fctDefinirFrancais(mot, definition);
+    EXPECT_EQ(definition, kPasDeDefinition);
+}
+
 TEST_F(DefinirGrec, AMissingLexiconThrowsAndLeavesTheDefinition) {
     QString mot = u"cai/"_s, definition = u"avant"_s;
     EXPECT_THROW(fctDefinirGrec(mot, definition), FileError);

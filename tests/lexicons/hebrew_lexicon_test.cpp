@@ -192,10 +192,14 @@ TEST_F(HebrewLexicon, StateAtOpeningModesAndPronunciation) {
 }
 
 TEST_F(HebrewLexicon, EditModeBehindThePassword) {
+    // The password of this test: "sésame", kept as its digest in the settings file.
+    tree.write(u"kestrin.ini"_s,
+               "mot_de_passe_lexique_sha256 = "
+               "686f14b7389c463b8b75489e34ad82f4c206bfdb22add67c5c0368bbc2149ded\r\n");
     FrmDicoHebreu& d = w();
     d.txtHebreu->setText(u"rbd"_s);
     // Wrong, empty and cancelled answers change nothing and say nothing.
-    for (const QString& answer : {u"TOLVUSK"_s, u"x"_s, QString()}) {
+    for (const QString& answer : {u"SÉSAME"_s, u"x"_s, QString()}) {
         dialogs.answerInput(answer);
         d.mnuEdition_Click();
         EXPECT_FALSE(d.mnuEdition->Checked());
@@ -212,7 +216,7 @@ TEST_F(HebrewLexicon, EditModeBehindThePassword) {
             u"Vous allez modifier le lexique de Bible Kestrin.\n\nVeuillez sasisir le mot de passe !"_s);
     }
     // The right one: add button, pronunciation, the Hebrew word reversed, timer off.
-    dialogs.answerInput(u"tolvusk"_s);
+    dialogs.answerInput(u"sésame"_s);
     d.mnuEdition_Click();
     EXPECT_TRUE(d.mnuEdition->Checked());
     EXPECT_FALSE(d.mnuConsultation->Checked());
@@ -224,15 +228,15 @@ TEST_F(HebrewLexicon, EditModeBehindThePassword) {
     d.txtFrancais->setText(QString());
     d.Timer1_Timer();
     EXPECT_TRUE(d.txtFrancais->Text().isEmpty());
-    // A changed password in the settings file: the old one is refused.
+    // A changed password in the settings file ("autre"): the old one is refused.
     d.mnuConsultation_Click();
     tree.write(u"kestrin.ini"_s,
                "mot_de_passe_lexique_sha256 = "
-               "686f14b7389c463b8b75489e34ad82f4c206bfdb22add67c5c0368bbc2149ded\r\n");
-    dialogs.answerInput(u"tolvusk"_s);
+               "e996f291499ef4190e47d296e2d958987f3dbc7be497f56aabb63c3a629cdab6\r\n");
+    dialogs.answerInput(u"sésame"_s);
     d.mnuEdition_Click();
     EXPECT_FALSE(d.mnuEdition->Checked());
-    dialogs.answerInput(u"sésame"_s);
+    dialogs.answerInput(u"autre"_s);
     d.mnuEdition_Click();
     EXPECT_TRUE(d.mnuEdition->Checked());
 }
@@ -262,12 +266,20 @@ TEST_F(HebrewLexicon, ARefusedOrFailedAddKeepsTheBoxesAndTheFile) {
     const QByteArray before = tree.read(u"tools/lexiqueheb.dic"_s);
     FrmDicoHebreu& d = w();
     d.txtHebreu->setText(u"rbd"_s);
-    d.txtFrancais->setText(u"\"parole\""_s);
-    dialogs.answer(vbOK);
-    d.btnAjouter_Click();
-    EXPECT_EQ(dialogs.shown().back().prompt, kEntreeRefusee);
-    EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
-    EXPECT_EQ(d.txtFrancais->Text(), u"\"parole\""_s);
+    // A double quote, and a Hebrew letter typed as itself, which the file cannot hold: refused,
+    // nothing written, the boxes kept.
+    const struct {
+        QString francais, message;
+    } refusals[] = {{u"\"parole\""_s, kEntreeRefusee}, {u"parole \u05D0"_s, kCaractereRefuse}};
+    for (const auto& r : refusals) {
+        d.txtFrancais->setText(r.francais);
+        dialogs.answer(vbOK);
+        d.btnAjouter_Click();
+        EXPECT_EQ(dialogs.shown().back().prompt, r.message);
+        EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
+        EXPECT_EQ(d.txtHebreu->Text(), u"rbd"_s);
+        EXPECT_EQ(d.txtFrancais->Text(), r.francais);
+    }
 
     d.txtFrancais->setText(u"parole"_s);
     setRecordWriterForTests([](int fd, const char* data, long size) -> long {

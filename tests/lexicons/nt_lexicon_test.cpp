@@ -156,6 +156,16 @@ TEST_F(NTLexicon, PlusAppendsTheEntryAndFailuresKeepTheBoxes) {
     dialogs.answer(vbOK);
     d.btnAjouter_Click();
     EXPECT_EQ(dialogs.shown().back().prompt, kEntreeRefusee);
+    // A note the file cannot hold is refused as well, the boxes kept.
+    d.txtFrancais->setText(u"oui"_s);
+    d.txtNotes->setText(u"cf. λόγος"_s);
+    dialogs.answer(vbOK);
+    d.btnAjouter_Click();
+    EXPECT_EQ(dialogs.shown().back().prompt, kCaractereRefuse);
+    EXPECT_EQ(dialogs.shown().back().style, vbOKOnly + vbExclamation);
+    EXPECT_EQ(tree.read(u"tools/lexiquegr.dic"_s), QByteArray("\"r(h=ma  parole~ verbe    3/\"\r\n"));
+    EXPECT_EQ(d.txtNotes->Text(), u"cf. λόγος"_s);
+    d.txtNotes->setText(QString());
 
     d.txtFrancais->setText(u"oui"_s);
     setRecordWriterForTests([](int, const char*, long) -> long {

@@ -9,6 +9,7 @@
 #include "lexicons/frm_dico_lat_fr.h"
 #include "lexicons/frm_lexique_nt.h"
 #include "lexicons/hebrew_lexicon.h"
+#include "lexicons/user_lexicons.h"
 #include "support/test_env.h"
 
 namespace kestrin::test {
@@ -118,11 +119,15 @@ TEST_F(SampleLexicons, EmptyFilesAndForeignTextEndQuietly) {
     frmDicoHebreu->Timer1_Timer();
     EXPECT_EQ(frmDicoHebreu->txtNotes->Text(), kPasDeResultat);
     EXPECT_EQ(frmLexiqueNT->txtFrancais->Text(), u"Pas de définition"_s);
-    // Text outside Windows-1252 is appended as the program's files can hold it.
-    frmDicoHebreu->txtHebreu->setText(foreign);
-    frmDicoHebreu->btnAjouter_Click();
-    EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), QByteArray("\"????????1/2/3/Pas de r\xE9sultat !\"\r\n"));
     EXPECT_TRUE(dialogs.shown().empty());
+    // Text outside Windows-1252 is refused: the file would hold "?" in its place.
+    frmDicoHebreu->txtHebreu->setText(foreign);
+    dialogs.answer(vbOK);
+    frmDicoHebreu->btnAjouter_Click();
+    EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), QByteArray());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].prompt, kCaractereRefuse);
+    EXPECT_EQ(frmDicoHebreu->txtHebreu->Text(), foreign);
 }
 
 }  // namespace

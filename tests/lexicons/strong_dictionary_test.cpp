@@ -8,6 +8,7 @@
 #include "common/file_error.h"
 #include "lexicons/frm_resultat_strong.h"
 #include "morphology_greek/frm_parse2.h"
+#include "morphology_greek/greek_morphology.h"
 #include "readers/strong_tagged.h"
 #include "support/test_env.h"
 
@@ -165,7 +166,7 @@ TEST_F(StrongLookUp, AFrenchWordOfGenesisOpensItsHebrewEntry) {
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.Caption(), u" Strong's Dictionary of Greek and Hebrew Words"_s);
     EXPECT_EQ(w.lblNStrong->Caption(), u"Strong : 430"_s);
-    EXPECT_EQ(w.lblMotH->Caption(), u")EloHiym"_s);
+    EXPECT_EQ(w.lblMotH->Caption(), u"~yhiloa/"_s);
     EXPECT_EQ(w.txtstrong->Text(), QString::fromLatin1(k430).chopped(2));
     EXPECT_EQ(channel(), k430);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -178,8 +179,8 @@ TEST_F(StrongLookUp, AFrenchWordOfJohnOpensItsGreekEntryWithTheLemmaCutAtTheComm
     EXPECT_EQ(mot, u"02316"_s);
     FrmResultatStrong& w = *frmResultatStrong;
     EXPECT_EQ(w.lblNStrong->Caption(), u"Strong : 2316"_s);
-    EXPECT_EQ(w.lblmot->Caption(), u"qeo/j"_s);
-    EXPECT_EQ(tree.read(u"\\tools\\temp.txt"_s), QByteArray("*qeo'\", qeou\r\n"));
+    EXPECT_EQ(w.lblmot->Caption(), u"qeo,j"_s);
+    EXPECT_EQ(tree.read(u"\\tools\\temp.txt"_s), QByteArray("*qeo!\", qeou'\r\n"));
     EXPECT_EQ(channel(),
               ansi(u"nom masculin; LSG - Dieu, dieux, divin; \r\n1) un dieu ou une déesse \r\n2) le "
                    u"seul vrai Dieu \r\n1a) se rapporte aux choses de Dieu \r\n1b) ses conseils, "
@@ -227,12 +228,63 @@ TEST_F(StrongLookUp, TheGreekLookUpTurnsHebrewOutsideTheNewTestamentAndTheSeptua
     place(u"Genèse"_s, u"LXX"_s);
     numero = u"2316"_s;
     fctLireStrongFrN(numero);
-    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"qeo/j"_s);
+    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"qeo,j"_s);
 
     place(u"Genèse"_s, u"LSG"_s);
     numero = u"430"_s;
     fctLireStrongFrN(numero);
     EXPECT_EQ(channel(), k430);
+}
+
+// Each look-up gives the window its language's font; the lemma labels, the definition box and the
+// close button keep the fonts they were made with, whatever look-up came before.
+TEST_F(StrongLookUp, TheDefinitionAndTheCloseButtonKeepTheirFonts) {
+    tree.copySample(u"modules/Thayer"_s);
+    tree.write(u"\\tools\\corrwh.txt"_s, "logov 3056 {N-NSM}\r\n");
+    FrmResultatStrong& w = *frmResultatStrong;
+    const QFont box = w.txtstrong->font(), button = w.Command1->font();
+    // A Greek or Hebrew Strong look-up, or the Thayer entry of a "W/H & Strong" word.
+    auto lookUp = [this](const QString& version, QString word) {
+        place(u"Jean"_s, version);
+        if (version == u"W/H & Strong"_s) {
+            frmBible->chkstrong->setValue(false);
+            fctAnalyseWHStrong(word);
+        } else if (version == u"LSG & Strong"_s) {
+            fctLireStrongFrN(word);
+        } else {
+            fctLireATFrN(word);
+        }
+    };
+    const struct {
+        const char* what;
+        QString version, word;
+        const char16_t* windowFont;
+        double windowSize;
+    } cases[] = {
+        {"Greek", u"LSG & Strong"_s, u"2316"_s, u"Bwgrkn", 14},
+        {"Hebrew", u"BHS+"_s, u"430"_s, u"Bwhebb", 16},
+        {"Thayer after the Hebrew", u"W/H & Strong"_s, u"logoV"_s, u"Bwhebb", 16},
+        {"Greek again", u"LSG & Strong"_s, u"3056"_s, u"Bwgrkn", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lookUp(c.version, c.word);
+        ASSERT_TRUE(w.Visible());
+        EXPECT_FALSE(w.txtstrong->Text().isEmpty());
+        EXPECT_EQ(w.FontName(), QString::fromUtf16(c.windowFont));
+        EXPECT_EQ(w.FontSize(), c.windowSize);
+        EXPECT_EQ(w.txtstrong->font().family(), box.family());
+        EXPECT_EQ(w.txtstrong->font().pointSizeF(), box.pointSizeF());
+        EXPECT_EQ(w.Command1->font().family(), button.family());
+        EXPECT_EQ(w.Command1->font().pointSizeF(), button.pointSizeF());
+        EXPECT_EQ(w.lblNStrong->font().family(), u"Times New Roman"_s);
+        EXPECT_EQ(w.lblmot->font().family(), u"Bwgrkn"_s);
+        EXPECT_EQ(w.lblmot->font().pointSizeF(), 14.25);
+        EXPECT_EQ(w.lblMotH->font().family(), u"Bwhebb"_s);
+        EXPECT_EQ(w.lblMotH->font().pointSizeF(), 20.25);
+    }
+    EXPECT_NE(box.family(), u"Bwgrkn"_s);
+    EXPECT_NE(box.family(), u"Bwhebb"_s);
 }
 
 TEST_F(StrongLookUp, AnEmptyHebrewNumberDoesNothing) {

@@ -12,7 +12,6 @@
 #include "common/install_folder.h"
 #include "common/record_append.h"
 #include "common/settings.h"
-#include "lexicons/frm_dico_hebreu.h"
 #include "lexicons/hebrew_lexicon.h"
 #include "support/test_env.h"
 
@@ -90,37 +89,33 @@ TEST_F(UserLexiconAppend, AppendsTheQuotedRecordAndCreatesTheFile) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// An entry added to a lexicon whose last line has no line end starts a line of its own, and the
-// look-up finds it.
-TEST_F(UserLexiconAppend, AnEntryAfterALastLineWithoutLineEndStartsItsOwnLine) {
-    const struct {
-        QByteArray before, after;
-    } cases[] = {
-        {"", "\"b1/2/3/x\"\r\n"},
-        {"\"a1/2/3/\"\r\n", "\"a1/2/3/\"\r\n\"b1/2/3/x\"\r\n"},
-        {"\"a1/2/3/\"\n", "\"a1/2/3/\"\n\"b1/2/3/x\"\r\n"},
-        {"\"a1/2/3/\"", "\"a1/2/3/\"\r\n\"b1/2/3/x\"\r\n"},
-        {"\"a1/2/3/\"\r", "\"a1/2/3/\"\r\r\n\"b1/2/3/x\"\r\n"},
-    };
-    for (const auto& c : cases) {
-        tree.write(u"tools/lexiqueheb.dic"_s, c.before);
-        EXPECT_TRUE(appendUserLexiconEntry(kLexiqueHebreu, u"b1/2/3/x"_s));
-        EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), c.after) << c.before.toStdString();
-        frmDicoHebreu->chkCase->setValue(true);
-        QString mot = u"b"_s;
-        fctHebreuFrancais(mot);
-        EXPECT_EQ(frmDicoHebreu->txtNotes->Text(), u"x"_s) << c.before.toStdString();
-    }
-}
-
 TEST_F(UserLexiconAppend, ARefusedRecordWritesNothingAndSaysWhy) {
     tree.write(u"tools/lexiquegr.dic"_s, "\"old\"\r\n");
-    dialogs.answer(vbOK);
-    EXPECT_FALSE(appendUserLexiconEntry(kLexiqueGrecUtilisateur, std::nullopt));
-    EXPECT_EQ(tree.read(u"tools/lexiquegr.dic"_s), QByteArray("\"old\"\r\n"));
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].prompt, kEntreeRefusee);
-    EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbExclamation);
+    const struct {
+        const char* what;
+        std::optional<QString> record;
+        QString message;
+    } cases[] = {
+        {"refused by its fields", std::nullopt, kEntreeRefusee},
+        {"Hebrew letter", u"\u05D0  aleph    3/"_s, kCaractereRefuse},
+        {"Greek letter in the notes", u"a  b    3/\u03A9"_s, kCaractereRefuse},
+        {"character outside the basic plane", u"a  b    3/\U0001F600"_s, kCaractereRefuse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        dialogs.answer(vbOK);
+        EXPECT_FALSE(appendUserLexiconEntry(kLexiqueGrecUtilisateur, c.record));
+        EXPECT_EQ(tree.read(u"tools/lexiquegr.dic"_s), QByteArray("\"old\"\r\n"));
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].prompt, c.message);
+        EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbExclamation);
+    }
+    // Every character of Windows-1252 is kept, those of its 0x80-0x9F row included.
+    dialogs.clear();
+    EXPECT_TRUE(appendUserLexiconEntry(kLexiqueGrecUtilisateur, u"\u20AC\u0153  \u00FF    3/"_s));
+    EXPECT_EQ(tree.read(u"tools/lexiquegr.dic"_s), QByteArray("\"old\"\r\n\"\x80\x9C  \xFF    3/\"\r\n"));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(UserLexiconAppend, AWriteFailingMidRecordLeavesTheFileAsItWas) {
@@ -160,9 +155,9 @@ TEST_F(UserLexiconAppend, AMissingToolsFolderOrAFolderInTheWayFails) {
 }
 
 TEST_F(UserLexiconAppend, PasswordFromTheDefaultOrTheSettingsFile) {
-    // No settings file: the built-in password.
-    EXPECT_TRUE(isLexiconEditPassword(u"tolvusk"_s));
-    for (const QString& wrong : {u"Tolvusk"_s, u"tolvusk "_s, QString(), u"tolvus"_s})
+    // No settings file: the built-in digest, which none of these gives.
+    EXPECT_EQ(lexiconEditPasswordDigest(), kBuiltInEditPasswordDigest);
+    for (const QString& wrong : {QString(), u"sésame"_s, kBuiltInEditPasswordDigest})
         EXPECT_FALSE(isLexiconEditPassword(wrong)) << wrong.toStdString();
     // A digest of "sésame" (UTF-8), upper case, among comments and other settings.
     tree.write(
@@ -173,9 +168,11 @@ TEST_F(UserLexiconAppend, PasswordFromTheDefaultOrTheSettingsFile) {
         "  mot_de_passe_lexique_sha256=686F14B7389C463B8B75489E34AD82F4C206BFDB22ADD67C5C0368BBC2149DED\n");
     EXPECT_EQ(setting(u"autre"_s, u"0"_s), u"1"_s);
     EXPECT_EQ(setting(u"absent"_s, u"défaut"_s), u"défaut"_s);
-    EXPECT_FALSE(isLexiconEditPassword(u"tolvusk"_s));
+    EXPECT_EQ(lexiconEditPasswordDigest(),
+              u"686f14b7389c463b8b75489e34ad82f4c206bfdb22add67c5c0368bbc2149ded"_s);
     EXPECT_TRUE(isLexiconEditPassword(u"sésame"_s));
-    EXPECT_FALSE(isLexiconEditPassword(u"Sésame"_s));
+    for (const QString& wrong : {u"Sésame"_s, u"sésame "_s, u"sesame"_s, QString()})
+        EXPECT_FALSE(isLexiconEditPassword(wrong)) << wrong.toStdString();
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST_F(BookWindowTest, PdfWithoutTitleStepInANewWindowHasAnEmptyTitleAndUnloadSt
 }
 
 TEST_F(BookWindowTest, ADjVuBookOfTheMenusSetsTheViewerWhileHiddenThenShows) {
+    tree.write(u"ref/djvu/Merk.djvu"_s, "AT&TFORM");
     frmDJVU.get();
     EXPECT_FALSE(frmDJVU->Visible());
     frmBible->menuItem(u"mnuMerk"_s)->click();

@@ -110,6 +110,34 @@ TEST_F(ChapterAudioTest, ChapterAndVersionCases) {
     }
 }
 
+TEST_F(ChapterAudioTest, ABookOrChapterOfOnlyDotsRequestsNothing) {
+    // A browser reads a folder "..", encoded or not, as a step up: such a value makes no address.
+    const struct {
+        const char *livre, *chapitre;
+    } cases[] = {
+        {"..", "1"}, {".", "1"}, {"...", "1"}, {"Genèse", ".."}, {"Genèse", "."}, {"Psaumes", "...."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.livre) + " " + c.chapitre);
+        resetViewers();
+        frmBible->lectureEnCours = false;
+        audioItem().setEnabled(true);
+        passage(u"BHS"_s, QString::fromUtf8(c.livre), QString::fromUtf8(c.chapitre), u"1"_s);
+        choose(u"mnuAudioHebrew"_s);
+        EXPECT_TRUE(viewerCalls().isEmpty()) << viewerCalls().join(u" | "_s).toStdString();
+        EXPECT_FALSE(frmBible->lectureEnCours);
+        EXPECT_TRUE(audioItem().Enabled());
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    // Dots inside a value are part of it.
+    resetViewers();
+    frmBible->lectureEnCours = false;
+    audioItem().setEnabled(true);
+    passage(u"BHS"_s, u"..x"_s, u"1."_s, u"1"_s);
+    choose(u"mnuAudioHebrew"_s);
+    EXPECT_EQ(viewerCalls(), QStringList{recording(u"..x/..x_01..mp3"_s)});
+}
+
 TEST_F(ChapterAudioTest, PlayThenStop) {
     passage(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
     EXPECT_FALSE(frmBible->lectureEnCours);

@@ -1,4 +1,7 @@
 // The lexicon letters, PDF books and DjVu books of the menus, through recording viewer controls.
+#include <QFile>
+#include <span>
+
 #include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "library/frm_browser.h"
@@ -15,10 +18,14 @@ namespace {
 
 const QString kHidden = u" [hidden]"_s;
 
+// Writes every book of the menus into the tree (the recording viewers never read them).
+void installEveryBook(InstallTree& tree);
+
 class LibraryBooksTest : public RecorderTest {
 protected:
     void SetUp() override {
         RecorderTest::SetUp();
+        installEveryBook(tree);
         frmBible.get();
         viewerCalls().clear();
     }
@@ -284,6 +291,57 @@ const DjVuCase kDjVuCases[] = {
      "3"},
     {"mnuMerk", "Merk - Novum Testamentum Graece et Latine", "\\ref\\djvu\\Merk.djvu", "29"},
 };
+
+const std::span<const PdfCase> kPdfCatalogues[] = {kLetterCases, kPdfBookCases};
+
+void installEveryBook(InstallTree& tree) {
+    for (std::span<const PdfCase> cases : kPdfCatalogues)
+        for (const PdfCase& c : cases) tree.write(QString::fromUtf8(c.file), "%PDF-1.4\n");
+    for (const DjVuCase& c : kDjVuCases) tree.write(QString::fromUtf8(c.file), "AT&TFORM");
+}
+
+// Every item whose book the install folder lacks names the file and opens no viewer.
+TEST_F(LibraryBooksTest, AMissingBookIsNamedAndOpensNoViewer) {
+    std::vector<std::pair<QString, QString>> items;  // item, file
+    for (std::span<const PdfCase> cases : kPdfCatalogues)
+        for (const PdfCase& c : cases)
+            items.emplace_back(QString::fromUtf8(c.item), QString::fromUtf8(c.file));
+    for (const DjVuCase& c : kDjVuCases)
+        items.emplace_back(QString::fromUtf8(c.item), QString::fromUtf8(c.file));
+    for (const auto& [item, file] : items) {
+        SCOPED_TRACE(item.toStdString());
+        QFile::remove(resolvePath(file));
+        resetViewers();
+        dialogs.clear();
+        dialogs.answer(vbOK);
+        choose(item);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"Ce livre n'est pas installé : le fichier "_s + file +
+                                                 u" est absent du dossier d'installation."_s);
+        EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbExclamation);
+        EXPECT_FALSE(frmPDF.exists());
+        EXPECT_FALSE(frmDJVU.exists());
+        EXPECT_EQ(viewerCalls(), QStringList());
+    }
+}
+
+// A viewer already open keeps its book when the next one is missing.
+TEST_F(LibraryBooksTest, AMissingBookLeavesTheOpenViewerAsItWas) {
+    choose(u"mnuSouter"_s);
+    choose(u"mnuRobinson"_s);
+    viewerCalls().clear();
+    QFile::remove(resolvePath(u"\\ref\\boxus\\boxus.pdf"_s));
+    QFile::remove(resolvePath(u"\\ref\\djvu\\Merk.djvu"_s));
+    dialogs.answer(vbOK);
+    dialogs.answer(vbOK);
+    choose(u"mnuBoxus"_s);
+    choose(u"mnuMerk"_s);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(viewerCalls(), QStringList());
+    EXPECT_TRUE(frmPDF->Visible());
+    EXPECT_EQ(frmPDF->Caption(), u"A. Souter - A Pocket Lexicon to the Greek New Testament"_s);
+    EXPECT_TRUE(frmDJVU->Visible());
+}
 
 TEST_F(LibraryBooksTest, EachDjVuBookOpensAtItsPage) {
     for (const DjVuCase& c : kDjVuCases) {

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "lexicons/frm_dico_lat_fr.h"
-#include "morphology_greek/latin_code_table.h"
 #include "morphology_greek/latin_morphology.h"
 #include "support/test_env.h"
 
@@ -46,16 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{u"pluit V 3 1 PRES ACTIVE IND 3 S IMPERS ",
                  u"pluit Verbe présent actif indicatif 3ème pers. "
                  u"sing. impératif ERS"},
-        CodeCase{u"   ", u""}));
-
-TEST(LatinCode, TableHasItsRowsInOrder) {
-    ASSERT_EQ(std::size(kLatinCodeRows), 177u);
-    EXPECT_EQ(QString::fromUtf16(kLatinCodeRows[6].replacement), u" ablatif"_s);  // row 7
-    EXPECT_EQ(QString::fromUtf16(kLatinCodeRows[149].search), u" INTRANS "_s);    // row 150
-    EXPECT_EQ(QString::fromUtf16(kLatinCodeRows[149].replacement), u" intransitif "_s);
-    EXPECT_EQ(QString::fromUtf16(kLatinCodeRows[150].replacement), u" impersonnel "_s);
-    EXPECT_EQ(QString::fromUtf16(kLatinCodeRows[176].search), u" Late"_s);  // row 177
-}
+        CodeCase{u"   ", u""},
+        // Rows late in the table: transitive (149), ordinal (159), superlative (162), and the last
+        // row, " Late" (177), which runs after the digits and double blanks are gone.
+        CodeCase{u"dat V 1 1 PRES ACTIVE IND 3 S TRANS ",
+                 u"dat Verbe présent actif indicatif 3ème pers. sing. transitif"},
+        CodeCase{u"primus NUM 1 1 NOM S M ORD ", u"primus numéral nominatif masculin singulier ordinal"},
+        CodeCase{u"maximus ADJ 1 1 NOM S M SUPER ",
+                 u"maximus Adjectif nominatif masculin singulier superlatif"},
+        CodeCase{u"abba N 1 1 NOM S M Late", u"abba Nom nominatif masculin singulier (tardif)"},
+        // " X " (row 49) comes before " S X" (row 103) and takes its "X".
+        CodeCase{u"x ADJ 1 1 NOM S X POS", u"x Adjectif nominatif S (?) positif"}));
 
 class MorphoLat : public WindowTest {
 protected:

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/awaiting_targets.h"
 #include "app/frm_bible.h"
 #include "app/main_menu.h"
+#include "common/vbstring.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/frm_assistant.h"
 #include "morphology_greek/frm_recherche_morphologique.h"
@@ -230,15 +230,27 @@ TEST_F(Assistant, EveryDecodingSetsTheBoxesAndAParticipleShowsCbo7) {
 }
 
 TEST_F(Assistant, ChoosingAHitMovesTheMainWindow) {
+    tree.write(kNa27,
+               "Mat 1:1  Bi,bloj bi,bloj (nnfsc) gene,sewj ge,nesij (ngfsc)\r\n"
+               "Mat 1:2  VAbraa.m VAbraa,m (n-pri)\r\n");
+    tree.write(kChannel, "");  // the folder of the morphology channel the tagged text writes
+    tree.write(u"modules/lsg/lsgfr.txt"_s, ansi(u"Gen 1:3 Dieu dit: Que la lumière soit!\r\n"
+                                                u"2Ch 10:3 On l'envoya appeler.\r\n"
+                                                u"Psa 118:105 Ta parole est une lampe à mes pieds~\r\n"_s));
+    // Each hit in turn: the boxes move and the verse is shown, also when only the book or the
+    // chapter changes and the verse box keeps its number.
     const struct {
-        QString version, item, livre, chapitre, verset;
+        QString version, item, livre, chapitre, verset, passage;
     } cases[] = {
-        {u"NA27"_s, u"Mat 1:1 "_s, u"Matthieu"_s, u"1"_s, u"1"_s},
-        {u"LSG"_s, u"Psa 118:105 "_s, u"Psaumes"_s, u"118"_s, u"105"_s},
-        {u"LSG"_s, u"2Ch 10:3 "_s, u"2 Chroniques"_s, u"10"_s, u"3"_s},
-        {u"LXX"_s, u"Jdt 1:1 "_s, u"Judith"_s, u"1"_s, u"1"_s},
+        {u"NA27"_s, u"Mat 1:1 "_s, u"Matthieu"_s, u"1"_s, u"1"_s, u"Bi,bloj gene,sewj"_s},
+        {u"LSG"_s, u"Psa 118:105 "_s, u"Psaumes"_s, u"118"_s, u"105"_s,
+         u"Ta parole est une lampe à mes pieds,"_s},
+        {u"LSG"_s, u"2Ch 10:3 "_s, u"2 Chroniques"_s, u"10"_s, u"3"_s, u"On l'envoya appeler."_s},
+        {u"LSG"_s, u"Gen 1:3 "_s, u"Genèse"_s, u"1"_s, u"3"_s, u"Dieu dit: Que la lumière soit!"_s},
+        {u"LXX"_s, u"Jdt 1:1 "_s, u"Judith"_s, u"1"_s, u"1"_s, QString()},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
         version(c.version);
         FrmAssistant& a = assistant();
         a.lstPassages->Clear();
@@ -247,6 +259,7 @@ TEST_F(Assistant, ChoosingAHitMovesTheMainWindow) {
         FrmBible& w = *frmBible;
         EXPECT_EQ(w.cbolivre->Text() + u'|' + w.txtChapitre->Text() + u'|' + w.txtVerset->Text(),
                   c.livre + u'|' + c.chapitre + u'|' + c.verset);
+        EXPECT_EQ(vb::Trim(w.txtPassage->Text()), c.passage);
     }
 }
 

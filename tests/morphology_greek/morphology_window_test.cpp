@@ -1,14 +1,19 @@
 // The morphology window's links: the classical texts library's pages in the web viewer, the
-// abridged dictionary at the word's letter, the close button, and the links still waiting.
+// abridged dictionary at the word's letter, the close button, the concordance, the morphological
+// search and the grammar help.
 #include <gtest/gtest.h>
 
-#include "app/awaiting_targets.h"
+#include <QTest>
+#include <string_view>
+
 #include "app/frm_bible.h"
 #include "common/install_folder.h"
 #include "concordance/frm_tamo_graphe.h"
+#include "dictionaries/frm_grammaire.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
+#include "morphology_greek/frm_assistant.h"
 #include "support/recorders.h"
 
 namespace kestrin::test {
@@ -63,6 +68,7 @@ TEST_F(MorphologyWindow, LibraryPagesOfTheWordAndOfTheLemma) {
 }
 
 TEST_F(MorphologyWindow, TheDictionaryOpensAtTheLetterOfTheWord) {
+    tree.write(u"ref/bailly/Bailly.pdf"_s, "%PDF-1.4\n");
     struct Case {
         QString mot;
         int page;  // 0: nothing opens
@@ -96,15 +102,120 @@ TEST_F(MorphologyWindow, TheCloseButtonDestroysTheWindow) {
     EXPECT_EQ(frmAnalyseMorphologique->Caption(), u"  Analyse morphologique..."_s);
 }
 
-// Every link of the window leads somewhere: none waits for its target any more.
-TEST_F(MorphologyWindow, EveryLinkOfTheWindowHasItsAction) {
-    FrmAnalyseMorphologique& w = analysis(u"lo,goj"_s, u"lo,goj"_s);
-    for (const ControlEvents* built :
-         {(ControlEvents*)w.Picture2, (ControlEvents*)w.Picture3, (ControlEvents*)w.Picture4,
-          (ControlEvents*)w.Command1, (ControlEvents*)w.Image3, (ControlEvents*)w.Image1,
-          (ControlEvents*)w.lblmot, (ControlEvents*)w.lblvientde, (ControlEvents*)w.lblAnalyse,
-          (ControlEvents*)w.pctAideGrammaticale})
-        EXPECT_TRUE(bool(built->Click));
+// Each link clicked as the user does, on the window of the NA27 word lo,goj: what it shows.
+TEST_F(MorphologyWindow, EveryLinkOfTheWindowDoesWhatItShows) {
+    tree.copySample(u"modules"_s);
+    tree.write(u"ref/bailly/Bailly.pdf"_s, "%PDF-1.4\n");
+    const QString perseus = u"http://www.perseus.tufts.edu/hopper/"_s;
+    const QString bailly = u"LoadFile "_s + installPath(u"\\ref\\bailly\\Bailly.pdf"_s) + u" [hidden]"_s;
+    struct Case {
+        const char* link;
+        QWidget* (*control)(FrmAnalyseMorphologique&);
+        QStringList viewer;       // the viewer calls
+        bool staysShown;          // the morphology window
+        QString concordance;      // the concordance window's corpus and word; empty: not opened
+        bool assistant, grammar;  // the assistant and the grammar window are shown
+    };
+    const Case cases[] = {
+        {"LSJ entry of the lemma",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.Picture2; },
+         {u"Navigate "_s + perseus + u"text.jsp?doc=Perseus:text:1999.04.0057:entry=le%2Fgw"_s},
+         true,
+         {},
+         false,
+         false},
+        {"morphology and LSJ",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.Picture3; },
+         {u"Navigate "_s + perseus + u"morph.jsp?l=lo%2Fgos&la=greek"_s},
+         true,
+         {},
+         false,
+         false},
+        {"Bailly",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.Picture4; },
+         {bailly, u"setCurrentPage 523 [hidden]"_s},
+         true,
+         {},
+         false,
+         false},
+        {"close",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.Command1; },
+         {},
+         false,
+         {},
+         false,
+         false},
+        {"occurrences",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.Image3; },
+         {},
+         true,
+         u"NA27 lo,goj"_s,
+         false,
+         false},
+        {"morphological search",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.Image1; },
+         {},
+         false,
+         {},
+         true,
+         false},
+        {"word",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.lblmot; },
+         {},
+         false,
+         u"NA27 lo,goj"_s,
+         false,
+         false},
+        {"lemma",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.lblvientde; },
+         {},
+         false,
+         u"NA27 le,gw"_s,
+         false,
+         false},
+        {"analysis",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.lblAnalyse; },
+         {},
+         false,
+         {},
+         false,
+         true},
+        {"grammar help",
+         [](FrmAnalyseMorphologique& w) -> QWidget* { return w.pctAideGrammaticale; },
+         {},
+         false,
+         {},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        FormHandleBase::resetAll();
+        frmBible->cboversion->setText(u"NA27"_s);
+        FrmAnalyseMorphologique& w = analysis(u"lo,goj"_s, u"le,gw"_s);
+        w.lblAnalyse->setCaption(u"nom nominatif masculin singulier (nom commun) "_s);
+        w.lblanalyse2->setCaption(u"nnmsc"_s);
+        viewerCalls().clear();
+        QTest::mouseClick(c.control(w), Qt::LeftButton);
+        EXPECT_EQ(viewerCalls(), c.viewer);
+        EXPECT_EQ(frmAnalyseMorphologique.exists() && frmAnalyseMorphologique->Visible(), c.staysShown);
+        EXPECT_EQ(frmAnalyseMorphologique.exists(), c.link != std::string_view("close"));
+        const bool concordance = frmTamoGraphe.exists() && frmTamoGraphe->Visible();
+        EXPECT_EQ(concordance, !c.concordance.isEmpty());
+        if (concordance)
+            EXPECT_EQ(frmTamoGraphe->cboversion->Text() + u' ' + frmTamoGraphe->txtRecherche->Text(),
+                      c.concordance);
+        const bool assistant = frmAssistant.exists() && frmAssistant->Visible();
+        EXPECT_EQ(assistant, c.assistant);
+        if (assistant) {
+            EXPECT_EQ(frmAssistant->txtMot->Text(), u"lo,goj"_s);
+            EXPECT_EQ(frmAssistant->txtRecherche->Text(), u"le,gw"_s);
+        }
+        const bool grammar = frmGrammaire.exists() && frmGrammaire->Visible();
+        EXPECT_EQ(grammar, c.grammar);
+        if (grammar)
+            EXPECT_EQ(frmGrammaire->txtAnalyse->Text(), u"nom nominatif masculin singulier (nom commun) "_s);
+    }
 }
 
 // The occurrence link searches the concordance of the text shown; the word and lemma links always

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/frm_bible.h"
+#include "library/frm_pdf.h"
 #include "morphology_greek/greek_notations.h"
+#include "support/recorders.h"
 #include "support/test_env.h"
 
 namespace kestrin::test {
@@ -76,25 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
                       // Xi has no conversion: it stays what it is in the coding.
                       WebCase{u"xe,noj", u"xe/nos", u"xe/nos"}));
 
-TEST(DictionaryLetters, TheTwentyFourLettersInTheirOrder) {
-    const std::pair<char16_t, LetterProcedure> letters[] = {
-        {u'a', &FrmBible::mnuAlpha_Click},    {u'b', &FrmBible::mnuBeta_Click},
-        {u'g', &FrmBible::mnuGamma_Click},    {u'd', &FrmBible::mnuDelta_Click},
-        {u'e', &FrmBible::mnuEpsilonn_Click}, {u'z', &FrmBible::mnuDzeta_Click},
-        {u'h', &FrmBible::mnuEta_Click},      {u'q', &FrmBible::mnuTheta_Click},
-        {u'i', &FrmBible::mnuIota_Click},     {u'k', &FrmBible::mnuKappa_Click},
-        {u'l', &FrmBible::mnuLambda_Click},   {u'm', &FrmBible::mnuMu_Click},
-        {u'n', &FrmBible::mnuNu_Click},       {u'c', &FrmBible::mnuXi_Click},
-        {u'o', &FrmBible::mnuOmicronn_Click}, {u'p', &FrmBible::mnuPi_Click},
-        {u'r', &FrmBible::mnuRho_Click},      {u's', &FrmBible::mnuSigma_Click},
-        {u't', &FrmBible::mnuTau_Click},      {u'u', &FrmBible::mnuUpsilonn_Click},
-        {u'f', &FrmBible::mnuPhi_Click},      {u'x', &FrmBible::mnuKhi_Click},
-        {u'y', &FrmBible::mnuPsi_Click},      {u'w', &FrmBible::mnuOmega_Click},
+using DictionaryLetters = RecorderTest;
+
+// The letter procedure of a few first letters opens the abridged dictionary at that letter's page;
+// the letters that share a page, the two read as "c" and "x", and signs that are no letter.
+TEST_F(DictionaryLetters, TheFirstLetterOpensItsPage) {
+    const struct {
+        char16_t letter;
+        int page;  // 0: no procedure
+    } cases[] = {
+        {u'a', 2},   {u'b', 146}, {u'z', 398}, {u'h', 398}, {u'q', 411}, {u'c', 597},
+        {u'o', 600}, {u'x', 949}, {u'y', 972}, {u'w', 977}, {u'j', 0},   {u'v', 0},
+        {u'A', 0},   {u')', 0},   {u'=', 0},   {u'1', 0},
     };
-    for (const auto& [letter, procedure] : letters)
-        EXPECT_TRUE(dictionaryLetter(QChar(letter)) == procedure) << char(letter);
-    for (char16_t other : {u'j', u'v', u'A', u')', u'=', u'1'})
-        EXPECT_EQ(dictionaryLetter(QChar(other)), nullptr) << char(other);
+    InstallTree tree;
+    tree.write(u"ref/bailly/Bailly.pdf"_s, "%PDF-1.4\n");
+    FrmBible& bible = *frmBible;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(char(c.letter));
+        const LetterProcedure open = dictionaryLetter(QChar(c.letter));
+        ASSERT_EQ(open != nullptr, c.page != 0);
+        if (!open) continue;
+        if (frmPDF.exists()) frmPDF.Unload();
+        viewerCalls().clear();
+        (bible.*open)();
+        ASSERT_EQ(viewerCalls().size(), 2);
+        EXPECT_TRUE(viewerCalls()[0].endsWith(u"Bailly.pdf [hidden]"_s)) << viewerCalls()[0].toStdString();
+        EXPECT_EQ(viewerCalls()[1], u"setCurrentPage %1 [hidden]"_s.arg(c.page));
+    }
 }
 
 TEST(MorphEntryLine, FormLemmaAndCode) {

@@ -69,7 +69,7 @@ TEST_F(StrongNEG, AGreekNumberInTheNewTestamentOpensTheGreekEntry) {
     QString mot = u"parole"_s;
     fctLireStrongNEG(mot);
     EXPECT_EQ(mot, u"03056"_s);
-    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"lo/goj"_s);
+    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"lo,goj"_s);
 }
 
 TEST_F(StrongNEG, AMissingChannelThrows) {

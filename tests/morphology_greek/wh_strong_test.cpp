@@ -66,7 +66,7 @@ TEST_F(WhStrong, TheStrongOptionChoosesFrenchOrThayer) {
     QString mot = u"logoV"_s;
     fctAnalyseWHStrong(mot);
     EXPECT_EQ(mot, u"03056"_s);
-    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"lo/goj"_s);
+    EXPECT_EQ(frmResultatStrong->lblmot->Caption(), u"lo,goj"_s);
     EXPECT_EQ(frmResultatStrong->Caption(), u" Strong's Dictionary of Greek and Hebrew Words"_s);
 
     dialogs.answer(vbOK);

@@ -297,6 +297,8 @@ TEST_F(WhmWindowTest, UnloadingFromCodeLeavesTheMainWindowHidden) {
 }
 
 TEST_F(WhmWindowTest, TheReferenceWorks) {
+    tree.write(u"ref/bdb.pdf"_s, "%PDF-1.4\n");
+    tree.write(u"ref/djvu/SanderTrenel.djvu"_s, "AT&TFORM");
     loadWhm(u"Genèse"_s, u"1"_s, u"1"_s);
     FrmWHM& w = *frmWHM;
     const QString gesenius = u"Navigate http://www.blueletterbible.org/cgi-bin/words.pl?strongs="_s;

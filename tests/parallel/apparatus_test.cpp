@@ -84,7 +84,8 @@ TEST(ApparatusRepair, TheFormsOfABrokenFirstLineAndEnding) {
     };
     const Case cases[] = {
         {"a", kPalatino + "'>1:1</span></b> x",
-         "<p style='text-autospace:none'><b><span style='font-family:" + kPalatino + "'>1:1</span></b> x"},
+         "<p style='text-autospace:none'><b><span style='font-family:" + kPalatino + ";" + kPalatino +
+             "'>1:1</span></b> x"},
         {"b", bidi + "'>1:1</span></b> x", msoP + span + bidi + "'>1:1</span></b> x"},
         {"c", bidi + ";mso-ansi-language:EN-GB'>1:1</span></b> x",
          msoP + spanGB + bidi + ";mso-ansi-language:EN-GB'>1:1</span></b> x"},
@@ -95,7 +96,8 @@ TEST(ApparatusRepair, TheFormsOfABrokenFirstLineAndEnding) {
         {"f", "<p>x</p><p><b>" + spanGB, "<p>x</p><p><b>"},
         {"b and e", bidi + "'>1:1</span></b> x" + span, msoP + span + bidi + "'>1:1</span></b> x"},
         {"a prefix is put once", kPalatino + "'>" + kPalatino + "'>",
-         "<p style='text-autospace:none'><b><span style='font-family:" + kPalatino + "'>" + kPalatino + "'>"},
+         "<p style='text-autospace:none'><b><span style='font-family:" + kPalatino + ";" + kPalatino + "'>" +
+             kPalatino + "'>"},
         {"none", "<p>1:1</p>", "<p>1:1</p>"},
         {"empty", "", ""},
     };

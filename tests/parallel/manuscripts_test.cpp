@@ -1,5 +1,7 @@
 // The manuscripts window and its three list look-ups: each record of a small list file against
 // the boxes it fills, the modes of the window and the text-type descriptions.
+#include <QTest>
+
 #include "parallel/frm_nt_papyri.h"
 #include "parallel/manuscript_lists.h"
 #include "parallel_test_support.h"
@@ -317,6 +319,27 @@ TEST_F(ManuscriptsTest, ThePapyrusBoxLooksUpAtEachKeystroke) {
     EXPECT_EQ(w.txtPapyrus->Text(), u"");
     expectEmptyDetails();
     EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
+// In the papyri mode the "ok" and "X" buttons are hidden: Enter and Escape in the papyrus box
+// leave the record shown and the window open.
+TEST_F(ManuscriptsTest, EnterAndEscapeInThePapyrusBoxKeepTheRecord) {
+    writeLines(u"\\tools\\NT_Papyri.csv"_s, {u"p52;2-n;II;Jn 18; *;Rylands"_s});
+    writeLines(u"\\tools\\NT_Papyri2.csv"_s, {u"P52;x;;"_s, u"Jn 18:31;"_s, u"Number"_s});
+    FrmNTPapyri& w = *frmNTPapyri;
+    applyMode(u"papyri uniquement"_s);
+    w.txtPapyrus->setText(u"52"_s);
+    ASSERT_EQ(w.txtcontenu->Text(), u"Jn 18");
+    const Details shown = details();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(w.txtPapyrus, key);
+        ASSERT_TRUE(frmNTPapyri.exists());
+        expectDetails(shown);
+        EXPECT_EQ(w.lstContenu->ListCount(), 1);
+        EXPECT_EQ(w.txtPapyrus->Text(), u"52"_s);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(ManuscriptsTest, MissingListsShowNothingAndSayNothing) {

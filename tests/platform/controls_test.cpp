@@ -161,6 +161,38 @@ TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     EXPECT_EQ(frmProbe->box->Text(), "");
 }
 
+// A default or cancel button the window has hidden, itself or inside a hidden container, cannot be
+// pressed by its key either; the window need not be shown for this to hold.
+TEST_F(ControlsTest, AHiddenDefaultOrCancelButtonIgnoresItsKey) {
+    struct Case {
+        const char* name;
+        bool hideOk, hideCancel, hideContainer;
+        int okClicks, cancelClicks;  // after Enter, then Escape, in the text box
+    } cases[] = {
+        {"both shown", false, false, false, 1, 1},
+        {"default hidden", true, false, false, 0, 1},
+        {"cancel hidden", false, true, false, 1, 0},
+        {"container hidden", false, false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormHandleBase::resetAll();
+        FrmProbe& w = *frmProbe;
+        auto* container = new QWidget(w.client());
+        if (c.hideContainer) {
+            w.ok->setParent(container);
+            w.cancel->setParent(container);
+            container->hide();
+        }
+        w.ok->setHidden(c.hideOk);
+        w.cancel->setHidden(c.hideCancel);
+        QTest::keyClick(w.box, Qt::Key_Return);
+        QTest::keyClick(w.box, Qt::Key_Escape);
+        EXPECT_EQ(w.okClicks, c.okClicks);
+        EXPECT_EQ(w.cancelClicks, c.cancelClicks);
+    }
+}
+
 TEST_F(ControlsTest, ComboBoxKeepsAnEditTextOutsideItsListAndClearEmptiesBoth) {
     ComboBox* c = frmProbe->combo;
     int changes = 0;

@@ -1,6 +1,7 @@
 // The real DjVu viewer control on a book made at test time with djvulibre's tools.
 #include "platform/djvu_view.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +9,10 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "common/install_folder.h"
+#include "support/page_keys.h"
 #include "support/test_env.h"
 
 using namespace Qt::StringLiterals;
@@ -112,6 +115,32 @@ TEST_F(DjVuViewTest, PageModeFitsTheWholePageAndEnterPagesOn) {
     QTest::keyClick(&view, Qt::Key_Enter);
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(view.currentPage(), 3);
+}
+
+// The keys and the wheel of the PDF viewer turn the pages here too.
+TEST_F(DjVuViewTest, KeysAndTheWheelTurnThePages) {
+    view.setDocumentAddress(address(u"\\ref\\djvu\\Bands.djvu"_s));
+    view.setPageMode(u"Page"_s);
+    view.setStartPage(u"1"_s);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const PageKeyCase& c : pageKeyCases()) {
+        QTest::keyClick(&view, c.key, c.modifiers);
+        EXPECT_EQ(view.currentPage(), c.shown) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+        EXPECT_EQ(bandShown(view.shownImage()), c.shown);
+    }
+    auto turn = [&](int angle) {
+        QWidget* viewport = view.scrollArea()->viewport();
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    for (const auto& [angle, shown] : pageWheelCases()) {
+        turn(angle);
+        EXPECT_EQ(view.currentPage(), shown) << angle;
+        EXPECT_EQ(bandShown(view.shownImage()), shown);
+    }
 }
 
 // The start page set before the window is first shown is drawn at the size of the page mode at

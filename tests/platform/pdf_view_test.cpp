@@ -13,6 +13,7 @@
 
 #include "common/install_folder.h"
 #include "library/frm_pdf.h"
+#include "support/page_keys.h"
 #include "support/test_env.h"
 
 using namespace Qt::StringLiterals;
@@ -90,26 +91,7 @@ TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_EQ(view.pageCaption(), u"Page 1 / 3"_s);
-    struct Case {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        int shown;
-    };
-    const Case cases[] = {
-        {Qt::Key_PageDown, {}, 2},
-        {Qt::Key_Space, {}, 3},
-        {Qt::Key_PageDown, {}, 3},
-        {Qt::Key_PageUp, {}, 2},
-        {Qt::Key_Up, {}, 1},
-        {Qt::Key_PageUp, {}, 1},
-        {Qt::Key_Down, {}, 2},
-        {Qt::Key_Left, {}, 1},
-        {Qt::Key_Right, {}, 2},
-        {Qt::Key_End, {}, 3},
-        {Qt::Key_Space, Qt::ShiftModifier, 2},
-        {Qt::Key_Home, {}, 1},
-    };
-    for (const Case& c : cases) {
+    for (const PageKeyCase& c : pageKeyCases()) {
         QTest::keyClick(view.view(), c.key, c.modifiers);
         EXPECT_EQ(view.currentPage(), c.shown) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
@@ -120,14 +102,10 @@ TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view.view()->viewport(), &wheel);
     };
-    turn(-120);
-    EXPECT_EQ(view.currentPage(), 2);
-    turn(-60);
-    EXPECT_EQ(view.currentPage(), 2);  // half a notch turns no page yet
-    turn(-60);
-    EXPECT_EQ(view.currentPage(), 3);
-    turn(240);
-    EXPECT_EQ(view.currentPage(), 1);
+    for (const auto& [angle, shown] : pageWheelCases()) {
+        turn(angle);
+        EXPECT_EQ(view.currentPage(), shown) << angle;
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[0]); }, 5000));
     turn(-120);
     EXPECT_EQ(view.pageCaption(), u"Page 2 / 3"_s);

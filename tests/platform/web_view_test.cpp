@@ -66,6 +66,23 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     EXPECT_EQ(text.trimmed(), u"La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."_s);
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(view.LocationURL(), u"http://127.0.0.1:9/livre?a=1&b=%3C2%3E"_s);
+
+    // A long address wraps within the view: the page is no wider than the view.
+    const QString longAddress = u"http://127.0.0.1:9/"_s + QString(300, u'x') + u".htm"_s;
+    view.Navigate(longAddress);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return readText() && text.contains(u"xxxx"_s) && text.contains(u"n'a pas pu"_s); }, 20000))
+        << text.toStdString();
+    QVariant overflow;
+    bool measured = false;
+    view.view()->page()->runJavaScript(
+        u"document.documentElement.scrollWidth - document.documentElement.clientWidth"_s,
+        [&](const QVariant& v) {
+            overflow = v;
+            measured = true;
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return measured; }, 5000));
+    EXPECT_LE(overflow.toInt(), 0) << "the page is wider than the view by " << overflow.toInt() << " pixels";
 }
 
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {

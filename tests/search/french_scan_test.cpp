@@ -58,7 +58,11 @@ TEST(FrenchScan, MembersFindTheLinesTheirRulesSay) {
         {"exclusion of a reference", 1, query(u"dieu"_s, false, u"Gen"_s), {u"Phm 1:4"_s}},
         // Old Testament: reading stops at the first line of Matthew 1.
         {"old testament", 2, query(u"dieu"_s), gen},
+        // The Testaments part at the first line of Matthew 1 even when the exclusion skips that line:
+        // the Old Testament does not run on into the New, and the New still begins there.
         {"old testament with the boundary excluded", 2, query(u"abraham"_s, false, u"Mat 1"_s), {}},
+        {"old testament with Matthew excluded", 2, query(u"dieu"_s, false, u"Mat"_s), gen},
+        {"new testament with Matthew excluded", 3, query(u"Dieu"_s, false, u"Mat"_s), {u"Phm 1:4"_s}},
         // New Testament from Matthew 1:1; the later words (and a single word) need the typed case.
         {"new testament typed case", 3, query(u"Dieu"_s), {u"Phm 1:4"_s}},
         {"new testament lower case", 3, query(u"dieu"_s), {}},

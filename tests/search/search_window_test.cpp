@@ -1,13 +1,17 @@
 // The search window: start-up and modes, the word counter and the word list, the search through
 // the window, hits opened in the main window, the copy, the keyboard maps, the items that open the
 // window and its closing.
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QImage>
+#include <algorithm>
 
 #include "app/main_menu.h"
 #include "common/book_tables.h"
 #include "library/frm_claviers.h"
 #include "search/search_hits.h"
 #include "search_test_support.h"
+#include "support/drawn_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +118,51 @@ TEST_F(SearchWindowTest, StartUpTakesTheModeOfTheMainWindowsVersion) {
     w.cboRange_GotFocus();
     EXPECT_TRUE(w.optLivre->Value());
     EXPECT_FALSE(w.optBible->Value());
+}
+
+// The search splits a query of several words by rewriting the word box, which applies the font
+// rule: kept across the switch to "TM" (size 16), such a query comes back at 14. A one-word query
+// is not rewritten and keeps the switch's size.
+TEST_F(SearchWindowTest, ASearchThatSplitsTheQueryAppliesTheFontRule) {
+    FrmRecherche& w = window();
+    const struct Case {
+        const char16_t* query;
+        double size;
+    } cases[] = {{u"ab gd", 14}, {u"ab  gd ", 14}, {u"ab", 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.query).toStdString());
+        w.cboversion->setText(u"LSG"_s);
+        w.cboversion_LostFocus();
+        w.txtMots->setText(QString::fromUtf16(c.query));
+        w.cboversion->setText(u"TM"_s);
+        w.cboversion_LostFocus();
+        ASSERT_EQ(w.txtMots->font().pointSizeF(), 16);
+        w.btnGo_Click();
+        EXPECT_EQ(w.txtMots->Text(), QString::fromUtf16(c.query));
+        EXPECT_EQ(w.txtMots->font().family(), u"Bwhebb"_s);
+        EXPECT_EQ(w.txtMots->font().pointSizeF(), c.size);
+    }
+}
+
+// The options sit transparent on their peach frames (no rectangle of the buttons' grey around
+// them) and each caption is drawn whole, "Ce livre uniquement" included.
+TEST_F(SearchWindowTest, FrameOptionsShowTheFrameColourAndWholeCaptions) {
+    FrmRecherche& w = window();
+    for (QGroupBox* frame : {w.frmType, w.Frame1}) {
+        const QImage drawn = frame->grab().toImage();
+        const QRgb grey = frame->palette().color(QPalette::Button).rgb();
+        for (QAbstractButton* b : frame->findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(b->text().toStdString());
+            const QRect r = b->geometry().intersected(frame->rect());
+            int greyPixels = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (drawn.pixel(x, y) == grey) ++greyPixels;
+            EXPECT_LT(greyPixels, r.width() * r.height() / 4);
+            const DrawnColumns columns = drawnColumns(b);
+            EXPECT_TRUE(drawnWhole(columns)) << columns.lastInk << " of " << columns.inView;
+        }
+    }
 }
 
 TEST_F(SearchWindowTest, TypedKeysCountWordsAndTheSearchSplitsTheWholeBox) {

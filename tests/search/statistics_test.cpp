@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
+#include "common/book_tables.h"
 #include "search/fct_graph.h"
 #include "search/search_test_support.h"
 #include "support/chart_recorder.h"
+#include "support/zip_entries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +181,22 @@ TEST_F(StatisticsTest, FailuresStopBeforeTheChart) {
     EXPECT_EQ(charts.calls.size(), 3);
 }
 
+TEST_F(StatisticsTest, AToolsFolderLinkedOutsideIsNeitherWrittenNorCleared) {
+    // The tools folder lives elsewhere, reached through a symbolic link; it holds an old workbook.
+    tree.write(u"tools/stats.xls"_s, "old");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir().rename(tree.root() + u"/tools"_s, outside.path() + u"/tools"_s));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path() + u"/tools"_s).constData(),
+                        QFile::encodeName(tree.root() + u"/tools"_s).constData()),
+              0);
+    const QStringList before = QDir(outside.path() + u"/tools"_s).entryList(QDir::Files | QDir::Hidden);
+    press({u"Gen 1:1"_s}, u"LSG"_s);
+    EXPECT_EQ(QDir(outside.path() + u"/tools"_s).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(tree.read(u"tools/stats.xls"_s), "old");
+    // No count file, so no chart and no workbook.
+    EXPECT_TRUE(charts.calls.isEmpty());
+}
+
 TEST_F(StatisticsTest, SearchThenPressesOpenChartsThatTheCloseLabelCloses) {
     FrmRecherche& w = window();
     w.Show();
@@ -210,10 +232,9 @@ TEST(StatisticsWorkbook, WritesLabelsNumbersAndAChartSheet) {
     ASSERT_TRUE(writeStatisticsWorkbook(path, {u"Genèse"_s, u"Exode"_s, u"Lévitique"_s}, {3, 0, 12}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"stats.xls"_s});
     auto part = [&](const QString& name) {
-        QProcess unzip;
-        unzip.start(u"unzip"_s, {u"-p"_s, path, name});
-        unzip.waitForFinished();
-        return QString::fromUtf8(unzip.readAllStandardOutput());
+        const std::optional<QByteArray> bytes = zipEntry(path, name);
+        EXPECT_TRUE(bytes.has_value()) << name.toStdString();
+        return QString::fromUtf8(bytes.value_or(QByteArray()));
     };
     const QString sheet = part(u"xl/worksheets/sheet1.xml"_s);
     const QString strings = part(u"xl/sharedStrings.xml"_s);
@@ -271,6 +292,124 @@ TEST(StatisticsChartWindow, ShowsTheBarsAndStepsItsWindow) {
     charts.closeCharts();
     QCoreApplication::processEvents();
     EXPECT_TRUE(chartViews().isEmpty());
+}
+
+// The chart windows opened by the real implementation and still shown.
+QList<QChartView*> shownChartViews() {
+    QList<QChartView*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<QChartView*>(w); v && v->isVisible()) out << v;
+    return out;
+}
+
+// The texts drawn in a chart's scene, with where they are drawn (scene coordinates); empty ones
+// (the titles the chart leaves empty) are left out.
+struct DrawnText {
+    QString text;
+    QRectF box;
+};
+QList<DrawnText> drawnTexts(QChartView* view) {
+    QList<DrawnText> out;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item); t && t->text().isEmpty()) continue;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->toPlainText().isEmpty()) continue;
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            out.append({t->text(), t->sceneBoundingRect()});
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            out.append({t->toPlainText(), t->sceneBoundingRect()});
+    }
+    return out;
+}
+
+// Opens one real chart window of `labels` and `values` and lays it out at `size`.
+QChartView* openRealChart(const QStringList& labels, const QList<double>& values, QSize size) {
+    setStatisticsCharts(nullptr);
+    statisticsCharts().closeCharts();
+    statisticsCharts().openChart(labels, values, ChartShow::AtOnce);
+    const QList<QChartView*> views = shownChartViews();
+    if (views.size() != 1) return nullptr;
+    QChartView* view = views.front();
+    if (size.isValid()) view->resize(size);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return view;
+}
+
+// Under each bar of a whole-Bible chart its book name is drawn whole, upward, in a slot of its own
+// and inside the window, at the size the window opens at and at a usual screen's width; the
+// chart's own cut labels ("...") are not drawn.
+TEST(StatisticsChartWindow, EveryBookNameIsDrawnWholeUnderItsBar) {
+    const QStringList books = frenchMasterList().mid(0, 66);
+    QList<double> values;
+    for (int i = 0; i < 66; ++i) values << i % 4;
+    for (const QSize size : {QSize(), QSize(1280, 720), QSize(1600, 950)}) {
+        SCOPED_TRACE(size.width());
+        QChartView* view = openRealChart(books, values, size);
+        ASSERT_NE(view, nullptr);
+        const QRectF plot = view->chart()->plotArea();
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QList<DrawnText> names;
+        for (const DrawnText& t : drawnTexts(view)) {
+            EXPECT_FALSE(t.text.contains(u"..."_s) || t.text.contains(u'…')) << t.text.toStdString();
+            if (t.box.top() >= plot.bottom()) names << t;
+        }
+        std::sort(names.begin(), names.end(), [](const DrawnText& a, const DrawnText& b) {
+            return a.box.center().x() < b.box.center().x();
+        });
+        QStringList texts;
+        for (const DrawnText& t : names) texts << t.text;
+        ASSERT_EQ(texts, books);
+        const double slot = plot.width() / 66;
+        for (int i = 0; i < 66; ++i) {
+            SCOPED_TRACE(books[i].toStdString());
+            const QRectF box = names[i].box;
+            EXPECT_GT(box.height(), box.width());  // turned upward
+            EXPECT_TRUE(shown.contains(box));
+            EXPECT_GE(box.left(), plot.left() + i * slot - 0.5);
+            EXPECT_LE(box.right(), plot.left() + (i + 1) * slot + 0.5);
+            if (i > 0) EXPECT_LE(names[i - 1].box.right(), box.left() + 0.5);
+        }
+    }
+    // At a usual screen's width the names keep a readable size.
+    QChartView* view = openRealChart(books, values, QSize(1280, 720));
+    ASSERT_NE(view, nullptr);
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item)) EXPECT_GE(t->font().pointSizeF(), 7.5);
+    statisticsCharts().closeCharts();
+}
+
+// The value axis counts in whole numbers: its ticks read 0, then rise by one whole step to at
+// least the highest count, each number once.
+TEST(StatisticsChartWindow, TheCountAxisShowsEachWholeNumberOnce) {
+    const struct Case {
+        double highest;
+        int step;
+    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {7, 1}, {12, 2}, {150, 20}, {1234, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highest);
+        QChartView* view =
+            openRealChart({u"Matthieu"_s, u"Marc"_s, u"Luc"_s}, {0, c.highest, 1}, QSize(900, 600));
+        ASSERT_NE(view, nullptr);
+        const QRectF plot = view->chart()->plotArea();
+        QList<DrawnText> ticks;
+        for (const DrawnText& t : drawnTexts(view))
+            if (t.box.right() <= plot.left()) ticks << t;
+        std::sort(ticks.begin(), ticks.end(), [](const DrawnText& a, const DrawnText& b) {
+            return a.box.center().y() > b.box.center().y();
+        });
+        ASSERT_GE(ticks.size(), 2);
+        QList<int> numbers;
+        for (const DrawnText& t : ticks) {
+            bool whole = false;
+            numbers << t.text.toInt(&whole);
+            EXPECT_TRUE(whole) << t.text.toStdString();
+        }
+        EXPECT_EQ(numbers.front(), 0);
+        EXPECT_GE(numbers.back(), c.highest);
+        for (int i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i] - numbers[i - 1], c.step) << i;
+    }
+    statisticsCharts().closeCharts();
 }
 
 }  // namespace
