@@ -25,6 +25,7 @@
     X(morphology)                /* Greek, Latin and WHM decoders */ \
     X(whm)                       /* the WHM module and window end to end */ \
     X(pages)                     /* generated pages keep their structure */ \
+    X(doubleclick)               /* a double-clicked word and the tool it reaches */ \
     X(reader_reference_lines)    /* the readers, one family each */ \
     X(reader_coded_records)      \
     X(reader_spaced_records)     \
