@@ -4,9 +4,11 @@
 // Decoded text comes only from the tables: a character that no table key holds never reaches a
 // caption or an analysis sentence, and two such characters decode alike (the Latin rows keep such
 // a character where it stands, once); a Robinson code is described exactly when a line of the
-// list is the code.
+// list is the code. The first lines are also Vulgate verses, each word of which gets its item in
+// the lemmatiser's page.
 #include "common/cp1252.h"
 #include "common/vbstring.h"
+#include "concordance/ancient_lemmatisers.h"
 #include "fuzz_support.h"
 #include "morphology_greek/frm_analyse_morphologique.h"
 #include "morphology_greek/greek_code.h"
@@ -103,6 +105,20 @@ void checkRobinson(const QString& line, const QStringList& list) {
                                                                              expected.left(40)));
 }
 
+// The Vulgate lemmatiser gives each word of the verse one item, a word being what lies between
+// blanks, empty ones included.
+void checkVulgateLemmatiser(const QString& verse) {
+    if (verse.isEmpty()) return;
+    QString texte = verse;
+    runStep([&] { fctLemmatiserVulgate(texte); });
+    const qsizetype words = verse.count(u' ') + 1;
+    const qsizetype items = texte.count(u"<a href='#' title='"_s);
+    if (items != words)
+        fail(kTarget, u"the Vulgate verse \"%1\" has %2 words, its page %3 items"_s.arg(verse.left(40))
+                          .arg(words)
+                          .arg(items));
+}
+
 }  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -125,6 +141,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
         mot = line;
         runStep([&] { fctLexiqueNTMorph(mot); });
     }
+    for (const QString& line : lines.mid(0, 4)) checkVulgateLemmatiser(line);
     return 0;
 }
 
