@@ -2,12 +2,18 @@
 // first line (after that byte) is the word, the rest the text. The line and field scans give
 // exactly the lines and fields that a plain reading finds holding the word, in file order; the
 // concordance window's count equals its hits, and each hit is a line of the text holding the word,
-// in file order; the concordance pages count the lines they show.
+// in file order; the concordance pages count the lines they show; the lemma searches list the
+// lines of the tagged text that hold the word's lemma, and the Greek lemmatisers make one item of
+// each entry of their verse.
+#include "app/frm_bible.h"
+#include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "concordance/concordance_scan.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
+#include "concordance/greek_lemmatisers.h"
+#include "concordance/lemma_searches.h"
 #include "concordance/word_concordance_pages.h"
 #include "fuzz_support.h"
 #include "plain_rules.h"
@@ -192,6 +198,98 @@ void checkPage(const ScratchInstall& install, const QByteArray& text, const QByt
     }
 }
 
+// The Greek lemmatisers of the main window's verse (Jean 1:1 for the NA27 text, Genèse 1:1 for the
+// Septuagint): the verse is the rest of the first line that begins with its key; each ")" ends an
+// entry (and belongs to it), and every entry that holds a blank once trimmed of blanks becomes one
+// item of the page.
+void checkGreekLemmatisers(const QByteArray& text) {
+    const struct {
+        void (*lemmatiser)(QString&);
+        const char16_t* style;
+        BookRows rows;
+        const char16_t* livre;
+    } lemmatisers[] = {
+        {fctLemmatiserNA27, kStyleE3, BookRows::NewTestament, u"Jean"},
+        {fctLemmatiserLXX, kStyleE3LXX, BookRows::All, u"Genèse"},
+    };
+    for (const auto& l : lemmatisers) {
+        const QString livre = QString::fromUtf16(l.livre);
+        FrmBible& bible = *frmBible;
+        bible.cbolivre->setText(livre);
+        bible.txtChapitre->setText(u"1"_s);
+        bible.txtVerset->setText(u"1"_s);
+        const QByteArray key =
+            cp1252::encode(bookCode(QString::fromUtf16(l.style), livre, l.rows) + u" 1:1 "_s);
+        QByteArray verse;
+        for (const Line& line : linesWithOffsets(text))
+            if (line.bytes.startsWith(key)) {
+                verse = line.bytes.mid(key.size());
+                break;
+            }
+        qsizetype entries = 0;
+        QList<QByteArray> pieces = verse.split(')');
+        for (qsizetype i = 0; i + 1 < pieces.size(); ++i) pieces[i] += ')';
+        for (QByteArray piece : pieces) {
+            while (piece.startsWith(' ')) piece.remove(0, 1);
+            while (piece.endsWith(' ')) piece.chop(1);
+            if (piece.contains(' ')) ++entries;
+        }
+        QString html;
+        runStep([&] { l.lemmatiser(html); });
+        if (html.count(u"<a class='info'"_s) != entries)
+            fail(kTarget, u"%1 1:1: %2 items, the verse has %3 entries"_s.arg(livre)
+                              .arg(html.count(u"<a class='info'"_s))
+                              .arg(entries));
+    }
+}
+
+// The lemma searches: the lemma is the second word of the first line of the word list that begins
+// with the word; every line of the tagged text holding the lemma and " (" is listed, in file order,
+// as its text up to the first blank after its first colon (a line without a colon is not listed),
+// and the label counts them. A word of unknown lemma lists nothing.
+void checkLemmaSearch(const ScratchInstall& install, const QByteArray& text, const QByteArray& word) {
+    const std::vector<Line> lines = linesWithOffsets(text);
+    QByteArray lemma;
+    for (const Line& l : lines) {
+        if (!l.bytes.startsWith(word)) continue;
+        const qsizetype blank = l.bytes.indexOf(' ');
+        if (blank >= 0) {
+            QByteArray rest = l.bytes.mid(blank);
+            while (rest.startsWith(' ')) rest.remove(0, 1);
+            while (rest.endsWith(' ')) rest.chop(1);
+            lemma = rest.left(rest.indexOf(' ') < 0 ? rest.size() : rest.indexOf(' '));
+        }
+        break;
+    }
+    QStringList expected;
+    if (!lemma.isEmpty())
+        for (const Line& l : lines) {
+            const qsizetype colon = l.bytes.indexOf(':');
+            if (!l.bytes.contains(lemma + " (") || colon < 0) continue;
+            const qsizetype blank = l.bytes.indexOf(' ', colon);
+            expected << (blank < 0 ? QString() : cp1252::decode(l.bytes.left(blank + 1)));
+        }
+    for (const char16_t* module :
+         {u"/modules/WHpars/morphwh.txt", u"/modules/NA27/na27p.txt", u"/modules/LXX/lxx.txt"})
+        if (!install.write(QString::fromUtf16(module), text)) return;
+    checkGreekLemmatisers(text);
+    for (auto search : {fctRechercheLemmatiqueNA27, fctRechercheLemmatiqueLXX}) {
+        FrmTamoGraphe& w = *frmTamoGraphe;
+        w.lstResultat->Clear();
+        w.lblResultat->setCaption(QString());
+        QString mot = cp1252::decode(word);
+        runStep([&] { search(mot); });
+        QStringList listed;
+        for (int i = 0; i < w.lstResultat->ListCount(); ++i) listed << w.lstResultat->List(i);
+        if (listed != expected || labelCount(w.lblResultat->Caption()) != expected.size())
+            fail(kTarget, u"lemma search \"%1\": %2 listed (label \"%3\"), the text has %4"_s
+                              .arg(cp1252::decode(word).left(30))
+                              .arg(listed.size())
+                              .arg(w.lblResultat->Caption())
+                              .arg(expected.size()));
+    }
+}
+
 }  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -204,6 +302,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const auto& rows = corpusConcordances();
     checkWindow(install, rows[data[0] % rows.size()], text, word);
     if (data[0] & 0x80) checkPage(install, text, word);
+    if (data[0] & 0x40) checkLemmaSearch(install, text, word);
     return 0;
 }
 
