@@ -1,12 +1,17 @@
 // Web-address values: whatever the value, the address keeps its host, its path steps, its query
-// keys and no fragment, and the value decodes back to itself.
+// keys and no fragment, and the value decodes back to itself. The same value typed as the book and
+// chapter of the chapter audio and the commentary site's verse: the audio address keeps its host
+// and its steps (or is empty for a value of dots only, which would step up a folder), and the
+// commentary's numbers are the value, one or two characters padded with zeros to three.
 #include <QStringDecoder>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cstring>
 
 #include "fuzz_targets.h"
+#include "library/library_procedures.h"
 #include "library/library_viewers.h"
+#include "library/web_hosts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +39,28 @@ QString rawUtf16(const char* bytes, size_t size) {
 QString decoded(const QString& encoded) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return utf8(QByteArray::fromPercentEncoding(encoded.toUtf8()));
+}
+
+bool onlyDots(const QString& s) { return !s.isEmpty() && s.count(u'.') == s.size(); }
+
+void checkVerseAddresses(const QString& value) {
+    const QString shown = value.left(40);
+    const QString audio = hebrewAudioAddress(value, value);
+    if (onlyDots(value)) {
+        if (!audio.isEmpty()) fail("address", u"an audio address for the book "_s + shown);
+    } else {
+        const QUrl url(audio);
+        // "/audio/0123/OT/OTaudio/<book>/<book>_<chapter>.mp3"
+        if (!url.isValid() || url.host() != web_hosts::kAudioBible || url.hasFragment() || url.hasQuery() ||
+            url.path(QUrl::FullyEncoded).split(u'/').size() != 7)
+            fail("address", u"the audio address of "_s + shown + u" is "_s + audio.left(120));
+    }
+    QString livre = u"Jean"_s, chapitre = value, verset = value;
+    fctConvStudyLight(livre, chapitre, verset);
+    const QString padded =
+        value.size() == 1 || value.size() == 2 ? QString(3 - value.size(), u'0') + value : value;
+    if (chapitre != padded || verset != padded)
+        fail("address", u"the commentary numbers of "_s + shown + u" are "_s + chapitre.left(40));
 }
 
 }  // namespace
@@ -71,6 +98,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
         if (steps.size() == 4 && decoded(steps[2]) != value)
             fail("address", u"path step does not decode back: "_s + shown);
     }
+    checkVerseAddresses(value);
     return 0;
 }
 

@@ -9,7 +9,7 @@
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
-#include "fuzz_targets.h"
+#include "fuzz_support.h"
 #include "morphology_hebrew/automatos_steps.h"
 #include "morphology_hebrew/frm_automatos.h"
 #include "morphology_hebrew/rich_word_over.h"
@@ -19,12 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin::fuzz::analyser {
 namespace {
-
-class QuietDialogs : public Dialogs {
-public:
-    int msgBox(const QString&, int, const QString&) override { return vbCancel; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // The sample's dictionaries and code list; the word lists are written for each input.
 struct Install {

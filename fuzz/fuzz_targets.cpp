@@ -32,19 +32,9 @@ void setFailureHandler(FailureHandler h) { handler() = h ? h : abortOnFailure; }
 void fail(const char* target, const QString& what) { handler()(target, what); }
 
 const std::vector<Target>& targets() {
-    static const std::vector<Target> all = {
-        {"codec", codec::fuzzOne},
-        {"resolver", resolver::fuzzOne},
-        {"lines", lines::fuzzOne},
-        {"keys", keys::fuzzOne},
-        {"readers", readers::fuzzOne},
-        {"address", address::fuzzOne},
-        {"morphsearch", morphsearch::fuzzOne},
-        {"hebrew", hebrew::fuzzOne},
-        {"bhslxx", bhslxx::fuzzOne},
-        {"strongentries", strongentries::fuzzOne},
-        {"analyser", analyser::fuzzOne},
-    };
+#define KESTRIN_FUZZ_ROW(name) {#name, name::fuzzOne},
+    static const std::vector<Target> all = {KESTRIN_FUZZ_TARGETS(KESTRIN_FUZZ_ROW)};
+#undef KESTRIN_FUZZ_ROW
     return all;
 }
 

@@ -1,6 +1,7 @@
 // The morphological search scan against a plain reading of its rule: the input's first line is the
 // request, the rest the module text; every line holding the request (a "*" of the code standing
-// for one character other than ")") gives its verse key, in file order.
+// for one character other than ")") gives its verse key, in file order, and each key reads back as
+// the book, chapter and verse it spells.
 #include "common/cp1252.h"
 #include "fuzz_targets.h"
 #include "morphology_greek/morph_search.h"
@@ -25,6 +26,27 @@ bool plainHolds(const QByteArray& line, const QByteArray& request) {
     return false;
 }
 
+// The reference of a hit's key ("Mt 1:1 "), blanks alone trimmed (a tab is part of the text, as
+// the program reads it): the book up to the first blank, the chapter from there up to a colon after
+// it, the verse after the first colon with its blanks trimmed.
+QByteArray blanksTrimmed(QByteArray s) {
+    while (s.startsWith(' ')) s.remove(0, 1);
+    while (s.endsWith(' ')) s.chop(1);
+    return s;
+}
+
+MorphHitReference plainReference(const QByteArray& key) {
+    const QByteArray t = blanksTrimmed(key);
+    const qsizetype blank = t.indexOf(' '), colon = t.indexOf(':');
+    QByteArray book = t, chapter, verse;
+    if (blank >= 0) {
+        book = t.left(blank);
+        chapter = colon > blank ? t.mid(blank + 1, colon - blank - 1) : t.mid(blank + 1);
+    }
+    if (colon >= 0) verse = blanksTrimmed(t.mid(colon + 1));
+    return {cp1252::decode(book), cp1252::decode(chapter), cp1252::decode(verse)};
+}
+
 }  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -38,17 +60,21 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QByteArray text = bytes.mid(eol + 1);
 
     QStringList expected;
+    QList<MorphHitReference> references;
     for (const QByteArray& line : plainLines(text)) {
         if (!plainHolds(line, requestBytes)) continue;
         const qsizetype pair = line.indexOf("  ");
         expected << (pair < 0 ? QString() : cp1252::decode(line.left(pair + 1)));
+        references << plainReference(pair < 0 ? QByteArray() : line.left(pair + 1));
     }
     const MorphSearchResult r = searchMorphText(text, request);
     if (r.items != expected) fail("morphsearch", u"hits differ for "_s + request);
     if (r.count != r.items.size()) fail("morphsearch", u"count differs from the list"_s);
-    for (const QString& item : r.items) {
-        const MorphHitReference ref = morphHitReference(item);
-        if (!item.trimmed().startsWith(ref.book)) fail("morphsearch", u"book code"_s);
+    for (qsizetype i = 0; i < std::min(r.items.size(), references.size()); ++i) {
+        const MorphHitReference got = morphHitReference(r.items[i]), want = references[i];
+        if (got.book != want.book || got.chapter != want.chapter || got.verse != want.verse)
+            fail("morphsearch", u"the reference of \"%1\" is \"%2\" \"%3\" \"%4\""_s.arg(
+                                    r.items[i], got.book, got.chapter, got.verse));
     }
     return 0;
 }

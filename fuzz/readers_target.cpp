@@ -9,29 +9,12 @@
 #include "app/frm_bible.h"
 #include "app/version_list.h"
 #include "common/install_folder.h"
-#include "fuzz_targets.h"
-#include "platform/services.h"
+#include "fuzz_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kestrin::fuzz::readers {
 namespace {
-
-// Message boxes answer Cancel, and nothing reaches the system.
-class QuietDialogs : public Dialogs {
-public:
-    int msgBox(const QString&, int, const QString&) override { return vbCancel; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
-class QuietServices : public Services {
-public:
-    void beep() override {}
-    void endProgram() override {}
-    void clipboardClear() override {}
-    void clipboardSetText(const QString&) override {}
-    QString clipboardText() override { return {}; }
-    void openInSystemBrowser(const QString&) override {}
-};
 
 struct Install {
     QTemporaryDir dir{scratchFolderTemplate()};
@@ -70,24 +53,13 @@ int fuzzOne(const uint8_t* data, size_t size) {
         QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(content);
     }
-    QuietDialogs quietDialogs;
-    QuietServices quietServices;
-    Dialogs* previousDialogs = &dialogs();
-    Services* previousServices = &services();
-    setDialogs(&quietDialogs);
-    setServices(&quietServices);
-    const QString previousFolder = installFolder();
-    setInstallFolder(install.dir.path());
+    QuietRun run(install.dir.path());
 
     frmBible->cboversion->setText(install.versions[data[0] % install.versions.size()]);
     frmBible->cbolivre->setText(kBooks[data[1] % kBooks.size()]);
     frmBible->txtChapitre->setText(QString::number(data[2] % 4));
     frmBible->txtVerset->setText(QString::number(data[3] % 4));
     frmBible->btnGo_Click();
-
-    setInstallFolder(previousFolder);
-    setDialogs(previousDialogs);
-    setServices(previousServices);
     return 0;
 }
 

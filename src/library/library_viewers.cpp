@@ -49,12 +49,18 @@ QString addressValue(const QString& value) {
         const char16_t u = value[i].unicode();
         const bool structural = u == u'&' || u == u'#' || u == u'?' || u == u';' || u == u'/' || u == u'\\' ||
                                 u == u'%' || u == u'+' || u < 0x20 || u == u' ' || u == 0x7F || u == 0xA0;
-        if (!structural) {
+        // The noncharacters U+1FFFE, U+1FFFF ... U+10FFFF (a surrogate pair): Qt's URL class sends
+        // them as a lone surrogate, so they are percent-encoded here.
+        const bool pairedNoncharacter = value[i].isHighSurrogate() && i + 1 < value.size() &&
+                                        value[i + 1].isLowSurrogate() &&
+                                        (QChar::surrogateToUcs4(value[i], value[i + 1]) & 0xFFFE) == 0xFFFE;
+        if (!structural && !pairedNoncharacter) {
             out += value[i];
             continue;
         }
         // Percent-encoded as UTF-8, as the address carries every other character beyond ASCII.
-        for (const char b : QString(value[i]).toUtf8())
+        const QString character = pairedNoncharacter ? value.mid(i++, 2) : QString(value[i]);
+        for (const char b : character.toUtf8())
             out += u"%%1"_s.arg(int(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
     }
     return out;

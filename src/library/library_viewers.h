@@ -24,8 +24,9 @@ QString webAddress(const QString& host, const QString& pathAndQuery);
 // A value taken from the passage or the selection, made safe to insert into an address: the
 // characters that could end the value, start another part of the address or be read as an escape
 // ("&", "#", "?", ";", "/", "\", "%", "+", blanks, the no-break space and the control characters)
-// are percent-encoded as UTF-8; a value that is "." or ".." becomes "%2E" dots; everything else
-// stays as it is.
+// are percent-encoded as UTF-8, and so are the noncharacters U+nFFFE and U+nFFFF of planes 1 to 16
+// (which Qt's URL class would send as a lone surrogate); a value that is "." or ".." becomes "%2E"
+// dots; everything else stays as it is.
 QString addressValue(const QString& value);
 
 // A chapter or verse number written with three digits: "00" before one character, "0" before two;

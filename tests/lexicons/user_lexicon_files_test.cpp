@@ -64,6 +64,7 @@ TEST_F(UserLexiconFiles, AnEntryStartsALineOfItsOwnAfterALastLineWithoutLineEnd)
         {"last line ended with CR LF", "\"rbd1/davar2/parole3/S 1697\"\r\n", ""},
         {"last line ended with LF", "\"rbd1/davar2/parole3/S 1697\"\n", ""},
         {"last line without line end", "\"rbd1/davar2/parole3/S 1697\"", "\r\n"},
+        {"last line ended with CR alone", "\"rbd1/davar2/parole3/S 1697\"\r", "\r\n"},
         {"a line end then a last line without one", "\"a1/b2/c3/\"\r\n\"rbd1/davar2/parole3/S 1697\"",
          "\r\n"},
         {"empty file", "", ""},

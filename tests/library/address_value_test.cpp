@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "library/library_viewers.h"
 #include "support/test_env.h"
 
@@ -30,4 +32,31 @@ TEST(AddressValue, EncodesWhatCouldChangeTheAddress) {
         {u""_s, u""_s},
     };
     for (const auto& c : cases) EXPECT_EQ(addressValue(c.value), c.expected) << c.value.toStdString();
+}
+
+// The noncharacters U+nFFFE and U+nFFFF of planes 1 to 16 go out percent-encoded: left as they are,
+// Qt's URL class sends them as a lone surrogate ("%ED%A0%BF..."), which decodes to no character.
+// Other characters beyond the first plane, and a lone surrogate, stay as they are.
+TEST(AddressValue, EncodesTheNoncharactersBeyondTheFirstPlane) {
+    const auto ucs4 = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    const struct {
+        QString value;
+        QString expected;
+    } cases[] = {
+        {ucs4(0x1FFFE), u"%F0%9F%BF%BE"_s},
+        {ucs4(0x1FFFF), u"%F0%9F%BF%BF"_s},
+        {u"a"_s + ucs4(0x10FFFF) + u"b"_s, u"a%F4%8F%BF%BFb"_s},
+        {ucs4(0x2FFFE) + ucs4(0x2FFFE), u"%F0%AF%BF%BE%F0%AF%BF%BE"_s},
+        {ucs4(0x1F600), ucs4(0x1F600)},
+        {ucs4(0x1FFFD), ucs4(0x1FFFD)},
+        {QString(QChar(0xFFFE)), QString(QChar(0xFFFE))},
+        {QString(QChar(0xD83F)), QString(QChar(0xD83F))},
+    };
+    for (const auto& c : cases) EXPECT_EQ(addressValue(c.value), c.expected) << c.value.toStdString();
+
+    // What the address carries decodes back to the value.
+    const QString value = u"Jean"_s + ucs4(0x1FFFE);
+    const QUrl url(webAddress(u"www.example.org"_s, u"/audio/"_s + addressValue(value) + u".mp3"_s));
+    EXPECT_EQ(QUrl::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8()),
+              u"/audio/"_s + value + u".mp3"_s);
 }
