@@ -144,7 +144,10 @@ public:
         view->resize(chartWindowSize(labels.size()));
         if (show == ChartShow::MinimisedAtOnce) view->showMinimized();
         if (show == ChartShow::AtOnce) view->show();
+        // The view gives up the empty chart it was built with without deleting it.
+        QChart* empty = view->chart();
         view->setChart(barChart(labels, values));
+        delete empty;
         if (show == ChartShow::OnceFilled) view->show();
         windows_ << view;
     }
