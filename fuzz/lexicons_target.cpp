@@ -169,7 +169,8 @@ void checkHebrew(const QString& key, const QStringList& records) {
 }
 
 // A Strong dictionary: the record of the first key line equal to the key, its definition read from
-// the lines after the header and never past the next five-digit key line.
+// the lines after the header and never past the next key line (a line that begins with "0" and is
+// shorter than seven characters; other all-digit lines belong to the definition).
 void checkStrongRecord(const QString& key, const QByteArray& bytes, const QStringList& lines) {
     const StrongRecord r = findStrongRecord(bytes, key);
     const qsizetype at = lines.indexOf(key);
@@ -186,8 +187,7 @@ void checkStrongRecord(const QString& key, const QByteArray& bytes, const QStrin
     bool matched = r.definition.isEmpty();
     for (qsizetype i = at + 2; i < lines.size() && !matched; ++i) {
         const QString& l = lines[i];
-        if (l.size() == 5 && std::all_of(l.begin(), l.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            break;
+        if (l.startsWith(u'0') && l.size() < 7) break;
         body += l;
         matched = body == r.definition;
     }
