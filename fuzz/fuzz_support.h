@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include "app/frm_bible.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "fuzz_targets.h"
@@ -108,6 +109,17 @@ private:
     QTemporaryDir dir_{scratchFolderTemplate()};
     QHash<QString, QByteArray> sample_;
 };
+
+// A passage asked for as the user asks for it: the main window's four boxes, then "Rechercher".
+inline void mainWindowLoad(const QString& version, const QString& livre, const QString& chapitre,
+                           const QString& verset) {
+    FrmBible& w = *frmBible;
+    w.cboversion->setText(version);
+    w.cbolivre->setText(livre);
+    w.txtChapitre->setText(chapitre);
+    w.txtVerset->setText(verset);
+    w.btnGo_Click();
+}
 
 // The input cut at its first LF: the line before it (carriage returns dropped) and the bytes after it.
 inline std::pair<QByteArray, QByteArray> firstLineAndRest(const QByteArray& input) {

@@ -26,17 +26,6 @@ const char* const kTarget = "reader families";
 using Load = void (*)(const QString& version, const QString& livre, const QString& chapitre,
                       const QString& verset);
 
-// Through the main window's load-passage operation.
-void mainWindowLoad(const QString& version, const QString& livre, const QString& chapitre,
-                    const QString& verset) {
-    FrmBible& w = *frmBible;
-    w.cboversion->setText(version);
-    w.cbolivre->setText(livre);
-    w.txtChapitre->setText(chapitre);
-    w.txtVerset->setText(verset);
-    w.btnGo_Click();
-}
-
 // The word-pictures commentary, through its window.
 void wordPicturesLoad(const QString&, const QString& livre, const QString& chapitre, const QString& verset) {
     FrmRWP& w = *frmRWP;

@@ -55,11 +55,8 @@ int fuzzOne(const uint8_t* data, size_t size) {
     }
     QuietRun run(install.dir.path());
 
-    frmBible->cboversion->setText(install.versions[data[0] % install.versions.size()]);
-    frmBible->cbolivre->setText(kBooks[data[1] % kBooks.size()]);
-    frmBible->txtChapitre->setText(QString::number(data[2] % 4));
-    frmBible->txtVerset->setText(QString::number(data[3] % 4));
-    frmBible->btnGo_Click();
+    mainWindowLoad(install.versions[data[0] % install.versions.size()], kBooks[data[1] % kBooks.size()],
+                   QString::number(data[2] % 4), QString::number(data[3] % 4));
     return 0;
 }
 

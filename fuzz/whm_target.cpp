@@ -82,12 +82,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     if (!install.write(u"/modules/WHM/gn.whm"_s, file)) return 0;
     QuietRun run(install.path());
 
-    FrmBible& bible = *frmBible;
-    bible.cboversion->setText(u"WHM"_s);
-    bible.cbolivre->setText(u"Genèse"_s);
-    bible.txtChapitre->setText(chapitre);
-    bible.txtVerset->setText(verset);
-    bible.btnGo_Click();
+    mainWindowLoad(u"WHM"_s, u"Genèse"_s, chapitre, verset);
 
     FrmWHM& w = *frmWHM;
     const qsizetype words = plainWordCount(file, cp1252::encode(u">gn"_s + chapitre + u':' + verset));
