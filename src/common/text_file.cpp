@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -43,11 +44,41 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// Writes a file whole under a temporary name beside it, then renames it over the old file. The
-// rename replaces the directory entry itself, so a symbolic link at the path is replaced, never
-// followed, and a write that fails part-way leaves the old file as it was. A folder that is really
-// outside the install folder is refused before anything is written.
-void writeWhole(const QString& path, const QByteArray& bytes) {
+// How a file written under a temporary name takes the place of the old one.
+enum class Replacing {
+    // A rename over the old file. On ext4 a rename that replaces a file also starts writing the new
+    // file's blocks to disk at once (its safeguard for programs that rename without syncing), so
+    // that after a power cut the name holds the new bytes rather than an empty file.
+    Rename,
+    // The two names exchanged, then the old file (now under the temporary name) removed: the same
+    // replacement without that forced write-back. For the channel files, which every load rewrites
+    // and which are read back at once: about a fifth of the cost of a rename there.
+    Exchange,
+};
+
+// Puts `temp` in the place of `native`; false when it cannot. `old` is what lstat found at `native`
+// (nullptr: nothing). Only a regular file or a symbolic link is exchanged; a folder or anything
+// else goes to the rename, which refuses to replace a folder as before. An exchange that fails (a
+// file system that cannot exchange two names, a file gone meanwhile) leaves both names as they
+// were, and the rename is tried instead.
+bool replaceWith(const QByteArray& temp, const QByteArray& native, const struct stat* old, Replacing how) {
+    if (how == Replacing::Exchange && old && (S_ISREG(old->st_mode) || S_ISLNK(old->st_mode))) {
+        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, native.constData(), RENAME_EXCHANGE) == 0) {
+            if (::unlink(temp.constData()) == 0) return true;
+            // What came back is not a file that can be removed (a folder put there meanwhile): put
+            // it back where it was.
+            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, native.constData(), RENAME_EXCHANGE);
+            return false;
+        }
+    }
+    return ::rename(temp.constData(), native.constData()) == 0;
+}
+
+// Writes a file whole under a temporary name beside it, then puts it in the place of the old file.
+// The rename (or exchange) replaces the directory entry itself, so a symbolic link at the path is
+// replaced, never followed, and a write that fails part-way leaves the old file as it was. A folder
+// that is really outside the install folder is refused before anything is written.
+void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Replacing::Rename) {
     const QByteArray native = resolveNativeWritePath(path);
     if (native.isEmpty()) throw FileError(path, u"folder outside the install folder"_s);
     const qsizetype slash = native.lastIndexOf('/');
@@ -56,10 +87,11 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     if (fd < 0) throw FileError(path, u"cannot open"_s);
     mode_t mode = 0644;
     struct stat st;
-    if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+    const bool exists = ::lstat(native.constData(), &st) == 0;
+    if (exists && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes);
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.constData(), native.constData()) != 0) {
+    if (!written || !closed || !replaceWith(temp, native, exists ? &st : nullptr, how)) {
         ::unlink(temp.constData());
         throw FileError(path, u"cannot write"_s);
     }
@@ -195,7 +227,9 @@ QStringList splitFields(QByteArrayView bytes) {
     return out;
 }
 
-void writeChannel(const QString& path, const QString& text) { writeText(path, text + u"\r\n"_s); }
+void writeChannel(const QString& path, const QString& text) {
+    writeWhole(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange);
+}
 
 QStringList linesThroughChannel(const QString& path, const QString& text) {
     QStringList lines;

@@ -44,6 +44,7 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         FileSizeLimit limit(5);
         EXPECT_THROW(writeText("\\tools\\temp.txt", u"new content"_s), FileError);
         EXPECT_THROW(writeLines("\\tools\\temp.txt", {u"new content"_s}), FileError);
+        EXPECT_THROW(writeChannel("\\tools\\temp.txt", u"new content"_s), FileError);
     }
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("old content"));
     EXPECT_EQ(QDir(tree.root() + "/tools").entryList(QDir::Files | QDir::Hidden), QStringList{"temp.txt"});
