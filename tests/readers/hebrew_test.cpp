@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+
+#include "common/cp1252.h"
+#include "common/vbstring.h"
 #include "readers/readers_test_util.h"
 
 using namespace Qt::StringLiterals;
@@ -79,6 +83,50 @@ TEST_F(BhsvTest, AWordListThatCannotBeWrittenStopsTheReader) {
                                                "cd ef~, gh "));  // "ƒ" not yet shown as "-"
     EXPECT_EQ(passageSize(), 12);
     EXPECT_EQ(reference(), u"Genèse 9:9"_s);
+}
+
+// What the passage box shows: its lines as laid out (the box cuts a paragraph into lines with line
+// separators), and each paragraph's alignment and font.
+QStringList shownLines(const RichTextBox& box) {
+    QStringList out;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+        out << QString::number(int(b.blockFormat().alignment())) + u' ' + b.charFormat().font().family() +
+                   u' ' + QString::number(b.charFormat().font().pointSizeF());
+        out << b.text().split(QChar::LineSeparator);
+    }
+    return out;
+}
+
+TEST_F(BhsvTest, ALongVerseIsLaidOutAsTheStepByStepWritesLeaveIt) {
+    // Long enough to take several lines of the box; read after a version in another font and size.
+    QByteArray words;
+    for (int i = 0; i < 40; ++i)
+        words +=
+            "ab\x83"
+            "cd ef~ ";
+    tree.write(kWtt, "Gen 3:1 " + words + "\r\n");
+    tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, "Gen 9:9 x\r\n");
+    RichTextBox& box = *frmBible->txtPassage;
+    frmBible->Show();  // the box at its size in the window: a few words a line
+    loadPassageOf(u"LSG"_s, u"Genèse"_s, u"9"_s, u"9"_s);
+    loadPassageOf(u"BHS"_s, u"Genèse"_s, u"3"_s, u"1"_s);
+    const QStringList loaded = shownLines(box);
+    const QString text = box.Text();
+
+    // The same box led through the writes one by one: the stored verse, the verse with "-", then
+    // the font, after the same start from the other version.
+    loadPassageOf(u"LSG"_s, u"Genèse"_s, u"9"_s, u"9"_s);
+    box.setText(QString());
+    box.setAlignment(Alignment::Right);
+    box.setFontName(u"Bwhebb"_s);
+    box.setRightToLeft(true);
+    box.setText(cp1252::decode(words));
+    box.setText(vb::Replace(box.Text(), u"ƒ"_s, u"-"_s));
+    box.setFontSize(18);
+    box.setFontName(u"Bwhebb"_s);
+    EXPECT_EQ(text, box.Text());
+    EXPECT_GT(loaded.size(), 3);  // a paragraph of several lines
+    EXPECT_EQ(loaded, shownLines(box));
 }
 
 // The sample folder's BHS module is in the reader's format: the reader writes its word list (the
