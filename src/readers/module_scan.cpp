@@ -1,5 +1,6 @@
 #include "readers/module_scan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/cp1252.h"
@@ -45,40 +46,77 @@ bool LinesHolding::holds(QByteArrayView line) {
     const qsizetype begin = line.data() - text_.data(), end = begin + line.size();
     if (from_ < 0 || begin < from_ || begin > next_) {
         from_ = begin;
-        const void* at = memmem(text_.data() + begin, size_t(text_.size() - begin), needle_.data(),
-                                size_t(needle_.size()));
-        next_ = at ? static_cast<const char*>(at) - text_.data() : text_.size();
+        const qsizetype at = search_.indexIn(text_, begin);
+        next_ = at >= 0 ? at : text_.size();
     }
     // The first occurrence from the line's start: the line holds the needle when it ends there.
     return next_ < text_.size() && next_ + needle_.size() <= end;
 }
 
-LineNames::LineNames(const QStringList& names, Comparison comparison) : comparison_(comparison) {
+namespace {
+
+// Up to eight bytes from `p`, the first in the lowest byte: one load for eight.
+inline quint64 loadUpTo8(const char* p, qsizetype n) {
+    quint64 v = 0;
+    if (n >= 8) {
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    for (qsizetype i = 0; i < n; ++i) v |= quint64(static_cast<unsigned char>(p[i])) << (8 * i);
+    return v;
+}
+
+}  // namespace
+
+LineNames::LineNames(const QStringList& names, Comparison comparison)
+    : fold_(comparison == AnyCase ? &lowerCaseTable() : &sameBytesTable()) {
+    const ByteTable& fold = *fold_;
     for (const QString& name : names) {
         std::optional<QByteArray> bytes = moduleBytesOf(name);
         if (!bytes) continue;
-        if (comparison_ == AnyCase) *bytes = mapBytes(*bytes, lowerCaseTable());
-        const size_t length = size_t(bytes->size());
-        if (byLength_.size() <= length) {
-            byLength_.resize(length + 1);
-            firstBytes_.resize(length + 1);
+        Name n{mapBytes(*bytes, fold), 0, 0, 0, 0};
+        const qsizetype length = n.folded.size();
+        // For each byte of the name: the bits in which the bytes that fold to it differ, and the
+        // value they all have with those bits set. A byte that nothing folds to matches no line.
+        QByteArray masks(length, '\0'), values(length, '\0');
+        bool possible = true;
+        for (qsizetype i = 0; i < length; ++i) {
+            int first = -1;
+            unsigned mask = 0;
+            for (int b = 0; b < 256; ++b) {
+                if (fold[size_t(b)] != n.folded[i]) continue;
+                if (first < 0) first = b;
+                mask |= unsigned(b ^ first);
+            }
+            if (first < 0) possible = false;
+            masks[i] = char(mask);
+            values[i] = char(unsigned(first) | mask);
         }
-        byLength_[length].push_back(*bytes);
-        if (length > 0) firstBytes_[length][static_cast<unsigned char>(bytes->at(0))] = true;
+        if (!possible) continue;
+        const qsizetype tail = std::max<qsizetype>(0, length - 8);
+        n.headMask = loadUpTo8(masks.constData(), length);
+        n.headValue = loadUpTo8(values.constData(), length);
+        n.tailMask = loadUpTo8(masks.constData() + tail, length - tail);
+        n.tailValue = loadUpTo8(values.constData() + tail, length - tail);
+        if (byLength_.size() <= size_t(length)) byLength_.resize(size_t(length) + 1);
+        byLength_[size_t(length)].push_back(std::move(n));
     }
 }
 
 bool LineNames::contains(QByteArrayView line) const {
-    const size_t length = size_t(line.size());
-    if (length >= byLength_.size() || byLength_[length].empty()) return false;
-    const ByteTable& fold = comparison_ == AnyCase ? lowerCaseTable() : sameBytesTable();
-    if (length > 0 &&
-        !firstBytes_[length][static_cast<unsigned char>(fold[static_cast<unsigned char>(line[0])])])
-        return false;
-    for (const QByteArray& name : byLength_[size_t(line.size())]) {
+    const qsizetype length = line.size();
+    if (size_t(length) >= byLength_.size()) return false;
+    const std::vector<Name>& names = byLength_[size_t(length)];
+    if (names.empty()) return false;
+    const qsizetype tail = std::max<qsizetype>(0, length - 8);
+    const quint64 head = loadUpTo8(line.data(), length);
+    const quint64 end = loadUpTo8(line.data() + tail, length - tail);
+    const ByteTable& fold = *fold_;
+    for (const Name& name : names) {
+        if ((head | name.headMask) != name.headValue || (end | name.tailMask) != name.tailValue) continue;
         qsizetype i = 0;
-        while (i < line.size() && fold[static_cast<unsigned char>(line[i])] == name[i]) ++i;
-        if (i == line.size()) return true;
+        while (i < length && fold[static_cast<unsigned char>(line[i])] == name.folded[i]) ++i;
+        if (i == length) return true;
     }
     return false;
 }

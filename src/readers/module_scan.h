@@ -73,10 +73,11 @@ void searchChapters(QByteArrayView text, Opens&& opens, Closes&& closes, Holds&&
 }
 
 // Whether `line` begins with `prefix`: a comparison the chapter searches make on every line they
-// pass, kept inline.
+// pass, kept inline; the first byte settles most lines without a call.
 inline bool lineBeginsWith(QByteArrayView line, QByteArrayView prefix) {
-    return line.size() >= prefix.size() &&
-           (prefix.isEmpty() || std::memcmp(line.data(), prefix.data(), size_t(prefix.size())) == 0);
+    if (prefix.isEmpty()) return true;
+    return line.size() >= prefix.size() && line[0] == prefix[0] &&
+           std::memcmp(line.data() + 1, prefix.data() + 1, size_t(prefix.size() - 1)) == 0;
 }
 
 // Whether lines of `text` hold `needle`, for a scan that asks about its lines in file order: one
@@ -84,12 +85,14 @@ inline bool lineBeginsWith(QByteArrayView line, QByteArrayView prefix) {
 // that place. A line asked about out of order searches again from its start.
 class LinesHolding {
 public:
-    LinesHolding(QByteArrayView text, QByteArrayView needle) : text_(text), needle_(needle) {}
+    LinesHolding(QByteArrayView text, QByteArrayView needle)
+        : text_(text), needle_(needle), search_(needle.toByteArray(), sameBytesTable(), text) {}
     // `line` lies within the text; the answer is line.contains(needle).
     bool holds(QByteArrayView line);
 
 private:
     QByteArrayView text_, needle_;
+    FoldedSearch search_;
     qsizetype from_ = -1;  // where the last search started
     qsizetype next_ = 0;   // the first place at or after from_ where the needle occurs, or the text size
 };
@@ -104,10 +107,16 @@ public:
     bool contains(QByteArrayView line) const;
 
 private:
-    Comparison comparison_;
-    // The names (lower-cased for AnyCase) by length, and the first bytes they begin with.
-    std::vector<std::vector<QByteArray>> byLength_;
-    std::vector<std::array<bool, 256>> firstBytes_;
+    // A name of one length, with a test every line equal to it passes: its first and its last
+    // eight bytes (all of them when shorter, the two overlapping), each byte of the line or'ed with
+    // the bits in which the bytes that fold to the name's byte differ, equal the name's bytes or'ed
+    // the same way. Most lines fail it in two comparisons; one that passes is compared byte by byte.
+    struct Name {
+        QByteArray folded;
+        quint64 headMask, headValue, tailMask, tailValue;
+    };
+    const ByteTable* fold_;
+    std::vector<std::vector<Name>> byLength_;
 };
 
 // Whether `line` is a chapter header "<name> <number>": a name of `names`, one blank and a chapter

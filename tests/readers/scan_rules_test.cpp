@@ -7,6 +7,7 @@
 
 #include "common/cp1252.h"
 #include "common/text_file.h"
+#include "common/vbstring.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/module_scan.h"
 #include "readers/reader_core.h"
@@ -182,6 +183,56 @@ TEST(ChapterHeaders, TheBytesAnswerAsTheDecodedLine) {
         for (int i = int(random() % 5); i > 0; --i) line += pieces[random() % std::size(pieces)];
         ASSERT_EQ(isChapterHeaderLine(line, exact), isChapterHeader(cp1252::decode(line), names))
             << "[" << line.toStdString() << "]";
+    }
+}
+
+// Whole-line names read from the module's bytes as from the decoded line, exactly or without regard
+// to case: on random lines of names short and long (past eight bytes, where the line is tested in
+// two overlapping words), their upper-case forms, letters whose case pairs differ in more than one
+// bit (Ÿ and ÿ, Š and š), bytes that agree with ÿ outside those bits (ß, ¿) and bytes that differ
+// from a letter in its case bit alone ("@" and "`").
+TEST(LineNamesTest, TheBytesAnswerAsTheDecodedLine) {
+    const QStringList names = {u"Gen\u00e8se"_s, u"1 Rois"_s,  u"Job"_s,      u""_s,
+                               u"\u00ffa"_s,     u"\u0161x"_s, u"Ezéchiel"_s, u"Cantique des cantiques"_s,
+                               u"a@"_s};
+    const QByteArray pieces[] = {"Gen\xe8se",
+                                 "GEN\xc8SE",
+                                 "1 Rois",
+                                 "1 ROIS",
+                                 "Job",
+                                 "JOB",
+                                 "jo",
+                                 "b",
+                                 "\xff",
+                                 "\x9f",
+                                 "\xdf",
+                                 "\xbf",
+                                 "\x8a",
+                                 "\x9a",
+                                 "x",
+                                 "X",
+                                 "a",
+                                 "A",
+                                 "@",
+                                 "`",
+                                 "Ez\xe9chiel",
+                                 "EZ\xc9CHIEL",
+                                 "Cantique des ",
+                                 "cantiques",
+                                 "CANTIQUES"};
+    const LineNames exact(names, LineNames::Exact), anyCase(names, LineNames::AnyCase);
+    std::mt19937 random(1913);
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray line;
+        for (int i = int(random() % 4); i > 0; --i) line += pieces[random() % std::size(pieces)];
+        const QString decoded = cp1252::decode(line);
+        bool same = false, sameNoCase = false;
+        for (const QString& n : names) {
+            same = same || decoded == n;
+            sameNoCase = sameNoCase || vb::LCase(decoded) == vb::LCase(n);
+        }
+        ASSERT_EQ(exact.contains(line), same) << "[" << line.toStdString() << "]";
+        ASSERT_EQ(anyCase.contains(line), sameNoCase) << "[" << line.toStdString() << "]";
     }
 }
 
