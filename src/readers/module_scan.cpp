@@ -25,22 +25,6 @@ QByteArray moduleBytes(const QString& path, EmptyModule empty) {
 
 QByteArray moduleText(const QString& path, EmptyModule empty) { return moduleBytes(path, empty); }
 
-QByteArrayView lineAt(QByteArrayView text, qsizetype start) {
-    const char* p = text.data();
-    return QByteArrayView(p + start, findLineEnd(p + start, p + text.size()) - (p + start));
-}
-
-qsizetype nextLine(QByteArrayView text, qsizetype start) { return afterLine(text, lineAt(text, start)); }
-
-qsizetype afterLine(QByteArrayView text, QByteArrayView line) {
-    const char* p = text.data();
-    const qsizetype n = text.size();
-    qsizetype e = line.data() + line.size() - p;
-    if (e < n && p[e] == '\r') ++e;
-    if (e < n && p[e] == '\n') ++e;
-    return e;
-}
-
 bool LinesHolding::holds(QByteArrayView line) {
     if (needle_.isEmpty()) return true;
     const qsizetype begin = line.data() - text_.data(), end = begin + line.size();

@@ -36,10 +36,22 @@ QByteArray moduleText(const QString& path, EmptyModule empty = EmptyModule::Fail
 
 // The line of `text` that starts at `start`, without its line end (as moduleLines gives it), and
 // where the line after it starts (text.size() after the last line); afterLine gives the same for a
-// line that lineAt gave.
-QByteArrayView lineAt(QByteArrayView text, qsizetype start);
-qsizetype nextLine(QByteArrayView text, qsizetype start);
-qsizetype afterLine(QByteArrayView text, QByteArrayView line);
+// line that lineAt gave. Inline, since the chapter searches call them for every line they pass.
+inline QByteArrayView lineAt(QByteArrayView text, qsizetype start) {
+    const char* p = text.data();
+    return QByteArrayView(p + start, findLineEnd(p + start, p + text.size()) - (p + start));
+}
+inline qsizetype afterLine(QByteArrayView text, QByteArrayView line) {
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype e = line.data() + line.size() - p;
+    if (e < n && p[e] == '\r') ++e;
+    if (e < n && p[e] == '\n') ++e;
+    return e;
+}
+inline qsizetype nextLine(QByteArrayView text, qsizetype start) {
+    return afterLine(text, lineAt(text, start));
+}
 
 // The chapter search of the tagged modules, over the lines of `text`. Each line for which
 // opens(line) holds starts a search of the lines after it, up to the next line for which
