@@ -55,15 +55,19 @@ inline quint64 loadUpTo8(const char* p, qsizetype n) {
 LineNames::LineNames(const QStringList& names, Comparison comparison)
     : fold_(comparison == AnyCase ? &lowerCaseTable() : &sameBytesTable()) {
     const ByteTable& fold = *fold_;
+    std::vector<std::vector<Name>> byLength;
     for (const QString& name : names) {
         std::optional<QByteArray> bytes = moduleBytesOf(name);
         if (!bytes) continue;
         Name n{mapBytes(*bytes, fold), 0, 0, 0, 0};
         const qsizetype length = n.folded.size();
+        if (length == 0) {
+            emptyName_ = true;
+            continue;
+        }
         // For each byte of the name: the bits in which the bytes that fold to it differ, and the
-        // value they all have with those bits set. A byte that nothing folds to matches no line.
+        // value they all have with those bits set.
         QByteArray masks(length, '\0'), values(length, '\0');
-        bool possible = true;
         for (qsizetype i = 0; i < length; ++i) {
             int first = -1;
             unsigned mask = 0;
@@ -72,32 +76,44 @@ LineNames::LineNames(const QStringList& names, Comparison comparison)
                 if (first < 0) first = b;
                 mask |= unsigned(b ^ first);
             }
-            if (first < 0) possible = false;
             masks[i] = char(mask);
             values[i] = char(unsigned(first) | mask);
         }
-        if (!possible) continue;
         const qsizetype tail = std::max<qsizetype>(0, length - 8);
         n.headMask = loadUpTo8(masks.constData(), length);
         n.headValue = loadUpTo8(values.constData(), length);
         n.tailMask = loadUpTo8(masks.constData() + tail, length - tail);
         n.tailValue = loadUpTo8(values.constData() + tail, length - tail);
-        if (byLength_.size() <= size_t(length)) byLength_.resize(size_t(length) + 1);
-        byLength_[size_t(length)].push_back(std::move(n));
+        if (byLength.size() <= size_t(length)) byLength.resize(size_t(length) + 1);
+        byLength[size_t(length)].push_back(std::move(n));
+    }
+    byLength_.resize(byLength.size());
+    for (size_t length = 0; length < byLength.size(); ++length) {
+        Bucket& bucket = byLength_[length];
+        for (int b = 0; b < 256; ++b) {
+            bucket.from[size_t(b)] = quint32(bucket.names.size());
+            for (const Name& n : byLength[length])
+                if (fold[size_t(b)] == n.folded[0]) bucket.names.push_back(n);
+        }
+        bucket.from[256] = quint32(bucket.names.size());
     }
 }
 
 bool LineNames::contains(QByteArrayView line) const {
     const qsizetype length = line.size();
+    if (length == 0) return emptyName_;
     if (size_t(length) >= byLength_.size()) return false;
-    const std::vector<Name>& names = byLength_[size_t(length)];
-    if (names.empty()) return false;
+    const Bucket& bucket = byLength_[size_t(length)];
+    const auto first = static_cast<unsigned char>(line[0]);
+    const quint32 begin = bucket.from[first], end = bucket.from[first + 1];
+    if (begin == end) return false;
     const qsizetype tail = std::max<qsizetype>(0, length - 8);
     const quint64 head = loadUpTo8(line.data(), length);
-    const quint64 end = loadUpTo8(line.data() + tail, length - tail);
+    const quint64 last = loadUpTo8(line.data() + tail, length - tail);
     const ByteTable& fold = *fold_;
-    for (const Name& name : names) {
-        if ((head | name.headMask) != name.headValue || (end | name.tailMask) != name.tailValue) continue;
+    for (quint32 k = begin; k < end; ++k) {
+        const Name& name = bucket.names[k];
+        if ((head | name.headMask) != name.headValue || (last | name.tailMask) != name.tailValue) continue;
         qsizetype i = 0;
         while (i < length && fold[static_cast<unsigned char>(line[i])] == name.folded[i]) ++i;
         if (i == length) return true;

@@ -122,13 +122,21 @@ private:
     // A name of one length, with a test every line equal to it passes: its first and its last
     // eight bytes (all of them when shorter, the two overlapping), each byte of the line or'ed with
     // the bits in which the bytes that fold to the name's byte differ, equal the name's bytes or'ed
-    // the same way. Most lines fail it in two comparisons; one that passes is compared byte by byte.
+    // the same way. A line that passes is compared byte by byte.
     struct Name {
         QByteArray folded;
         quint64 headMask, headValue, tailMask, tailValue;
     };
+    // The names of one length, listed under each byte a line equal to them may begin with (a name
+    // under each byte that folds to its first): names[from[b], from[b + 1]) for a line that begins
+    // with b. Most lines are settled by their length and first byte, the rest by a name or two.
+    struct Bucket {
+        std::vector<Name> names;
+        std::array<quint32, 257> from{};
+    };
     const ByteTable* fold_;
-    std::vector<std::vector<Name>> byLength_;
+    bool emptyName_ = false;
+    std::vector<Bucket> byLength_;
 };
 
 // Whether `line` is a chapter header "<name> <number>": a name of `names`, one blank and a chapter
