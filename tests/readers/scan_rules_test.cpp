@@ -186,6 +186,28 @@ TEST(ChapterHeaders, TheBytesAnswerAsTheDecodedLine) {
     }
 }
 
+TEST(LineBeginsWith, ComparesThePrefixWhole) {
+    const struct {
+        QByteArray line, prefix;
+        bool begins;
+    } cases[] = {
+        {"1 Au commencement", "1 ", true},
+        {"1 ", "1 ", true},
+        {"1", "1 ", false},
+        {"1x", "1 ", false},
+        {"12 Il", "1 ", false},
+        {"x1 ", "1 ", false},
+        {"", "1 ", false},
+        {"abc", "", true},
+        {"", "", true},
+        {"1:1 a", "1:1 ", true},
+        {"1:2 a", "1:1 ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lineBeginsWith(c.line, c.prefix), c.begins)
+            << c.line.toStdString() << " / " << c.prefix.toStdString();
+}
+
 // Whole-line names read from the module's bytes as from the decoded line, exactly or without regard
 // to case: on random lines of names short and long (past eight bytes, where the line is tested in
 // two overlapping words), their upper-case forms, letters whose case pairs differ in more than one
