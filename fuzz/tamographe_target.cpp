@@ -4,8 +4,8 @@
 // the next field of the text holding a blank and the word (any case), cut to 45 characters and
 // "...", "~" shown as ",", and every coded book prefix shown as the book's name from the table and
 // a blank. A corpus version whose hits begin with a work code: a click on a hit puts the book that
-// the code's row names, and the hit's chapter and verse, into the main window, or changes nothing
-// when no row has the code.
+// the code's row names (whatever book the version's load then shows), and the hit's chapter and
+// verse, into the main window, or changes nothing when no row has the code.
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -90,18 +90,25 @@ void checkHitClicks(const ScratchInstall& install, const CorpusConcordance& row,
             chapitre = line.mid(blank + 1, colon - blank - 1);
             verset = vb::Trim(line.mid(colon + 1).section(u' ', 0, 0));
         }
+        // The book box as the click sets it: the version's load that follows may put another book
+        // there (a New Testament version given an Old Testament book shows one of its own).
         const QString livreBefore = bible.cbolivre->Text(), chapitreBefore = bible.txtChapitre->Text();
+        QStringList booksSet;
+        const QMetaObject::Connection watch = QObject::connect(bible.cbolivre, &QComboBox::currentTextChanged,
+                                                               [&](const QString& t) { booksSet << t; });
         w.lstResultat->setListIndex(i);  // runs the list's click
+        QObject::disconnect(watch);
+        const QString livreSet = booksSet.isEmpty() ? livreBefore : booksSet[0];
         const bool loads = !name.isEmpty() && !chapitre.isEmpty() && !verset.isEmpty();
-        const QString livreAfter = bible.cbolivre->Text(), chapitreAfter = bible.txtChapitre->Text();
-        if (loads && (livreAfter != name || chapitreAfter != chapitre || bible.txtVerset->Text() != verset))
+        const QString chapitreAfter = bible.txtChapitre->Text();
+        if (loads && (livreSet != name || chapitreAfter != chapitre || bible.txtVerset->Text() != verset))
             fail(kTarget, u"%1: the hit \"%2\" gave \"%3\" %4:%5"_s.arg(
-                              QString::fromUtf16(row.version), hit.left(40), livreAfter.left(40),
+                              QString::fromUtf16(row.version), hit.left(40), livreSet.left(40),
                               chapitreAfter.left(10), bible.txtVerset->Text().left(10)));
-        if (!loads && (livreAfter != livreBefore || chapitreAfter != chapitreBefore))
+        if (!loads && (!booksSet.isEmpty() || chapitreAfter != chapitreBefore))
             fail(kTarget,
                  u"%1: the hit \"%2\", of no book of the table, changed the main window to \"%3\""_s.arg(
-                     QString::fromUtf16(row.version), hit.left(40), livreAfter.left(40)));
+                     QString::fromUtf16(row.version), hit.left(40), livreSet.left(40)));
     }
 }
 
