@@ -90,18 +90,20 @@ void checkHitClicks(const ScratchInstall& install, const CorpusConcordance& row,
             chapitre = line.mid(blank + 1, colon - blank - 1);
             verset = vb::Trim(line.mid(colon + 1).section(u' ', 0, 0));
         }
-        // The book box as the click sets it: the version's load that follows may put another book
-        // there (a New Testament version given an Old Testament book shows one of its own).
+        // The books the click puts into the book box: the version's loads may put others there (a
+        // New Testament version given an Old Testament book shows one of its own).
         const QString livreBefore = bible.cbolivre->Text(), chapitreBefore = bible.txtChapitre->Text();
         QStringList booksSet;
-        const QMetaObject::Connection watch = QObject::connect(bible.cbolivre, &QComboBox::currentTextChanged,
+        const QMetaObject::Connection watch = QObject::connect(bible.cbolivre, &QComboBox::editTextChanged,
                                                                [&](const QString& t) { booksSet << t; });
         w.lstResultat->setListIndex(i);  // runs the list's click
         QObject::disconnect(watch);
-        const QString livreSet = booksSet.isEmpty() ? livreBefore : booksSet[0];
+        // The box held the name already, or was given it.
+        const bool named = livreBefore == name || booksSet.contains(name);
+        const QString livreSet = booksSet.isEmpty() ? livreBefore : booksSet.join(u", "_s);
         const bool loads = !name.isEmpty() && !chapitre.isEmpty() && !verset.isEmpty();
         const QString chapitreAfter = bible.txtChapitre->Text();
-        if (loads && (livreSet != name || chapitreAfter != chapitre || bible.txtVerset->Text() != verset))
+        if (loads && (!named || chapitreAfter != chapitre || bible.txtVerset->Text() != verset))
             fail(kTarget, u"%1: the hit \"%2\" gave \"%3\" %4:%5"_s.arg(
                               QString::fromUtf16(row.version), hit.left(40), livreSet.left(40),
                               chapitreAfter.left(10), bible.txtVerset->Text().left(10)));
