@@ -48,33 +48,6 @@ bool holds(const QByteArray& hay, const QByteArray& word, Letters letters) {
     return vb::LCase(cp1252::decode(hay)).contains(vb::LCase(cp1252::decode(word)));
 }
 
-// The fields of one line as the concordance reads them: separated by commas; blanks and tabs before
-// a field skipped; a field that begins with a double quote is the text up to the next double quote
-// of the line (or the line's end), and what follows it up to the next comma is dropped.
-QList<QByteArray> concordanceFields(const QByteArray& line) {
-    QList<QByteArray> fields;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    while (true) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-        qsizetype end;
-        if (i < n && line[i] == '"') {
-            const qsizetype close = line.indexOf('"', i + 1);
-            end = close < 0 ? n : close;
-            fields << line.mid(i + 1, end - i - 1);
-            end = line.indexOf(',', end);
-            if (end < 0) end = n;
-        } else {
-            end = line.indexOf(',', i);
-            if (end < 0) end = n;
-            fields << line.mid(i, end - i);
-        }
-        if (end >= n) break;
-        i = end + 1;
-    }
-    return fields;
-}
-
 void checkScans(const QByteArray& text, const QByteArray& word) {
     const std::vector<Line> lines = linesWithOffsets(text);
     for (const Letters letters : {Letters::Exact, Letters::AnyCase}) {
@@ -104,12 +77,6 @@ void checkScans(const QByteArray& text, const QByteArray& word) {
                      .arg(fieldsGot.size())
                      .arg(fieldsExpected.size()));
     }
-}
-
-// The count of a count label: "12 passages trouvés.", "Hapax legomenon !".
-qsizetype labelCount(const QString& label) {
-    if (label == u"Hapax legomenon !") return 1;
-    return label.left(label.indexOf(u' ')).toLongLong();
 }
 
 // What the window lists for a hit line, by the row's kind of hit; none for a line it skips (a line

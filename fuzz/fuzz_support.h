@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "common/install_folder.h"
 #include "fuzz_targets.h"
 #include "platform/services.h"
+#include "platform/web_view.h"
 
 // What the targets that drive windows share: quiet dialogs and services, and a scratch install
 // folder made from the sample folder.
@@ -22,7 +24,11 @@ namespace kestrin::fuzz {
 class QuietDialogs : public Dialogs {
 public:
     int answer = vbCancel;
-    int msgBox(const QString&, int, const QString&) override { return answer; }
+    int shown = 0;  // message boxes shown
+    int msgBox(const QString&, int, const QString&) override {
+        ++shown;
+        return answer;
+    }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
 class QuietServices : public Services {
@@ -45,6 +51,8 @@ public:
         setInstallFolder(folder);
     }
     ~QuietRun() {
+        // The windows unloaded during the input are deleted now, as the event loop would delete them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setInstallFolder(folder_);
         setDialogs(dialogs_);
         setServices(services_);
@@ -58,6 +66,35 @@ private:
     Dialogs* dialogs_;
     Services* services_;
     QString folder_;
+};
+
+// A web view that records the addresses it is sent to and loads nothing.
+class RecordingWebView : public WebView {
+public:
+    using WebView::WebView;
+    // Every address sent to a recording view, in order.
+    static QStringList& addresses() {
+        static QStringList list;
+        return list;
+    }
+    void Navigate(const QString& address) override { addresses() << address; }
+    void GoBack() override {}
+    void Stop() override {}
+    bool Busy() const override { return false; }
+    QString LocationName() const override { return {}; }
+    QString LocationURL() const override { return {}; }
+};
+
+// For the time of one input, the windows built get recording web views.
+class RecordedWebViews {
+public:
+    RecordedWebViews() {
+        RecordingWebView::addresses().clear();
+        setWebViewFactory([](QWidget* parent) { return new RecordingWebView(parent); });
+    }
+    ~RecordedWebViews() { setWebViewFactory({}); }
+    RecordedWebViews(const RecordedWebViews&) = delete;
+    RecordedWebViews& operator=(const RecordedWebViews&) = delete;
 };
 
 // A scratch install folder holding a copy of the sample folder's files below `folders` (all of
@@ -119,6 +156,12 @@ inline void mainWindowLoad(const QString& version, const QString& livre, const Q
     w.txtChapitre->setText(chapitre);
     w.txtVerset->setText(verset);
     w.btnGo_Click();
+}
+
+// The count of a concordance count label: "12 passages trouvés.", "Hapax legomenon !".
+inline qsizetype labelCount(const QString& label) {
+    if (label == u"Hapax legomenon !") return 1;
+    return label.left(label.indexOf(u' ')).toLongLong();
 }
 
 // The input cut at its first LF: the line before it (carriage returns dropped) and the bytes after it.

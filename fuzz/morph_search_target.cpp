@@ -10,44 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace kestrin::fuzz::morphsearch {
-namespace {
-
-bool plainHolds(const QByteArray& line, const QByteArray& request) {
-    const qsizetype open = request.lastIndexOf('(');
-    const qsizetype codeStart = open < 0 ? request.size() : open + 1;
-    for (qsizetype p = 0; p + request.size() <= line.size(); ++p) {
-        bool match = true;
-        for (qsizetype j = 0; j < request.size() && match; ++j) {
-            const bool wild = j >= codeStart && request[j] == '*';
-            match = wild ? line[p + j] != ')' : line[p + j] == request[j];
-        }
-        if (match) return true;
-    }
-    return false;
-}
-
-// The reference of a hit's key ("Mt 1:1 "), blanks alone trimmed (a tab is part of the text, as
-// the program reads it): the book up to the first blank, the chapter from there up to a colon after
-// it, the verse after the first colon with its blanks trimmed.
-QByteArray blanksTrimmed(QByteArray s) {
-    while (s.startsWith(' ')) s.remove(0, 1);
-    while (s.endsWith(' ')) s.chop(1);
-    return s;
-}
-
-MorphHitReference plainReference(const QByteArray& key) {
-    const QByteArray t = blanksTrimmed(key);
-    const qsizetype blank = t.indexOf(' '), colon = t.indexOf(':');
-    QByteArray book = t, chapter, verse;
-    if (blank >= 0) {
-        book = t.left(blank);
-        chapter = colon > blank ? t.mid(blank + 1, colon - blank - 1) : t.mid(blank + 1);
-    }
-    if (colon >= 0) verse = blanksTrimmed(t.mid(colon + 1));
-    return {cp1252::decode(book), cp1252::decode(chapter), cp1252::decode(verse)};
-}
-
-}  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -62,10 +24,10 @@ int fuzzOne(const uint8_t* data, size_t size) {
     QStringList expected;
     QList<MorphHitReference> references;
     for (const QByteArray& line : plainLines(text)) {
-        if (!plainHolds(line, requestBytes)) continue;
+        if (!plainHoldsMorphRequest(line, requestBytes)) continue;
         const qsizetype pair = line.indexOf("  ");
         expected << (pair < 0 ? QString() : cp1252::decode(line.left(pair + 1)));
-        references << plainReference(pair < 0 ? QByteArray() : line.left(pair + 1));
+        references << plainMorphReference(pair < 0 ? QByteArray() : line.left(pair + 1));
     }
     const MorphSearchResult r = searchMorphText(text, request);
     if (r.items != expected) fail("morphsearch", u"hits differ for "_s + request);

@@ -2,6 +2,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include "common/cp1252.h"
+#include "morphology_greek/morph_search.h"
+
 // The line and field rules of the module files, read plainly (slow and simple), for the fuzz
 // targets to check the fast readers against.
 namespace kestrin::fuzz {
@@ -56,6 +59,120 @@ inline QList<QByteArray> plainFields(const QByteArray& bytes) {
         if (i >= n) break;
     }
     return fields;
+}
+
+// The fields of one line as the concordance reads them: separated by commas; blanks and tabs before
+// a field skipped; a field that begins with a double quote is the text up to the next double quote
+// of the line (or the line's end), and what follows it up to the next comma is dropped.
+inline QList<QByteArray> concordanceFields(const QByteArray& line) {
+    QList<QByteArray> fields;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        qsizetype end;
+        if (i < n && line[i] == '"') {
+            const qsizetype close = line.indexOf('"', i + 1);
+            end = close < 0 ? n : close;
+            fields << line.mid(i + 1, end - i - 1);
+            end = line.indexOf(',', end);
+            if (end < 0) end = n;
+        } else {
+            end = line.indexOf(',', i);
+            if (end < 0) end = n;
+            fields << line.mid(i, end - i);
+        }
+        if (end >= n) break;
+        i = end + 1;
+    }
+    return fields;
+}
+
+// Whether a line holds a morphological request: a "*" of the code (after the request's last "(")
+// stands for one character other than ")"; everything else compares exactly.
+inline bool plainHoldsMorphRequest(const QByteArray& line, const QByteArray& request) {
+    const qsizetype open = request.lastIndexOf('(');
+    const qsizetype codeStart = open < 0 ? request.size() : open + 1;
+    for (qsizetype p = 0; p + request.size() <= line.size(); ++p) {
+        bool match = true;
+        for (qsizetype j = 0; j < request.size() && match; ++j) {
+            const bool wild = j >= codeStart && request[j] == '*';
+            match = wild ? line[p + j] != ')' : line[p + j] == request[j];
+        }
+        if (match) return true;
+    }
+    return false;
+}
+
+// The reference of a hit's key ("Mt 1:1 "), blanks alone trimmed (a tab is part of the text, as
+// the program reads it): the book up to the first blank, the chapter from there up to a colon after
+// it, the verse after the first colon with its blanks trimmed.
+inline QByteArray blanksTrimmed(QByteArray s) {
+    while (s.startsWith(' ')) s.remove(0, 1);
+    while (s.endsWith(' ')) s.chop(1);
+    return s;
+}
+
+inline MorphHitReference plainMorphReference(const QByteArray& key) {
+    const QByteArray t = blanksTrimmed(key);
+    const qsizetype blank = t.indexOf(' '), colon = t.indexOf(':');
+    QByteArray book = t, chapter, verse;
+    if (blank >= 0) {
+        book = t.left(blank);
+        chapter = colon > blank ? t.mid(blank + 1, colon - blank - 1) : t.mid(blank + 1);
+    }
+    if (colon >= 0) verse = blanksTrimmed(t.mid(colon + 1));
+    return {cp1252::decode(book), cp1252::decode(chapter), cp1252::decode(verse)};
+}
+
+inline const QByteArray kWhmKey = "k3s";
+
+// The WHM modules, enciphered with the default key "k3s": each byte plus the key byte at its place (the key
+// restarting on each line), less 255 above 255. A byte that would not come back (255, or one that enciphers
+// to a line end) is written as it is.
+inline QByteArray whmEnciphered(const QByteArray& module) {
+    QByteArray out;
+    for (const QByteArray& line : plainLines(module)) {
+        QByteArray e = line;
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            const int p = uchar(e[i]);
+            int c = p + uchar(kWhmKey[i % kWhmKey.size()]);
+            if (c > 255) c -= 255;
+            if (p != 255 && c != '\r' && c != '\n') e[i] = char(c);
+        }
+        out += e + "\r\n";
+    }
+    return out;
+}
+
+// Each byte less the key byte at its place, plus 255 when negative.
+inline QByteArray whmDeciphered(const QByteArray& line) {
+    QByteArray out = line;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        int p = uchar(out[i]) - uchar(kWhmKey[i % kWhmKey.size()]);
+        if (p < 0) p += 255;
+        out[i] = char(p);
+    }
+    return out;
+}
+
+// The word lines of the verse: after the line that is its header, up to the next line beginning
+// with ">", the lines with two blanks and an "@" after the second.
+inline qsizetype plainWhmWordCount(const QByteArray& file, const QByteArray& header) {
+    qsizetype count = 0;
+    bool inVerse = false;
+    for (const QByteArray& raw : plainLines(file)) {
+        const QByteArray line = whmDeciphered(raw);
+        if (!inVerse) {
+            inVerse = line == header;
+            continue;
+        }
+        if (line.startsWith('>')) break;
+        const qsizetype first = line.indexOf(' ');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
+        if (second >= 0 && line.indexOf('@', second) >= 0) ++count;
+    }
+    return count;
 }
 
 }  // namespace kestrin::fuzz

@@ -34,5 +34,10 @@
     X(reader_per_book)           \
     X(reader_chapter_structured) \
     X(reader_ancient_corpora)    \
-    X(reader_hebrew)
+    X(reader_hebrew)             \
+    X(hebrewpages)               /* Hebrew hover pages, ancient-language and study pages */ \
+    X(tamographe)                /* the concordance window's module scans and hit codes */ \
+    X(statistics)                /* per-book statistics and their chart */ \
+    X(library)                   /* typed web-address values, the tools window's week text */ \
+    X(morphwindow)               /* contextual morphology, the morphological search window */
 // clang-format on

@@ -17,54 +17,6 @@ namespace kestrin::fuzz::whm {
 namespace {
 
 const char* const kTarget = "whm";
-const QByteArray kKey = "k3s";
-
-// Each byte plus the key byte at its place (the key restarting on each line), less 255 above 255.
-// A byte that would not come back (255, or one that enciphers to a line end) is written as it is.
-QByteArray enciphered(const QByteArray& module) {
-    QByteArray out;
-    for (const QByteArray& line : plainLines(module)) {
-        QByteArray e = line;
-        for (qsizetype i = 0; i < e.size(); ++i) {
-            const int p = uchar(e[i]);
-            int c = p + uchar(kKey[i % kKey.size()]);
-            if (c > 255) c -= 255;
-            if (p != 255 && c != '\r' && c != '\n') e[i] = char(c);
-        }
-        out += e + "\r\n";
-    }
-    return out;
-}
-
-// Each byte less the key byte at its place, plus 255 when negative.
-QByteArray deciphered(const QByteArray& line) {
-    QByteArray out = line;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        int p = uchar(out[i]) - uchar(kKey[i % kKey.size()]);
-        if (p < 0) p += 255;
-        out[i] = char(p);
-    }
-    return out;
-}
-
-// The word lines of the verse: after the line that is its header, up to the next line beginning
-// with ">", the lines with two blanks and an "@" after the second.
-qsizetype plainWordCount(const QByteArray& file, const QByteArray& header) {
-    qsizetype count = 0;
-    bool inVerse = false;
-    for (const QByteArray& raw : plainLines(file)) {
-        const QByteArray line = deciphered(raw);
-        if (!inVerse) {
-            inVerse = line == header;
-            continue;
-        }
-        if (line.startsWith('>')) break;
-        const qsizetype first = line.indexOf(' ');
-        const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
-        if (second >= 0 && line.indexOf('@', second) >= 0) ++count;
-    }
-    return count;
-}
 
 bool whmKey(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'{' ||
@@ -78,14 +30,14 @@ int fuzzOne(const uint8_t* data, size_t size) {
     if (size < 2 || !install.isValid()) return 0;
     const QString chapitre = QString::number(1 + data[0] % 3), verset = QString::number(1 + data[1] % 4);
     const QByteArray file =
-        enciphered(QByteArray(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2)));
+        whmEnciphered(QByteArray(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2)));
     if (!install.write(u"/modules/WHM/gn.whm"_s, file)) return 0;
     QuietRun run(install.path());
 
     mainWindowLoad(u"WHM"_s, u"Genèse"_s, chapitre, verset);
 
     FrmWHM& w = *frmWHM;
-    const qsizetype words = plainWordCount(file, cp1252::encode(u">gn"_s + chapitre + u':' + verset));
+    const qsizetype words = plainWhmWordCount(file, cp1252::encode(u">gn"_s + chapitre + u':' + verset));
     if (w.lstWHM->ListCount() != words || w.lstWHM2->ListCount() != words)
         fail(kTarget,
              u"%1 words listed, the verse has %2 word lines"_s.arg(w.lstWHM->ListCount()).arg(words));

@@ -109,8 +109,17 @@ QChart* barChart(const QStringList& labels, const QList<double>& values) {
     auto* chart = new QChart;
     chart->addSeries(series);
     chart->legend()->hide();
+    // The axis takes each category once and drops a repeated one, and the bar of its place with it:
+    // a repeated (or empty) label gets a stand-in of its own. The axis's own labels are hidden; the
+    // names drawn under the bars are the labels as given.
+    QStringList places;
+    for (QString place : labels) {
+        if (place.isEmpty()) place = QChar(0x200B);
+        while (places.contains(place)) place += QChar(0x200B);
+        places << place;
+    }
     auto* categories = new QBarCategoryAxis;
-    categories->append(labels);
+    categories->append(places);
     categories->setLabelsAngle(-90);  // upward: read from the bottom
     categories->setLabelsVisible(false);
     chart->addAxis(categories, Qt::AlignBottom);

@@ -379,6 +379,30 @@ TEST(StatisticsChartWindow, EveryBookNameIsDrawnWholeUnderItsBar) {
     statisticsCharts().closeCharts();
 }
 
+// Repeated and empty names, as a damaged label file gives them, still give every bar its place on
+// the axis, and each name is drawn under its own bar.
+TEST(StatisticsChartWindow, RepeatedNamesKeepEveryBar) {
+    const QStringList labels = {u"Matthieu"_s, u"Matthieu"_s, QString(), QString(), u"Marc"_s, u"Matthieu"_s};
+    QChartView* view = openRealChart(labels, {1, 2, 3, 4, 5, 6}, QSize(900, 600));
+    ASSERT_NE(view, nullptr);
+    auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->count(), 6);
+    const QRectF plot = view->chart()->plotArea();
+    const double slot = plot.width() / 6;
+    QList<DrawnText> names;
+    for (const DrawnText& t : drawnTexts(view))
+        if (t.box.top() >= plot.bottom()) names << t;
+    std::sort(names.begin(), names.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.box.center().x() < b.box.center().x(); });
+    ASSERT_EQ(names.size(), 4);  // the empty names draw nothing
+    for (const auto& [at, bar] : {std::pair{0, 0}, {1, 1}, {2, 4}, {3, 5}}) {
+        EXPECT_EQ(names[at].text, labels[bar]);
+        EXPECT_NEAR(names[at].box.center().x(), plot.left() + (bar + 0.5) * slot, slot / 2);
+    }
+    statisticsCharts().closeCharts();
+}
+
 // The value axis counts in whole numbers: its ticks read 0, then rise by one whole step to at
 // least the highest count, each number once.
 TEST(StatisticsChartWindow, TheCountAxisShowsEachWholeNumberOnce) {
