@@ -1,13 +1,18 @@
 // The dictionaries, encyclopedias and grammar maps. The input's first line is the word (and the
 // grammatical category), the rest is written as every dictionary file at once. A look-up shows its
 // record and never reads past it, by a plain reading of the file's lines; a grammar map answers
-// with one of its rows or nothing.
+// with one of its rows or nothing. The word is also typed as the page of the grammar's scanned
+// pages: only the number read from it reaches the picture's name.
+#include <QBuffer>
+#include <QImage>
+
 #include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_searches.h"
 #include "dictionaries/frm_dictionnaires.h"
 #include "dictionaries/frm_fbd.h"
 #include "dictionaries/frm_isbe.h"
+#include "dictionaries/frm_references.h"
 #include "dictionaries/frm_westphal.h"
 #include "dictionaries/grammar_maps.h"
 #include "dictionaries/westphal.h"
@@ -164,6 +169,49 @@ void checkGrammarMaps(const QString& categorie) {
         fail(kTarget, u"Gildersleeve answered \"%1\", none of its rows"_s.arg(shortText(gildersleeve)));
 }
 
+// A JPEG picture of the given size.
+QByteArray jpeg(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG");
+    return bytes;
+}
+
+// The scanned pages: the scan of page 1 and pictures that only a name built from the typed text
+// itself (not its number) could reach. Typing the word shows the scan of page 1 or nothing, and
+// the scan exactly when the word is a plain number of page 1; the arrows leave a number.
+void checkScanPage(const ScratchInstall& install, const QString& word) {
+    static const QSize page1(30, 40), decoy(70, 80);
+    static const bool planted = [&] {
+        bool ok = install.write(u"/ref/ges/ges_01_0001.jpg"_s, jpeg(page1));
+        for (const QString& name :
+             {u"/ref/decoy.jpg"_s, u"/ref/ges/decoy.jpg"_s, u"/ref/ges/ges_decoy.jpg"_s})
+            ok = install.write(name, jpeg(decoy)) && ok;
+        return ok;
+    }();
+    if (!planted) return;
+    FrmReferences& w = *frmReferences;
+    w.txtPage->setText(u"2"_s);  // a page without scan: the box empties
+    w.txtPage->setText(word);
+    const QSize shown = w.imgPage->pixmap().size();
+    if (!w.imgPage->pixmap().isNull() && shown != page1)
+        fail(kTarget, u"the page \"%1\" showed a picture other than a scan"_s.arg(shortText(word)));
+    // A few digits between blanks, tabs or CRs: the number is plainly theirs.
+    static const QRegularExpression plainNumber(u"^[ \t\r]*([0-9]{1,6})[ \t\r]*$"_s);
+    const QRegularExpressionMatch m = plainNumber.match(word);
+    if (m.hasMatch() && (m.captured(1).toInt() == 1) != (shown == page1))
+        fail(kTarget, u"the page \"%1\" %2 the scan of page 1"_s.arg(
+                          shortText(word), shown == page1 ? u"shows"_s : u"lacks"_s));
+    w.btnSuivant_Click();
+    static const QRegularExpression number(u"^-?[0-9]+$"_s);
+    if (w.txtPage->Text() != word && !number.match(w.txtPage->Text()).hasMatch())
+        fail(kTarget,
+             u"the arrow after \"%1\" wrote \"%2\""_s.arg(shortText(word), shortText(w.txtPage->Text())));
+}
+
 }  // namespace
 
 int fuzzOne(const uint8_t* data, size_t size) {
@@ -196,6 +244,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     checkWestphal(word, lines);
     checkOwnLayouts(word, lines);
     checkGrammarMaps(word);
+    checkScanPage(install, word);
     return 0;
 }
 
