@@ -157,6 +157,8 @@ FrmRecherche::FrmRecherche() {
     setGeometryTwips(List1, 1800, 6480, 3615, 1035);
     txtStats = new RichTextBox(c);
     setGeometryTwips(txtStats, 120, 7080, 3735, 735);
+    // Below the client area: never seen, and a search may write thousands of lines into it.
+    txtStats->setDocumentDeferred(true);
 
     setTabOrder(txtMots, optTous);
     setTabOrder(optTous, optExact);

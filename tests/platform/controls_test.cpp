@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/form.h"
@@ -159,6 +160,50 @@ TEST_F(ControlsTest, EveryLineOfTheRichTextBoxTakesItsFormat) {
     check(u"Times"_s, 18, Qt::AlignRight, 2);
     EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
     EXPECT_EQ(r->document()->toPlainText(), u"un\ndeux"_s);
+}
+
+// A box whose document is deferred gives its text back at once and fires Change as it is written;
+// its document takes the text, formatted as any box's, the first time the box is painted, focused,
+// typed into, clicked or asked for its selection.
+TEST_F(ControlsTest, ADeferredRichTextBoxLaysOutItsTextWhenFirstNeeded) {
+    frmProbe->Show();
+    const std::vector<std::pair<const char*, std::function<void(RichTextBox*)>>> needs = {
+        {"paint", [](RichTextBox* r) { r->grab(); }},
+        {"focus",
+         [](RichTextBox* r) {
+             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+             QCoreApplication::sendEvent(r, &in);
+         }},
+        {"key", [](RichTextBox* r) { QTest::keyClick(r, Qt::Key_Right); }},
+        {"click", [](RichTextBox* r) { QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"selection", [](RichTextBox* r) { (void)r->SelText(); }},
+        {"deferral ended", [](RichTextBox* r) { r->setDocumentDeferred(false); }},
+    };
+    for (const auto& [name, need] : needs) {
+        SCOPED_TRACE(name);
+        auto* r = new RichTextBox(frmProbe->client());
+        r->setFontName(u"Times"_s);
+        r->setAlignment(Alignment::Right);
+        r->setDocumentDeferred(true);
+        int changes = 0;
+        r->Change = [&] { ++changes; };
+        r->setText(u"un\r\ndeux"_s);
+        EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(r->document()->toPlainText(), QString());
+        need(r);
+        QTextDocument* d = r->document();
+        EXPECT_EQ(d->toPlainText(), u"un\ndeux"_s);
+        for (QTextBlock b = d->begin(); b != d->end(); b = b.next()) {
+            EXPECT_EQ(b.blockFormat().alignment() & ~Qt::AlignAbsolute, Qt::AlignRight) << b.blockNumber();
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                EXPECT_EQ(f.fragment().charFormat().font().family(), u"Times"_s) << b.blockNumber();
+        }
+        EXPECT_FALSE(d->isUndoAvailable());
+        EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
+        EXPECT_EQ(changes, 1);
+        delete r;
+    }
 }
 
 TEST_F(ControlsTest, TypingRunsKeyPressThenChange) {
