@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -254,10 +255,11 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
         const qsizetype sampleSize = std::min<qsizetype>(regionEnd - regionBegin, 1 << 16);
         QByteArray sample(sampleSize, Qt::Uninitialized);
         foldInto(p + regionBegin, sampleSize, sample.data(), member.blankMarks);
-        auto occurrences = [&](const QByteArray& key) {
+        // The count stops past `limit`: a key found more often than the best so far cannot drive.
+        auto occurrences = [&](const QByteArray& key, qsizetype limit) {
             if (key.isEmpty()) return sampleSize;
             qsizetype count = 0;
-            for (const char* at = sample.constData(); at;) {
+            for (const char* at = sample.constData(); at && count <= limit;) {
                 const char* end = sample.constData() + sampleSize;
                 at = static_cast<const char*>(
                     memmem(at, size_t(end - at), key.constData(), size_t(key.size())));
@@ -268,10 +270,11 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
             }
             return count;
         };
-        qsizetype best = occurrences(driver->bytes);
+        qsizetype best = occurrences(driver->bytes, sampleSize);
         for (size_t i = 1; i < drivers.size(); ++i) {
             const Key* key = drivers[i];
-            const qsizetype count = occurrences(key->bytes);
+            if (key->bytes == driver->bytes) continue;  // the same count: it would not drive
+            const qsizetype count = occurrences(key->bytes, best);
             if (count < best || (count == best && key->bytes.size() > driver->bytes.size())) {
                 driver = key;
                 best = count;
@@ -280,11 +283,19 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     }
     const QByteArray& needle = driver->bytes;
     const qsizetype k = needle.size();
+    // The folded keys a candidate line is checked for: a key the driving key holds (the one word
+    // typed is its own later word) is in every line the driving key is found in.
+    std::vector<const QByteArray*> checked;
+    for (const Key* key : foldedKeys)
+        if (!needle.contains(key->bytes) &&
+            std::none_of(checked.begin(), checked.end(),
+                         [&](const QByteArray* c) { return *c == key->bytes; }))
+            checked.push_back(&key->bytes);
 
     auto lineHits = [&](QByteArrayView line, QByteArrayView working) {
         if (excluded(line) || !inBook(line)) return false;
-        for (const Key* key : foldedKeys)
-            if (key != driver && !contains(working, key->bytes)) return false;
+        for (const QByteArray* key : checked)
+            if (!contains(working, *key)) return false;
         if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase) {
             const QByteArray keptCase =
                 member.blankMarks ? mapBytes(line, table.blanked) : line.toByteArray();
