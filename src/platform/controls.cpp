@@ -26,6 +26,7 @@
 #include <QTextOption>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
@@ -998,7 +999,64 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { fire(DblClick); });
 }
 
+void ListBox::AddItem(const QString& item) {
+    if (deferred_)
+        pending_ << item;
+    else
+        addItem(item);
+}
+
+void ListBox::addItems(const QStringList& items) {
+    if (deferred_)
+        pending_ += items;
+    else
+        QListWidget::addItems(items);
+}
+
+void ListBox::Clear() {
+    pending_.clear();
+    clear();
+}
+
+void ListBox::setRowsDeferred(bool on) {
+    deferred_ = on;
+    if (!on) addPendingRows();
+}
+
+void ListBox::addPendingRows() const {
+    if (pending_.isEmpty()) return;
+    auto* self = const_cast<ListBox*>(this);
+    const QStringList rows = std::exchange(self->pending_, {});
+    self->QListWidget::addItems(rows);
+}
+
+void ListBox::paintEvent(QPaintEvent* e) {
+    addPendingRows();
+    QListWidget::paintEvent(e);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    addPendingRows();
+    QListWidget::focusInEvent(e);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    addPendingRows();
+    QListWidget::keyPressEvent(e);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    addPendingRows();
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::wheelEvent(QWheelEvent* e) {
+    addPendingRows();
+    QListWidget::wheelEvent(e);
+}
+
 void ListBox::setListIndex(int i) {
+    addPendingRows();
     if (i < -1 || i >= count()) return;
     if (i == currentRow()) {
         if (i >= 0) fire(Click);
@@ -1008,6 +1066,7 @@ void ListBox::setListIndex(int i) {
 }
 
 QString ListBox::List(int i) const {
+    if (i >= count() && i < ListCount()) return pending_[i - count()];
     QListWidgetItem* it = item(i);
     return it ? it->text() : QString();
 }

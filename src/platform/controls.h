@@ -237,13 +237,31 @@ private:
 class ListBox : public QListWidget, public ControlEvents {
 public:
     explicit ListBox(QWidget* parent);
-    void AddItem(const QString& item) { addItem(item); }
-    void Clear() { clear(); }
-    int ListCount() const { return count(); }
+    void AddItem(const QString& item);
+    void addItems(const QStringList& items);
+    void Clear();
+    int ListCount() const { return count() + int(pending_.size()); }
     int ListIndex() const { return currentRow(); }
     void setListIndex(int i);  // selects a row and runs Click
     QString List(int i) const;
     QString Text() const;  // the selected row's text
+    // For a list its window never shows: rows added from code are kept as text and become items of
+    // the list only when it is first painted, focused, clicked, sent a key or a row is selected.
+    // The methods above count them at once; QListWidget's own calls see them only after one of these.
+    void setRowsDeferred(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    // Makes the rows kept as text items of the list.
+    void addPendingRows() const;
+    bool deferred_ = false;
+    QStringList pending_;  // rows after the list's items, not yet items
 };
 
 // Check boxes and option buttons draw a caption too wide for the room they have in view (their

@@ -206,6 +206,68 @@ TEST_F(ControlsTest, ADeferredRichTextBoxLaysOutItsTextWhenFirstNeeded) {
     }
 }
 
+// A list whose rows are deferred counts and gives back the rows added from code at once; when it is
+// first painted, focused, sent a key, clicked or a row is selected it holds them as items, and ends
+// up as a list that had them from the start: same items, same selected row, same Click count.
+TEST_F(ControlsTest, ADeferredListBoxEndsAsAListThatHadItsRowsFromTheStart) {
+    frmProbe->Show();
+    const std::vector<std::pair<const char*, std::function<void(ListBox*)>>> needs = {
+        {"paint", [](ListBox* l) { l->grab(); }},
+        {"focus",
+         [](ListBox* l) {
+             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(l, &in);
+         }},
+        {"key", [](ListBox* l) { QTest::keyClick(l, Qt::Key_End); }},
+        {"click", [](ListBox* l) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"row selected", [](ListBox* l) { l->setListIndex(1); }},
+        {"deferral ended", [](ListBox* l) { l->setRowsDeferred(false); }},
+    };
+    const QStringList rows = {u"Gen 1:1"_s, u"Gen 1:2"_s, u"Exo 3:14"_s};
+    for (const auto& [name, need] : needs) {
+        SCOPED_TRACE(name);
+        struct Seen {
+            QStringList items;
+            int index, clicks;
+        };
+        auto run = [&, need = need](bool deferred) {
+            auto* l = new ListBox(frmProbe->client());
+            l->setGeometry(0, 0, 120, 60);
+            l->show();
+            int clicks = 0;
+            l->Click = [&] { ++clicks; };
+            l->setRowsDeferred(deferred);
+            l->AddItem(rows[0]);
+            l->addItems(rows.mid(1));
+            EXPECT_EQ(l->ListCount(), 3);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(l->List(i), rows[i]);
+            EXPECT_EQ(l->count(), deferred ? 0 : 3);
+            EXPECT_EQ(l->ListIndex(), -1);
+            EXPECT_EQ(l->Text(), QString());
+            need(l);
+            Seen seen{{}, l->ListIndex(), clicks};
+            for (int i = 0; i < l->count(); ++i) seen.items << l->item(i)->text();
+            EXPECT_EQ(l->ListCount(), 3);
+            delete l;
+            return seen;
+        };
+        const Seen plain = run(false), deferred = run(true);
+        EXPECT_EQ(deferred.items, rows);
+        EXPECT_EQ(deferred.items, plain.items);
+        EXPECT_EQ(deferred.index, plain.index);
+        EXPECT_EQ(deferred.clicks, plain.clicks);
+    }
+    // Emptying drops the rows kept as text too.
+    ListBox l(frmProbe->client());
+    l.setRowsDeferred(true);
+    l.addItems(rows);
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(l.List(0), QString());
+    l.setRowsDeferred(false);
+    EXPECT_EQ(l.count(), 0);
+}
+
 TEST_F(ControlsTest, TypingRunsKeyPressThenChange) {
     std::vector<int> keys;
     int changes = 0;
