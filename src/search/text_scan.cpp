@@ -252,9 +252,21 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     for (const Key& key : loweredLater) drivers.push_back(&key);
     const Key* driver = drivers[0];
     if (drivers.size() > 1) {
-        const qsizetype sampleSize = std::min<qsizetype>(regionEnd - regionBegin, 1 << 16);
-        QByteArray sample(sampleSize, Qt::Uninitialized);
-        foldInto(p + regionBegin, sampleSize, sample.data(), member.blankMarks);
+        // The sample: sixteen slices of 1 KiB spread over the region (all of it when it is smaller),
+        // folded, a line end after each so that no key is counted across two of them.
+        constexpr qsizetype kSlices = 16, kSlice = 1024;
+        const qsizetype regionSize = regionEnd - regionBegin;
+        const qsizetype step = regionSize > kSlices * kSlice ? regionSize / kSlices : kSlice;
+        QByteArray sample;
+        sample.reserve(std::min(regionSize, kSlices * kSlice) + kSlices);
+        for (qsizetype start = 0; start < regionSize; start += step) {
+            const qsizetype length = std::min(kSlice, regionSize - start);
+            const qsizetype at = sample.size();
+            sample.resize(at + length);
+            foldInto(p + regionBegin + start, length, sample.data() + at, member.blankMarks);
+            sample += '\n';
+        }
+        const qsizetype sampleSize = sample.size();
         // The count stops past `limit`: a key found more often than the best so far cannot drive.
         auto occurrences = [&](const QByteArray& key, qsizetype limit) {
             if (key.isEmpty()) return sampleSize;
