@@ -304,16 +304,21 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
                          [&](const QByteArray* c) { return *c == key->bytes; }))
             checked.push_back(&key->bytes);
 
-    auto lineHits = [&](QByteArrayView line, QByteArrayView working) {
+    // `found`: where in the line the driving key was found.
+    auto lineHits = [&](QByteArrayView line, QByteArrayView working, qsizetype found) {
         if (excluded(line) || !inBook(line)) return false;
         for (const QByteArray* key : checked)
             if (!contains(working, *key)) return false;
         if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase) {
-            const QByteArray keptCase =
-                member.blankMarks ? mapBytes(line, table.blanked) : line.toByteArray();
+            // Without marks to blank, the line itself is the working line.
+            const QByteArray blanked = member.blankMarks ? mapBytes(line, table.blanked) : QByteArray();
+            const QByteArrayView keptCase = member.blankMarks ? QByteArrayView(blanked) : line;
             for (int i = 1; i < n; ++i) {
                 const Key& key = laterWord(i);
-                if (!key.valid || !contains(keptCase, key.bytes)) return false;
+                if (!key.valid) return false;
+                // Most often the word stands where the driving key was found, in the case typed.
+                if (keptCase.sliced(found).startsWith(key.bytes)) continue;
+                if (!contains(keptCase, key.bytes)) return false;
             }
         }
         return true;
@@ -338,7 +343,7 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
         const QByteArrayView line(p + b, e - b);
         if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
         foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
-        if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
+        if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()), at - b)) record(line, false);
         from = afterLineEnd(p, size, e);  // a line gives one hit
     }
     return hits;
