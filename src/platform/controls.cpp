@@ -26,6 +26,7 @@
 #include <QTextOption>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
@@ -628,7 +629,31 @@ void RichTextBox::resizeEvent(QResizeEvent* e) {
     QTextEdit::resizeEvent(e);
     // The lines depend on the width alone. A scroll bar that comes or goes under the text while it
     // is being set resizes the viewport from inside layoutText: that height change needs nothing.
-    if (wrapsAtBlanks() && !layingOut_ && viewport()->width() != laidOutWidth_) layoutText();
+    if (!pending_ && wrapsAtBlanks() && !layingOut_ && viewport()->width() != laidOutWidth_) layoutText();
+}
+
+void RichTextBox::setDocumentDeferred(bool on) {
+    deferred_ = on;
+    if (!on) layoutPending();
+}
+
+void RichTextBox::layoutPending() const {
+    if (!pending_) return;
+    auto* self = const_cast<RichTextBox*>(this);
+    const bool deferred = deferred_;
+    self->deferred_ = false;
+    self->layoutText();
+    self->deferred_ = deferred;
+}
+
+void RichTextBox::paintEvent(QPaintEvent* e) {
+    layoutPending();
+    QTextEdit::paintEvent(e);
+}
+
+void RichTextBox::wheelEvent(QWheelEvent* e) {
+    layoutPending();
+    QTextEdit::wheelEvent(e);
 }
 
 bool RichTextBox::wrapsFromRight() const {
@@ -640,6 +665,11 @@ bool RichTextBox::wrapsAtBlanks() const {
 }
 
 void RichTextBox::layoutText() {
+    if (deferred_ && textWritten_) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
     const bool was = settingText_;
     settingText_ = true;
     if (textWritten_) {
@@ -725,6 +755,7 @@ void RichTextBox::applyFormat(bool wholeText) {
 }
 
 QString RichTextBox::SelText() const {
+    layoutPending();
     if (!segments_.empty()) {
         // The selection within the text as written.
         const int a = toStored(textCursor().selectionStart()), b = toStored(textCursor().selectionEnd());
@@ -735,25 +766,32 @@ QString RichTextBox::SelText() const {
     return s;
 }
 
-void RichTextBox::setSelText(const QString& t) { textCursor().insertText(t); }
+void RichTextBox::setSelText(const QString& t) {
+    layoutPending();
+    textCursor().insertText(t);
+}
 
 int RichTextBox::SelStart() const {
+    layoutPending();
     const int a = toStored(textCursor().selectionStart()), b = toStored(textCursor().selectionEnd());
     return std::min(a, b);
 }
 
 void RichTextBox::setSelStart(int pos) {
+    layoutPending();
     QTextCursor c = textCursor();
     c.setPosition(qBound(0, toDocument(pos), int(toPlainText().size())));
     setTextCursor(c);
 }
 
 int RichTextBox::SelLength() const {
+    layoutPending();
     const int a = toStored(textCursor().selectionStart()), b = toStored(textCursor().selectionEnd());
     return std::abs(b - a);
 }
 
 void RichTextBox::setSelLength(int len) {
+    layoutPending();
     const int start = SelStart();
     QTextCursor c = textCursor();
     c.setPosition(qBound(0, toDocument(start), int(toPlainText().size())));
@@ -762,6 +800,7 @@ void RichTextBox::setSelLength(int len) {
 }
 
 void RichTextBox::selectRunAt(int pos) {
+    layoutPending();
     const QString t = toPlainText();
     if (pos < 0 || pos > t.size()) return;
     int start = pos, end = pos;
@@ -776,6 +815,7 @@ void RichTextBox::selectRunAt(int pos) {
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* e) {
+    layoutPending();
     QTextEdit::focusInEvent(e);
     if (focusArrives(e->reason(), focusAway_)) fire(GotFocus);
 }
@@ -786,28 +826,33 @@ void RichTextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    layoutPending();
     if (!handleKeyPress(KeyPress, e, [this](QKeyEvent* k) { QTextEdit::keyPressEvent(k); }))
         QTextEdit::keyPressEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e) {
+    layoutPending();
     // A right press keeps the selection: the context menus act on it.
     if (e->button() != Qt::RightButton) QTextEdit::mousePressEvent(e);
     fireMouse(MouseDown, e);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    layoutPending();
     if (e->button() != Qt::RightButton) QTextEdit::mouseReleaseEvent(e);
     fireMouse(MouseUp, e);
     if (e->button() == Qt::LeftButton) fire(Click);
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
+    layoutPending();
     QTextEdit::mouseMoveEvent(e);
     fireMouseMove(MouseMove, e);
 }
 
 int RichTextBox::CharFromPos(QPoint p) {
+    layoutPending();
     // A box that was never shown has not had its size applied yet, and so has no text layout:
     // deliver the resize that showing it would, and give the text the viewport's width.
     if (testAttribute(Qt::WA_PendingResizeEvent)) {
@@ -838,6 +883,7 @@ int RichTextBox::CharFromPos(QPoint p) {
 }
 
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    layoutPending();
     QTextEdit::mouseDoubleClickEvent(e);
     // The word is the run of characters between blanks, and only when the pointer is on it.
     const QPoint p = e->position().toPoint();
@@ -953,7 +999,64 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { fire(DblClick); });
 }
 
+void ListBox::AddItem(const QString& item) {
+    if (deferred_)
+        pending_ << item;
+    else
+        addItem(item);
+}
+
+void ListBox::addItems(const QStringList& items) {
+    if (deferred_)
+        pending_ += items;
+    else
+        QListWidget::addItems(items);
+}
+
+void ListBox::Clear() {
+    pending_.clear();
+    clear();
+}
+
+void ListBox::setRowsDeferred(bool on) {
+    deferred_ = on;
+    if (!on) addPendingRows();
+}
+
+void ListBox::addPendingRows() const {
+    if (pending_.isEmpty()) return;
+    auto* self = const_cast<ListBox*>(this);
+    const QStringList rows = std::exchange(self->pending_, {});
+    self->QListWidget::addItems(rows);
+}
+
+void ListBox::paintEvent(QPaintEvent* e) {
+    addPendingRows();
+    QListWidget::paintEvent(e);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    addPendingRows();
+    QListWidget::focusInEvent(e);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    addPendingRows();
+    QListWidget::keyPressEvent(e);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    addPendingRows();
+    QListWidget::mousePressEvent(e);
+}
+
+void ListBox::wheelEvent(QWheelEvent* e) {
+    addPendingRows();
+    QListWidget::wheelEvent(e);
+}
+
 void ListBox::setListIndex(int i) {
+    addPendingRows();
     if (i < -1 || i >= count()) return;
     if (i == currentRow()) {
         if (i >= 0) fire(Click);
@@ -963,6 +1066,7 @@ void ListBox::setListIndex(int i) {
 }
 
 QString ListBox::List(int i) const {
+    if (i >= count() && i < ListCount()) return pending_[i - count()];
     QListWidgetItem* it = item(i);
     return it ? it->text() : QString();
 }

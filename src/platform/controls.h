@@ -165,6 +165,10 @@ public:
     // The 0-based position in Text() of the character under a point of the box (pixels, in the
     // coordinates of its mouse events), or -1 when the point is over no character.
     int CharFromPos(QPoint p);
+    // For a box its window never shows: the text written from code goes into the document only
+    // when the box is first painted, focused, clicked or its selection or a position is asked for.
+    // Text() has it at once; QTextEdit's own calls see it only after one of these.
+    void setDocumentDeferred(bool on);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -176,6 +180,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     // The document's options; with `wholeText`, every block and character of the text too.
@@ -188,6 +194,8 @@ private:
     // at blanks only.
     bool wrapsAtBlanks() const;
     void layoutText();
+    // Lays out text whose layout was deferred.
+    void layoutPending() const;
     int toStored(int documentPos) const;
     int toDocument(int storedPos) const;
     std::vector<TextSegment> segments_;
@@ -199,6 +207,8 @@ private:
     bool textWritten_ = false;
     bool layingOut_ = false;  // the text laid out is being set
     int laidOutWidth_ = -1;   // the viewport width the lines were cut for
+    bool deferred_ = false;   // text written from code is laid out when first needed
+    bool pending_ = false;    // text written from code awaits its layout
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.
@@ -227,13 +237,31 @@ private:
 class ListBox : public QListWidget, public ControlEvents {
 public:
     explicit ListBox(QWidget* parent);
-    void AddItem(const QString& item) { addItem(item); }
-    void Clear() { clear(); }
-    int ListCount() const { return count(); }
+    void AddItem(const QString& item);
+    void addItems(const QStringList& items);
+    void Clear();
+    int ListCount() const { return count() + int(pending_.size()); }
     int ListIndex() const { return currentRow(); }
     void setListIndex(int i);  // selects a row and runs Click
     QString List(int i) const;
     QString Text() const;  // the selected row's text
+    // For a list its window never shows: rows added from code are kept as text and become items of
+    // the list only when it is first painted, focused, clicked, sent a key or a row is selected.
+    // The methods above count them at once; QListWidget's own calls see them only after one of these.
+    void setRowsDeferred(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    // Makes the rows kept as text items of the list.
+    void addPendingRows() const;
+    bool deferred_ = false;
+    QStringList pending_;  // rows after the list's items, not yet items
 };
 
 // Check boxes and option buttons draw a caption too wide for the room they have in view (their

@@ -111,10 +111,18 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
     lines.reserve(qsizetype(hits.size()));
     references.reserve(qsizetype(hits.size()));
     QString stats;
-    for (const SearchHit& h : hits) {
-        lines << h.line;
-        references << h.reference;
-        if (member.writesStats) stats += u"\r\n"_s + h.reference;
+    if (member.writesStats) {
+        qsizetype size = 0;
+        for (const SearchHit& h : hits) size += 2 + h.reference.size();
+        stats.reserve(size);
+    }
+    for (SearchHit& h : hits) {
+        if (member.writesStats) {
+            stats += u"\r\n";
+            stats += h.reference;
+        }
+        lines << std::move(h.line);
+        references << std::move(h.reference);
     }
     w.lstResultats->addItems(lines);
     w.List1->addItems(references);

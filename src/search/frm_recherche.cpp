@@ -155,8 +155,12 @@ FrmRecherche::FrmRecherche() {
     btnFermer->setToolTip(u"Fermer cette fenêtre"_s);
     List1 = new ListBox(c);
     setGeometryTwips(List1, 1800, 6480, 3615, 1035);
+    // Below the client area: never seen; a search may list thousands of references in it.
+    List1->setRowsDeferred(true);
     txtStats = new RichTextBox(c);
     setGeometryTwips(txtStats, 120, 7080, 3735, 735);
+    // Below the client area: never seen, and a search may write thousands of lines into it.
+    txtStats->setDocumentDeferred(true);
 
     setTabOrder(txtMots, optTous);
     setTabOrder(optTous, optExact);

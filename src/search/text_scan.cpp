@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -251,13 +252,26 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     for (const Key& key : loweredLater) drivers.push_back(&key);
     const Key* driver = drivers[0];
     if (drivers.size() > 1) {
-        const qsizetype sampleSize = std::min<qsizetype>(regionEnd - regionBegin, 1 << 16);
-        QByteArray sample(sampleSize, Qt::Uninitialized);
-        foldInto(p + regionBegin, sampleSize, sample.data(), member.blankMarks);
-        auto occurrences = [&](const QByteArray& key) {
+        // The sample: sixteen slices of 1 KiB spread over the region (all of it when it is smaller),
+        // folded, a line end after each so that no key is counted across two of them.
+        constexpr qsizetype kSlices = 16, kSlice = 1024;
+        const qsizetype regionSize = regionEnd - regionBegin;
+        const qsizetype step = regionSize > kSlices * kSlice ? regionSize / kSlices : kSlice;
+        QByteArray sample;
+        sample.reserve(std::min(regionSize, kSlices * kSlice) + kSlices);
+        for (qsizetype start = 0; start < regionSize; start += step) {
+            const qsizetype length = std::min(kSlice, regionSize - start);
+            const qsizetype at = sample.size();
+            sample.resize(at + length);
+            foldInto(p + regionBegin + start, length, sample.data() + at, member.blankMarks);
+            sample += '\n';
+        }
+        const qsizetype sampleSize = sample.size();
+        // The count stops past `limit`: a key found more often than the best so far cannot drive.
+        auto occurrences = [&](const QByteArray& key, qsizetype limit) {
             if (key.isEmpty()) return sampleSize;
             qsizetype count = 0;
-            for (const char* at = sample.constData(); at;) {
+            for (const char* at = sample.constData(); at && count <= limit;) {
                 const char* end = sample.constData() + sampleSize;
                 at = static_cast<const char*>(
                     memmem(at, size_t(end - at), key.constData(), size_t(key.size())));
@@ -268,10 +282,11 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
             }
             return count;
         };
-        qsizetype best = occurrences(driver->bytes);
+        qsizetype best = occurrences(driver->bytes, sampleSize);
         for (size_t i = 1; i < drivers.size(); ++i) {
             const Key* key = drivers[i];
-            const qsizetype count = occurrences(key->bytes);
+            if (key->bytes == driver->bytes) continue;  // the same count: it would not drive
+            const qsizetype count = occurrences(key->bytes, best);
             if (count < best || (count == best && key->bytes.size() > driver->bytes.size())) {
                 driver = key;
                 best = count;
@@ -280,17 +295,30 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     }
     const QByteArray& needle = driver->bytes;
     const qsizetype k = needle.size();
+    // The folded keys a candidate line is checked for: a key the driving key holds (the one word
+    // typed is its own later word) is in every line the driving key is found in.
+    std::vector<const QByteArray*> checked;
+    for (const Key* key : foldedKeys)
+        if (!needle.contains(key->bytes) &&
+            std::none_of(checked.begin(), checked.end(),
+                         [&](const QByteArray* c) { return *c == key->bytes; }))
+            checked.push_back(&key->bytes);
 
-    auto lineHits = [&](QByteArrayView line, QByteArrayView working) {
+    // `found`: where in the line the driving key was found.
+    auto lineHits = [&](QByteArrayView line, QByteArrayView working, qsizetype found) {
         if (excluded(line) || !inBook(line)) return false;
-        for (const Key* key : foldedKeys)
-            if (key != driver && !contains(working, key->bytes)) return false;
+        for (const QByteArray* key : checked)
+            if (!contains(working, *key)) return false;
         if (member.kind == SearchKind::AllWords && member.laterWordsKeepCase) {
-            const QByteArray keptCase =
-                member.blankMarks ? mapBytes(line, table.blanked) : line.toByteArray();
+            // Without marks to blank, the line itself is the working line.
+            const QByteArray blanked = member.blankMarks ? mapBytes(line, table.blanked) : QByteArray();
+            const QByteArrayView keptCase = member.blankMarks ? QByteArrayView(blanked) : line;
             for (int i = 1; i < n; ++i) {
                 const Key& key = laterWord(i);
-                if (!key.valid || !contains(keptCase, key.bytes)) return false;
+                if (!key.valid) return false;
+                // Most often the word stands where the driving key was found, in the case typed.
+                if (keptCase.sliced(found).startsWith(key.bytes)) continue;
+                if (!contains(keptCase, key.bytes)) return false;
             }
         }
         return true;
@@ -315,7 +343,7 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
         const QByteArrayView line(p + b, e - b);
         if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
         foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
-        if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()))) record(line, false);
+        if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()), at - b)) record(line, false);
         from = afterLineEnd(p, size, e);  // a line gives one hit
     }
     return hits;

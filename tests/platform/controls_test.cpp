@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/form.h"
@@ -159,6 +160,112 @@ TEST_F(ControlsTest, EveryLineOfTheRichTextBoxTakesItsFormat) {
     check(u"Times"_s, 18, Qt::AlignRight, 2);
     EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
     EXPECT_EQ(r->document()->toPlainText(), u"un\ndeux"_s);
+}
+
+// A box whose document is deferred gives its text back at once and fires Change as it is written;
+// its document takes the text, formatted as any box's, the first time the box is painted, focused,
+// typed into, clicked or asked for its selection.
+TEST_F(ControlsTest, ADeferredRichTextBoxLaysOutItsTextWhenFirstNeeded) {
+    frmProbe->Show();
+    const std::vector<std::pair<const char*, std::function<void(RichTextBox*)>>> needs = {
+        {"paint", [](RichTextBox* r) { r->grab(); }},
+        {"focus",
+         [](RichTextBox* r) {
+             QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+             QCoreApplication::sendEvent(r, &in);
+         }},
+        {"key", [](RichTextBox* r) { QTest::keyClick(r, Qt::Key_Right); }},
+        {"click", [](RichTextBox* r) { QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"selection", [](RichTextBox* r) { (void)r->SelText(); }},
+        {"deferral ended", [](RichTextBox* r) { r->setDocumentDeferred(false); }},
+    };
+    for (const auto& [name, need] : needs) {
+        SCOPED_TRACE(name);
+        auto* r = new RichTextBox(frmProbe->client());
+        r->setFontName(u"Times"_s);
+        r->setAlignment(Alignment::Right);
+        r->setDocumentDeferred(true);
+        int changes = 0;
+        r->Change = [&] { ++changes; };
+        r->setText(u"un\r\ndeux"_s);
+        EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(r->document()->toPlainText(), QString());
+        need(r);
+        QTextDocument* d = r->document();
+        EXPECT_EQ(d->toPlainText(), u"un\ndeux"_s);
+        for (QTextBlock b = d->begin(); b != d->end(); b = b.next()) {
+            EXPECT_EQ(b.blockFormat().alignment() & ~Qt::AlignAbsolute, Qt::AlignRight) << b.blockNumber();
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                EXPECT_EQ(f.fragment().charFormat().font().family(), u"Times"_s) << b.blockNumber();
+        }
+        EXPECT_FALSE(d->isUndoAvailable());
+        EXPECT_EQ(r->Text(), u"un\r\ndeux"_s);
+        EXPECT_EQ(changes, 1);
+        delete r;
+    }
+}
+
+// A list whose rows are deferred counts and gives back the rows added from code at once; when it is
+// first painted, focused, sent a key, clicked or a row is selected it holds them as items, and ends
+// up as a list that had them from the start: same items, same selected row, same Click count.
+TEST_F(ControlsTest, ADeferredListBoxEndsAsAListThatHadItsRowsFromTheStart) {
+    frmProbe->Show();
+    const std::vector<std::pair<const char*, std::function<void(ListBox*)>>> needs = {
+        {"paint", [](ListBox* l) { l->grab(); }},
+        {"focus",
+         [](ListBox* l) {
+             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(l, &in);
+         }},
+        {"key", [](ListBox* l) { QTest::keyClick(l, Qt::Key_End); }},
+        {"click", [](ListBox* l) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"row selected", [](ListBox* l) { l->setListIndex(1); }},
+        {"deferral ended", [](ListBox* l) { l->setRowsDeferred(false); }},
+    };
+    const QStringList rows = {u"Gen 1:1"_s, u"Gen 1:2"_s, u"Exo 3:14"_s};
+    for (const auto& [name, need] : needs) {
+        SCOPED_TRACE(name);
+        struct Seen {
+            QStringList items;
+            int index, clicks;
+        };
+        auto run = [&, need = need](bool deferred) {
+            auto* l = new ListBox(frmProbe->client());
+            l->setGeometry(0, 0, 120, 60);
+            l->show();
+            int clicks = 0;
+            l->Click = [&] { ++clicks; };
+            l->setRowsDeferred(deferred);
+            l->AddItem(rows[0]);
+            l->addItems(rows.mid(1));
+            EXPECT_EQ(l->ListCount(), 3);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(l->List(i), rows[i]);
+            EXPECT_EQ(l->count(), deferred ? 0 : 3);
+            EXPECT_EQ(l->ListIndex(), -1);
+            EXPECT_EQ(l->Text(), QString());
+            need(l);
+            Seen seen{{}, l->ListIndex(), clicks};
+            for (int i = 0; i < l->count(); ++i) seen.items << l->item(i)->text();
+            EXPECT_EQ(l->ListCount(), 3);
+            delete l;
+            return seen;
+        };
+        const Seen plain = run(false), deferred = run(true);
+        EXPECT_EQ(deferred.items, rows);
+        EXPECT_EQ(deferred.items, plain.items);
+        EXPECT_EQ(deferred.index, plain.index);
+        EXPECT_EQ(deferred.clicks, plain.clicks);
+    }
+    // Emptying drops the rows kept as text too.
+    ListBox l(frmProbe->client());
+    l.setRowsDeferred(true);
+    l.addItems(rows);
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(l.List(0), QString());
+    l.setRowsDeferred(false);
+    EXPECT_EQ(l.count(), 0);
 }
 
 TEST_F(ControlsTest, TypingRunsKeyPressThenChange) {
