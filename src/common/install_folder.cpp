@@ -83,13 +83,16 @@ QByteArray resolveNativePath(const QString& path) {
         return {};  // a drive letter: some other place
     // Anything else is taken as relative to the install folder, a leading "/" included, as the
     // stored paths write it ("\modules\...").
-    QByteArray current = QFile::encodeName(base);
-    const QStringList parts = rel.split(u'/', Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (part == u".") continue;
-        if (part == u"..") return {};
-        current += '/' + matchComponent(current, part);
-    }
+    const QByteArray root = QFile::encodeName(base);
+    QStringList parts = rel.split(u'/', Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    if (parts.contains(QStringLiteral(".."))) return {};
+    // A path that exists as spelt has every component as spelt: one look-up settles it.
+    QByteArray exact = root;
+    for (const QString& part : parts) exact += '/' + part.toUtf8();
+    if (existsRaw(exact)) return exact;
+    QByteArray current = root;
+    for (const QString& part : parts) current += '/' + matchComponent(current, part);
     return current;
 }
 
