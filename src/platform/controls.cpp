@@ -584,6 +584,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (settingText_) return;
         textWritten_ = false;
+        laidOut_ = false;
         fire(Change);
     });
     applyFormat();
@@ -607,22 +608,41 @@ void RichTextBox::setText(const QString& t) {
 
 void RichTextBox::setFontName(const QString& name) {
     kestrin::setFontName(this, name);
-    layoutText();
+    if (!keepsLayout()) layoutText();
 }
 
 void RichTextBox::setFontSize(double points) {
     kestrin::setFontSize(this, points);
-    layoutText();
+    if (!keepsLayout()) layoutText();
 }
 
 void RichTextBox::setAlignment(Alignment a) {
     align_ = a;
-    layoutText();
+    if (!keepsLayout()) layoutText();
 }
 
 void RichTextBox::setRightToLeft(bool on) {
     rightToLeft_ = on;
-    layoutText();
+    if (!keepsLayout()) layoutText();
+}
+
+// A setter that left every setting the layout reads as it was, on text written from code and laid
+// out since: laying it out again would give the same document, so only what a layout also does to
+// the caret, its format and the undo history is done. (The layout resets the document's formats,
+// which is most of the cost of a passage load's several font and alignment settings.)
+bool RichTextBox::keepsLayout() {
+    if (!laidOut_ || !textWritten_ || pending_ || font() != laidOutFont_ || align_ != laidOutAlign_ ||
+        rightToLeft_ != laidOutRightToLeft_ || (wrapsAtBlanks() && viewport()->width() != laidOutWidth_))
+        return false;
+    const bool was = settingText_;
+    settingText_ = true;
+    moveCursor(QTextCursor::Start);
+    QTextCharFormat cur = currentCharFormat();
+    cur.setFont(font(), QTextCharFormat::FontPropertiesAll);
+    setCurrentCharFormat(cur);
+    document()->clearUndoRedoStacks();
+    settingText_ = was;
+    return true;
 }
 
 void RichTextBox::resizeEvent(QResizeEvent* e) {
@@ -670,6 +690,7 @@ void RichTextBox::layoutText() {
         return;
     }
     pending_ = false;
+    laidOut_ = false;
     const bool was = settingText_;
     settingText_ = true;
     if (textWritten_) {
@@ -701,6 +722,10 @@ void RichTextBox::layoutText() {
         layingOut_ = false;
         settingText_ = was;
         applyFormat(false);
+        laidOut_ = true;
+        laidOutFont_ = font();
+        laidOutAlign_ = align_;
+        laidOutRightToLeft_ = rightToLeft_;
         return;
     }
     settingText_ = was;

@@ -209,6 +209,12 @@ private:
     int laidOutWidth_ = -1;   // the viewport width the lines were cut for
     bool deferred_ = false;   // text written from code is laid out when first needed
     bool pending_ = false;    // text written from code awaits its layout
+    // The settings text written from code was last laid out with (valid until the text changes).
+    bool laidOut_ = false;
+    QFont laidOutFont_;
+    Alignment laidOutAlign_ = Alignment::Left;
+    bool laidOutRightToLeft_ = false;
+    bool keepsLayout();
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.

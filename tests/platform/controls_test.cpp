@@ -162,6 +162,52 @@ TEST_F(ControlsTest, EveryLineOfTheRichTextBoxTakesItsFormat) {
     EXPECT_EQ(r->document()->toPlainText(), u"un\ndeux"_s);
 }
 
+// A setting given again with the value it has leaves the box as a new layout leaves it: the caret at
+// the start with no selection, nothing to undo, every line in the box's format; text edited since
+// the last layout is brought back to the box's format.
+TEST_F(ControlsTest, ASettingGivenAgainLeavesTheBoxAsANewLayout) {
+    RichTextBox* r = frmProbe->rich;
+    const std::vector<std::pair<const char*, std::function<void(RichTextBox*)>>> settings = {
+        {"font name", [](RichTextBox* b) { b->setFontName(b->FontName()); }},
+        {"font size", [](RichTextBox* b) { b->setFontSize(b->FontSize()); }},
+        {"alignment", [](RichTextBox* b) { b->setAlignment(b->alignment()); }},
+        {"right to left", [](RichTextBox* b) { b->setRightToLeft(false); }},
+    };
+    for (const bool edited : {false, true}) {
+        for (const auto& [name, again] : settings) {
+            SCOPED_TRACE(std::string(name) + (edited ? ", after an edit" : ""));
+            r->setFontName(u"Times"_s);
+            r->setFontSize(18);
+            r->setAlignment(Alignment::Right);
+            r->setText(u"un deux\r\ntrois quatre\r\ncinq"_s);
+            r->setSelStart(3);
+            r->setSelLength(4);
+            if (edited) {
+                QTextCharFormat odd;
+                odd.setFont(QFont(u"Courier"_s, 9));
+                r->textCursor().insertText(u"XY"_s, odd);
+            }
+            again(r);
+            QTextDocument* d = r->document();
+            EXPECT_EQ(d->toPlainText(),
+                      edited ? u"un XY\ntrois quatre\ncinq"_s : u"un deux\ntrois quatre\ncinq"_s);
+            for (QTextBlock b = d->begin(); b != d->end(); b = b.next()) {
+                EXPECT_EQ(b.blockFormat().alignment() & ~Qt::AlignAbsolute, Qt::AlignRight)
+                    << b.blockNumber();
+                for (auto f = b.begin(); !f.atEnd(); ++f) {
+                    EXPECT_EQ(f.fragment().charFormat().font().family(), u"Times"_s) << b.blockNumber();
+                    EXPECT_DOUBLE_EQ(f.fragment().charFormat().font().pointSizeF(), 18) << b.blockNumber();
+                }
+            }
+            EXPECT_FALSE(r->textCursor().hasSelection());
+            if (!edited) EXPECT_EQ(r->textCursor().position(), 0);
+            EXPECT_FALSE(d->isUndoAvailable());
+            EXPECT_EQ(r->currentCharFormat().font().family(), u"Times"_s);
+            r->setText(QString());
+        }
+    }
+}
+
 // A box whose document is deferred gives its text back at once and fires Change as it is written;
 // its document takes the text, formatted as any box's, the first time the box is painted, focused,
 // typed into, clicked or asked for its selection.
