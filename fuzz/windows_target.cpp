@@ -116,15 +116,67 @@ QString selectAll(const QString& text) {
     return w.txtPassage->SelText();
 }
 
+bool onlyDots(const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c == u'.'; });
+}
+
+// The chapter's recording: in a Hebrew version, one address of the audio site's folder of the Old
+// Testament, "<name>/<name>_<number>.mp3", or nothing for a book or chapter that is only dots; a
+// second click stops it and sends nothing. In another version, a message, and nothing plays.
+void checkAudio(const QuietRun& run, const Reference& r, bool hebrew) {
+    FrmBible& w = *frmBible;
+    const int messages = run.quietDialogs.shown;
+    w.lectureEnCours = false;
+    w.mnuAudioHebrew_Click();
+    const QStringList sent = RecordingWebView::addresses();
+    if (!hebrew) {
+        expectMessages(run, messages, 1, u"a recording asked for outside the Hebrew versions"_s);
+        if (!sent.isEmpty() || w.lectureEnCours || !w.mnuAudioHebrew->Enabled())
+            fail(kTarget, u"a recording played outside the Hebrew versions"_s);
+        return;
+    }
+    const bool dots = onlyDots(r.livre) || onlyDots(r.chapitre);
+    if (sent.size() != (dots ? 0 : 1) || w.lectureEnCours == dots) {
+        fail(kTarget,
+             u"the recording of \"%1\" %2: %3 addresses sent"_s.arg(r.livre.left(40), r.chapitre.left(20))
+                 .arg(sent.size()));
+        return;
+    }
+    if (!dots) {
+        const QUrl url(sent[0]);
+        const QStringList steps = url.path(QUrl::FullyEncoded).split(u'/');
+        const auto step = [&steps](int i) { return QUrl::fromPercentEncoding(steps[i].toUtf8()); };
+        if (url.host() != web_hosts::kAudioBible || url.scheme() != u"http" || url.hasQuery() ||
+            url.hasFragment() || steps.size() != 7 ||
+            steps.mid(0, 5) != QStringList{QString(), u"audio"_s, u"0123"_s, u"OT"_s, u"OTaudio"_s} ||
+            !step(6).startsWith(step(5) + u'_') || !step(6).endsWith(u".mp3"))
+            fail(kTarget, u"the recording of \"%1\" %2 went to %3"_s.arg(
+                              r.livre.left(40), r.chapitre.left(20), sent[0].left(160)));
+    }
+    RecordingWebView::addresses().clear();
+    w.mnuAudioHebrew_Click();
+    if (w.lectureEnCours || !RecordingWebView::addresses().isEmpty())
+        fail(kTarget, u"a second click on the recording did not stop it"_s);
+}
+
 // The commands that take the main window's reference: the critical apparatus's address, the
-// word-pictures window, the parallel pages, the BHS/LXX interlinear.
+// word-pictures window, the parallel pages, the interlinear windows, the chapter's recording.
 void checkReferenceCommands(const QuietRun& run, const Typed& t, int variant) {
     FrmBible& w = *frmBible;
-    w.cboversion->setText(u"LSG"_s);
+    const bool audio = variant % 8 == 5 || variant % 8 == 6;
+    static const char16_t* const kInterlinear[] = {u"Vulgate", u"LXX", u"BHS/LXX", u"LSG"};
+    const QString version = variant % 8 == 7   ? QString::fromUtf16(kInterlinear[(variant / 8) % 4])
+                            : variant % 8 == 5 ? u"BHS"_s
+                                               : u"LSG"_s;
+    w.cboversion->setText(version);
     const Reference r = typeReference(t, 0);
     RecordingWebView::addresses().clear();
     const int messages = run.quietDialogs.shown;
-    switch (variant % 5) {
+    if (audio) {
+        checkAudio(run, r, variant % 8 == 5);
+        return;
+    }
+    switch (variant % 8) {
         case 0: {
             w.mnuApparatCritique_Click();
             const QStringList sent = RecordingWebView::addresses();
@@ -149,7 +201,7 @@ void checkReferenceCommands(const QuietRun& run, const Typed& t, int variant) {
         }
         case 1:
         case 2: {
-            variant % 5 == 1 ? w.mnuRWP_Click() : w.mnuRWPCont_Click();
+            variant % 8 == 1 ? w.mnuRWP_Click() : w.mnuRWPCont_Click();
             expectEqual(u"the word-pictures book"_s, frmRWP->cbolivre->Text(), r.livre);
             expectEqual(u"the word-pictures chapter"_s, frmRWP->txtChapitre->Text(), r.chapitre);
             expectEqual(u"the word-pictures verse"_s, frmRWP->txtVerset->Text(), r.verset);
@@ -436,7 +488,7 @@ QSet<QString> installedFiles(const QString& root) {
 // The commands write their pages and work files under fixed names: ASCII letters and digits, in
 // the install folder's own folders. A name holding anything else came from what was typed.
 bool generatedName(const QString& relative) {
-    static const QRegularExpression name(u"^(/[A-Za-z0-9_]+)+\\.(txt|htm|html)$"_s);
+    static const QRegularExpression name(u"^(/[A-Za-z0-9_]+)+(\\.(txt|htm|html))?$"_s);
     return name.match(relative).hasMatch();
 }
 
