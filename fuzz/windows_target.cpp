@@ -449,6 +449,15 @@ void checkLexicon(const QuietRun& run, const ScratchInstall& install, const Type
                                                                                         result.left(30)));
 }
 
+// Capitals as the program writes them: only the letters of Windows-1252 whose capital is one too.
+QString capitals(const QString& s) {
+    const auto in1252 = [](QChar c) { return cp1252::decode(cp1252::encode(QString(c))) == QString(c); };
+    QString out = s;
+    for (QChar& c : out)
+        if (in1252(c) && in1252(c.toUpper())) c = c.toUpper();
+    return out;
+}
+
 // The encyclopedias: a typed word finds its article, or the answer that names the word (in
 // capitals) and the letter to browse at.
 void checkEncyclopedia(const Typed& t, int variant) {
@@ -463,10 +472,10 @@ void checkEncyclopedia(const Typed& t, int variant) {
     if (word.isEmpty()) {
         expectEqual(u"the article of no word"_s, result, QString());
     } else if (result.startsWith(u"Il n'y pas d'articles pour")) {
-        const QString initial = word.left(1).toUpper();
+        const QString initial = capitals(word.left(1));
         expectEqual(
             u"the answer to \""_s + word.left(30) + u'"', result,
-            u"Il n'y pas d'articles pour \""_s + word.toUpper() +
+            u"Il n'y pas d'articles pour \""_s + capitals(word) +
                 u"\".\r\n\r\nCliquez sur la Liste déroulante pour parcourir l'Encyclopédie à la lettre "_s +
                 initial);
     } else if (result.isEmpty()) {
