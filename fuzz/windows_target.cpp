@@ -273,48 +273,51 @@ void checkSelectionCommands(const QuietRun& run, const Typed& t, int variant) {
     const QString selection = selectAll(t.lines.join(u' '));
     const QString trimmed = blanksTrimmed(selection);
     const int messages = run.quietDialogs.shown;
+    // The words and the corpus a window was given.
+    const auto expectSearch = [](const QString& what, const TextBox* words, const ComboBox* corpus,
+                                 const QString& expectedWords, const QString& expectedCorpus) {
+        expectEqual(what, words->Text(), expectedWords);
+        expectEqual(what + u"'s corpus"_s, corpus->Text(), expectedCorpus);
+    };
+    const auto concordance = [&](const QString& what, const QString& corpus) {
+        expectSearch(what, frmConcord->txtMots, frmConcord->cboChoix, trimmed, corpus);
+    };
     switch (variant % 6) {
         case 0:
             w.mnuRM_LSG_Click();
-            if (selection.isEmpty()) return;
-            expectEqual(u"the LSG search"_s, frmRecherche->txtMots->Text(), selection);
-            expectEqual(u"the LSG search's version"_s, frmRecherche->cboversion->Text(), u"LSG"_s);
+            if (!selection.isEmpty())
+                expectSearch(u"the LSG search"_s, frmRecherche->txtMots, frmRecherche->cboversion, selection,
+                             u"LSG"_s);
             return;
         case 1:
             w.mnuRM_NA27_Click();
-            expectEqual(u"the NA27 search"_s, frmRecherche->txtMots->Text(), trimmed);
-            expectEqual(u"the NA27 search's version"_s, frmRecherche->cboversion->Text(), u"NA27"_s);
+            expectSearch(u"the NA27 search"_s, frmRecherche->txtMots, frmRecherche->cboversion, trimmed,
+                         u"NA27"_s);
             return;
         case 2:
             w.mnuFrTamoGraphê_Click();
-            if (trimmed.isEmpty()) {
+            if (trimmed.isEmpty())
                 expectMessages(run, messages, 1, u"an empty concordance search"_s);
-            } else if (version == u"LSG") {
-                expectEqual(u"the LSG concordance"_s, frmConcord->txtMots->Text(), trimmed);
-                expectEqual(u"the LSG concordance's corpus"_s, frmConcord->cboChoix->Text(), version);
-            } else if (version == u"Darby") {
-                expectEqual(u"the Darby concordance"_s, frmTamoGraphe->txtRecherche->Text(), trimmed);
-                expectEqual(u"the Darby concordance's version"_s, frmTamoGraphe->cboversion->Text(), version);
-            }
+            else if (version == u"LSG")
+                concordance(u"the LSG concordance"_s, version);
+            else if (version == u"Darby")
+                expectSearch(u"the Darby concordance"_s, frmTamoGraphe->txtRecherche,
+                             frmTamoGraphe->cboversion, trimmed, version);
             return;
         case 3:
             w.mnuFormeExacte_Click();
-            if (version == u"NA27" || version == u"LXX") {
-                expectEqual(u"the exact form"_s, frmConcord->txtMots->Text(), trimmed);
-                expectEqual(u"the exact form's corpus"_s, frmConcord->cboChoix->Text(), version);
-            } else {
+            if (version == u"NA27" || version == u"LXX")
+                concordance(u"the exact form"_s, version);
+            else
                 expectEqual(u"the exact form"_s, frmTamoGraphe->txtRecherche->Text(), trimmed);
-            }
             return;
         case 4:
             w.mnuVulTG_Click();
-            expectEqual(u"the Latin concordance"_s, frmConcord->txtMots->Text(), trimmed);
-            expectEqual(u"the Latin concordance's corpus"_s, frmConcord->cboChoix->Text(), u"Vulgate"_s);
+            concordance(u"the Latin concordance"_s, u"Vulgate"_s);
             return;
         default:
             w.mnuConcordBHS_Click();
-            expectEqual(u"the Hebrew concordance"_s, frmConcord->txtMots->Text(), trimmed);
-            expectEqual(u"the Hebrew concordance's corpus"_s, frmConcord->cboChoix->Text(), u"BHS"_s);
+            concordance(u"the Hebrew concordance"_s, u"BHS"_s);
             return;
     }
 }
