@@ -39,5 +39,6 @@
     X(tamographe)                /* the concordance window's module scans and hit codes */ \
     X(statistics)                /* per-book statistics and their chart */ \
     X(library)                   /* typed web-address values, the tools window's week text */ \
-    X(morphwindow)               /* contextual morphology, the morphological search window */
+    X(morphwindow)               /* contextual morphology, the morphological search window */ \
+    X(windows)                   /* menu commands and windows with typed values or the selection */
 // clang-format on
