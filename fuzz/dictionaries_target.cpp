@@ -227,8 +227,10 @@ int fuzzOne(const uint8_t* data, size_t size) {
         firstLineAndRest(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QString word = cp1252::decode(wordBytes);
     QStringList written = files;
-    // The Webster and Westphal files of the word's initial, which the sample may lack.
-    if (const QString initial = vb::LCase(word.left(1)); initial >= u"a"_s && initial <= u"z"_s)
+    // The Webster and Westphal files of the word's initial, which the sample may lack (the searches
+    // of their own layout look up the word without its commas).
+    if (const QString initial = vb::LCase(QString(word).remove(u',').left(1));
+        initial >= u"a"_s && initial <= u"z"_s)
         written << kFolder + u"/WBST/"_s + initial + u".txt"_s;
     if (const QString w = westphalLetterFile(vb::LCase(word)); !w.isEmpty())
         written << kFolder + u"/West/"_s + w;
