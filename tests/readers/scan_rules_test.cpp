@@ -237,8 +237,10 @@ TEST(LineNamesTest, TheBytesAnswerAsTheDecodedLine) {
                                  "A",
                                  "@",
                                  "`",
-                                 "Ez\xe9chiel",
-                                 "EZ\xc9CHIEL",
+                                 "Ez\xe9"
+                                 "chiel",
+                                 "EZ\xc9"
+                                 "CHIEL",
                                  "Cantique des ",
                                  "cantiques",
                                  "CANTIQUES"};
