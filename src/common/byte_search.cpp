@@ -61,6 +61,22 @@ const ByteTable& lowerCaseTable() {
     return table;
 }
 
+FoldClass foldClassOf(const ByteTable& table, char folded) {
+    FoldClass c;
+    int first = -1;
+    unsigned mask = 0;
+    for (int b = 0; b < 256; ++b) {
+        if (table[size_t(b)] != folded) continue;
+        if (first < 0) first = b;
+        mask |= unsigned(b ^ first);
+    }
+    if (first < 0) return c;
+    c.mask = static_cast<unsigned char>(mask);
+    c.value = static_cast<unsigned char>(unsigned(first) | mask);
+    c.found = true;
+    return c;
+}
+
 QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table) {
     QByteArray out(bytes.size(), Qt::Uninitialized);
     char* o = out.data();
@@ -100,22 +116,15 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
     std::vector<unsigned char> masks(static_cast<size_t>(k)), values(static_cast<size_t>(k));
     std::vector<qsizetype> passing(static_cast<size_t>(k));
     for (qsizetype i = 0; i < k; ++i) {
-        const auto wanted = static_cast<unsigned char>(key_[i]);
-        int first = -1;
-        unsigned mask = 0;
-        for (int b = 0; b < 256; ++b) {
-            if (static_cast<unsigned char>(table[size_t(b)]) != wanted) continue;
-            if (first < 0) first = b;
-            mask |= unsigned(b ^ first);
-        }
-        if (first < 0) {
+        const FoldClass fc = foldClassOf(table, key_[i]);
+        if (!fc.found) {
             never_ = true;
             return;
         }
-        masks[size_t(i)] = static_cast<unsigned char>(mask);
-        values[size_t(i)] = static_cast<unsigned char>(unsigned(first) | mask);
+        masks[size_t(i)] = fc.mask;
+        values[size_t(i)] = fc.value;
         for (int b = 0; b < 256; ++b)
-            if ((unsigned(b) | mask) == values[size_t(i)]) passing[size_t(i)] += seen[size_t(b)];
+            if ((unsigned(b) | fc.mask) == fc.value) passing[size_t(i)] += seen[size_t(b)];
     }
     // The rarest byte first; the second the rarest of the others, the last one among equals.
     a1_ = 0;

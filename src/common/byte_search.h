@@ -23,6 +23,15 @@ const ByteTable& lowerCaseTable();
 // The bytes mapped through a table.
 QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table);
 
+// The raw bytes a table maps to one byte, as a bit test: the bits in which those bytes differ
+// (`mask`) and the value they all have with those bits set, so that a byte the table maps there
+// has (byte | mask) == value. `found` is false when no byte maps there.
+struct FoldClass {
+    unsigned char mask = 0, value = 0;
+    bool found = false;
+};
+FoldClass foldClassOf(const ByteTable& table, char folded);
+
 // A key searched in raw bytes as a table folds them: the places where the folded bytes equal the
 // key. Two bytes of the key anchor the search: a raw byte can fold to a key byte only where it
 // agrees with the bytes that fold to it outside the bits in which they differ, so sixteen places at

@@ -637,9 +637,7 @@ bool RichTextBox::keepsLayout() {
     const bool was = settingText_;
     settingText_ = true;
     moveCursor(QTextCursor::Start);
-    QTextCharFormat cur = currentCharFormat();
-    cur.setFont(font(), QTextCharFormat::FontPropertiesAll);
-    setCurrentCharFormat(cur);
+    typeInBoxFont();
     document()->clearUndoRedoStacks();
     settingText_ = was;
     return true;
@@ -746,6 +744,13 @@ int RichTextBox::toDocument(int storedPos) const {
     return storedPos;
 }
 
+// What is typed at the caret takes the box's font.
+void RichTextBox::typeInBoxFont() {
+    QTextCharFormat cur = currentCharFormat();
+    cur.setFont(font(), QTextCharFormat::FontPropertiesAll);
+    setCurrentCharFormat(cur);
+}
+
 void RichTextBox::applyFormat(bool wholeText) {
     const bool was = settingText_;
     settingText_ = true;
@@ -772,9 +777,7 @@ void RichTextBox::applyFormat(bool wholeText) {
         cf.setFont(font(), QTextCharFormat::FontPropertiesAll);
         c.mergeCharFormat(cf);
     }
-    QTextCharFormat cur = currentCharFormat();
-    cur.setFont(font(), QTextCharFormat::FontPropertiesAll);
-    setCurrentCharFormat(cur);
+    typeInBoxFont();
     d->clearUndoRedoStacks();
     settingText_ = was;
 }

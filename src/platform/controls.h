@@ -215,6 +215,7 @@ private:
     Alignment laidOutAlign_ = Alignment::Left;
     bool laidOutRightToLeft_ = false;
     bool keepsLayout();
+    void typeInBoxFont();
 };
 
 // Editable combo box: an edit text that can differ from every item of its list.

@@ -69,15 +69,9 @@ LineNames::LineNames(const QStringList& names, Comparison comparison)
         // value they all have with those bits set.
         QByteArray masks(length, '\0'), values(length, '\0');
         for (qsizetype i = 0; i < length; ++i) {
-            int first = -1;
-            unsigned mask = 0;
-            for (int b = 0; b < 256; ++b) {
-                if (fold[size_t(b)] != n.folded[i]) continue;
-                if (first < 0) first = b;
-                mask |= unsigned(b ^ first);
-            }
-            masks[i] = char(mask);
-            values[i] = char(unsigned(first) | mask);
+            const FoldClass fc = foldClassOf(fold, n.folded[i]);
+            masks[i] = char(fc.mask);
+            values[i] = char(fc.value);
         }
         const qsizetype tail = std::max<qsizetype>(0, length - 8);
         n.headMask = loadUpTo8(masks.constData(), length);
