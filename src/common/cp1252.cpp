@@ -1,6 +1,9 @@
 #include "common/cp1252.h"
 
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kestrin::cp1252 {
 namespace {
@@ -38,14 +41,31 @@ bool hasBytes(QStringView text) {
     return true;
 }
 
+void decodeInto(QByteArrayView bytes, QChar* out) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto* d = reinterpret_cast<char16_t*>(out);
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: without a byte of 0x80..0x9F, each byte is its own code point.
+    const __m128i k80 = _mm_set1_epi8(char(0x80)), k1F = _mm_set1_epi8(0x1F), zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i high = _mm_sub_epi8(c, k80);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(high, k1F), high))) {
+            for (qsizetype j = i; j < i + 16; ++j) d[j] = toChar(s[j]).unicode();
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(c, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(c, zero));
+    }
+#endif
+    for (; i < n; ++i) d[i] = toChar(s[i]).unicode();
+}
+
 QString decode(QByteArrayView bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        unsigned char b = s[i];
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
-    }
+    decodeInto(bytes, out.data());
     return out;
 }
 

@@ -15,6 +15,8 @@ bool hasByte(QChar c);
 bool hasBytes(QStringView text);
 
 QString decode(QByteArrayView bytes);
+// Decodes into `out`, which has room for one character a byte.
+void decodeInto(QByteArrayView bytes, QChar* out);
 QByteArray encode(const QString& text);
 
 }  // namespace kestrin::cp1252

@@ -32,15 +32,10 @@ ScanWord::ScanWord(const QString& word) {
 QByteArray lowerCaseBytes(QByteArrayView bytes) { return mapBytes(bytes, lowerCaseTable()); }
 
 QString extractOf(QByteArrayView line, qsizetype length) {
-    static const std::array<QChar, 256> chars = [] {
-        std::array<QChar, 256> t{};
-        for (int b = 0; b < 256; ++b) t[size_t(b)] = cp1252::toChar(static_cast<unsigned char>(b));
-        return t;
-    }();
     const qsizetype n = std::min(length, line.size());
     QString out(n + 3, Qt::Uninitialized);
     QChar* o = out.data();
-    for (qsizetype i = 0; i < n; ++i) o[i] = chars[static_cast<unsigned char>(line[i])];
+    cp1252::decodeInto(line.first(n), o);
     o[n] = o[n + 1] = o[n + 2] = u'.';
     return out;
 }

@@ -1029,20 +1029,29 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 
 void ListBox::AddItem(const QString& item) {
     if (deferred_)
-        pending_ << item;
+        pending_.append(item);
     else
         addItem(item);
 }
 
 void ListBox::addItems(const QStringList& items) {
     if (deferred_)
-        pending_ += items;
+        for (const QString& item : items) pending_.append(item);
     else
         QListWidget::addItems(items);
 }
 
+void ListBox::addRows(TextRows&& rows) {
+    if (!deferred_)
+        QListWidget::addItems(rows.toList());
+    else if (pending_.isEmpty())
+        pending_ = std::move(rows);
+    else
+        pending_.appendRows(rows);
+}
+
 void ListBox::Clear() {
-    pending_.clear();
+    pending_ = {};
     clear();
 }
 
@@ -1054,8 +1063,8 @@ void ListBox::setRowsDeferred(bool on) {
 void ListBox::addPendingRows() const {
     if (pending_.isEmpty()) return;
     auto* self = const_cast<ListBox*>(this);
-    const QStringList rows = std::exchange(self->pending_, {});
-    self->QListWidget::addItems(rows);
+    const TextRows rows = std::exchange(self->pending_, {});
+    self->QListWidget::addItems(rows.toList());
 }
 
 void ListBox::paintEvent(QPaintEvent* e) {
@@ -1094,7 +1103,7 @@ void ListBox::setListIndex(int i) {
 }
 
 QString ListBox::List(int i) const {
-    if (i >= count() && i < ListCount()) return pending_[i - count()];
+    if (i >= count() && i < ListCount()) return pending_.at(i - count()).toString();
     QListWidgetItem* it = item(i);
     return it ? it->text() : QString();
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/text_rows.h"
 #include "platform/line_breaking.h"
 
 // Controls with the behaviour the windows rely on: writing Text from code runs the Change handler
@@ -246,6 +247,7 @@ public:
     explicit ListBox(QWidget* parent);
     void AddItem(const QString& item);
     void addItems(const QStringList& items);
+    void addRows(TextRows&& rows);  // the same as addItems, for rows kept back to back
     void Clear();
     int ListCount() const { return count() + int(pending_.size()); }
     int ListIndex() const { return currentRow(); }
@@ -268,7 +270,7 @@ private:
     // Makes the rows kept as text items of the list.
     void addPendingRows() const;
     bool deferred_ = false;
-    QStringList pending_;  // rows after the list's items, not yet items
+    TextRows pending_;  // rows after the list's items, not yet items
 };
 
 // Check boxes and option buttons draw a caption too wide for the room they have in view (their

@@ -99,35 +99,30 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
 
     w.List1->Clear();
     w.txtMots->setText(mots);
-    std::vector<SearchHit> hits;
+    SearchHits hits;
     const bool read = runStep([&] {
         const TextFile file(installPath(QString::fromUtf16(member.file)));
         hits = scanTextLines(file.bytes(), member, query);
     });
     w.txtMots->setText(mots);
     if (!read) return;
-    // Added in one go: a thousand hits one by one would cost more than the scan.
-    QStringList lines, references;
-    lines.reserve(qsizetype(hits.size()));
-    references.reserve(qsizetype(hits.size()));
     QString stats;
     if (member.writesStats) {
+        const TextRows& references = hits.references;
         qsizetype size = 0;
-        for (const SearchHit& h : hits) size += 2 + h.reference.size();
+        for (qsizetype i = 0; i < references.size(); ++i) size += 2 + references.at(i).size();
         stats.reserve(size);
-    }
-    for (SearchHit& h : hits) {
-        if (member.writesStats) {
+        for (qsizetype i = 0; i < references.size(); ++i) {
             stats += u"\r\n";
-            stats += h.reference;
+            stats += references.at(i);
         }
-        lines << std::move(h.line);
-        references << std::move(h.reference);
     }
-    w.lstResultats->addItems(lines);
-    w.List1->addItems(references);
+    // Added in one go: a thousand hits one by one would cost more than the scan.
+    const qsizetype count = hits.size();
+    w.lstResultats->addItems(hits.lines);
+    w.List1->addRows(std::move(hits.references));
     if (member.writesStats) w.txtStats->setText(stats);
-    w.lblResultat->setCaption(w.lblNombreMot->Caption() + u" mots, "_s + QString::number(hits.size()) +
+    w.lblResultat->setCaption(w.lblNombreMot->Caption() + u" mots, "_s + QString::number(count) +
                               u" passages trouvés."_s);
 }
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/text_rows.h"
+
 // The word searches of the reference verse line texts: twelve scans of the French text
 // "\modules\lsg\lsgfr.txt", six of the Greek "\modules\NA27\na27.txt" and four of the Hebrew
 // "\modules\bhs\tm.txt", one per kind of search (all the words, any word, the exact phrase) and
@@ -49,15 +51,17 @@ struct SearchQuery {
     int nbMots = 1;
 };
 
-struct SearchHit {
-    QString line;       // the hit line shown in the hit list
-    QString reference;  // "Gen 1:1"
+// The hits of a scan, in file order: row i of each list is hit i.
+struct SearchHits {
+    QStringList lines;    // the hit lines shown in the hit list
+    TextRows references;  // "Gen 1:1"
+    qsizetype size() const { return lines.size(); }
+    bool empty() const { return lines.isEmpty(); }
 };
 
 // The hits of one member over the raw bytes of a reference verse line file, in file order: one pass
 // of a byte search for the first word's key, each place where it occurs checked against its line.
-std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMember& member,
-                                     const SearchQuery& query);
+SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, const SearchQuery& query);
 
 // The hit reference of a stored verse line: up to the first blank after its first ":", trimmed.
 QString hitReference(const QString& line);

@@ -122,14 +122,14 @@ qsizetype newTestamentStart(const QByteArray& text) {
     return n;
 }
 
-// hitReference of the decoded line, from its bytes.
-QString referenceOf(QByteArrayView line) {
+// The bytes of hitReference of the decoded line.
+QByteArrayView referenceOf(QByteArrayView line) {
     const qsizetype colon = line.indexOf(':');
     const qsizetype blank = line.indexOf(' ', colon < 0 ? 0 : colon);
     QByteArrayView kept = blank < 0 ? line : line.first(blank + 1);
     while (!kept.isEmpty() && kept.front() == ' ') kept = kept.sliced(1);
     while (!kept.isEmpty() && kept.back() == ' ') kept.chop(1);
-    return cp1252::decode(kept);
+    return kept;
 }
 
 }  // namespace
@@ -142,9 +142,8 @@ QString hitReference(const QString& line) {
 
 QString hitLine(const QString& line) { return line.left(55) + u"..."_s; }
 
-std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMember& member,
-                                     const SearchQuery& query) {
-    std::vector<SearchHit> hits;
+SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, const SearchQuery& query) {
+    SearchHits hits;
     if (query.words.isEmpty() && member.kind != SearchKind::ExactPhrase) return hits;
     const WorkingTable& table = workingTable();
 
@@ -189,9 +188,11 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     };
     // A hit as hitLine and hitReference give it for the decoded line, decoding only what they keep.
     auto record = [&](QByteArrayView line, bool whole) {
-        QString reference = referenceOf(line);
-        QString shown = member.referenceHits ? reference : whole ? cp1252::decode(line) : extractOf(line, 55);
-        hits.push_back({std::move(shown), std::move(reference)});
+        const QByteArrayView reference = referenceOf(line);
+        hits.lines << (member.referenceHits ? cp1252::decode(reference)
+                       : whole              ? cp1252::decode(line)
+                                            : extractOf(line, 55));
+        cp1252::decodeInto(reference, hits.references.appendRow(reference.size()));
     };
 
     if (member.kind == SearchKind::AnyWord) {
@@ -325,7 +326,9 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
     };
 
     // The driving key is looked for with a byte search of the raw text (FoldedSearch: compared folded
-    // only around its anchors); each line where it occurs is folded and checked whole, once.
+    // only around its anchors); each line where it occurs is checked whole, once, folded first when
+    // a further key is looked for in it.
+    const bool foldLines = !checked.empty();
     const FoldedSearch search(needle, member.blankMarks ? table.folded : table.lowered,
                               QByteArrayView(p + regionBegin, regionEnd - regionBegin));
     const QByteArrayView region(p, regionEnd);
@@ -341,9 +344,12 @@ std::vector<SearchHit> scanTextLines(const QByteArray& text, const TextScanMembe
         }
         const qsizetype b = findLineStart(p + regionBegin, p + at) - p;
         const QByteArrayView line(p + b, e - b);
-        if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
-        foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
-        if (lineHits(line, QByteArrayView(lineFolded.constData(), line.size()), at - b)) record(line, false);
+        if (foldLines) {
+            if (lineFolded.size() < line.size()) lineFolded.resize(line.size());
+            foldInto(line.data(), line.size(), lineFolded.data(), member.blankMarks);
+        }
+        const QByteArrayView working(lineFolded.constData(), foldLines ? line.size() : 0);
+        if (lineHits(line, working, at - b)) record(line, false);
         from = afterLineEnd(p, size, e);  // a line gives one hit
     }
     return hits;

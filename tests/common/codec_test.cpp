@@ -39,3 +39,24 @@ TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_FALSE(cp1252::hasByte(QChar(0x05D0)));
     EXPECT_TRUE(cp1252::hasByte(QChar(0x20AC)));
 }
+
+// The decoder takes sixteen bytes at a time when none of them is 0x80..0x9F: bytes on either side of
+// that range, at every place of texts of every length around those blocks, decode as the byte alone
+// does, and nothing is written past the text.
+TEST(Cp1252, DecodesEveryByteAtEveryPlace) {
+    for (int length = 1; length <= 49; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (int b : {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8A, 0x9F, 0xA0, 0xC9, 0xFF}) {
+                QByteArray bytes(length, 'e');
+                bytes[at] = char(b);
+                QString out(length + 1, u'#');
+                cp1252::decodeInto(bytes, out.data());
+                for (int i = 0; i < length; ++i)
+                    ASSERT_EQ(out[i], cp1252::toChar(static_cast<unsigned char>(bytes[i])))
+                        << "length " << length << " byte " << b << " at " << at << " place " << i;
+                ASSERT_EQ(out[length], u'#') << "length " << length;
+                ASSERT_EQ(cp1252::decode(bytes), out.first(length));
+            }
+        }
+    }
+}

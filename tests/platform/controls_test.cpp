@@ -269,7 +269,13 @@ TEST_F(ControlsTest, ADeferredListBoxEndsAsAListThatHadItsRowsFromTheStart) {
         {"row selected", [](ListBox* l) { l->setListIndex(1); }},
         {"deferral ended", [](ListBox* l) { l->setRowsDeferred(false); }},
     };
-    const QStringList rows = {u"Gen 1:1"_s, u"Gen 1:2"_s, u"Exo 3:14"_s};
+    // An empty row among them: rows kept back to back must keep it.
+    const QStringList rows = {u"Gen 1:1"_s, u"Gen 1:2"_s, u"Exo 3:14"_s, QString(), u"Lév 1:1"_s};
+    auto textRows = [](const QStringList& list) {
+        TextRows r;
+        for (const QString& row : list) r.append(row);
+        return r;
+    };
     for (const auto& [name, need] : needs) {
         SCOPED_TRACE(name);
         struct Seen {
@@ -284,16 +290,17 @@ TEST_F(ControlsTest, ADeferredListBoxEndsAsAListThatHadItsRowsFromTheStart) {
             l->Click = [&] { ++clicks; };
             l->setRowsDeferred(deferred);
             l->AddItem(rows[0]);
-            l->addItems(rows.mid(1));
-            EXPECT_EQ(l->ListCount(), 3);
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(l->List(i), rows[i]);
-            EXPECT_EQ(l->count(), deferred ? 0 : 3);
+            l->addItems(rows.mid(1, 2));
+            l->addRows(textRows(rows.mid(3)));
+            EXPECT_EQ(l->ListCount(), 5);
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(l->List(i), rows[i]);
+            EXPECT_EQ(l->count(), deferred ? 0 : 5);
             EXPECT_EQ(l->ListIndex(), -1);
             EXPECT_EQ(l->Text(), QString());
             need(l);
             Seen seen{{}, l->ListIndex(), clicks};
             for (int i = 0; i < l->count(); ++i) seen.items << l->item(i)->text();
-            EXPECT_EQ(l->ListCount(), 3);
+            EXPECT_EQ(l->ListCount(), 5);
             delete l;
             return seen;
         };
@@ -303,10 +310,13 @@ TEST_F(ControlsTest, ADeferredListBoxEndsAsAListThatHadItsRowsFromTheStart) {
         EXPECT_EQ(deferred.index, plain.index);
         EXPECT_EQ(deferred.clicks, plain.clicks);
     }
-    // Emptying drops the rows kept as text too.
+    // Rows handed over whole to an empty list, then more after them; emptying drops them all.
     ListBox l(frmProbe->client());
     l.setRowsDeferred(true);
-    l.addItems(rows);
+    l.addRows(textRows(rows));
+    l.addRows(textRows(rows.mid(0, 1)));
+    EXPECT_EQ(l.ListCount(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(l.List(i), rows[i % 5]);
     l.Clear();
     EXPECT_EQ(l.ListCount(), 0);
     EXPECT_EQ(l.List(0), QString());

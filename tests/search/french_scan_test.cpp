@@ -16,11 +16,7 @@ const TextScanMember& member(int n) { return frenchScanMembers()[size_t(n - 1)];
 
 QByteArray frenchBytes() { return ansi(kFrenchText.join(u"\r\n"_s) + u"\r\n"_s); }
 
-QStringList referencesOf(const std::vector<SearchHit>& hits) {
-    QStringList out;
-    for (const SearchHit& h : hits) out << h.reference;
-    return out;
-}
+QStringList referencesOf(const SearchHits& hits) { return hits.references.toList(); }
 
 // A query as the search button hands it over: one word per blank-separated part.
 SearchQuery query(const QString& mots, bool partiel = false, const QString& exclure = {},
@@ -117,16 +113,16 @@ TEST(FrenchScan, HitLinesAndReferences) {
     // 55 characters and "..." (also after a shorter line); a second ":" in the text.
     auto hits = scanTextLines(text, member(1), query(u"seigneur"_s));
     ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].line, u"Rev 1:8 Je suis l'alpha et l'oméga~ dit le Seigneur Die..."_s);
-    EXPECT_EQ(hits[0].reference, u"Rev 1:8"_s);
+    EXPECT_EQ(hits.lines[0], u"Rev 1:8 Je suis l'alpha et l'oméga~ dit le Seigneur Die..."_s);
+    EXPECT_EQ(referencesOf(hits), QStringList{u"Rev 1:8"_s});
     hits = scanTextLines(text, member(1), query(u"grâces"_s));
     ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].line, u"Phm 1:4 Je rends continuellement grâces à mon Dieu...."_s);
+    EXPECT_EQ(hits.lines[0], u"Phm 1:4 Je rends continuellement grâces à mon Dieu...."_s);
     // Any word over the New Testament: a line found by its first word is shown whole.
     hits = scanTextLines(text, member(7), query(u"abraham paul"_s));
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0].line, kFrenchText[8]);
-    EXPECT_EQ(hits[1].line, u"Phi 1:1 Paul et Timothée, serviteurs de Jésus-Christ~ à..."_s);
+    EXPECT_EQ(hits.lines[0], kFrenchText[8]);
+    EXPECT_EQ(hits.lines[1], u"Phi 1:1 Paul et Timothée, serviteurs de Jésus-Christ~ à..."_s);
 
     for (const auto& [line, reference] : std::vector<std::pair<QString, QString>>{
              {u"Psa 119:105 Ta parole"_s, u"Psa 119:105"_s},
@@ -148,7 +144,7 @@ TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
     QByteArray big = "Gen 1:1 " + QByteArray(1 << 20, 'a') + " Dieu \r\nGen 1:2 rien\r\n";
     const auto hits = scanTextLines(big, member(9), query(u"dieu"_s));
     ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].line.size(), 58);
+    EXPECT_EQ(hits.lines[0].size(), 58);
     EXPECT_TRUE(scanTextLines(QByteArray(), member(1), query(u"dieu"_s)).empty());
 }
 
@@ -192,8 +188,9 @@ TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
             if (hit) expected << hitLine(cp1252::decode(line));
             return true;
         });
-        QStringList got;
-        for (const SearchHit& h : scanTextLines(text, member(m.member), q)) got << h.line;
+        const SearchHits hits = scanTextLines(text, member(m.member), q);
+        const QStringList got = hits.lines;
+        ASSERT_EQ(hits.references.size(), got.size());
         ASSERT_EQ(got, expected) << "member " << m.member << " text [" << text.toStdString() << "] words ["
                                  << q.mots.toStdString() << "]";
     }

@@ -107,11 +107,7 @@ TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
         SCOPED_TRACE(c.what);
         const TextScanMember& m = member(QString::fromUtf16(c.procedure));
         const auto hits = scanTextLines(QStringView(m.file).contains(u"NA27") ? greek : hebrew, m, c.q);
-        QStringList refs, lines;
-        for (const SearchHit& h : hits) {
-            refs << h.reference;
-            lines << h.line;
-        }
+        const QStringList refs = hits.references.toList(), lines = hits.lines;
         EXPECT_EQ(refs, c.expected);
         EXPECT_EQ(lines, refs);  // listed by reference alone
     }
