@@ -1,5 +1,5 @@
-// Windows-1252: every byte string decodes to as many characters and encodes back to itself; a
-// character has a byte exactly when it comes back from that byte.
+// Windows-1252: every byte string decodes to as many characters, each the one of its byte, and
+// encodes back to itself; a character has a byte exactly when it comes back from that byte.
 #include <cstring>
 
 #include "common/cp1252.h"
@@ -13,6 +13,10 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = cp1252::decode(bytes);
     if (text.size() != bytes.size()) fail("codec", u"decoded length differs"_s);
+    // Decoded a block at a time, each character still the one of its byte alone.
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (text[i] != cp1252::toChar(uchar(bytes[i])))
+            fail("codec", u"byte %1 at %2 decoded wrongly"_s.arg(uchar(bytes[i])).arg(i));
     if (cp1252::encode(text) != bytes) fail("codec", u"bytes do not come back"_s);
 
     // The same input read as UTF-16 characters, any of them.

@@ -1,5 +1,6 @@
 #include "common/byte_search.h"
 
+#include <algorithm>
 #include <vector>
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -177,6 +178,78 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, 
     return s;
 }
 #endif
+
+#if defined(__x86_64__)
+// Both keys' anchors tested at sixty-four places at a time; returns where it stopped or, as a
+// negative number minus one, the place found (with `which`).
+__attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const FoldedSearch& a,
+                                                                       const FoldedSearch& b, const char* p,
+                                                                       qsizetype s, qsizetype last,
+                                                                       int& which) {
+    // The places among 64 from `at` where a search's two anchors pass their tests.
+    auto candidates = [p](const FoldedSearch& f, qsizetype at) __attribute__((target("avx2"))) {
+        const __m256i m1 = _mm256_set1_epi8(char(f.mask1_)), v1 = _mm256_set1_epi8(char(f.value1_));
+        const __m256i m2 = _mm256_set1_epi8(char(f.mask2_)), v2 = _mm256_set1_epi8(char(f.value2_));
+        auto half = [&](qsizetype h) __attribute__((target("avx2"))) {
+            const __m256i x =
+                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + h + f.a1_)), m1);
+            const __m256i y =
+                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + h + f.a2_)), m2);
+            return quint64(unsigned(
+                _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(y, v2)))));
+        };
+        return half(at) | half(at + 32) << 32;
+    };
+    for (; s + 63 <= last; s += 64) {
+        const quint64 inA = candidates(a, s), inB = candidates(b, s);
+        quint64 bits = inA | inB;
+        while (bits) {
+            const int i = __builtin_ctzll(bits);
+            bits &= bits - 1;
+            if ((inA >> i & 1) && a.matchesAt(p + s + i)) {
+                which = 0;
+                return -(s + i) - 1;
+            }
+            if ((inB >> i & 1) && b.matchesAt(p + s + i)) {
+                which = 1;
+                return -(s + i) - 1;
+            }
+        }
+    }
+    return s;
+}
+#endif
+
+FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const FoldedSearch& b,
+                                                 QByteArrayView text, qsizetype from,
+                                                 [[maybe_unused]] Width width) {
+    const qsizetype n = text.size();
+    if (from < 0 || from > n) return {};
+    const qsizetype lastA = a.never_ ? -1 : n - a.size(), lastB = b.never_ ? -1 : n - b.size();
+    if (a.key_.isEmpty()) return {from, 0};
+    if (b.key_.isEmpty()) return {from, from <= lastA && a.matchesAt(text.data() + from) ? 0 : 1};
+    // A key that cannot occur past `from` leaves the other searched alone.
+    if (from > lastA || from > lastB) {
+        const bool onlyA = from <= lastA;
+        const qsizetype at = onlyA ? a.indexIn(text, from, width) : b.indexIn(text, from, width);
+        return at < 0 ? Either{} : Either{at, onlyA ? 0 : 1};
+    }
+    const char* p = text.data();
+    qsizetype s = from;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && width == Width::Widest) {
+        int which = -1;
+        s = eitherWideFrom(a, b, p, s, std::min(lastA, lastB), which);
+        if (s < 0) return {-s - 1, which};
+    }
+#endif
+    for (; s <= std::max(lastA, lastB); ++s) {
+        if (s <= lastA && a.anchorsAt(p + s) && a.matchesAt(p + s)) return {s, 0};
+        if (s <= lastB && b.anchorsAt(p + s) && b.matchesAt(p + s)) return {s, 1};
+    }
+    return {};
+}
 
 qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unused]] Width width) const {
     const qsizetype n = text.size(), k = key_.size();

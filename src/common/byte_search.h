@@ -52,9 +52,25 @@ public:
     qsizetype indexIn(QByteArrayView text, qsizetype from, Width width = Width::Widest) const;
     qsizetype size() const { return key_.size(); }
 
+    // The first place at or after `from` where the key of `a` or of `b` occurs whole within `text`,
+    // in one pass for both: `which` is 0 for `a` (also when both occur there), 1 for `b`; `at` is -1
+    // when neither occurs.
+    struct Either {
+        qsizetype at = -1;
+        int which = -1;
+    };
+    static Either indexOfEither(const FoldedSearch& a, const FoldedSearch& b, QByteArrayView text,
+                                qsizetype from, Width width = Width::Widest);
+
 private:
+    bool anchorsAt(const char* at) const {
+        return (static_cast<unsigned char>(at[a1_]) | mask1_) == value1_ &&
+               (static_cast<unsigned char>(at[a2_]) | mask2_) == value2_;
+    }
     bool matchesAt(const char* at) const;
     qsizetype wideFrom(const char* p, qsizetype s, qsizetype last) const;
+    static qsizetype eitherWideFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
+                                    qsizetype last, int& which);
 
     QByteArray key_;
     const ByteTable* table_;

@@ -196,9 +196,9 @@ SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, c
     };
 
     if (member.kind == SearchKind::AnyWord) {
-        // Lines holding the first or the second word. Each word's key is looked for with a byte search
-        // of the raw text (FoldedSearch: compared folded only around its anchors), and the two runs of
-        // lines holding them are merged in file order; a line holding the first word is listed as such.
+        // Lines holding the first or the second word, in file order. Both keys are looked for in one
+        // pass of a byte search of the raw text (FoldedSearch: compared folded only around their
+        // anchors); a line holding the first word is listed as such.
         const Key second =
             query.words.size() > 1 ? keyOf(padded(query.words[1], query.partiel), true) : first;
         const ByteTable& fold = member.blankMarks ? table.folded : table.lowered;
@@ -208,28 +208,28 @@ SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, c
         const std::optional<FoldedSearch> secondSearch =
             second.valid ? std::optional<FoldedSearch>(std::in_place, second.bytes, fold, sample)
                          : std::nullopt;
-        // The start of the first line at or after the line start `from` that holds the key.
-        auto nextLineHolding = [&](const FoldedSearch& search, qsizetype from) {
-            while (from < regionEnd) {
-                const qsizetype at = search.indexIn(region, from);
-                if (at < 0) break;
-                const qsizetype e = findLineEnd(p + at, p + regionEnd) - p;
-                if (at + search.size() <= e) return qsizetype(findLineStart(p + from, p + at) - p);
-                from = afterLineEnd(p, size, e);  // the key runs over the line end: no line holds it here
+        qsizetype b = regionBegin;  // the start of the line the search is in
+        qsizetype from = b;
+        while (from < regionEnd) {
+            const FoldedSearch::Either found =
+                secondSearch ? FoldedSearch::indexOfEither(firstSearch, *secondSearch, region, from)
+                             : FoldedSearch::Either{firstSearch.indexIn(region, from), 0};
+            if (found.at < 0) break;
+            const qsizetype e = findLineEnd(p + found.at, p + regionEnd) - p;
+            if (found.at + (found.which == 0 ? firstSearch : *secondSearch).size() > e) {
+                from = found.at + 1;  // the key runs over the line end: the line may hold the other one
+                continue;
             }
-            return regionEnd;
-        };
-        qsizetype b = regionBegin, holdingFirst = -1, holdingSecond = -1;
-        while (b < regionEnd) {
-            if (holdingFirst < b) holdingFirst = nextLineHolding(firstSearch, b);
-            if (secondSearch && holdingSecond < b) holdingSecond = nextLineHolding(*secondSearch, b);
-            const qsizetype at = std::min(holdingFirst, secondSearch ? holdingSecond : regionEnd);
-            if (at >= regionEnd) break;
-            const qsizetype e = findLineEnd(p + at, p + regionEnd) - p;
+            const qsizetype at = findLineStart(p + b, p + found.at) - p;
             const QByteArrayView line(p + at, e - at);
-            if (!excluded(line) && inBook(line))
-                record(line, at == holdingFirst && member.firstWordHitWholeLine);
-            b = afterLineEnd(p, size, e);
+            if (!excluded(line) && inBook(line)) {
+                // A line found by the second word may hold the first one further on.
+                const bool holdsFirst =
+                    found.which == 0 ||
+                    (member.firstWordHitWholeLine && firstSearch.indexIn(QByteArrayView(p, e), at) >= 0);
+                record(line, holdsFirst && member.firstWordHitWholeLine);
+            }
+            b = from = afterLineEnd(p, size, e);
         }
         return hits;
     }

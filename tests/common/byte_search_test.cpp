@@ -125,3 +125,43 @@ TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
         }
     }
 }
+
+// Two keys in one pass: the first place where either occurs, the first key when both start there,
+// as searching the folded text for each gives; keys of different lengths (one of them longer than
+// what is left of the text), empty keys and keys no byte folds to included.
+TEST(FoldedSearch, EitherKeyIsFoundWhereTheNearerOneIs) {
+    using Width = FoldedSearch::Width;
+    std::mt19937 random(4211);
+    auto pick = [&] { return kAlphabet[qsizetype(random() % kAlphabet.size())]; };
+    auto someKey = [&](const QByteArray& text, int round) {
+        QByteArray key;
+        for (int i = int(random() % 9); i > 0; --i) key += pick();
+        if (round % 3 == 1 && !key.isEmpty()) key = text.mid(qsizetype(random() % text.size()), key.size());
+        if (round % 3 == 2 && !key.isEmpty()) key = text.right(key.size());
+        key = mapBytes(key, lowerCaseTable());
+        if (round % 17 == 0) key += 'A';  // lower-casing leaves no byte that becomes 'A'
+        return key;
+    };
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray text;
+        for (int i = 60 + int(random() % 400); i > 0; --i) text += pick();
+        const QByteArray a = someKey(text, round), b = someKey(text, round / 3);
+        const FoldedSearch sa(a, lowerCaseTable(), text), sb(b, lowerCaseTable(), text);
+        for (qsizetype from = 0; from <= text.size() + 1; from += 1 + qsizetype(random() % 40)) {
+            const qsizetype inA = foldedThenSearched(text, a, lowerCaseTable(), from),
+                            inB = foldedThenSearched(text, b, lowerCaseTable(), from);
+            FoldedSearch::Either expected;
+            if (inA >= 0 && (inB < 0 || inA <= inB))
+                expected = {inA, 0};
+            else if (inB >= 0)
+                expected = {inB, 1};
+            for (Width width : {Width::Widest, Width::Sixteen, Width::One}) {
+                const FoldedSearch::Either got = FoldedSearch::indexOfEither(sa, sb, text, from, width);
+                ASSERT_TRUE(got.at == expected.at && got.which == expected.which)
+                    << "width " << int(width) << " text [" << text.toStdString() << "] keys ["
+                    << a.toStdString() << "] [" << b.toStdString() << "] from " << from << ": " << got.at
+                    << "/" << got.which << " instead of " << expected.at << "/" << expected.which;
+            }
+        }
+    }
+}

@@ -151,7 +151,8 @@ TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
 // The scans look for a word's key with a byte search of the raw text and fold only the lines where it
 // occurs; what they list is what reading every line gives: a line (of the book, without the excluded
 // text) whose working form (lower case, ".", "," and ";" as blanks) holds both words' keys (all
-// words), the phrase's key (exact phrase), or the first word's key or else the second's (any word).
+// words), the phrase's key (exact phrase), or the first word's key or else the second's (any word;
+// over the Old Testament, a line holding the first word's key is listed whole).
 TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
     const char* const pieces[] = {"Gen 1:1 ", "Rut 2:3 ", "a", "b", "ab", "A", "B",    "\xe9", "\xc9", "\x8c",
                                   "\x9c",     " ",        ".", ",", ";",  "~", "\r\n", "\n",   "\r"};
@@ -163,7 +164,8 @@ TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
     } members[] = {{1, SearchKind::AllWords, false},
                    {9, SearchKind::ExactPhrase, false},
                    {5, SearchKind::AnyWord, false},
-                   {8, SearchKind::AnyWord, true}};
+                   {8, SearchKind::AnyWord, true},
+                   {6, SearchKind::AnyWord, false}};
     std::mt19937 random(612);
     for (int round = 0; round < 4000; ++round) {
         const auto& m = members[round % std::size(members)];
@@ -185,7 +187,8 @@ TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
             const bool hit = m.kind == SearchKind::AllWords      ? w.contains(first) && w.contains(second)
                              : m.kind == SearchKind::ExactPhrase ? w.contains(phrase)
                                                                  : w.contains(first) || w.contains(second);
-            if (hit) expected << hitLine(cp1252::decode(line));
+            const bool whole = member(m.member).firstWordHitWholeLine && w.contains(first);
+            if (hit) expected << (whole ? cp1252::decode(line) : hitLine(cp1252::decode(line)));
             return true;
         });
         const SearchHits hits = scanTextLines(text, member(m.member), q);
