@@ -105,7 +105,10 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
         hits = scanTextLines(file.bytes(), member, query);
     });
     w.txtMots->setText(mots);
-    if (!read) return;
+    if (!read) {
+        w.lstResultats->Clear();
+        return;
+    }
     QString stats;
     if (member.writesStats) {
         const TextRows& references = hits.references;
@@ -119,6 +122,9 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
     }
     // Added in one go: a thousand hits one by one would cost more than the scan.
     const qsizetype count = hits.size();
+    // The last search's hits go just before the new ones come in, so that the memory their rows give
+    // back serves the new rows at once.
+    w.lstResultats->Clear();
     w.lstResultats->addItems(hits.lines);
     w.List1->addRows(std::move(hits.references));
     if (member.writesStats) w.txtStats->setText(stats);

@@ -322,17 +322,34 @@ TEST_F(SearchWindowTest, TheStatisticsButtonIsLiveAndOtherVersionsRunNoScan) {
     EXPECT_EQ(w.lblResultat->Caption(), QString());
 }
 
+// The hits of the search before are gone whatever ends the new one: its text missing, or nothing
+// typed.
 TEST_F(SearchWindowTest, AMissingTextLeavesTheListsAndLabelEmpty) {
-    QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_s);
     FrmRecherche& w = window();
     w.optTous->click();
     w.txtMots->setText(u"dieu"_s);
+    w.btnGo_Click();
+    ASSERT_EQ(hits().size(), 5);
+    QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_s);
     w.btnGo_Click();
     EXPECT_EQ(hits(), QStringList());
     EXPECT_EQ(references(), QStringList());
     EXPECT_EQ(w.lblResultat->Caption(), QString());
     EXPECT_EQ(w.txtMots->Text(), u"dieu"_s);
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(SearchWindowTest, AnEmptyWordBoxEmptiesTheHitsOfTheSearchBefore) {
+    FrmRecherche& w = window();
+    w.optTous->click();
+    w.txtMots->setText(u"dieu"_s);
+    w.btnGo_Click();
+    ASSERT_EQ(hits().size(), 5);
+    w.txtMots->setText(QString());
+    w.btnGo_Click();
+    EXPECT_EQ(hits(), QStringList());
+    EXPECT_EQ(references(), QStringList());
+    EXPECT_EQ(w.lblResultat->Caption(), QString());
 }
 
 TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
