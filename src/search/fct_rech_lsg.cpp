@@ -1,6 +1,7 @@
 #include "search/fct_rech_lsg.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "common/book_tables.h"
 #include "common/file_error.h"
@@ -111,13 +112,17 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
     }
     QString stats;
     if (member.writesStats) {
+        // Each reference after a line end, written in place.
         const TextRows& references = hits.references;
         qsizetype size = 0;
         for (qsizetype i = 0; i < references.size(); ++i) size += 2 + references.at(i).size();
-        stats.reserve(size);
+        stats.resize(size);
+        QChar* out = stats.data();
         for (qsizetype i = 0; i < references.size(); ++i) {
-            stats += u"\r\n";
-            stats += references.at(i);
+            const QStringView reference = references.at(i);
+            *out++ = u'\r';
+            *out++ = u'\n';
+            out = std::copy(reference.begin(), reference.end(), out);
         }
     }
     // Added in one go: a thousand hits one by one would cost more than the scan.
