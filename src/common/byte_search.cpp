@@ -149,63 +149,41 @@ bool FoldedSearch::matchesAt(const char* at) const {
 }
 
 #if defined(__x86_64__)
+__attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const char* at) const {
+    const __m256i m1 = _mm256_set1_epi8(char(mask1_)), v1 = _mm256_set1_epi8(char(value1_));
+    const __m256i m2 = _mm256_set1_epi8(char(mask2_)), v2 = _mm256_set1_epi8(char(value2_));
+    auto half = [&](const char* h) __attribute__((target("avx2"))) {
+        const __m256i x = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + a1_)), m1);
+        const __m256i y = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + a2_)), m2);
+        return quint64(unsigned(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(y, v2)))));
+    };
+    return half(at) | half(at + 32) << 32;
+}
+
 // Sixty-four places at a time, where the processor has AVX2; returns where it stopped (the caller
 // goes on from there) or, as a negative number minus one, the place found.
 __attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, qsizetype s,
                                                                  qsizetype last) const {
-    const __m256i m1 = _mm256_set1_epi8(char(mask1_)), v1 = _mm256_set1_epi8(char(value1_));
-    const __m256i m2 = _mm256_set1_epi8(char(mask2_)), v2 = _mm256_set1_epi8(char(value2_));
     for (; s + 63 <= last; s += 64) {
-        const __m256i a =
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + a1_)), m1);
-        const __m256i b =
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + a2_)), m2);
-        const __m256i c =
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + 32 + a1_)), m1);
-        const __m256i d =
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + s + 32 + a2_)), m2);
-        const auto low = unsigned(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, v1), _mm256_cmpeq_epi8(b, v2))));
-        const auto high = unsigned(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(c, v1), _mm256_cmpeq_epi8(d, v2))));
-        quint64 bits = quint64(low) | quint64(high) << 32;
-        while (bits) {
+        for (quint64 bits = anchorBits(p + s); bits; bits &= bits - 1) {
             const qsizetype at = s + __builtin_ctzll(bits);
-            bits &= bits - 1;
             if (matchesAt(p + at)) return -at - 1;
         }
     }
     return s;
 }
-#endif
 
-#if defined(__x86_64__)
 // Both keys' anchors tested at sixty-four places at a time; returns where it stopped or, as a
 // negative number minus one, the place found (with `which`).
 __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const FoldedSearch& a,
                                                                        const FoldedSearch& b, const char* p,
                                                                        qsizetype s, qsizetype last,
                                                                        int& which) {
-    // The places among 64 from `at` where a search's two anchors pass their tests.
-    auto candidates = [p](const FoldedSearch& f, qsizetype at) __attribute__((target("avx2"))) {
-        const __m256i m1 = _mm256_set1_epi8(char(f.mask1_)), v1 = _mm256_set1_epi8(char(f.value1_));
-        const __m256i m2 = _mm256_set1_epi8(char(f.mask2_)), v2 = _mm256_set1_epi8(char(f.value2_));
-        auto half = [&](qsizetype h) __attribute__((target("avx2"))) {
-            const __m256i x =
-                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + h + f.a1_)), m1);
-            const __m256i y =
-                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + h + f.a2_)), m2);
-            return quint64(unsigned(
-                _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(y, v2)))));
-        };
-        return half(at) | half(at + 32) << 32;
-    };
     for (; s + 63 <= last; s += 64) {
-        const quint64 inA = candidates(a, s), inB = candidates(b, s);
-        quint64 bits = inA | inB;
-        while (bits) {
+        const quint64 inA = a.anchorBits(p + s), inB = b.anchorBits(p + s);
+        for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
             const int i = __builtin_ctzll(bits);
-            bits &= bits - 1;
             if ((inA >> i & 1) && a.matchesAt(p + s + i)) {
                 which = 0;
                 return -(s + i) - 1;
@@ -281,12 +259,8 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
         }
     }
 #endif
-    for (; s <= last; ++s) {
-        if ((static_cast<unsigned char>(p[s + a1_]) | mask1_) != value1_ ||
-            (static_cast<unsigned char>(p[s + a2_]) | mask2_) != value2_)
-            continue;
-        if (matchesAt(p + s)) return s;
-    }
+    for (; s <= last; ++s)
+        if (anchorsAt(p + s) && matchesAt(p + s)) return s;
     return -1;
 }
 

@@ -68,6 +68,8 @@ private:
                (static_cast<unsigned char>(at[a2_]) | mask2_) == value2_;
     }
     bool matchesAt(const char* at) const;
+    // The places among the 64 from `at` where both anchors pass their tests, as bits (AVX2).
+    quint64 anchorBits(const char* at) const;
     qsizetype wideFrom(const char* p, qsizetype s, qsizetype last) const;
     static qsizetype eitherWideFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                     qsizetype last, int& which);

@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <algorithm>
 #include <vector>
 
 namespace kestrin {
@@ -24,8 +23,7 @@ public:
     // Appends a row of `n` characters that the caller writes at the place returned.
     QChar* appendRow(qsizetype n) {
         const qsizetype at = text_.size();
-        if (text_.capacity() < at + n) text_.reserve(std::max(2 * text_.capacity(), at + n));
-        text_.resize(at + n);
+        text_.resize(at + n);  // grows by doubling
         ends_.push_back(at + n);
         return text_.data() + at;
     }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 #include "app/main_menu.h"
 #include "common/book_tables.h"
@@ -322,34 +323,33 @@ TEST_F(SearchWindowTest, TheStatisticsButtonIsLiveAndOtherVersionsRunNoScan) {
     EXPECT_EQ(w.lblResultat->Caption(), QString());
 }
 
-// The hits of the search before are gone whatever ends the new one: its text missing, or nothing
-// typed.
-TEST_F(SearchWindowTest, AMissingTextLeavesTheListsAndLabelEmpty) {
+// The hits of the search before are gone whatever ends the new one: nothing typed, or its text
+// missing (the lists and label then stay empty, the words as typed, and no message is shown).
+TEST_F(SearchWindowTest, AMissingTextOrAnEmptyBoxEmptiesTheHitsBefore) {
+    const struct {
+        const char* what;
+        std::function<void(FrmRecherche&)> then;
+        QString typed;
+    } cases[] = {
+        {"nothing typed", [](FrmRecherche& w) { w.txtMots->setText(QString()); }, QString()},
+        {"text missing", [this](FrmRecherche&) { QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_s); },
+         u"dieu"_s},
+    };
     FrmRecherche& w = window();
     w.optTous->click();
-    w.txtMots->setText(u"dieu"_s);
-    w.btnGo_Click();
-    ASSERT_EQ(hits().size(), 5);
-    QFile::remove(tree.root() + u"/modules/lsg/lsgfr.txt"_s);
-    w.btnGo_Click();
-    EXPECT_EQ(hits(), QStringList());
-    EXPECT_EQ(references(), QStringList());
-    EXPECT_EQ(w.lblResultat->Caption(), QString());
-    EXPECT_EQ(w.txtMots->Text(), u"dieu"_s);
-    EXPECT_TRUE(dialogs.shown().empty());
-}
-
-TEST_F(SearchWindowTest, AnEmptyWordBoxEmptiesTheHitsOfTheSearchBefore) {
-    FrmRecherche& w = window();
-    w.optTous->click();
-    w.txtMots->setText(u"dieu"_s);
-    w.btnGo_Click();
-    ASSERT_EQ(hits().size(), 5);
-    w.txtMots->setText(QString());
-    w.btnGo_Click();
-    EXPECT_EQ(hits(), QStringList());
-    EXPECT_EQ(references(), QStringList());
-    EXPECT_EQ(w.lblResultat->Caption(), QString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.txtMots->setText(u"dieu"_s);
+        w.btnGo_Click();
+        ASSERT_EQ(hits().size(), 5);
+        c.then(w);
+        w.btnGo_Click();
+        EXPECT_EQ(hits(), QStringList());
+        EXPECT_EQ(references(), QStringList());
+        EXPECT_EQ(w.lblResultat->Caption(), QString());
+        EXPECT_EQ(w.txtMots->Text(), c.typed);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
 }
 
 TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
