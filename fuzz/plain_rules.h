@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <functional>
 
 #include "common/cp1252.h"
+#include "common/vbstring.h"
 #include "morphology_greek/morph_search.h"
 
 // The line and field rules of the module files, read plainly (slow and simple), for the fuzz
@@ -173,6 +175,91 @@ inline qsizetype plainWhmWordCount(const QByteArray& file, const QByteArray& hea
         if (second >= 0 && line.indexOf('@', second) >= 0) ++count;
     }
     return count;
+}
+
+// A byte's Windows-1252 lower-case form (the byte itself where that form has none).
+inline char plainLower(unsigned char b) {
+    const QString lower = vb::LCase(QString(cp1252::toChar(b)));
+    return lower.size() == 1 && cp1252::hasBytes(lower) ? cp1252::encode(lower)[0] : char(b);
+}
+
+// The word search's rule, read plainly. How a text bounds its words and folds its letters:
+struct PlainWordRule {
+    std::function<bool(unsigned char)> bounds;
+    std::function<char(unsigned char)> fold;
+};
+
+// French and English: a word is bounded by any character that is neither a letter nor a digit;
+// letters compare in lower case, and ".", "," and ";" are blanks.
+inline PlainWordRule plainLettersRule() {
+    return {[](unsigned char b) {
+                const QChar c = cp1252::toChar(b);
+                return !c.isLetter() && !c.isDigit();
+            },
+            [](unsigned char b) { return b == '.' || b == ',' || b == ';' ? ' ' : plainLower(b); }};
+}
+
+// A legacy coding: a word is bounded by a blank or one of `punctuation` (and by ".", "," and ";"
+// where they are blanks); letters compare in lower case, or as they stand with `keepCase`.
+inline PlainWordRule plainCodingRule(const QByteArray& punctuation, bool marksAsBlanks,
+                                     bool keepCase = false) {
+    auto isMark = [](unsigned char b) { return b == '.' || b == ',' || b == ';'; };
+    return {[=](unsigned char b) {
+                return b == ' ' || punctuation.contains(char(b)) || (marksAsBlanks && isMark(b));
+            },
+            [=](unsigned char b) {
+                if (marksAsBlanks && isMark(b)) return ' ';
+                return keepCase ? char(b) : plainLower(b);
+            }};
+}
+
+// The words of a typed text: its runs of bytes between bounding bytes, folded.
+inline QList<QByteArray> plainWordsOf(const QByteArray& typed, const PlainWordRule& rule) {
+    QList<QByteArray> words;
+    QByteArray word;
+    for (const char c : typed + ' ') {
+        if (!rule.bounds(uchar(c))) {
+            word += rule.fold(uchar(c));
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Whether the verse text of a stored line holds `words` (folded) one after the other. The verse text
+// follows the blank that ends the line's reference (the first blank at or after its first ":"); a
+// line without that blank has none. The first word starts at the verse text's start or after a
+// bounding byte, each next one after a run of one or more bounding bytes, and the last ends at the
+// verse text's end or before a bounding byte; with `partial` a single word may stand anywhere in
+// the verse text. No words at all stand in every verse; no word is empty.
+inline bool plainHoldsWords(const QByteArray& line, const QList<QByteArray>& words, const PlainWordRule& rule,
+                            bool partial = false) {
+    if (words.isEmpty()) return true;
+    const qsizetype colon = line.indexOf(':');
+    const qsizetype blank = line.indexOf(' ', colon < 0 ? 0 : colon);
+    const QByteArray verse = blank < 0 ? QByteArray() : line.mid(blank + 1);
+    QByteArray folded;
+    for (const char c : verse) folded += rule.fold(uchar(c));
+    const qsizetype n = verse.size();
+    auto boundAt = [&](qsizetype i) { return rule.bounds(uchar(verse[i])); };
+    for (qsizetype start = 0; start <= n; ++start) {
+        if (!partial && start > 0 && !boundAt(start - 1)) continue;
+        qsizetype at = start;
+        bool held = true;
+        for (qsizetype i = 0; i < words.size() && held; ++i) {
+            if (i > 0) {
+                const qsizetype gap = at;
+                while (at < n && boundAt(at)) ++at;
+                held = at > gap;
+            }
+            held = held && folded.mid(at, words[i].size()) == words[i];
+            at += words[i].size();
+        }
+        if (held && (partial || at == n || boundAt(at))) return true;
+    }
+    return false;
 }
 
 }  // namespace kestrin::fuzz

@@ -1,9 +1,11 @@
 // The word search of the search window. The input's first byte chooses the version, the kind of
 // search, the range and whether words may match inside longer words; its first line (after that
 // byte) is the query, its second the excluded text, and the rest the text searched. Every hit is a
-// line of the text, in file order, one hit a line; the count shown equals the hits; a hit holds the
-// query's first word (or, for any word, its first or second), letters compared without regard to
-// case; a hit holds no excluded text and, for one book, is a line of that book.
+// line of the text, in file order, one hit a line; the count shown equals the hits; a hit's verse
+// text holds the query's first word (or, for any word, its first or second) as a whole word unless
+// partial, letters compared without regard to case, as a plain reading of the rule finds it; a hit
+// holds no excluded text and, for one book, is a line of that book. An exact phrase lists exactly
+// the lines of its range, without the excluded text, whose verse text holds the phrase.
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -22,11 +24,13 @@ const char* const kTarget = "wordsearch";
 struct Version {
     const char16_t* name;
     const char16_t* module;
+    // How its words are bounded and folded for the first word, and for a phrase.
+    PlainWordRule words, phrase;
 };
 const Version kVersions[] = {
-    {u"LSG", u"/modules/lsg/lsgfr.txt"},
-    {u"NA27", u"/modules/NA27/na27.txt"},
-    {u"TM", u"/modules/bhs/tm.txt"},
+    {u"LSG", u"/modules/lsg/lsgfr.txt", plainLettersRule(), plainLettersRule()},
+    {u"NA27", u"/modules/NA27/na27.txt", plainCodingRule("(\xC5", false), plainCodingRule("(\xC5", false)},
+    {u"TM", u"/modules/bhs/tm.txt", plainCodingRule("-\x83", true), plainCodingRule("-\x83", false)},
 };
 const char16_t* const kBooks[] = {u"Genèse", u"Jean", u"Psaumes", u"Matthieu"};
 
@@ -35,16 +39,31 @@ bool showsLine(const QString& hit, const QString& line) {
     return hit == line.left(55) + u"..."_s || hit == line || hit == hitReference(line);
 }
 
-// The working form of a text: lower-case letters, ".", "," and ";" as blanks.
-QString working(const QString& s) {
-    QString w = vb::LCase(s);
-    for (QChar& c : w)
-        if (c == u'.' || c == u',' || c == u';') c = u' ';
-    return w;
+// Whether the verse text of `line` holds `word` as typed (its bytes folded), whole unless partial;
+// an empty word is in every verse.
+bool holdsWord(const QByteArray& line, const QString& word, const PlainWordRule& rule, bool partial) {
+    if (word.isEmpty()) return true;
+    QByteArray folded;
+    for (const char c : cp1252::encode(word)) folded += rule.fold(uchar(c));
+    return plainHoldsWords(line, {folded}, rule, partial);
 }
 
-bool holdsWord(const QString& line, const QString& word) {
-    return vb::LCase(line).contains(vb::LCase(word)) || working(line).contains(working(word));
+// The lines a phrase search of `version` reads for a range (whole Bible, Old Testament, New
+// Testament, one book): the Testaments part at the first line that begins with "Mat 1".
+QList<QByteArray> phraseRange(const QList<QByteArray>& lines, const QString& version, int range,
+                              const QByteArray& book) {
+    if (range == 3) {
+        QList<QByteArray> kept;
+        for (const QByteArray& line : lines)
+            if (line.startsWith(book + ' ')) kept << line;
+        return kept;
+    }
+    if (version == u"TM"_s) return lines;  // its Old Testament is the whole text
+    qsizetype mat = 0;
+    while (mat < lines.size() && !lines[mat].startsWith("Mat 1")) ++mat;
+    if (range == 1) return lines.first(mat);
+    if (range == 2) return lines.sliced(mat);
+    return lines;
 }
 
 }  // namespace
@@ -104,22 +123,28 @@ int fuzzOne(const uint8_t* data, size_t size) {
              u"\"%1\": %2 hits, %3 references listed"_s.arg(caption).arg(hits.size()).arg(references.size()));
 
     const QStringList words = mots.split(u' ');
+    const QList<QByteArray> rawLines = plainLines(text);
     QStringList lines;
-    for (const QByteArray& l : plainLines(text)) lines << cp1252::decode(l);
+    for (const QByteArray& l : rawLines) lines << cp1252::decode(l);
     QString code = book;
     fctSetRange(code);
-    const auto hitHolds = [&](const QString& line) {
-        const bool held = kind == 2 ? holdsWord(line, mots)
-                                    : holdsWord(line, words[0]) ||
-                                          (kind == 1 && words.size() > 1 && holdsWord(line, words[1]));
-        return held && (exclure.isEmpty() || !line.contains(exclure)) &&
-               (range != 3 || line.startsWith(code + u' '));
+    const bool partial = w.chkPartiel->Value();
+    const auto holdsPhrase = [&](const QByteArray& line) {
+        return plainHoldsWords(line, plainWordsOf(cp1252::encode(mots), version.phrase), version.phrase);
+    };
+    const auto hitHolds = [&](qsizetype i) {
+        const QByteArray& raw = rawLines[i];
+        const bool held = kind == 2 ? holdsPhrase(raw)
+                                    : holdsWord(raw, words[0], version.words, partial) ||
+                                          (kind == 1 && words.size() > 1 &&
+                                           holdsWord(raw, words[1], version.words, partial));
+        return held && (exclure.isEmpty() || !lines[i].contains(exclure)) &&
+               (range != 3 || lines[i].startsWith(code + u' '));
     };
     qsizetype next = 0;
     for (qsizetype h = 0; h < hits.size(); ++h) {
-        while (next < lines.size() &&
-               !(showsLine(hits[h], lines[next]) && hitReference(lines[next]) == references.value(h) &&
-                 hitHolds(lines[next])))
+        while (next < lines.size() && !(showsLine(hits[h], lines[next]) &&
+                                        hitReference(lines[next]) == references.value(h) && hitHolds(next)))
             ++next;
         if (next == lines.size()) {
             fail(kTarget,
@@ -129,6 +154,17 @@ int fuzzOne(const uint8_t* data, size_t size) {
             return 0;
         }
         ++next;
+    }
+    if (kind == 2 && cp1252::hasBytes(mots)) {
+        QStringList expected;
+        for (const QByteArray& line :
+             phraseRange(rawLines, QString::fromUtf16(version.name), range, cp1252::encode(code)))
+            if ((exclure.isEmpty() || !cp1252::decode(line).contains(exclure)) && holdsPhrase(line))
+                expected << hitReference(cp1252::decode(line));
+        if (references != expected)
+            fail(kTarget, u"the phrase \"%1\" lists %2 lines, a plain reading %3"_s.arg(mots.left(30))
+                              .arg(references.size())
+                              .arg(expected.size()));
     }
     return 0;
 }

@@ -89,14 +89,20 @@ QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table) {
 FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample)
     : key_(std::move(key)), table_(&table) {
     const qsizetype k = key_.size();
-    if (k == 0) return;
     // The bytes of the sample counted in sixteen slices of 2 KiB spread over it (all of it when it
     // is smaller): the start of a module is often one book, not the whole text. Four tables take
     // turns, so that a run of one byte does not wait on its own count.
-    std::array<std::array<quint32, 256>, 4> counts{};
-    const auto* s = reinterpret_cast<const unsigned char*>(sample.data());
     constexpr qsizetype kSlices = 16, kSlice = 2048;
     const qsizetype step = sample.size() > kSlices * kSlice ? sample.size() / kSlices : kSlice;
+    qsizetype sampled = 0;
+    for (qsizetype start = 0; start < sample.size(); start += step)
+        sampled += std::min(sample.size(), start + kSlice) - start;
+    if (k == 0) {
+        expected_ = sampled;
+        return;
+    }
+    std::array<std::array<quint32, 256>, 4> counts{};
+    const auto* s = reinterpret_cast<const unsigned char*>(sample.data());
     for (qsizetype start = 0; start < sample.size(); start += step) {
         const qsizetype end = std::min(sample.size(), start + kSlice);
         qsizetype i = start;
@@ -134,6 +140,10 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
     a2_ = a1_;
     for (qsizetype i = 0; i < k; ++i)
         if (i != a1_ && (a2_ == a1_ || passing[size_t(i)] <= passing[size_t(a2_)])) a2_ = i;
+    // Both anchors taken as independent of each other, rounded up so that a key whose anchors both
+    // occur is never expected nowhere.
+    const qsizetype p1 = passing[size_t(a1_)], p2 = passing[size_t(a2_)];
+    expected_ = k == 1 ? p1 : sampled == 0 ? 0 : (p1 * p2 + sampled - 1) / sampled;
     mask1_ = masks[size_t(a1_)];
     value1_ = values[size_t(a1_)];
     mask2_ = masks[size_t(a2_)];

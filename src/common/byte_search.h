@@ -7,6 +7,15 @@
 // table folds the text (without regard to case, say) without folding the text itself.
 namespace kestrin {
 
+inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+// Past the line end that starts at `end` in p[0, n): CR LF, a lone CR or a lone LF (`end` itself
+// when no line end starts there).
+inline qsizetype afterLineEnd(const char* p, qsizetype n, qsizetype end) {
+    if (end < n && p[end] == '\r') ++end;
+    if (end < n && p[end] == '\n') ++end;
+    return end;
+}
+
 // The first line end (CR or LF) in [p, end), or `end`.
 const char* findLineEnd(const char* p, const char* end);
 // Just after the last line end in [begin, p), or `begin` when there is none: the start of the line
@@ -51,6 +60,16 @@ public:
     // key occurs everywhere (at `from`, when from <= text.size()).
     qsizetype indexIn(QByteArrayView text, qsizetype from, Width width = Width::Widest) const;
     qsizetype size() const { return key_.size(); }
+    // Whether the key occurs whole at `at` of `text`.
+    bool occursAt(QByteArrayView text, qsizetype at) const {
+        return at >= 0 && at + key_.size() <= text.size() && matchesAt(text.data() + at);
+    }
+    const QByteArray& key() const { return key_; }
+    const ByteTable& table() const { return *table_; }
+    // How often the key may be expected in the sample: the places that pass both anchor tests, as the
+    // counts of their bytes give them (0 for a key that cannot occur, the sample's size for an empty
+    // key). Of several keys that a match must all hold, the one with the fewest is the one to drive.
+    qsizetype expectedPlaces() const { return expected_; }
 
     // The first place at or after `from` where the key of `a` or of `b` occurs whole within `text`,
     // in one pass for both: `which` is 0 for `a` (also when both occur there), 1 for `b`; `at` is -1
@@ -77,8 +96,38 @@ private:
     QByteArray key_;
     const ByteTable* table_;
     bool never_ = false;  // a key byte that no byte folds to
+    qsizetype expected_ = 0;
     qsizetype a1_ = 0, a2_ = 0;
     unsigned char mask1_ = 0, value1_ = 0, mask2_ = 0, value2_ = 0;
 };
+
+// Where a search found a key, and the key's size; `at` is -1 when it found none.
+struct FoundKey {
+    qsizetype at = -1;
+    qsizetype size = 0;
+};
+
+// Each line of text[begin, end) that holds a place found by `find`, once, in order: find(from)
+// gives the first place at or after `from` where a key occurs, and onLine(line, at) is called with
+// the line (without its line end) and where in it that key starts. A key that runs over its line's
+// end is no place of that line. `begin` is the start of a line.
+template <typename Find, typename OnLine>
+void forEachLineFound(QByteArrayView text, qsizetype begin, qsizetype end, Find&& find, OnLine&& onLine) {
+    const char* p = text.data();
+    qsizetype lineBegin = begin;  // a line starts here, at or before the line of `from`
+    qsizetype from = begin;
+    while (from < end) {
+        const FoundKey found = find(from);
+        if (found.at < 0 || found.at >= end) return;
+        const qsizetype e = findLineEnd(p + found.at, p + end) - p;
+        if (found.at + found.size > e) {
+            from = found.at + 1;
+            continue;
+        }
+        const qsizetype b = findLineStart(p + lineBegin, p + found.at) - p;
+        onLine(QByteArrayView(p + b, e - b), found.at - b);
+        from = lineBegin = afterLineEnd(p, end, e);
+    }
+}
 
 }  // namespace kestrin

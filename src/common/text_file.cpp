@@ -175,12 +175,6 @@ bool fileExists(const QString& path) {
 
 // ---- Module access ----------------------------------------------------------------------------
 
-namespace {
-
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-}  // namespace
-
 QStringList splitLines(QByteArrayView bytes) {
     QStringList out;
     forEachLineOf(bytes, [&](QByteArrayView line) {
@@ -211,8 +205,7 @@ FieldSpan fieldAt(QByteArrayView bytes, qsizetype from) {
     if (e < n && p[e] == ',') {
         f.next = e + 1;
     } else {
-        if (e < n && p[e] == '\r') ++e;
-        if (e < n && p[e] == '\n') ++e;
+        e = afterLineEnd(p, n, e);
         f.next = e < n ? e : -1;
     }
     return f;

@@ -61,13 +61,11 @@ bool fileExists(const QString& path);
 template <typename F>
 void forEachLineOf(QByteArrayView bytes, F&& f) {
     const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (p < end) {
-        const char* e = findLineEnd(p, end);
-        if (!f(QByteArrayView(p, e - p))) return;
-        if (e < end && *e == '\r') ++e;
-        if (e < end && *e == '\n') ++e;
-        p = e;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype e = findLineEnd(p + i, p + n) - p;
+        if (!f(QByteArrayView(p + i, e - i))) return;
+        i = afterLineEnd(p, n, e);
     }
 }
 

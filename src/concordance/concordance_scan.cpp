@@ -14,13 +14,6 @@ FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters let
     return FoldedSearch(lowerCaseBytes(word.bytes), lowerCaseTable(), text);
 }
 
-// Past the line end at `end` (CR LF, a lone CR or a lone LF).
-qsizetype afterLineEnd(const char* p, qsizetype n, qsizetype end) {
-    if (end < n && p[end] == '\r') ++end;
-    if (end < n && p[end] == '\n') ++end;
-    return end;
-}
-
 }  // namespace
 
 ScanWord::ScanWord(const QString& word) {

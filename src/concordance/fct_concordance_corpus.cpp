@@ -68,8 +68,7 @@ public:
         const char* p = text_.constData();
         const qsizetype n = text_.size();
         for (qsizetype begin = lineBegin; begin >= unread_;) {
-            qsizetype end = begin;
-            while (end < n && p[end] != '\r' && p[end] != '\n') ++end;
+            const qsizetype end = findLineEnd(p + begin, p + n) - p;
             if (const qsizetype length = gospelKeyLength(QByteArrayView(p + begin, end - begin))) {
                 keyAt_ = begin;
                 keyLength_ = length;
@@ -80,8 +79,7 @@ public:
             qsizetype before = begin;
             if (p[before - 1] == '\n') --before;
             if (before > 0 && p[before - 1] == '\r') --before;
-            while (before > 0 && p[before - 1] != '\r' && p[before - 1] != '\n') --before;
-            begin = before;
+            begin = findLineStart(p, p + before) - p;
         }
         unread_ = lineBegin + 1;
         if (keyAt_ != decodedAt_) {

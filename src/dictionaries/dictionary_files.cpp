@@ -28,18 +28,11 @@ bool readDictionaryBytes(const QString& path, QByteArray& bytes) {
 
 qsizetype lineEnd(const QByteArray& bytes, qsizetype start) {
     const char* p = bytes.constData();
-    qsizetype i = start;
-    const qsizetype n = bytes.size();
-    while (i < n && p[i] != '\r' && p[i] != '\n') ++i;
-    return i;
+    return findLineEnd(p + start, p + bytes.size()) - p;
 }
 
 qsizetype nextLine(const QByteArray& bytes, qsizetype start) {
-    qsizetype i = lineEnd(bytes, start);
-    const qsizetype n = bytes.size();
-    if (i < n && bytes[i] == '\r') ++i;
-    if (i < n && bytes[i] == '\n') ++i;
-    return i;
+    return afterLineEnd(bytes.constData(), bytes.size(), lineEnd(bytes, start));
 }
 
 QString lineText(const QByteArray& bytes, qsizetype start) {
@@ -60,9 +53,9 @@ qsizetype findLine(const QByteArray& bytes, qsizetype from, const QString& text,
     while (at < n) {
         const qsizetype hit = bytes.indexOf(key, at);
         if (hit < 0) return -1;
-        const bool atLineStart = hit == 0 || bytes[hit - 1] == '\n' || bytes[hit - 1] == '\r';
+        const bool atLineStart = hit == 0 || isLineEnd(bytes[hit - 1]);
         const qsizetype after = hit + key.size();
-        const bool endsThere = after == n || bytes[after] == '\r' || bytes[after] == '\n';
+        const bool endsThere = after == n || isLineEnd(bytes[after]);
         if (atLineStart && (!whole || endsThere)) return hit;
         at = hit + 1;
     }

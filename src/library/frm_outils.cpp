@@ -14,21 +14,14 @@ namespace kestrin {
 std::optional<QString> schoolWeekText(const QByteArray& file, int week) {
     const QByteArray prefix = "Week" + QByteArray::number(week);
     std::optional<QString> found;
-    const char* p = file.constData();
-    const char* end = p + file.size();
-    while (p < end && !found) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n') ++e;
-        const QByteArrayView line(p, e - p);
+    forEachLineOf(file, [&](QByteArrayView line) {
         if (line.startsWith(prefix) &&
             (line.size() == prefix.size() || !std::isdigit(uchar(line[prefix.size()])))) {
             const qsizetype eq = line.indexOf('=');
             found = eq < 0 ? QString() : cp1252::decode(line.sliced(eq + 1));
         }
-        if (e < end && *e == '\r') ++e;
-        if (e < end && *e == '\n') ++e;
-        p = e;
-    }
+        return !found;
+    });
     return found;
 }
 

@@ -44,10 +44,9 @@ std::optional<Found> findEntry(const QString& mot) {
     while (from < bytes.size()) {
         const qsizetype at = word.indexIn(bytes, from);
         if (at < 0) return std::nullopt;
-        qsizetype start = at;
-        while (start > 0 && bytes[start - 1] != '\r' && bytes[start - 1] != '\n') --start;
-        qsizetype end = at;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        const char* p = bytes.constData();
+        const qsizetype start = findLineStart(p, p + at) - p;
+        const qsizetype end = findLineEnd(p + at, p + bytes.size()) - p;
         const QString line = cp1252::decode(QByteArrayView(bytes).sliced(start, end - start));
         const QStringList lines = entryLines(line);
         for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -44,10 +44,7 @@ inline QByteArrayView lineAt(QByteArrayView text, qsizetype start) {
 inline qsizetype afterLine(QByteArrayView text, QByteArrayView line) {
     const char* p = text.data();
     const qsizetype n = text.size();
-    qsizetype e = line.data() + line.size() - p;
-    if (e < n && p[e] == '\r') ++e;
-    if (e < n && p[e] == '\n') ++e;
-    return e;
+    return afterLineEnd(p, n, line.data() + line.size() - p);
 }
 inline qsizetype nextLine(QByteArrayView text, qsizetype start) {
     return afterLine(text, lineAt(text, start));

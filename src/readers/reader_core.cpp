@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the value of a record lies: [begin, end) in the file's bytes.

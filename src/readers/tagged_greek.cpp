@@ -26,7 +26,7 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
     if (k && !k->contains('\r') && !k->contains('\n')) {
         const FoldedSearch search(*k, sameBytesTable(), text);
         for (qsizetype at = search.indexIn(text, 0); at >= 0; at = search.indexIn(text, at + 1)) {
-            if (at > 0 && text[at - 1] != '\r' && text[at - 1] != '\n') continue;
+            if (at > 0 && !isLineEnd(text[at - 1])) continue;
             entries += cp1252::decode(lineAt(text, at).sliced(k->size()));
         }
     }

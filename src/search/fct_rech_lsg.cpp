@@ -23,13 +23,20 @@ const char16_t* const kHebrew = u"\\modules\\bhs\\tm.txt";
 using K = SearchKind;
 using R = SearchRange;
 
-// Member flags in table order: later words keep their case, one-book rules, first-word hits shown
-// whole, marks as blanks, hits listed by reference, references into txtStats.
+// Member flags in table order: later words keep their case, exclusion in any case, first-word hits
+// shown whole, marks as blanks, hits listed by reference, references into txtStats.
 TextScanMember row(const char16_t* procedure, const char16_t* file, K kind, R range, bool keepCase = false,
-                   bool bookRules = false, bool wholeLine = false, bool blankMarks = true,
+                   bool exclusionAnyCase = false, bool wholeLine = false, bool blankMarks = true,
                    bool referenceHits = false, bool writesStats = false) {
-    return {procedure, file,      kind,       range,         keepCase,
-            bookRules, wholeLine, blankMarks, referenceHits, writesStats};
+    return {procedure,        file,      kind,       range,         keepCase,
+            exclusionAnyCase, wholeLine, blankMarks, referenceHits, writesStats};
+}
+
+// The members of a text in a legacy coding: its words are bounded by what its font draws as
+// punctuation.
+std::vector<TextScanMember> inCoding(const char16_t* font, std::vector<TextScanMember> members) {
+    for (TextScanMember& m : members) m.codingFont = font;
+    return members;
 }
 
 }  // namespace
@@ -55,25 +62,29 @@ const std::vector<TextScanMember>& frenchScanMembers() {
 // The Greek text is searched as stored; "New Testament" is every line of the file for the all-words
 // member, and from the first line of Matthew 1 for the others.
 const std::vector<TextScanMember>& greekScanMembers() {
-    static const std::vector<TextScanMember> members = {
-        row(u"fctRechNA271", kGreek, K::AllWords, R::Bible, true, false, false, false, true),
-        row(u"fctRechNA272", kGreek, K::AnyWord, R::NewTestament, false, false, false, false, true),
-        row(u"fctRechNA271b", kGreek, K::AllWords, R::Book, true, false, false, false, true),
-        row(u"fctRechNA273", kGreek, K::AnyWord, R::Book, false, false, false, false, true),
-        row(u"fctRechNA274", kGreek, K::ExactPhrase, R::NewTestament, false, false, false, false, true),
-        row(u"fctRechNA275", kGreek, K::ExactPhrase, R::Book, false, false, false, false, true),
-    };
+    static const std::vector<TextScanMember> members = inCoding(
+        u"Bwgrkn",
+        {
+            row(u"fctRechNA271", kGreek, K::AllWords, R::Bible, true, false, false, false, true),
+            row(u"fctRechNA272", kGreek, K::AnyWord, R::NewTestament, false, false, false, false, true),
+            row(u"fctRechNA271b", kGreek, K::AllWords, R::Book, true, false, false, false, true),
+            row(u"fctRechNA273", kGreek, K::AnyWord, R::Book, false, false, false, false, true),
+            row(u"fctRechNA274", kGreek, K::ExactPhrase, R::NewTestament, false, false, false, false, true),
+            row(u"fctRechNA275", kGreek, K::ExactPhrase, R::Book, false, false, false, false, true),
+        });
     return members;
 }
 
 // The Hebrew text: every key and working line lower-cased; "Old Testament" is every line.
 const std::vector<TextScanMember>& hebrewScanMembers() {
-    static const std::vector<TextScanMember> members = {
-        row(u"fctRechTM1", kHebrew, K::AllWords, R::Bible, false, false, false, true, true, true),
-        row(u"fctRechTM4", kHebrew, K::AllWords, R::Book, false, true, false, true, true),
-        row(u"fctRechTM10", kHebrew, K::ExactPhrase, R::Bible, false, false, false, false, true),
-        row(u"fctRechTM12", kHebrew, K::ExactPhrase, R::Book, false, false, false, false, true),
-    };
+    static const std::vector<TextScanMember> members = inCoding(
+        u"Bwhebb",
+        {
+            row(u"fctRechTM1", kHebrew, K::AllWords, R::Bible, false, false, false, true, true, true),
+            row(u"fctRechTM4", kHebrew, K::AllWords, R::Book, false, true, false, true, true),
+            row(u"fctRechTM10", kHebrew, K::ExactPhrase, R::Bible, false, false, false, false, true),
+            row(u"fctRechTM12", kHebrew, K::ExactPhrase, R::Book, false, false, false, false, true),
+        });
     return members;
 }
 

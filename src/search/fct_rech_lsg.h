@@ -22,11 +22,10 @@ struct TextScanMember {
     const char16_t* file;       // below the install folder
     SearchKind kind;
     SearchRange range;  // Bible: every line of the file
-    // The working line keeps its letters' case for the later words, which then match the case typed
-    // (fctRechLSG3).
+    // The later words of an all-words search match only the case typed (fctRechLSG3, fctRechNA271).
     bool laterWordsKeepCase = false;
-    // Later words need only the blank after them; the exclusion ignores case (fctRechLSG4).
-    bool bookRules = false;
+    // The excluded text is compared without regard to case (fctRechLSG4, fctRechTM4).
+    bool exclusionAnyCase = false;
     // A line found by its first word is listed whole, without "..." (fctRechLSG6, fctRechLSG7).
     bool firstWordHitWholeLine = false;
     // ".", "," and ";" count as blanks in the working line.
@@ -35,6 +34,10 @@ struct TextScanMember {
     bool referenceHits = false;
     // The hit references are also appended to the window's txtStats (fctRechTM1).
     bool writesStats = false;
+    // What bounds a whole word in the verse text: with no font, any character that is neither a
+    // letter nor a digit (French, English); with the font of a legacy coding, a blank or a byte that
+    // font draws as punctuation (and ".", "," and ";" where they count as blanks).
+    const char16_t* codingFont = nullptr;
 };
 const std::vector<TextScanMember>& frenchScanMembers();
 const std::vector<TextScanMember>& greekScanMembers();   // fctRechNA271, 272, 271b, 273, 274, 275
@@ -59,8 +62,13 @@ struct SearchHits {
     bool empty() const { return lines.isEmpty(); }
 };
 
-// The hits of one member over the raw bytes of a reference verse line file, in file order: one pass
-// of a byte search for the first word's key, each place where it occurs checked against its line.
+// The hits of one member over the raw bytes of a reference verse line file, in file order. A word is
+// looked for in the verse text (the line after its reference) and, unless `partiel`, found only as a
+// whole word: bounded on each side by the verse text's start or end or by a byte that bounds words
+// (TextScanMember::codingFont). The words of an exact phrase follow one another with a run of such
+// bytes between two of them, whatever bounds the user typed. An empty word is found in every verse.
+// One pass of a byte search for one key that every hit holds; only the lines where it occurs are
+// read.
 SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, const SearchQuery& query);
 
 // The hit reference of a stored verse line: up to the first blank after its first ":", trimmed.

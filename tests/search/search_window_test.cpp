@@ -220,11 +220,12 @@ TEST_F(SearchWindowTest, SearchListsHitsWritesTheLabelAndOpensTheFirstHit) {
     };
     const QString eleven = QStringList(11, u"dieu"_s).join(u' ');
     const QString twentyOne = QStringList(21, u"dieu"_s).join(u' ');
-    for (const Case& c : std::vector<Case>{{u"dieu"_s, u"1 mot, 5 passages trouvés."_s},
+    // "soi" stands only inside "soit": no whole word.
+    for (const Case& c : std::vector<Case>{{u"dieu"_s, u"1 mot, 8 passages trouvés."_s},
                                            {u"terre dieu"_s, u"2 mots, 2 passages trouvés."_s},
-                                           {eleven, u"11 mots, 5 passages trouvés."_s},
-                                           {twentyOne, u"21 mots, 5 passages trouvés."_s},
-                                           {u"soit"_s, u"1 mot, 0 passages trouvés."_s}}) {
+                                           {eleven, u"11 mots, 8 passages trouvés."_s},
+                                           {twentyOne, u"21 mots, 8 passages trouvés."_s},
+                                           {u"soi"_s, u"1 mot, 0 passages trouvés."_s}}) {
         w.txtMots->setText(c.mots);
         w.btnGo_Click();
         EXPECT_EQ(w.lblResultat->Caption(), c.label);
@@ -314,7 +315,7 @@ TEST_F(SearchWindowTest, TheStatisticsButtonIsLiveAndOtherVersionsRunNoScan) {
     w.cboversion->setText(u"LSG"_s);
     w.cboversion_LostFocus();
     w.btnGo_Click();
-    EXPECT_EQ(hits().size(), 5);
+    EXPECT_EQ(hits().size(), 8);
     w.optLivre->setValue(true);
     w.optLivre->setAutoExclusive(false);
     w.optLivre->setValue(false);
@@ -341,7 +342,7 @@ TEST_F(SearchWindowTest, AMissingTextOrAnEmptyBoxEmptiesTheHitsBefore) {
         SCOPED_TRACE(c.what);
         w.txtMots->setText(u"dieu"_s);
         w.btnGo_Click();
-        ASSERT_EQ(hits().size(), 5);
+        ASSERT_EQ(hits().size(), 8);
         c.then(w);
         w.btnGo_Click();
         EXPECT_EQ(hits(), QStringList());
@@ -423,13 +424,12 @@ TEST_F(SearchWindowTest, CopyPutsTheHeadingTheLabelAndTheReferencesOnTheClipboar
               u"Gen 1:1,Gen 1:2,Gen 1:3,Gen 1:27."_s);
     EXPECT_EQ(w.List1->ListIndex(), 3);
     // No reference: the text ends with its empty line.
-    w.txtMots->setText(u"soit"_s);
+    w.txtMots->setText(u"soi"_s);
     w.optBible->setValue(true);
     w.btnGo_Click();
     w.Command1_Click();
-    EXPECT_EQ(
-        services.clipboard,
-        u"Résultats pour \"soit\" dans la totalité de la Bible\r\n1 mot, 0 passages trouvés.\r\n\r\n"_s);
+    EXPECT_EQ(services.clipboard,
+              u"Résultats pour \"soi\" dans la totalité de la Bible\r\n1 mot, 0 passages trouvés.\r\n\r\n"_s);
 }
 
 TEST_F(SearchWindowTest, MainWindowItemsAndTheConcordancePlusOpenTheWindow) {
