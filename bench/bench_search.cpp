@@ -22,6 +22,7 @@
 #include "app/frm_bible.h"
 #include "bench_files.h"
 #include "common/book_tables.h"
+#include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/file_cache.h"
 #include "common/install_folder.h"
@@ -163,6 +164,27 @@ void BM_Scan(benchmark::State& state, int member, const char* words) {
     state.counters["hits"] = double(hits);
 }
 
+// The byte search alone over the French text, at one width: every place of one key ("faucon", in one
+// verse of 31), or of either of two keys in one pass ("faucon", "milan"), as the word search drives
+// it; the narrower widths are what a processor without AVX2 (or without SSE2) spends.
+void BM_ByteSearch(benchmark::State& state, FoldedSearch::Width width, bool twoKeys) {
+    QFile in(frenchPath());
+    if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+    const QByteArray text = in.readAll();
+    const FoldedSearch faucon("faucon", lowerCaseTable(), text), milan("milan", lowerCaseTable(), text);
+    qsizetype places = 0;
+    for (auto _ : state) {
+        places = 0;
+        for (qsizetype at = 0;; ++at) {
+            at = twoKeys ? FoldedSearch::indexOfEither(faucon, milan, text, at, width).at
+                         : faucon.indexIn(text, at, width);
+            if (at < 0) break;
+            ++places;
+        }
+    }
+    state.counters["places"] = double(places);
+}
+
 void BM_Floor(benchmark::State& state, QString (*path)()) {
     for (auto _ : state) {
         if (!readAndScanOnce(path())) state.SkipWithError("cannot read");
@@ -188,6 +210,14 @@ class SearchRatios : public RatioReporter {
                         QFileInfo(pathOf(version)).size() / 1e6, t, floor, t / floor);
             if (listFloor > 0) std::printf(" %11.3f %7.2f", listFloor, t / listFloor);
             std::printf("\n");
+        }
+        // The byte search by width, beside the floor of the French text (read and scanned once).
+        std::printf("\n%-38s %11s %11s %11s %10s\n", "byte search (LSG)", "widest (ms)", "16 (ms)", "1 (ms)",
+                    "floor (ms)");
+        for (const char* keys : {"one key", "two keys"}) {
+            const std::string name = std::string("bytes/") + keys;
+            std::printf("%-38s %11.3f %11.3f %11.3f %10.3f\n", name.c_str(), time(name + "/widest"),
+                        time(name + "/16"), time(name + "/1"), time("floor/LSG"));
         }
     }
 };
@@ -230,6 +260,13 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("scan/exact phrase", BM_Scan, 9, "le faucon")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scan/all words", BM_Scan, 1, "dieu faucon")->Unit(benchmark::kMillisecond);
+    using Width = FoldedSearch::Width;
+    for (const auto& [keys, two] : {std::pair{"one key", false}, std::pair{"two keys", true}})
+        for (const auto& [width, label] : {std::pair{Width::Widest, "widest"},
+                                           std::pair{Width::Sixteen, "16"}, std::pair{Width::One, "1"}})
+            benchmark::RegisterBenchmark((std::string("bytes/") + keys + "/" + label).c_str(), BM_ByteSearch,
+                                         width, two)
+                ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/LSG", BM_Floor, frenchPath)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/NA27", BM_Floor, greekPath)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("floor/TM", BM_Floor, hebrewPath)->Unit(benchmark::kMillisecond);

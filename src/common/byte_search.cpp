@@ -86,6 +86,17 @@ QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table) {
     return out;
 }
 
+QByteArray lowerCaseBytes(QByteArrayView bytes) { return mapBytes(bytes, lowerCaseTable()); }
+
+QString extractOf(QByteArrayView line, qsizetype length) {
+    const qsizetype n = std::min(length, line.size());
+    QString out(n + 3, Qt::Uninitialized);
+    QChar* o = out.data();
+    cp1252::decodeInto(line.first(n), o);
+    o[n] = o[n + 1] = o[n + 2] = u'.';
+    return out;
+}
+
 FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample)
     : key_(std::move(key)), table_(&table) {
     const qsizetype k = key_.size();
@@ -158,6 +169,17 @@ bool FoldedSearch::matchesAt(const char* at) const {
     return true;
 }
 
+#if defined(__SSE2__)
+inline unsigned FoldedSearch::anchorBits16(const char* at) const {
+    const __m128i x = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + a1_)),
+                                   _mm_set1_epi8(char(mask1_)));
+    const __m128i y = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + a2_)),
+                                   _mm_set1_epi8(char(mask2_)));
+    return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(char(value1_))),
+                                                    _mm_cmpeq_epi8(y, _mm_set1_epi8(char(value2_))))));
+}
+#endif
+
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const char* at) const {
     const __m256i m1 = _mm256_set1_epi8(char(mask1_)), v1 = _mm256_set1_epi8(char(value1_));
@@ -224,12 +246,23 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
     }
     const char* p = text.data();
     qsizetype s = from;
+    const qsizetype last = std::min(lastA, lastB);  // where both keys fit
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
         int which = -1;
-        s = eitherWideFrom(a, b, p, s, std::min(lastA, lastB), which);
+        s = eitherWideFrom(a, b, p, s, last, which);
         if (s < 0) return {-s - 1, which};
+    }
+#endif
+#if defined(__SSE2__)
+    for (; width != Width::One && s + 15 <= last; s += 16) {
+        const unsigned inA = a.anchorBits16(p + s), inB = b.anchorBits16(p + s);
+        for (unsigned bits = inA | inB; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            if ((inA >> i & 1) && a.matchesAt(p + s + i)) return {s + i, 0};
+            if ((inB >> i & 1) && b.matchesAt(p + s + i)) return {s + i, 1};
+        }
     }
 #endif
     for (; s <= std::max(lastA, lastB); ++s) {
@@ -255,19 +288,9 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
     }
 #endif
 #if defined(__SSE2__)
-    const __m128i m1 = _mm_set1_epi8(char(mask1_)), v1 = _mm_set1_epi8(char(value1_));
-    const __m128i m2 = _mm_set1_epi8(char(mask2_)), v2 = _mm_set1_epi8(char(value2_));
-    for (; width != Width::One && s + 15 <= last; s += 16) {
-        const __m128i c1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a1_)), m1);
-        const __m128i c2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + s + a2_)), m2);
-        unsigned bits =
-            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(c1, v1), _mm_cmpeq_epi8(c2, v2))));
-        while (bits) {
-            const qsizetype at = s + __builtin_ctz(bits);
-            bits &= bits - 1;
-            if (matchesAt(p + at)) return at;
-        }
-    }
+    for (; width != Width::One && s + 15 <= last; s += 16)
+        for (unsigned bits = anchorBits16(p + s); bits; bits &= bits - 1)
+            if (matchesAt(p + s + __builtin_ctz(bits))) return s + __builtin_ctz(bits);
 #endif
     for (; s <= last; ++s)
         if (anchorsAt(p + s) && matchesAt(p + s)) return s;

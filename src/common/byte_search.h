@@ -1,10 +1,13 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <array>
 
-// Byte searches over module text, sixteen bytes at a time: line ends, and a key found as a byte
-// table folds the text (without regard to case, say) without folding the text itself.
+// Byte searches over module text, sixteen or sixty-four bytes at a time: line ends, a key found as
+// a byte table folds the text (without regard to case, say) without folding the text itself, and
+// the lines in which such a key stands; with the byte helpers of the scans (a byte table's form of
+// some bytes, a hit list's extract of a line).
 namespace kestrin {
 
 inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -31,6 +34,12 @@ const ByteTable& sameBytesTable();
 const ByteTable& lowerCaseTable();
 // The bytes mapped through a table.
 QByteArray mapBytes(QByteArrayView bytes, const ByteTable& table);
+// The Windows-1252 lower-case form of every byte (letters, accented ones included).
+QByteArray lowerCaseBytes(QByteArrayView bytes);
+
+// The first `length` bytes of `line` (all of it when shorter) decoded, then "...": a hit list's
+// extract of a line, built in one allocation.
+QString extractOf(QByteArrayView line, qsizetype length);
 
 // The raw bytes a table maps to one byte, as a bit test: the bits in which those bytes differ
 // (`mask`) and the value they all have with those bits set, so that a byte the table maps there
@@ -52,8 +61,11 @@ public:
     // `key` is in folded form; `sample` is text like the one searched (32 KiB of it are looked at).
     FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample);
 
-    // How many places are tested at a time: the widest the processor allows (64 with AVX2, chosen
-    // when the program runs, else 16), or fewer, so that tests can compare every path.
+    // How many places are tested at a time, by the one-key and the two-key search alike: 64 with
+    // AVX2 where the processor has it (chosen when the program runs), then 16 with SSE2 (every
+    // x86-64 processor) while 16 places fit, then one at a time to the end. Widest takes every path
+    // it can, Sixteen starts at the SSE2 one, One takes only the last: tests compare them, and the
+    // benchmark shows what a processor without AVX2 spends.
     enum class Width { Widest, Sixteen, One };
 
     // The first place at or after `from` where the key occurs whole within `text`, or -1. An empty
@@ -89,6 +101,8 @@ private:
     bool matchesAt(const char* at) const;
     // The places among the 64 from `at` where both anchors pass their tests, as bits (AVX2).
     quint64 anchorBits(const char* at) const;
+    // The same among the 16 from `at` (SSE2, which every x86-64 processor has).
+    unsigned anchorBits16(const char* at) const;
     qsizetype wideFrom(const char* p, qsizetype s, qsizetype last) const;
     static qsizetype eitherWideFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                     qsizetype last, int& which);

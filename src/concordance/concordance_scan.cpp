@@ -16,45 +16,19 @@ FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters let
 
 }  // namespace
 
-ScanWord::ScanWord(const QString& word) {
-    for (QChar c : word)
-        if (!cp1252::hasByte(c)) representable = false;
-    bytes = cp1252::encode(word);
-}
-
-QByteArray lowerCaseBytes(QByteArrayView bytes) { return mapBytes(bytes, lowerCaseTable()); }
-
-QString extractOf(QByteArrayView line, qsizetype length) {
-    const qsizetype n = std::min(length, line.size());
-    QString out(n + 3, Qt::Uninitialized);
-    QChar* o = out.data();
-    cp1252::decodeInto(line.first(n), o);
-    o[n] = o[n + 1] = o[n + 2] = u'.';
-    return out;
-}
+ScanWord::ScanWord(const QString& word)
+    : bytes(cp1252::encode(word)), representable(cp1252::hasBytes(word)) {}
 
 void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters letters,
                         const std::function<void(QByteArrayView line, qsizetype lineBegin)>& onLine) {
     if (!word.representable) return;
     const FoldedSearch search = searchFor(text, word, letters);
-    const char* p = text.constData();
-    const qsizetype n = text.size();
-    const qsizetype k = search.size();
-    qsizetype floor = 0;  // a line starts here, at or before the line of `from`
-    qsizetype from = 0;
-    while (from < n) {
-        const qsizetype at = search.indexIn(text, from);
-        if (at < 0 || at >= n) return;
-        const qsizetype begin = findLineStart(p + floor, p + at) - p;
-        const qsizetype end = findLineEnd(p + at, p + n) - p;
-        if (at + k > end) {  // the word runs over the line end: no line holds it here
-            floor = begin;
-            from = at + 1;
-            continue;
-        }
-        onLine(QByteArrayView(p + begin, end - begin), begin);
-        floor = from = afterLineEnd(p, n, end);
-    }
+    forEachLineFound(
+        text, 0, text.size(),
+        [&](qsizetype from) {
+            return FoundKey{search.indexIn(text, from), search.size()};
+        },
+        [&](QByteArrayView line, qsizetype) { onLine(line, line.data() - text.constData()); });
 }
 
 void forEachFieldHolding(const QByteArray& text, const ScanWord& word, Letters letters,

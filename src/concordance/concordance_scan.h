@@ -38,11 +38,4 @@ void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters le
 void forEachFieldHolding(const QByteArray& text, const ScanWord& word, Letters letters,
                          const std::function<void(QByteArrayView field)>& onField);
 
-// The Windows-1252 lower-case form of every byte (letters, accented ones included).
-QByteArray lowerCaseBytes(QByteArrayView bytes);
-
-// The first `length` bytes of `line` (all of it when shorter) decoded, then "...": a hit list's
-// extract of a line, built in one allocation.
-QString extractOf(QByteArrayView line, qsizetype length);
-
 }  // namespace kestrin

@@ -4,6 +4,7 @@
 
 #include "app/frm_bible.h"
 #include "app/pictures.h"
+#include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"

@@ -41,8 +41,7 @@ BhsLxxPair convertPair(QString line, int numero) {
 
 std::vector<BhsLxxPair> bhsLxxVerse(QByteArrayView file, const QString& cle) {
     std::vector<BhsLxxPair> pairs;
-    for (QChar c : cle)
-        if (!cp1252::hasByte(c)) return pairs;  // no line of the file can start with it
+    if (!cp1252::hasBytes(cle)) return pairs;  // no line of the file can start with it
     const QByteArray key = cp1252::encode(cle);
     bool inVerse = false;
     forEachLineOf(file, [&](QByteArrayView line) {

@@ -53,8 +53,7 @@ QString apparatusMarker(const QString& chapitre, const QString& verset) {
 std::optional<QString> apparatusEntry(const QString& page, const QString& marker) {
     std::optional<QString> entry;
     // A character the page's code page cannot hold is in no line of it.
-    for (QChar c : marker)
-        if (!cp1252::hasByte(c)) return entry;
+    if (!cp1252::hasBytes(marker)) return entry;
     const QByteArray key = cp1252::encode(marker);
     runStep([&] {
         bool inEntry = false;

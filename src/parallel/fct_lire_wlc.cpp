@@ -19,10 +19,8 @@ QString wlcMarker(const QString& livre, const QString& chapitre, const QString& 
 QString wlcPageText(const QString& livre, const QString& chapitre, const QString& verset) {
     const QString marker = wlcMarker(livre, chapitre, verset);
     QByteArray verse;
-    bool cp1252Marker = true;
-    for (QChar c : marker) cp1252Marker = cp1252Marker && cp1252::hasByte(c);
     // A missing page finds nothing.
-    if (cp1252Marker)
+    if (cp1252::hasBytes(marker))
         runStep([&] {
             const QByteArray key = cp1252::encode(marker);
             bool found = false;

@@ -14,22 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
-namespace {
-
-bool encodable(const QString& s) {
-    for (QChar c : s)
-        if (!cp1252::hasByte(c)) return false;
-    return true;
-}
-
-}  // namespace
-
 std::optional<QString> findContinuedVerse(const QString& path, const QString& key, const QString& workCode,
                                           const QString& joiner, Match match) {
     const TextFile file(path);
     // The first line read of an empty file fails.
     if (file.bytes().isEmpty()) throw FileError(path, u"no line"_s);
-    if (!encodable(key) || !encodable(workCode)) return std::nullopt;
+    if (!cp1252::hasBytes(key) || !cp1252::hasBytes(workCode)) return std::nullopt;
     const QByteArray k = cp1252::encode(key);
     const QByteArray code = cp1252::encode(workCode);
 

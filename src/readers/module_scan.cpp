@@ -124,8 +124,7 @@ bool isChapterHeaderLine(QByteArrayView line, const LineNames& names) {
 }
 
 std::optional<QByteArray> moduleBytesOf(const QString& text) {
-    for (QChar c : text)
-        if (!cp1252::hasByte(c)) return std::nullopt;
+    if (!cp1252::hasBytes(text)) return std::nullopt;
     return cp1252::encode(text);
 }
 

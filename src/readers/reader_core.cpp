@@ -95,19 +95,13 @@ private:
     Value quoted_{-1, -1};      // the last quoted field walked over
 };
 
-bool encodable(const QString& s) {
-    for (QChar c : s)
-        if (!cp1252::hasByte(c)) return false;
-    return true;
-}
-
 }  // namespace
 
 std::optional<QString> findVerse(const QString& path, const QString& key, RecordRead read, Match match) {
     const TextFile file(path);
     const QByteArray& bytes = file.bytes();
     if (bytes.isEmpty()) throw FileError(path, u"no record"_s);
-    if (key.isEmpty() || !encodable(key)) return std::nullopt;
+    if (key.isEmpty() || !cp1252::hasBytes(key)) return std::nullopt;
     const QByteArray k = cp1252::encode(key);
 
     RecordWalker walker(bytes, read);

@@ -7,7 +7,6 @@
 #include "common/cp1252.h"
 #include "common/legacy_fonts.h"
 #include "common/vbstring.h"
-#include "concordance/concordance_scan.h"
 #include "search/fct_rech_lsg.h"
 
 using namespace Qt::StringLiterals;
@@ -133,10 +132,12 @@ public:
 
 private:
     // The byte search of a word through `table` (its bytes folded the same way); none when
-    // Windows-1252 has no byte for one of its characters.
+    // Windows-1252 has no byte for one of its characters. A word looked for only within the lines
+    // found (one that keeps its case) chooses its anchors without sampling the text.
     std::optional<FoldedSearch> searchOf(const QString& word, const ByteTable& table) const {
         if (!inLine(word)) return std::nullopt;
-        return FoldedSearch(mapBytes(cp1252::encode(word), table), table, region());
+        return FoldedSearch(mapBytes(cp1252::encode(word), table), table,
+                            &table == fold_ ? region() : QByteArrayView());
     }
     // A word that Windows-1252 cannot write, or that holds a line end, stands in no line.
     static bool inLine(const QString& word) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace kestrin;
 
@@ -163,5 +165,52 @@ TEST(FoldedSearch, EitherKeyIsFoundWhereTheNearerOneIs) {
                     << "/" << got.which << " instead of " << expected.at << "/" << expected.which;
             }
         }
+    }
+}
+
+// The lines in which a key stands, walked with the byte search: each line of [begin, end) whose
+// folded bytes hold the key, once, with where the key first stands in it, as reading every line
+// gives; lines end at CR LF, a lone CR or a lone LF, the last needs none, and a key that runs over a
+// line end stands in no line. An empty key stands in every line.
+TEST(LinesWithAKey, AreTheLinesThatReadingEveryLineFinds) {
+    std::mt19937 random(5303);
+    auto pick = [&] { return kAlphabet[qsizetype(random() % kAlphabet.size())]; };
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text;
+        for (int i = int(random() % 300); i > 0; --i) text += pick();
+        // The walk starts and ends at line starts (the start and end of a range of a module).
+        std::vector<qsizetype> starts = {0};
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (isLineEnd(text[i]) && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+                starts.push_back(i + 1);
+        qsizetype begin = starts[random() % starts.size()], end = starts[random() % starts.size()];
+        if (round % 2 || begin > end) end = text.size();
+        if (begin > end) std::swap(begin, end);
+        QByteArray key;
+        for (int i = int(random() % 4); i > 0; --i) key += pick();
+        key = mapBytes(key, lowerCaseTable());
+
+        std::vector<std::pair<std::string, qsizetype>> expected;
+        const QByteArray range = text.mid(begin, end - begin);
+        for (qsizetype at = 0; at < range.size();) {
+            qsizetype e = at;
+            while (e < range.size() && !isLineEnd(range[e])) ++e;
+            const QByteArray line = range.mid(at, e - at);
+            const qsizetype found = mapBytes(line, lowerCaseTable()).indexOf(key);
+            if (found >= 0) expected.push_back({line.toStdString(), found});
+            at = afterLineEnd(range.constData(), range.size(), e);
+        }
+        const FoldedSearch search(key, lowerCaseTable(), text);
+        std::vector<std::pair<std::string, qsizetype>> got;
+        forEachLineFound(
+            text, begin, end,
+            [&](qsizetype from) {
+                return FoundKey{search.indexIn(text, from), search.size()};
+            },
+            [&](QByteArrayView line, qsizetype at) {
+                got.push_back({line.toByteArray().toStdString(), at});
+            });
+        ASSERT_EQ(got, expected) << "text [" << text.toStdString() << "] from " << begin << " to " << end
+                                 << " key [" << key.toStdString() << "]";
     }
 }

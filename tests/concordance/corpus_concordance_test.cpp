@@ -1,6 +1,7 @@
 // The corpus concordances: their steps around the scan, what a hit is, and what each hit lists.
 #include <random>
 
+#include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/text_file.h"
 #include "concordance/concordance_scan.h"
