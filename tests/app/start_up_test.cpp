@@ -99,6 +99,10 @@ TEST(WebViewStartUp, APageDrawnInTheWebViewLeavesNothingInTheUsersFolders) {
     env.insert(u"XDG_DATA_HOME"_s, home.path() + u"/.local/share"_s);
     env.insert(u"XDG_STATE_HOME"_s, home.path() + u"/.local/state"_s);
     env.insert(QString::fromLatin1(kChild), u"1"_s);
+    // Under the sanitizers the child checks no leaks: Mesa's GL driver, which drawing on the X server
+    // loads, is unloaded before that check runs, so that what it keeps shows as leaks of no known
+    // library. The other web-view tests check the same start-up and view for leaks.
+    env.insert(u"ASAN_OPTIONS"_s, env.value(u"ASAN_OPTIONS"_s) + u":detect_leaks=0"_s);
     const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess child;
     child.setProcessEnvironment(env);
