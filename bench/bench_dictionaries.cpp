@@ -1,19 +1,17 @@
 // The encyclopedia look-ups on full-size files: an ISBE.txt of 30 MB and an FBD.txt of 8 MB, the
 // last article looked up through the window's "ok", against the floor of reading the same file
-// and finding the article's key with a plain byte search (Boyer-Moore-Horspool: glibc's memmem is
-// slow on these files, where every article starts with the key's first bytes).
+// and scanning its bytes once (bench_files.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 
+#include "bench_files.h"
 #include "common/cp1252.h"
 #include "common/file_cache.h"
 #include "common/install_folder.h"
@@ -50,7 +48,6 @@ QString title(int n) { return u"Article"_s + QString::number(n).rightJustified(6
 struct Generated {
     QString path;
     QString lastTitle;
-    QByteArray lastKey;
 };
 std::map<std::string, Generated>& generated() {
     static std::map<std::string, Generated> all;
@@ -70,8 +67,7 @@ void generateIsbe(int megabytes) {
     }
     writeFile(u"ISBE.txt"_s, bytes);
     writeFile(u"liste_ISBE.txt"_s, list);
-    generated()["ISBE"] = {folder() + u"ISBE.txt"_s, title(n),
-                           "\\" + cp1252::encode(title(n).toUpper()) + "\\"};
+    generated()["ISBE"] = {folder() + u"ISBE.txt"_s, title(n)};
 }
 
 void generateFbd(int megabytes) {
@@ -86,7 +82,7 @@ void generateFbd(int megabytes) {
     list += "---\r\n";
     writeFile(u"FBD.txt"_s, bytes);
     writeFile(u"liste_FBD.txt"_s, list);
-    generated()["FBD"] = {folder() + u"FBD.txt"_s, title(n), cp1252::encode(title(n).toUpper())};
+    generated()["FBD"] = {folder() + u"FBD.txt"_s, title(n)};
 }
 
 void BM_LookUp(benchmark::State& state, const char* window) {
@@ -104,13 +100,9 @@ void BM_LookUp(benchmark::State& state, const char* window) {
 }
 
 void BM_Floor(benchmark::State& state, const char* window) {
-    const Generated& g = generated()[window];
+    const QString path = generated()[window].path;
     for (auto _ : state) {
-        QFile in(g.path);
-        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        const std::boyer_moore_horspool_searcher search(g.lastKey.begin(), g.lastKey.end());
-        benchmark::DoNotOptimize(std::search(bytes.begin(), bytes.end(), search));
+        if (!readAndScanOnce(path)) state.SkipWithError("cannot read");
     }
 }
 

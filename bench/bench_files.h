@@ -32,7 +32,11 @@ inline bool readAndScanOnce(const QString& path) {
         "absent";
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = in.readAll();
+    // Read into a buffer of the file's size, as the program reads a file whole: QFile::readAll
+    // reserves more (33.6 MB for a file of 30 MB), past the size that the C allocator keeps for
+    // reuse, so that each read would map and fault in fresh memory.
+    QByteArray bytes(in.size(), Qt::Uninitialized);
+    if (in.read(bytes.data(), bytes.size()) != bytes.size()) return false;
     const void* volatile found =
         memmem(bytes.constData(), size_t(bytes.size()), absent.constData(), size_t(absent.size()));
     (void)found;

@@ -10,9 +10,11 @@ namespace kestrin {
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& fontsDir) {
     // The web view runs as root only without its sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The web view's drawing would otherwise keep compiled shaders in the user's cache folder: the
-    // program writes nothing outside its install folder.
+    // Qt's drawing and the GL driver (Mesa, in this process and in the web engine's helper processes,
+    // which inherit the environment) would otherwise keep compiled shaders in the user's cache folder:
+    // the program writes nothing outside its install folder.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setQuitOnLastWindowClosed(false);
     installFontSubstitutes();

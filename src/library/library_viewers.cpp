@@ -12,8 +12,12 @@ namespace kestrin {
 
 bool bookIsInstalled(const QString& file) {
     if (fileExists(file)) return true;
+    // The path is named as this system writes it: relative to the install folder, with "/".
+    QString shown = file;
+    shown.replace(u'\\', u'/');
+    if (shown.startsWith(u'/')) shown.remove(0, 1);
     MsgBox(
-        u"Ce livre n'est pas installé : le fichier "_s + file + u" est absent du dossier d'installation."_s,
+        u"Ce livre n'est pas installé : le fichier "_s + shown + u" est absent du dossier d'installation."_s,
         vbOKOnly + vbExclamation);
     return false;
 }

@@ -5,8 +5,8 @@
 // How the reference library hands a book or an address to the viewer windows.
 namespace kestrin {
 
-// Whether a book file below the install folder is there; when it is not, a message names it, so
-// that no empty viewer opens.
+// Whether a book file below the install folder is there; when it is not, a message names it
+// (relative to the install folder, with "/"), so that no empty viewer opens.
 bool bookIsInstalled(const QString& file);
 
 // Opens a PDF below the install folder in the PDF viewer: load the window, load the file, turn to

@@ -244,6 +244,14 @@ TEST_F(AncientPagesTest, RowsComeInTheirOrderWithTheirMarkup) {
                                u"href='bhslxx.htm'>BHS/LXX</a>"_s, u"href='lxx.htm'>LXX</a>"_s,
                                u">Vulgate</a>"_s, u">NBS</a>"_s}),
               QString());
+
+    // The study page's Greek verses start with a breathing (the sample's Jean 1:1 and Genèse 1:1),
+    // drawn over the glyph before it: a no-break space in the verse's font holds it, off the "]".
+    EXPECT_TRUE(
+        studyNew.contains(u"NA27</a>]</font> <font size='4' face=\"Bwgrkn\"color='black'>&nbsp;VEn "_s))
+        << studyNew.toStdString();
+    EXPECT_TRUE(studyOld.contains(u"LXX</a>] <font size='4' face=\"Bwgrkn\">&nbsp;VEn "_s))
+        << studyOld.toStdString();
 }
 
 // A verse missing from tm.txt gives an empty TM row, not the text the box held before; a missing

@@ -80,7 +80,9 @@ TEST_F(ParallelVersionPageTest, VersesAndTheTmnReferenceAreEscaped) {
 }
 
 // The real web view: the TMN link of the French page runs the start folder's LookUp script.
-TEST_F(ParallelVersionPageTest, TheTmnLinkRunsTheLookUpScript) {
+class ParallelVersionWebViewTest : public ParallelVersionPageTest {};
+
+TEST_F(ParallelVersionWebViewTest, TheTmnLinkRunsTheLookUpScript) {
     setWebViewFactory({});
     FrmConcord& w = concord();
     auto* view = dynamic_cast<QtWebView*>(w.ctlResultat);

@@ -389,7 +389,7 @@ TEST_F(GrammarWindowTest, AMissingPdfIsNamedAndOpensNoViewer) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(
         dialogs.shown()[0].prompt,
-        u"Ce livre n'est pas installé : le fichier \\ref\\GG\\gg.pdf est absent du dossier d'installation."_s);
+        u"Ce livre n'est pas installé : le fichier ref/GG/gg.pdf est absent du dossier d'installation."_s);
     EXPECT_EQ(viewerCalls(), QStringList());
     EXPECT_FALSE(frmPDF.exists());
 

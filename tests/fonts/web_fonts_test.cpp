@@ -40,7 +40,7 @@ int inkPixels(const QImage& img) {
 
 }  // namespace
 
-TEST(WebFonts, PagesDrawTheGreekCodingWithOurFont) {
+TEST(WebViewFonts, PagesDrawTheGreekCodingWithOurFont) {
     test::InstallTree tree;
     const QImage greek = renderPage(tree, "Bwgrkn");
     const QImage latin = renderPage(tree, "DejaVu Sans");

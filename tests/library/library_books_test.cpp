@@ -300,7 +300,8 @@ void installEveryBook(InstallTree& tree) {
     for (const DjVuCase& c : kDjVuCases) tree.write(QString::fromUtf8(c.file), "AT&TFORM");
 }
 
-// Every item whose book the install folder lacks names the file and opens no viewer.
+// Every item whose book the install folder lacks names the file (relative to the install folder,
+// with "/") and opens no viewer.
 TEST_F(LibraryBooksTest, AMissingBookIsNamedAndOpensNoViewer) {
     std::vector<std::pair<QString, QString>> items;  // item, file
     for (std::span<const PdfCase> cases : kPdfCatalogues)
@@ -316,7 +317,8 @@ TEST_F(LibraryBooksTest, AMissingBookIsNamedAndOpensNoViewer) {
         dialogs.answer(vbOK);
         choose(item);
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].prompt, u"Ce livre n'est pas installé : le fichier "_s + file +
+        const QString shown = file.mid(1).replace(u'\\', u'/');
+        EXPECT_EQ(dialogs.shown()[0].prompt, u"Ce livre n'est pas installé : le fichier "_s + shown +
                                                  u" est absent du dossier d'installation."_s);
         EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly + vbExclamation);
         EXPECT_FALSE(frmPDF.exists());
@@ -336,7 +338,13 @@ TEST_F(LibraryBooksTest, AMissingBookLeavesTheOpenViewerAsItWas) {
     dialogs.answer(vbOK);
     choose(u"mnuBoxus"_s);
     choose(u"mnuMerk"_s);
-    EXPECT_EQ(dialogs.shown().size(), 2u);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(
+        dialogs.shown()[0].prompt,
+        u"Ce livre n'est pas installé : le fichier ref/boxus/boxus.pdf est absent du dossier d'installation."_s);
+    EXPECT_EQ(
+        dialogs.shown()[1].prompt,
+        u"Ce livre n'est pas installé : le fichier ref/djvu/Merk.djvu est absent du dossier d'installation."_s);
     EXPECT_EQ(viewerCalls(), QStringList());
     EXPECT_TRUE(frmPDF->Visible());
     EXPECT_EQ(frmPDF->Caption(), u"A. Souter - A Pocket Lexicon to the Greek New Testament"_s);

@@ -91,12 +91,12 @@ TEST_F(PassageDocumentsTest, JosephusOpensThePdfAtTheFirstPageOfTheWork) {
 // An edition the install folder lacks is named in a message and opens no empty viewer.
 TEST_F(PassageDocumentsTest, AMissingEditionIsNamedAndOpensNoViewer) {
     struct Case {
-        QString version, book, file;
+        QString version, book, file;  // the file as the message names it
         std::vector<int> answers;
     };
     const Case cases[] = {
-        {u"APF-F"_s, u"Genèse"_s, u"\\modules\\APF\\PeresAposto.pdf"_s, {vbYes, vbOK}},
-        {u"Flavius Josèphe - Fr"_s, u"Guerre des Juifs"_s, u"\\modules\\JOS\\jof.pdf"_s, {vbOK}},
+        {u"APF-F"_s, u"Genèse"_s, u"modules/APF/PeresAposto.pdf"_s, {vbYes, vbOK}},
+        {u"Flavius Josèphe - Fr"_s, u"Guerre des Juifs"_s, u"modules/JOS/jof.pdf"_s, {vbOK}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version.toStdString());
