@@ -92,6 +92,11 @@ private:
 // Windows-1252 bytes of a text (test sources are UTF-8).
 QByteArray ansi(const QString& text);
 
+// Waits until the file at `path` has a status-change time more than three seconds old, as the
+// kept files need (common/file_cache.h). A test cannot set that time; it dates the modification
+// time back itself.
+void waitUntilSettled(const QString& path);
+
 // A base fixture: scripted dialogs cleared, services recorded, every window reset.
 class WindowTest : public ::testing::Test {
 protected:
