@@ -141,6 +141,26 @@ void WindowTest::TearDown() {
     dialogs.clear();
 }
 
+namespace {
+LogRecorder*& currentLogRecorder() {
+    static LogRecorder* recorder = nullptr;
+    return recorder;
+}
+}  // namespace
+
+LogRecorder::LogRecorder() {
+    currentLogRecorder() = this;
+    previous_ =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& m) {
+            currentLogRecorder()->logged.push_back({type, QString::fromUtf8(context.category), m});
+        });
+}
+
+LogRecorder::~LogRecorder() {
+    qInstallMessageHandler(previous_);
+    currentLogRecorder() = nullptr;
+}
+
 void waitUntilSettled(const QString& path) {
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
