@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
         }
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, &m)->Unit(benchmark::kMillisecond);
     }
+    waitUntilModulesSettled();
     benchmark::Initialize(&argc, argv);
     ConcordanceRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,7 @@
 #pragma once
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -11,9 +12,15 @@
 #include <cstring>
 #include <ctime>
 
+// When the last module was written (its status-change time, which cannot be dated back).
+inline time_t& lastModuleWritten() {
+    static time_t written = 0;
+    return written;
+}
+
 // Writes a generated module below the install folder and dates it an hour back, as an installed
-// module is: a file modified within the last seconds is never kept in memory between two reads
-// (common/file_cache.h), and a benchmark should see what a user's search sees.
+// module is: a file modified or changed within the last seconds is never kept in memory between two
+// reads (common/file_cache.h), and a benchmark should see what a user's search sees.
 inline void writeInstalledModule(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile out(path);
@@ -22,6 +29,13 @@ inline void writeInstalledModule(const QString& path, const QByteArray& bytes) {
     const time_t anHourAgo = std::time(nullptr) - 3600;
     const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
     if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) std::abort();
+    lastModuleWritten() = std::time(nullptr);
+}
+
+// Waits until the modules written are settled as installed ones are: their status-change times,
+// set when they were written, more than three seconds old (a few seconds, once per program).
+inline void waitUntilModulesSettled() {
+    while (std::time(nullptr) <= lastModuleWritten() + 3) ::usleep(100 * 1000);
 }
 
 // The floor of a whole-text path: the file read whole and its bytes scanned once for a key it does

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setInstallFolder(installDir()->path());
     generate();
+    waitUntilModulesSettled();
     frmBible->cboversion->setText(u"NA27"_s);
     const struct {
         const char* name;

@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setInstallFolder(installDir()->path());
     generate();
+    waitUntilModulesSettled();
     frmBible->cboversion->setText(u"LSG"_s);
     static const SearchCase searches[] = {
         {"LSG/exact phrase", "LSG", Kind::ExactPhrase, false, "le faucon", false},

@@ -73,7 +73,11 @@ void record(const struct stat& st, const QByteArray& bytes, const timespec& read
     c.files.remove_if([&](const Kept& k) {
         return k.identity.device == identity.device && k.identity.inode == identity.inode;
     });
-    const bool settled = st.st_mtim.tv_sec + kSettledSeconds < readStart.tv_sec;
+    // Both times must be settled: a writer may set the modification time back (a copy that keeps
+    // the original's times), and the status-change time, which it cannot set, may come from a
+    // coarse clock (ext2), so that two writes a few milliseconds apart leave it as it was.
+    const bool settled = st.st_mtim.tv_sec + kSettledSeconds < readStart.tv_sec &&
+                         st.st_ctim.tv_sec + kSettledSeconds < readStart.tv_sec;
     if (!settled || bytes.size() != qsizetype(st.st_size) || bytes.size() < kMinBytes ||
         bytes.size() > kMaxBytes)
         return;

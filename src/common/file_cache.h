@@ -9,9 +9,10 @@
 // not read from disk a second time (a search, then the load of its first hit, read the same text).
 //
 // A kept file serves a read only while the file at the path is the same: same device and inode, same
-// size, same modification and status-change times to the nanosecond. A file whose modification time
-// is within a few seconds of the read is not kept, since a file system may keep its times to a clock
-// tick or to two seconds, and a later write within that time would leave them as they were. Files
+// size, same modification and status-change times to the nanosecond. A file is kept only once both
+// times are more than three seconds older than the read: a file system may keep its times to a
+// clock tick or to two seconds, so a later write within that time could leave them as they were,
+// and a write may set the modification time back while the status-change time stays recent. Files
 // under 64 KiB are cheaper to read again than to keep. At most four files and 32 MB are kept; the
 // file used longest ago goes first.
 namespace kestrin::file_cache {

@@ -51,7 +51,7 @@ void appendRecord(const QString& path, const QString& record) {
     // lets the last byte be checked.
     const int fd =
         ::open(native.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError(path, u"cannot open"_s);
+    if (fd < 0) throw FileError(path, u"cannot open"_s, errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -64,23 +64,26 @@ void appendRecord(const QString& path, const QString& record) {
     if (last != '\n') bytes = "\r\n";
     bytes += cp1252::encode(record);
     struct stat after;
+    errno = 0;  // stays 0 when no call failed (a size that does not add up)
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &after) == 0 &&
                          after.st_size == st.st_size + bytes.size();
     if (!written) {
+        const int reason = errno;
         const bool cut = ::ftruncate(fd, st.st_size) == 0;
         ::close(fd);
         if (!existed && cut) ::unlink(native.constData());
-        throw FileError(path,
-                        cut ? u"cannot write"_s : u"cannot write, and the file could not be cut back"_s);
+        throw FileError(path, cut ? u"cannot write"_s : u"cannot write, and the file could not be cut back"_s,
+                        reason);
     }
     if (::close(fd) != 0) {
+        const int reason = errno;
         // The bytes may not have reached the disk: take the record back out.
         const int again = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (again >= 0) {
             [[maybe_unused]] const int cut = ::ftruncate(again, st.st_size);  // reported below either way
             ::close(again);
         }
-        throw FileError(path, u"cannot write"_s);
+        throw FileError(path, u"cannot write"_s, reason);
     }
 }
 

@@ -84,7 +84,7 @@ void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Re
     const qsizetype slash = native.lastIndexOf('/');
     QByteArray temp = native.left(slash + 1) + '.' + native.mid(slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw FileError(path, u"cannot open"_s);
+    if (fd < 0) throw FileError(path, u"cannot open"_s, errno);
     mode_t mode = 0644;
     struct stat st;
     const bool exists = ::lstat(native.constData(), &st) == 0;
@@ -92,8 +92,9 @@ void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Re
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || !replaceWith(temp, native, exists ? &st : nullptr, how)) {
+        const int reason = errno;
         ::unlink(temp.constData());
-        throw FileError(path, u"cannot write"_s);
+        throw FileError(path, u"cannot write"_s, reason);
     }
 }
 
@@ -104,7 +105,7 @@ QByteArray readWhole(const QString& path, const QByteArray& native) {
     timespec readStart{};
     ::clock_gettime(CLOCK_REALTIME, &readStart);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileError(path, u"cannot open"_s);
+    if (fd < 0) throw FileError(path, u"cannot open"_s, errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -123,8 +124,9 @@ QByteArray readWhole(const QString& path, const QByteArray& native) {
         const ssize_t n = ::read(fd, out.data() + filled, size_t(out.size() - filled));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            const int reason = errno;
             ::close(fd);
-            throw FileError(path, u"cannot read"_s);
+            throw FileError(path, u"cannot read"_s, reason);
         }
         if (n == 0) break;
         filled += n;

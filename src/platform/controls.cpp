@@ -40,11 +40,13 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-void fire(const Handler& h) {
-    if (h) runStep(h);
+// The helpers that run a control's handler pass on where they were called from, which names the
+// control's event in a fault's log.
+void fire(const Handler& h, StepSite where = StepSite::here()) {
+    if (h) runStep(h, where);
 }
 
-void fireMouse(const MouseHandler& h, QMouseEvent* e) {
+void fireMouse(const MouseHandler& h, QMouseEvent* e, StepSite where = StepSite::here()) {
     if (!h) return;
     int button = e->button() == Qt::LeftButton     ? 1
                  : e->button() == Qt::RightButton  ? 2
@@ -55,11 +57,11 @@ void fireMouse(const MouseHandler& h, QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     QPoint p = e->position().toPoint();
-    runStep([&] { h(button, shift, toTwips(p.x()), toTwips(p.y())); });
+    runStep([&] { h(button, shift, toTwips(p.x()), toTwips(p.y())); }, where);
 }
 
 // A move reports the buttons held down rather than one button.
-void fireMouseMove(const MouseHandler& h, QMouseEvent* e) {
+void fireMouseMove(const MouseHandler& h, QMouseEvent* e, StepSite where = StepSite::here()) {
     if (!h) return;
     int buttons = 0;
     if (e->buttons() & Qt::LeftButton) buttons |= 1;
@@ -70,7 +72,7 @@ void fireMouseMove(const MouseHandler& h, QMouseEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
     QPoint p = e->position().toPoint();
-    runStep([&] { h(buttons, shift, toTwips(p.x()), toTwips(p.y())); });
+    runStep([&] { h(buttons, shift, toTwips(p.x()), toTwips(p.y())); }, where);
 }
 
 // The KeyAscii of a key press, or -1 when the key produces no character (arrows, Delete...).
@@ -100,12 +102,13 @@ int keyAsciiOf(const QKeyEvent* e) {
 // Runs the KeyPress handler. Returns false when the key goes on unchanged; otherwise it has been
 // handled here: discarded (KeyAscii set to 0), or replaced by the character of the new KeyAscii,
 // which `deliver` hands to the control.
-bool handleKeyPress(const KeyPressHandler& h, QKeyEvent* e, const std::function<void(QKeyEvent*)>& deliver) {
+bool handleKeyPress(const KeyPressHandler& h, QKeyEvent* e, const std::function<void(QKeyEvent*)>& deliver,
+                    StepSite where = StepSite::here()) {
     if (!h) return false;
     const int ascii = keyAsciiOf(e);
     if (ascii < 0) return false;
     int k = ascii;
-    runStep([&] { h(k); });
+    runStep([&] { h(k); }, where);
     if (k == 0) {
         e->accept();
         return true;

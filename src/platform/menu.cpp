@@ -69,7 +69,7 @@ void MenuItem::addSeparator() {
 }
 
 void MenuItem::click() {
-    if (Click) runStep(Click);
+    if (Click) runStep(name(), Click);
 }
 
 void MenuItem::popup(const QPoint& globalPos) {

@@ -10,9 +10,11 @@
 #include <QTextDocument>
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/menu.h"
 #include "support/test_env.h"
 
 using namespace Qt::StringLiterals;
@@ -339,6 +341,40 @@ TEST_F(ControlsTest, TypingRunsKeyPressThenChange) {
     QTest::keyClick(frmProbe->box, Qt::Key_Backspace);
     EXPECT_EQ(keys.back(), 8);
     EXPECT_EQ(frmProbe->box->Text(), "1");
+}
+
+// A handler that throws anything but a file error is a fault of the program: it is logged with the
+// menu item's name or the control's event, and the control carries on as before.
+TEST_F(ControlsTest, AFaultInAHandlerIsLoggedWithWhereItRan) {
+    MenuItem item(u"mnuFaute"_s, u"Faute"_s, false, frmProbe.get());
+    item.Click = [] { throw std::logic_error("menu fault"); };
+    frmProbe->label->Click = [] { throw std::logic_error("label fault"); };
+    frmProbe->box->KeyPress = [](int&) { throw std::logic_error("key fault"); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString step;   // how the message names the step
+        QString fault;  // its end: the function the step runs in and the exception's text
+    } cases[] = {
+        {"a menu item's command", [&] { item.click(); }, u"step mnuFaute at "_s,
+         u"(click) failed: menu fault"_s},
+        // The control's event, not the helper that runs its handler.
+        {"a click on a label", [] { QTest::mouseClick(frmProbe->label, Qt::LeftButton); }, u"controls.cpp:"_s,
+         u"(mouseReleaseEvent) failed: label fault"_s},
+        {"a key typed in a box", [] { QTest::keyClick(frmProbe->box, 'a'); }, u"controls.cpp:"_s,
+         u"(keyPressEvent) failed: key fault"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LogRecorder log;
+        c.act();
+        ASSERT_EQ(log.logged.size(), 1u);
+        const QString& m = log.logged[0].message;
+        EXPECT_TRUE(m.contains(c.step)) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(c.fault)) << m.toStdString();
+    }
+    // The key went on into the box, as when its handler leaves it unchanged.
+    EXPECT_EQ(frmProbe->box->Text(), u"a"_s);
 }
 
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {

@@ -273,6 +273,7 @@ TEST_F(SearchWindowTest, ASearchAndTheLoadOfItsFirstHitReadTheTextOnce) {
     const time_t anHourAgo = std::time(nullptr) - 3600;
     const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    waitUntilSettled(path);
     file_cache::clear();
 
     FrmRecherche& w = window();

@@ -1,8 +1,12 @@
 #include "support/test_env.h"
 
+#include <sys/stat.h>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <ctime>
 
 #include "common/cp1252.h"
 #include "common/install_folder.h"
@@ -135,6 +139,32 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     FormHandleBase::resetAll();
     dialogs.clear();
+}
+
+namespace {
+LogRecorder*& currentLogRecorder() {
+    static LogRecorder* recorder = nullptr;
+    return recorder;
+}
+}  // namespace
+
+LogRecorder::LogRecorder() {
+    currentLogRecorder() = this;
+    previous_ =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& m) {
+            currentLogRecorder()->logged.push_back({type, QString::fromUtf8(context.category), m});
+        });
+}
+
+LogRecorder::~LogRecorder() {
+    qInstallMessageHandler(previous_);
+    currentLogRecorder() = nullptr;
+}
+
+void waitUntilSettled(const QString& path) {
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    while (std::time(nullptr) <= st.st_ctim.tv_sec + 3) QThread::msleep(100);
 }
 
 }  // namespace kestrin::test

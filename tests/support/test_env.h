@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -91,6 +93,27 @@ private:
 
 // Windows-1252 bytes of a text (test sources are UTF-8).
 QByteArray ansi(const QString& text);
+
+// Records the messages logged through Qt while it lives, in place of their output.
+class LogRecorder {
+public:
+    struct Logged {
+        QtMsgType type;
+        QString category;
+        QString message;
+    };
+    LogRecorder();
+    ~LogRecorder();
+    std::vector<Logged> logged;
+
+private:
+    QtMessageHandler previous_;
+};
+
+// Waits until the file at `path` has a status-change time more than three seconds old, as the
+// kept files need (common/file_cache.h). A test cannot set that time; it dates the modification
+// time back itself.
+void waitUntilSettled(const QString& path);
 
 // A base fixture: scripted dialogs cleared, services recorded, every window reset.
 class WindowTest : public ::testing::Test {

@@ -1,0 +1,122 @@
+// A step that fails on a file error stays silent: the windows' own messages say what the user needs.
+// Any other exception is a fault of the program: logged once through the program's category with
+// the step and the exception's text, and the caller carries on. A file error's message carries the
+// system's reason, for that log.
+#include "common/file_error.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+#include "common/record_append.h"
+#include "common/text_file.h"
+#include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace kestrin;
+using kestrin::test::InstallTree;
+using kestrin::test::LogRecorder;
+
+namespace {
+
+QString reason(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
+
+}  // namespace
+
+TEST(StepFaults, AFaultOfTheProgramIsLoggedOnceAFileErrorIsNot) {
+    InstallTree tree;
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool completes;
+        const char* logged;  // the text of the one message logged, or nullptr: nothing logged
+    } cases[] = {
+        {"a step that completes", [] {}, true, nullptr},
+        {"a file error", [] { throw FileError(u"\\x.txt"_s, u"cannot open"_s, ENOENT); }, false, nullptr},
+        {"a missing file read", [] { TextFile(u"\\missing.txt"_s); }, false, nullptr},
+        {"a logic error", [] { throw std::logic_error("index past the end"); }, false, "index past the end"},
+        // The inner step logs it and carries on; the outer step completes and logs nothing more.
+        {"a fault in a step within a step", [] { runStep([] { throw std::out_of_range("row 12 of 3"); }); },
+         true, "row 12 of 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        LogRecorder log;
+        EXPECT_EQ(runStep(c.run), c.completes);
+        if (!c.logged) {
+            EXPECT_TRUE(log.logged.empty()) << log.logged.front().message.toStdString();
+            continue;
+        }
+        ASSERT_EQ(log.logged.size(), 1u);
+        EXPECT_EQ(log.logged[0].category, u"kestrin"_s);
+        EXPECT_EQ(log.logged[0].type, QtCriticalMsg);
+        EXPECT_TRUE(log.logged[0].message.endsWith(u" failed: "_s + QString::fromUtf8(c.logged)))
+            << log.logged[0].message.toStdString();
+    }
+}
+
+TEST(StepFaults, TheLogNamesTheStep) {
+    LogRecorder log;
+    // Unnamed: where runStep is called, and the function it is called in.
+    const int line = __LINE__ + 1;
+    runStep([] { throw std::logic_error("fault"); });
+    // Named by its caller.
+    runStep(u"mnuEssai"_s, [] { throw std::logic_error("fault"); });
+    ASSERT_EQ(log.logged.size(), 2u);
+    const QString unnamed = log.logged[0].message, named = log.logged[1].message;
+    EXPECT_TRUE(unnamed.startsWith(u"step at "_s)) << unnamed.toStdString();
+    EXPECT_TRUE(unnamed.contains(u"file_error_test.cpp:"_s + QString::number(line) + u" (TestBody)"_s))
+        << unnamed.toStdString();
+    EXPECT_TRUE(named.startsWith(u"step mnuEssai at "_s)) << named.toStdString();
+    EXPECT_TRUE(named.endsWith(u") failed: fault"_s)) << named.toStdString();
+}
+
+TEST(FileErrors, CarryTheSystemsReason) {
+    InstallTree tree;
+    QDir(tree.root()).mkpath(u"adir"_s);
+    tree.write(u"lex/mine.txt"_s, "one\r\n");
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        QString message;
+    } cases[] = {
+        {"a missing file read", [] { TextFile(u"\\missing.txt"_s); },
+         u"cannot open: \\missing.txt: "_s + reason(ENOENT)},
+        {"a write into a missing folder", [] { writeText(u"\\nofolder\\x.txt"_s, u"x"_s); },
+         u"cannot open: \\nofolder\\x.txt: "_s + reason(ENOENT)},
+        {"an append the disk refuses",
+         [] {
+             setRecordWriterForTests([](int, const char*, long) {
+                 errno = ENOSPC;
+                 return -1L;
+             });
+             appendRecord(u"\\lex\\mine.txt"_s, u"two"_s);
+         },
+         u"cannot write: \\lex\\mine.txt: "_s + reason(ENOSPC)},
+        // No call failed: there is no reason to give.
+        {"a folder read", [] { TextFile(u"\\adir"_s); }, u"not a regular file: \\adir"_s},
+        {"an append that writes nothing",
+         [] {
+             setRecordWriterForTests([](int, const char*, long) { return 0L; });
+             appendRecord(u"\\lex\\mine.txt"_s, u"two"_s);
+         },
+         u"cannot write: \\lex\\mine.txt"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errno = EACCES;  // a reason left over from an earlier call is not this failure's
+        try {
+            c.fail();
+            ADD_FAILURE() << "no file error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message.toStdString());
+        }
+        setRecordWriterForTests({});
+    }
+    EXPECT_EQ(tree.read(u"lex/mine.txt"_s), QByteArray("one\r\n"));
+}
