@@ -1,10 +1,6 @@
 #include "common/html_page.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include "common/file_error.h"
-#include "common/install_folder.h"
+#include "common/cp1252.h"
 #include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
@@ -51,13 +47,6 @@ QString scriptString(const QString& value) {
     return out;
 }
 
-void writePage(const QString& path, const QString& page) {
-    const QString real = resolveWritePath(path);
-    if (real.isEmpty()) throw FileError(path, u"path or folder outside the install folder"_s);
-    QDir().mkpath(QFileInfo(real).absolutePath());
-    // As a channel file: under a temporary name beside it, renamed over the old page or over a
-    // link at its place, never written through one.
-    writeText(path, page);
-}
+void writePage(const QString& path, const QString& page) { writeCreatingFolders(path, cp1252::encode(page)); }
 
 }  // namespace kestrin::html

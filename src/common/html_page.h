@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 
@@ -19,7 +20,8 @@ QString scriptString(const QString& value);
 // Writes a page below the install folder whole, in Windows-1252, as a channel file is written:
 // under a temporary name beside it, then renamed over the old page, so a viewer never reads half a
 // page and a symbolic link at the page's place is replaced, not written through. Creates the
-// page's folder when it is missing; a folder that is really outside the install folder is refused.
+// page's folder when it is missing (through folder descriptors, as the writes of text_file.h reach
+// their folder); a folder that is really outside the install folder is refused (WriteRefused).
 // Throws FileError.
 void writePage(const QString& path, const QString& page);
 
