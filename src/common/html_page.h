@@ -25,4 +25,18 @@ QString scriptString(const QString& value);
 // Throws FileError.
 void writePage(const QString& path, const QString& page);
 
+// A page written for a view to show: its address (the install folder and the page's path), and,
+// when it could not be written there because its folder lies outside the install folder (a module
+// folder on another disk), its bytes, for the view to be given them at that address instead.
+struct PageToShow {
+    QString address;
+    bool written = false;
+    QByteArray bytes;  // the page's bytes when it was not written
+};
+
+// Writes a page as writePage does; `path` is relative to the install folder ("\modules\TC\x.htm").
+// A page refused because its folder lies outside the install folder comes back unwritten with its
+// bytes; any other failure throws FileError.
+PageToShow writePageToShow(const QString& path, const QString& page);
+
 }  // namespace kestrin::html

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <optional>
 
 #include "common/cp1252.h"
@@ -123,6 +126,19 @@ void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Re
     const WriteFolder folder(path, folders);
     throwUnlessOpen(folder, path);
     writeWholeIn(folder.fd(), folder.name(), bytes, how, path);
+}
+
+// Channel files whose last write was refused (their folder lies outside the install folder), by
+// resolved path: the bytes that write held, for the steps that read the file back (channelBytes).
+struct KeptChannels {
+    std::mutex lock;
+    QHash<QByteArray, QByteArray> bytes;
+    std::atomic<bool> any{false};
+};
+
+KeptChannels& keptChannels() {
+    static KeptChannels kept;
+    return kept;
 }
 
 // Reads a regular file whole. Anything else (a folder, a named pipe, a device) cannot be read: it
@@ -266,7 +282,34 @@ QStringList splitFields(QByteArrayView bytes) {
 }
 
 void writeChannel(const QString& path, const QString& text) {
-    writeWhole(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange);
+    const QByteArray bytes = cp1252::encode(text + u"\r\n"_s);
+    KeptChannels& kept = keptChannels();
+    try {
+        writeWhole(path, bytes, Replacing::Exchange);
+    } catch (const WriteRefused&) {
+        if (const QByteArray native = resolveNativePath(path); !native.isEmpty()) {
+            const std::lock_guard guard(kept.lock);
+            kept.bytes.insert(native, bytes);
+            kept.any = true;
+        }
+        throw;
+    }
+    if (kept.any) {
+        const QByteArray native = resolveNativePath(path);
+        const std::lock_guard guard(kept.lock);
+        kept.bytes.remove(native);
+        kept.any = !kept.bytes.isEmpty();
+    }
+}
+
+QByteArray channelBytes(const QString& path) {
+    KeptChannels& kept = keptChannels();
+    if (kept.any) {
+        const QByteArray native = resolveNativePath(path);
+        const std::lock_guard guard(kept.lock);
+        if (const auto it = kept.bytes.constFind(native); it != kept.bytes.cend()) return *it;
+    }
+    return TextFile(path).bytes();
 }
 
 QStringList linesThroughChannel(const QString& path, const QString& text) {

@@ -119,8 +119,15 @@ void forEachFieldOf(QByteArrayView bytes, F&& f) {
 // The decoded fields of `bytes`.
 QStringList splitFields(QByteArrayView bytes);
 
-// Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError.
+// Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError. A channel
+// file whose folder lies outside the install folder (a module folder on another disk) is not
+// written: its bytes are kept in memory in its place until a later write of it succeeds, and
+// WriteRefused is thrown.
 void writeChannel(const QString& path, const QString& text);
+
+// The bytes of a channel file as its last write left them: those kept in memory when that write was
+// refused, else the file's own. Throws FileError when the file cannot be read.
+QByteArray channelBytes(const QString& path);
 
 // Writes `text` to a scratch channel file and reads its lines back. When the file cannot be
 // written or read, the lines of `text` itself, never what the file held before.
