@@ -1,9 +1,6 @@
 #include "common/html_page.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include "common/file_error.h"
+#include "common/cp1252.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 
@@ -51,13 +48,19 @@ QString scriptString(const QString& value) {
     return out;
 }
 
-void writePage(const QString& path, const QString& page) {
-    const QString real = resolveWritePath(path);
-    if (real.isEmpty()) throw FileError(path, u"path or folder outside the install folder"_s);
-    QDir().mkpath(QFileInfo(real).absolutePath());
-    // As a channel file: under a temporary name beside it, renamed over the old page or over a
-    // link at its place, never written through one.
-    writeText(path, page);
+void writePage(const QString& path, const QString& page) { writeCreatingFolders(path, cp1252::encode(page)); }
+
+PageToShow writePageToShow(const QString& path, const QString& page) {
+    PageToShow shown;
+    shown.address = installPath(path);
+    const QByteArray bytes = cp1252::encode(page);
+    try {
+        writeCreatingFolders(path, bytes);
+        shown.written = true;
+    } catch (const WriteRefused&) {
+        shown.bytes = bytes;
+    }
+    return shown;
 }
 
 }  // namespace kestrin::html

@@ -1,14 +1,17 @@
 #include "common/install_folder.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdlib>
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -96,27 +99,111 @@ QByteArray resolveNativePath(const QString& path) {
     return current;
 }
 
+namespace {
+
+// Opens a folder below `root` with openat2(RESOLVE_BENEATH): a symbolic link on the way is followed
+// only while it stays below root, and an absolute one not at all. -1 with errno set on failure:
+// EXDEV for a folder that would leave root, ENOSYS on a kernel without openat2 (glibc has no
+// wrapper for it).
+int openBeneath(int root, const QByteArray& relative) {
+    open_how how{};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH;
+    // EAGAIN: something was renamed on the system while a ".." of a link was followed; the kernel
+    // asks for another try.
+    for (int tries = 0;; ++tries) {
+        const long fd = ::syscall(SYS_openat2, root, relative.constData(), &how, sizeof how);
+        if (fd >= 0) return int(fd);
+        if (errno != EAGAIN || tries == 8) return -1;
+    }
+}
+
+// Opens `folder` below root, making each folder of it that is missing: a folder is made in its
+// parent as reached beneath root, then reached beneath root itself in turn.
+int createBeneath(int root, const QByteArray& folder) {
+    int parent = root;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype slash = folder.indexOf('/', from);
+        const QByteArray prefix = slash < 0 ? folder : folder.left(slash);
+        int fd = openBeneath(root, prefix);
+        if (fd < 0 && errno == ENOENT) {
+            const QByteArray name = prefix.mid(from);
+            if (::mkdirat(parent, name.constData(), 0777) == 0 || errno == EEXIST)
+                fd = openBeneath(root, prefix);
+        }
+        const int error = errno;
+        if (parent != root) ::close(parent);
+        errno = error;
+        if (fd < 0 || slash < 0) return fd;
+        parent = fd;
+        from = slash + 1;
+    }
+}
+
+int openInstallFolder(const QByteArray& root) {
+    return ::open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+}  // namespace
+
+WriteFolder::WriteFolder(const QString& path, Folders folders) : native_(resolveNativePath(path)) {
+    if (native_.isEmpty()) {
+        error_ = EXDEV;
+        return;
+    }
+    // The resolved path is the install folder, "/", then the parts below it.
+    const QByteArray root = QFile::encodeName(normalizedFolder());
+    if (native_.size() <= root.size() + 1) {
+        error_ = EISDIR;  // the install folder itself
+        return;
+    }
+    const QByteArray relative = native_.mid(root.size() + 1);
+    const qsizetype slash = relative.lastIndexOf('/');
+    name_ = relative.mid(slash + 1);
+    const int rootFd = openInstallFolder(root);
+    if (rootFd < 0 || slash < 0) {
+        fd_ = rootFd;
+        error_ = rootFd < 0 ? errno : 0;
+        return;
+    }
+    const QByteArray folder = relative.left(slash);
+    fd_ = openBeneath(rootFd, folder);
+    if (fd_ < 0 && errno == ENOENT && folders == Folders::Created) fd_ = createBeneath(rootFd, folder);
+    error_ = fd_ < 0 ? errno : 0;
+    ::close(rootFd);
+}
+
+WriteFolder::~WriteFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 QByteArray resolveNativeWritePath(const QString& path) {
-    const QByteArray native = resolveNativePath(path);
-    if (native.isEmpty()) return {};
-    char* realRoot = ::realpath(QFile::encodeName(normalizedFolder()).constData(), nullptr);
-    if (!realRoot) return {};
-    const QByteArray root(realRoot);
-    ::free(realRoot);
-    // The nearest folder on the way that exists, with every link in it followed.
-    QByteArray folder = native.left(native.lastIndexOf('/'));
-    QByteArray real;
-    while (!folder.isEmpty()) {
-        if (char* r = ::realpath(folder.constData(), nullptr)) {
-            real = r;
-            ::free(r);
+    const WriteFolder folder(path, WriteFolder::Folders::Existing);
+    if (folder.isOpen()) return folder.native();
+    if (folder.error() != ENOENT) return {};
+    // A folder still to be made: judged by the nearest one on the way that exists.
+    const QByteArray root = QFile::encodeName(normalizedFolder());
+    QByteArray relative = folder.native().mid(root.size() + 1);
+    const int rootFd = openInstallFolder(root);
+    if (rootFd < 0) return {};
+    bool inside = false;
+    while (true) {
+        const qsizetype slash = relative.lastIndexOf('/');
+        if (slash < 0) {
+            inside = true;
             break;
         }
-        if (errno != ENOENT) return {};
-        folder.truncate(folder.lastIndexOf('/'));
+        relative.truncate(slash);
+        const int fd = openBeneath(rootFd, relative);
+        if (fd >= 0) ::close(fd);
+        if (fd >= 0 || errno != ENOENT) {
+            inside = fd >= 0;
+            break;
+        }
     }
-    const bool inside = real == root || real.startsWith(root == "/" ? root : root + '/');
-    return inside ? native : QByteArray();
+    ::close(rootFd);
+    return inside ? folder.native() : QByteArray();
 }
 
 QString resolveWritePath(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 
 namespace kestrin {
 
@@ -26,11 +27,47 @@ QString resolvePath(const QString& path);
 QByteArray resolveNativePath(const QString& path);
 
 // The path of a file to write (resolveNativePath's form), or empty when the write must be refused:
-// the path itself is refused, or the folder the file lies in is really elsewhere (a folder on the
-// way is a symbolic link to a place outside the install folder). Folders still to be created are
-// judged by the nearest one that exists. The file's own name is not followed: the writers replace
-// or refuse a link there. Reads follow links; only writes are held inside.
+// the path itself is refused, or its folder cannot be reached beneath the install folder (see
+// WriteFolder). Folders still to be created are judged by the nearest one that exists. The file's
+// own name is not followed: the writers replace or refuse a link there. Reads follow links; only
+// writes are held inside.
 QByteArray resolveNativeWritePath(const QString& path);
 QString resolveWritePath(const QString& path);
+
+// The folder a file below the install folder is written in, held open, and the file's name in it
+// (the bytes the file system holds). The path is resolved first (resolveNativePath: names matched
+// without regard to case); its folder is then opened from a descriptor of the install folder with
+// openat2(RESOLVE_BENEATH), so a symbolic link on the way is followed only while it stays inside:
+// a relative link that leaves the install folder and any absolute link (even one that points
+// inside) make the folder unreachable. Every later step names the file relative to this folder's
+// descriptor, so a folder swapped for a link meanwhile cannot send the write elsewhere.
+class WriteFolder {
+public:
+    enum class Folders {
+        Existing,  // the folder must exist
+        Created,   // missing folders are made, each reached beneath the install folder in turn
+    };
+    WriteFolder(const QString& path, Folders folders);
+    WriteFolder(const WriteFolder&) = delete;
+    WriteFolder& operator=(const WriteFolder&) = delete;
+    ~WriteFolder();
+
+    bool isOpen() const { return fd_ >= 0; }
+    // Why it is not open (an errno value).
+    int error() const { return error_; }
+    // Not open because the write would leave the install folder: the path is refused, a link on the
+    // way leaves it or is absolute, or the kernel has no openat2 (nothing is written then).
+    bool refused() const { return error_ == EXDEV || error_ == ENOSYS; }
+    int fd() const { return fd_; }
+    const char* name() const { return name_.constData(); }
+    // The resolved path (resolveNativePath's form); empty when the path itself is refused.
+    const QByteArray& native() const { return native_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    QByteArray name_;
+    QByteArray native_;
+};
 
 }  // namespace kestrin

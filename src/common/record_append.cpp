@@ -9,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
+#include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,14 +44,20 @@ bool writeAll(int fd, const QByteArray& bytes) {
 void setRecordWriterForTests(RecordWriter writer) { writerSeam() = std::move(writer); }
 
 void appendRecord(const QString& path, const QString& record) {
-    const QByteArray native = resolveNativeWritePath(path);
-    if (native.isEmpty()) throw FileError(path, u"path or folder outside the install folder"_s);
+    // The file is named relative to its folder's descriptor at every step, so a folder swapped for
+    // a link meanwhile cannot send the append outside the install folder.
+    const WriteFolder folder(path, WriteFolder::Folders::Existing);
+    if (!folder.isOpen()) {
+        if (folder.refused()) throw WriteRefused(path, u"path or folder outside the install folder"_s);
+        throw FileError(path, u"cannot open the folder"_s);
+    }
+    const int dir = folder.fd();
     struct stat before;
-    const bool existed = ::lstat(native.constData(), &before) == 0;
+    const bool existed = ::fstatat(dir, folder.name(), &before, AT_SYMLINK_NOFOLLOW) == 0;
     // Opened without blocking: a named pipe nobody reads would hold the open for ever. Read access
     // lets the last byte be checked.
     const int fd =
-        ::open(native.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        ::openat(dir, folder.name(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) throw FileError(path, u"cannot open"_s, errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -71,14 +78,14 @@ void appendRecord(const QString& path, const QString& record) {
         const int reason = errno;
         const bool cut = ::ftruncate(fd, st.st_size) == 0;
         ::close(fd);
-        if (!existed && cut) ::unlink(native.constData());
+        if (!existed && cut) ::unlinkat(dir, folder.name(), 0);
         throw FileError(path, cut ? u"cannot write"_s : u"cannot write, and the file could not be cut back"_s,
                         reason);
     }
     if (::close(fd) != 0) {
         const int reason = errno;
         // The bytes may not have reached the disk: take the record back out.
-        const int again = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int again = ::openat(dir, folder.name(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (again >= 0) {
             [[maybe_unused]] const int cut = ::ftruncate(again, st.st_size);  // reported below either way
             ::close(again);

@@ -4,13 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <optional>
 
 #include "common/cp1252.h"
@@ -56,46 +57,89 @@ enum class Replacing {
     Exchange,
 };
 
-// Puts `temp` in the place of `native`; false when it cannot. `old` is what lstat found at `native`
-// (nullptr: nothing). Only a regular file or a symbolic link is exchanged; a folder or anything
-// else goes to the rename, which refuses to replace a folder as before. An exchange that fails (a
-// file system that cannot exchange two names, a file gone meanwhile) leaves both names as they
-// were, and the rename is tried instead.
-bool replaceWith(const QByteArray& temp, const QByteArray& native, const struct stat* old, Replacing how) {
+// Puts `temp` in the place of `name`, both in the folder `dir`; false when it cannot. `old` is what
+// fstatat found at `name` without following a link (nullptr: nothing). Only a regular file or a
+// symbolic link is exchanged; a folder or anything else goes to the rename, which refuses to replace
+// a folder as before. An exchange that fails (a file system that cannot exchange two names, a file
+// gone meanwhile) leaves both names as they were, and the rename is tried instead.
+bool replaceWith(int dir, const char* temp, const char* name, const struct stat* old, Replacing how) {
     if (how == Replacing::Exchange && old && (S_ISREG(old->st_mode) || S_ISLNK(old->st_mode))) {
-        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, native.constData(), RENAME_EXCHANGE) == 0) {
-            if (::unlink(temp.constData()) == 0) return true;
+        if (::renameat2(dir, temp, dir, name, RENAME_EXCHANGE) == 0) {
+            if (::unlinkat(dir, temp, 0) == 0) return true;
             // What came back is not a file that can be removed (a folder put there meanwhile): put
             // it back where it was.
-            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, native.constData(), RENAME_EXCHANGE);
+            ::renameat2(dir, temp, dir, name, RENAME_EXCHANGE);
             return false;
         }
     }
-    return ::rename(temp.constData(), native.constData()) == 0;
+    return ::renameat(dir, temp, dir, name) == 0;
 }
 
-// Writes a file whole under a temporary name beside it, then puts it in the place of the old file.
-// The rename (or exchange) replaces the directory entry itself, so a symbolic link at the path is
-// replaced, never followed, and a write that fails part-way leaves the old file as it was. A folder
-// that is really outside the install folder is refused before anything is written.
-void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Replacing::Rename) {
-    const QByteArray native = resolveNativeWritePath(path);
-    if (native.isEmpty()) throw FileError(path, u"folder outside the install folder"_s);
-    const qsizetype slash = native.lastIndexOf('/');
-    QByteArray temp = native.left(slash + 1) + '.' + native.mid(slash + 1) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+// Creates a new file under a temporary name beside `name` in the folder `dir` (a dot, the name, a
+// dot and six random letters or digits), readable and writable by its owner only, as mkostemp
+// would; mkostemp itself has no form relative to a folder descriptor. Returns the open file, or -1.
+int createTemporary(int dir, const char* name, QByteArray& temp) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    temp = '.' + QByteArray(name) + ".XXXXXX";
+    char* random = temp.data() + temp.size() - 6;
+    for (int tries = 0; tries < 100; ++tries) {
+        quint64 bits = QRandomGenerator::global()->generate64();
+        for (int i = 0; i < 6; ++i, bits /= 62) random[i] = kLetters[bits % 62];
+        const int fd = ::openat(dir, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The folder of a file to write, or FileError: WriteRefused when it lies outside the install folder.
+void throwUnlessOpen(const WriteFolder& folder, const QString& path) {
+    if (folder.isOpen()) return;
+    if (folder.refused()) throw WriteRefused(path, u"folder outside the install folder"_s);
+    throw FileError(path, u"cannot open the folder"_s);
+}
+
+// Writes a file whole under a temporary name beside it in the folder `dir`, then puts it in the
+// place of the old file `name`. The rename (or exchange) replaces the directory entry itself, so a
+// symbolic link at the name is replaced, never followed, and a write that fails part-way leaves the
+// old file as it was.
+void writeWholeIn(int dir, const char* name, const QByteArray& bytes, Replacing how, const QString& path) {
+    QByteArray temp;
+    const int fd = createTemporary(dir, name, temp);
     if (fd < 0) throw FileError(path, u"cannot open"_s, errno);
     mode_t mode = 0644;
     struct stat st;
-    const bool exists = ::lstat(native.constData(), &st) == 0;
+    const bool exists = ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes);
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || !replaceWith(temp, native, exists ? &st : nullptr, how)) {
+    if (!written || !closed || !replaceWith(dir, temp.constData(), name, exists ? &st : nullptr, how)) {
         const int reason = errno;
-        ::unlink(temp.constData());
+        ::unlinkat(dir, temp.constData(), 0);
         throw FileError(path, u"cannot write"_s, reason);
     }
+}
+
+// Writes a file below the install folder whole. Every step names the file relative to its folder's
+// descriptor (WriteFolder), so a folder on the way swapped for a link meanwhile cannot send any of
+// it outside the install folder.
+void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Replacing::Rename,
+                WriteFolder::Folders folders = WriteFolder::Folders::Existing) {
+    const WriteFolder folder(path, folders);
+    throwUnlessOpen(folder, path);
+    writeWholeIn(folder.fd(), folder.name(), bytes, how, path);
+}
+
+// Channel files whose last write was refused (their folder lies outside the install folder), by
+// resolved path: the bytes that write held, for the steps that read the file back (channelBytes).
+struct KeptChannels {
+    std::mutex lock;
+    QHash<QByteArray, QByteArray> bytes;
+    std::atomic<bool> any{false};
+};
+
+KeptChannels& keptChannels() {
+    static KeptChannels kept;
+    return kept;
 }
 
 // Reads a regular file whole. Anything else (a folder, a named pipe, a device) cannot be read: it
@@ -167,6 +211,16 @@ void writeLines(const QString& path, const QStringList& lines) {
 
 void writeText(const QString& path, const QString& text) { writeWhole(path, cp1252::encode(text)); }
 
+void writeBytes(const QString& path, const QByteArray& bytes) { writeWhole(path, bytes); }
+
+void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& bytes, const QString& path) {
+    writeWholeIn(folder, name.constData(), bytes, Replacing::Rename, path);
+}
+
+void writeCreatingFolders(const QString& path, const QByteArray& bytes) {
+    writeWhole(path, bytes, Replacing::Rename, WriteFolder::Folders::Created);
+}
+
 void appendText(const QString& path, const QString& text) { appendRecord(path, text); }
 
 bool fileExists(const QString& path) {
@@ -223,7 +277,34 @@ QStringList splitFields(QByteArrayView bytes) {
 }
 
 void writeChannel(const QString& path, const QString& text) {
-    writeWhole(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange);
+    const QByteArray bytes = cp1252::encode(text + u"\r\n"_s);
+    KeptChannels& kept = keptChannels();
+    try {
+        writeWhole(path, bytes, Replacing::Exchange);
+    } catch (const WriteRefused&) {
+        if (const QByteArray native = resolveNativePath(path); !native.isEmpty()) {
+            const std::lock_guard guard(kept.lock);
+            kept.bytes.insert(native, bytes);
+            kept.any = true;
+        }
+        throw;
+    }
+    if (kept.any) {
+        const QByteArray native = resolveNativePath(path);
+        const std::lock_guard guard(kept.lock);
+        kept.bytes.remove(native);
+        kept.any = !kept.bytes.isEmpty();
+    }
+}
+
+QByteArray channelBytes(const QString& path) {
+    KeptChannels& kept = keptChannels();
+    if (kept.any) {
+        const QByteArray native = resolveNativePath(path);
+        const std::lock_guard guard(kept.lock);
+        if (const auto it = kept.bytes.constFind(native); it != kept.bytes.cend()) return *it;
+    }
+    return TextFile(path).bytes();
 }
 
 QStringList linesThroughChannel(const QString& path, const QString& text) {

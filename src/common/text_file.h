@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/byte_search.h"
+#include "common/file_error.h"
 
 namespace kestrin {
 
@@ -41,12 +42,26 @@ QStringList readLines(const QString& path);
 
 // The writes below write the whole file under a temporary name in the same folder and rename it
 // over the old one: a symbolic link at the path is replaced, never written through, and a write that
-// fails leaves the old file as it was. A file whose folder is really outside the install folder (a
-// folder on the way links elsewhere) is not written. They throw FileError.
+// fails leaves the old file as it was. Each step names the file relative to a descriptor of its
+// folder, reached beneath the install folder (WriteFolder in install_folder.h): a file whose folder
+// is really outside the install folder (a folder on the way links elsewhere) is not written, not
+// even when a folder is swapped for such a link while the write runs. They throw FileError, and
+// WriteRefused for a folder outside the install folder.
+class WriteRefused : public FileError {
+public:
+    using FileError::FileError;
+};
 // Writes a file whole: each line ended with CR LF.
 void writeLines(const QString& path, const QStringList& lines);
 // Writes text as it stands (line ends included), Windows-1252.
 void writeText(const QString& path, const QString& text);
+// Writes bytes as they stand.
+void writeBytes(const QString& path, const QByteArray& bytes);
+// Writes bytes as they stand, making the file's folders that are missing first.
+void writeCreatingFolders(const QString& path, const QByteArray& bytes);
+// Writes bytes whole at `name` in a folder held open (`folder`, a descriptor), as the writes above do
+// once they hold the file's folder; `path` names the file in a FileError.
+void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& bytes, const QString& path);
 // Appends text as one record, as appendRecord does (record_append.h): on a line of its own,
 // written, flushed and checked, and on failure the file is cut back to its old size. Throws
 // FileError.
@@ -102,8 +117,15 @@ void forEachFieldOf(QByteArrayView bytes, F&& f) {
 // The decoded fields of `bytes`.
 QStringList splitFields(QByteArrayView bytes);
 
-// Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError.
+// Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError. A channel
+// file whose folder lies outside the install folder (a module folder on another disk) is not
+// written: its bytes are kept in memory in its place until a later write of it succeeds, and
+// WriteRefused is thrown.
 void writeChannel(const QString& path, const QString& text);
+
+// The bytes of a channel file as its last write left them: those kept in memory when that write was
+// refused, else the file's own. Throws FileError when the file cannot be read.
+QByteArray channelBytes(const QString& path);
 
 // Writes `text` to a scratch channel file and reads its lines back. When the file cannot be
 // written or read, the lines of `text` itself, never what the file held before.

@@ -3,7 +3,6 @@
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/html_page.h"
-#include "common/install_folder.h"
 #include "common/text_file.h"
 #include "parallel/frm_wlc.h"
 #include "parallel/parallel_books.h"
@@ -45,8 +44,8 @@ QString wlcPageText(const QString& livre, const QString& chapitre, const QString
 }
 
 void fctLireWLC(const QString& livre, const QString& chapitre, const QString& verset) {
-    html::writePage(kWlcShownPage, wlcPageText(livre, chapitre, verset));
-    frmWLC->ctlResultat->Navigate(installPath(kWlcShownPage));
+    const html::PageToShow page = html::writePageToShow(kWlcShownPage, wlcPageText(livre, chapitre, verset));
+    frmWLC->ctlResultat->GoToPage(page);
 }
 
 }  // namespace kestrin

@@ -78,8 +78,7 @@ void FrmApparat::txtVerset_Change() {
         const std::optional<QString> page =
             apparatusPageText(cbolivre->Text(), txtChapitre->Text(), txtVerset->Text());
         if (!page) return;
-        html::writePage(kShownPage, *page);
-        resultat->Navigate(installPath(kShownPage));
+        resultat->GoToPage(html::writePageToShow(kShownPage, *page));
     });
 }
 

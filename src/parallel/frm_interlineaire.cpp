@@ -33,10 +33,7 @@ namespace {
 
 // The page followed by one line end, as the whole shown page, and the view on it.
 void writeShown(WebView* view, const QString& page) {
-    runStep([&] {
-        html::writePage(QString::fromUtf16(kShownPage), page + u"\r\n"_s);
-        view->Navigate(installPath(QString::fromUtf16(kShownPage)));
-    });
+    runStep([&] { view->GoToPage(html::writePageToShow(QString::fromUtf16(kShownPage), page + u"\r\n"_s)); });
 }
 
 void loadVersion(const QString& version) {

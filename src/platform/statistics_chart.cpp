@@ -1,5 +1,9 @@
 #include "platform/statistics_chart.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <QBarCategoryAxis>
@@ -8,7 +12,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -19,8 +22,11 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
+#include "common/file_error.h"
+#include "common/install_folder.h"
+#include "common/text_file.h"
 #include "platform/services.h"
 
 using namespace Qt::StringLiterals;
@@ -185,16 +191,20 @@ StatisticsCharts* gCharts = nullptr;
 StatisticsCharts& statisticsCharts() { return gCharts ? *gCharts : gReal; }
 void setStatisticsCharts(StatisticsCharts* charts) { gCharts = charts; }
 
-bool writeStatisticsWorkbook(const QString& realPath, const QStringList& labels,
-                             const QList<double>& values) {
-    const QFileInfo target(realPath);
-    if (realPath.isEmpty() || !target.dir().exists()) return false;
-    const QString temporary = target.dir().filePath(u".~"_s + target.fileName() + u".tmp"_s);
-    const QByteArray tmpName = QFile::encodeName(temporary);
-    QFile::remove(temporary);
+namespace {
 
-    lxw_workbook* book = workbook_new(tmpName.constData());
-    if (!book) return false;
+// The workbook's bytes, or none when it cannot be made. libxlsxwriter writes only to a file name: it
+// is given an anonymous file in memory, reached through /proc, so that the workbook itself is
+// written below the install folder as every other file is (common/text_file.h).
+std::optional<QByteArray> workbookBytes(const QStringList& labels, const QList<double>& values) {
+    const int fd = ::memfd_create("stats.xls", MFD_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
+    lxw_workbook* book = workbook_new(name.constData());
+    if (!book) {
+        ::close(fd);
+        return std::nullopt;
+    }
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     const int n = std::min(labels.size(), values.size());
     for (int r = 0; r < n; ++r) {
@@ -214,15 +224,35 @@ bool writeStatisticsWorkbook(const QString& realPath, const QStringList& labels,
     chart_axis_set_num_font(chart->x_axis, &upward);
     lxw_chartsheet* chartSheet = workbook_add_chartsheet(book, nullptr);
     chartsheet_set_chart(chartSheet, chart);
-    if (workbook_close(book) != LXW_NO_ERROR) {
-        QFile::remove(temporary);
-        return false;
+    std::optional<QByteArray> bytes;
+    struct stat st;
+    if (workbook_close(book) == LXW_NO_ERROR && ::fstat(fd, &st) == 0) {
+        QByteArray read(qsizetype(st.st_size), Qt::Uninitialized);
+        if (::pread(fd, read.data(), size_t(read.size()), 0) == ssize_t(read.size())) bytes = read;
     }
-    if (std::rename(tmpName.constData(), QFile::encodeName(realPath).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace
+
+bool writeStatisticsWorkbook(const QString& realPath, const QStringList& labels,
+                             const QList<double>& values) {
+    if (realPath.isEmpty()) return false;
+    const std::optional<QByteArray> bytes = workbookBytes(labels, values);
+    if (!bytes) return false;
+    // The program's workbook, below the install folder: its folder is reached beneath the install
+    // folder, as for every file the program writes.
+    if (realPath.startsWith(installPath(QString()) + u'/'))
+        return runStep([&] { writeBytes(realPath, *bytes); });
+    // Elsewhere (the writer used on its own): in the folder the path names, held open.
+    const QFileInfo target(realPath);
+    const int folder = ::open(QFile::encodeName(target.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool saved =
+        runStep([&] { writeBytesInFolder(folder, QFile::encodeName(target.fileName()), *bytes, realPath); });
+    ::close(folder);
+    return saved;
 }
 
 }  // namespace kestrin

@@ -22,11 +22,13 @@ public:
     virtual void openChart(const QStringList& labels, const QList<double>& values, ChartShow show) = 0;
     // Maximises the chart window opened last.
     virtual void maximiseChart() = 0;
-    // Writes the workbook at `realPath` (a file-system path): sheet 1 holds the labels as text in
-    // column A and the values as numbers in column B, rows 1 to N; a chart sheet follows with a
-    // column chart of them, no legend, category labels centred and turned upward. The file is
-    // written under a temporary name in the same folder and renamed, so a failed save leaves no
-    // half-written file. Returns false when the workbook could not be saved.
+    // Writes the workbook at `realPath` (a file-system path below the install folder): sheet 1
+    // holds the labels as text in column A and the values as numbers in column B, rows 1 to N; a
+    // chart sheet follows with a column chart of them, no legend, category labels centred and
+    // turned upward. The file is written as the program writes every file (common/text_file.h):
+    // under a temporary name in the same folder and renamed, so a failed save leaves no
+    // half-written file, and never in a folder outside the install folder. Returns false when the
+    // workbook could not be saved.
     virtual bool saveWorkbook(const QString& realPath, const QStringList& labels,
                               const QList<double>& values) = 0;
     // Closes every chart window still open.
@@ -37,7 +39,8 @@ StatisticsCharts& statisticsCharts();
 // Replaces the implementation (tests); nullptr restores the real one. Not owned.
 void setStatisticsCharts(StatisticsCharts* charts);
 
-// The workbook writer of the real implementation, usable on its own.
+// The workbook writer of the real implementation, usable on its own: a path below the install folder
+// is written as the program writes every file there; a path elsewhere in the folder it names.
 bool writeStatisticsWorkbook(const QString& realPath, const QStringList& labels, const QList<double>& values);
 
 }  // namespace kestrin

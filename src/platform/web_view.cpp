@@ -30,6 +30,13 @@ WebView* createWebView(QWidget* parent) {
 
 void setWebViewFactory(WebViewFactory f) { factory() = std::move(f); }
 
+void WebView::GoToPage(const html::PageToShow& page) {
+    if (page.written)
+        Navigate(page.address);
+    else
+        ShowPage(page.address, page.bytes);
+}
+
 QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineView(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,6 +123,14 @@ void QtWebView::Navigate(const QString& address) {
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
     pending_ = true;
     view_->load(url);
+}
+
+void QtWebView::ShowPage(const QString& address, const QByteArray& page) {
+    stopSound();
+    pending_ = true;
+    // Shown under the page's own address, so that its relative links, pictures and scripts are
+    // found where the written page would have found them.
+    view_->setContent(page, u"text/html;charset=windows-1252"_s, urlFor(address));
 }
 
 void QtWebView::GoBack() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/html_page.h"
 #include "platform/controls.h"
 
 class QWebEngineView;
@@ -21,6 +22,12 @@ public:
     explicit WebView(QWidget* parent) : QWidget(parent) {}
 
     virtual void Navigate(const QString& address) = 0;
+    // Shows `page` (the bytes of a page, Windows-1252, as the pages the program writes) as the page at
+    // `address`, for a page that could not be written there: what it links to is reached from that
+    // address as from the written page.
+    virtual void ShowPage(const QString& address, const QByteArray& page) = 0;
+    // Goes to a page written for it (html::writePageToShow): the written file, or else its bytes.
+    void GoToPage(const html::PageToShow& page);
     virtual void GoBack() = 0;
     // Stops loading and any sound being played.
     virtual void Stop() = 0;
@@ -53,6 +60,7 @@ public:
     ~QtWebView() override;
 
     void Navigate(const QString& address) override;
+    void ShowPage(const QString& address, const QByteArray& page) override;
     void GoBack() override;
     void Stop() override;
     bool Busy() const override;

@@ -152,10 +152,18 @@ WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& ve
         verse.parseText += u"\r\n"_s + form + text.mid(at);
         return true;
     });
-    writeChannel(installPath(u"\\modules\\WHM\\temp.txt"_s), vb::Trim(verse.parseText1));
+    // A channel refused because the module folder lies outside the install folder (on another disk)
+    // keeps its bytes for the steps that read it back (channelBytes): the verse read stays shown.
+    const auto channel = [](const QString& name, const QString& text) {
+        try {
+            writeChannel(installPath(u"\\modules\\WHM\\"_s + name), text);
+        } catch (const WriteRefused&) {
+        }
+    };
+    channel(u"temp.txt"_s, vb::Trim(verse.parseText1));
     const QString forms = vb::Trim(verse.parseText);
-    writeChannel(installPath(u"\\modules\\WHM\\temp2.txt"_s), forms);
-    writeChannel(installPath(u"\\modules\\WHM\\temp3.txt"_s), forms);
+    channel(u"temp2.txt"_s, forms);
+    channel(u"temp3.txt"_s, forms);
     return verse;
 }
 

@@ -47,7 +47,9 @@ struct WhmVerse {
 // of the settings file. `livre` becomes its WHM code when the name is an Old Testament book; any
 // other name reads no file. When the module was read, the three channel files
 // \modules\WHM\temp.txt, temp2.txt and temp3.txt are written (one empty line each for a verse
-// not found). A word line without its two blanks or its "@" is skipped.
+// not found); a channel whose folder lies outside the install folder is kept in memory instead
+// (writeChannel), and the verse is returned all the same. A word line without its two blanks or its
+// "@" is skipped.
 WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& verset);
 
 // "WHM": empties the parse buffers and the two word lists of the Hebrew morphology window frmWHM,

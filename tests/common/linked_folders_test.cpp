@@ -1,6 +1,8 @@
 // Folders that are symbolic links: a file is written only where its folder really lies inside the
 // install folder, however the path reaches it; reads follow the links.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -8,7 +10,10 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
+#include <string_view>
+#include <thread>
 
 #include "common/file_error.h"
 #include "common/html_page.h"
@@ -101,35 +106,106 @@ TEST(LinkedFolders, AFolderThatLinksOutsideTakesNoWrite) {
     }
 }
 
-TEST(LinkedFolders, LinksThatStayInsideAreWrittenThrough) {
+// A link on the way is followed while it stays inside the install folder and is relative: each
+// write reaches its folder from the install folder with openat2(RESOLVE_BENEATH), which refuses an
+// absolute link even where it points inside.
+TEST(LinkedFolders, OnlyRelativeLinksThatStayInsideAreWrittenThrough) {
     const struct {
         const char* description;
-        std::function<void(InstallTree&)> arrange;
+        std::function<void(InstallTree&, const QString& outside)> arrange;
         const char* file;
-        const char* lands;  // where the bytes are found, below the install folder
+        const char* lands;  // where the bytes are found, below the install folder; nullptr: refused
     } cases[] = {
-        {"a folder linked to another inside",
-         [](InstallTree& t) {
-             QDir(t.root()).mkpath(u"data/outils"_s);
-             makeLink(t.root() + u"/data/outils"_s, t.root() + u"/tools"_s);
-         },
-         "\\tools\\temp.txt", "data/outils/temp.txt"},
         {"a relative link inside",
-         [](InstallTree& t) {
+         [](InstallTree& t, const QString&) {
              QDir(t.root()).mkpath(u"modules/pages"_s);
              makeLink(u"pages"_s, t.root() + u"/modules/TC"_s);
          },
          "\\modules\\TC\\temp.htm", "modules/pages/temp.htm"},
+        {"a relative link that goes up and stays inside",
+         [](InstallTree& t, const QString&) {
+             QDir(t.root()).mkpath(u"data/pages"_s);
+             makeLink(u"../data/pages"_s, t.root() + u"/modules/TC"_s);
+         },
+         "\\modules\\TC\\temp.htm", "data/pages/temp.htm"},
+        {"an absolute link that points inside",
+         [](InstallTree& t, const QString&) {
+             QDir(t.root()).mkpath(u"data/outils"_s);
+             makeLink(t.root() + u"/data/outils"_s, t.root() + u"/tools"_s);
+         },
+         "\\tools\\temp.txt", nullptr},
+        {"a relative link that leaves the install folder",
+         [](InstallTree& t, const QString& outside) {
+             makeLink(QDir(t.root()).relativeFilePath(outside), t.root() + u"/tools"_s);
+         },
+         "\\tools\\temp.txt", nullptr},
     };
     for (const auto& c : cases) {
         for (const Writer& w : kWriters) {
             SCOPED_TRACE(std::string(c.description) + " " + w.name);
+            QTemporaryDir outside;
             InstallTree tree;
-            c.arrange(tree);
-            w.write(QString::fromUtf8(c.file));
-            EXPECT_FALSE(tree.read(QString::fromUtf8(c.lands)).isEmpty());
+            c.arrange(tree, outside.path());
+            const auto before = contents(tree.root());
+            if (c.lands) {
+                w.write(QString::fromUtf8(c.file));
+                EXPECT_FALSE(tree.read(QString::fromUtf8(c.lands)).isEmpty());
+            } else {
+                EXPECT_THROW(w.write(QString::fromUtf8(c.file)), FileError);
+                EXPECT_TRUE(resolveWritePath(QString::fromUtf8(c.file)).isEmpty());
+                EXPECT_EQ(contents(tree.root()), before);
+                EXPECT_TRUE(contents(outside.path()).isEmpty());
+            }
         }
     }
+}
+
+// A second thread swaps `tools` between a real folder and a link to a folder outside while the
+// writes run: each write lands in the real folder or is refused, none reaches the folder outside,
+// and no temporary is left anywhere.
+TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
+    QTemporaryDir outside;
+    InstallTree tree;
+    QDir(tree.root()).mkpath(u"tools"_s);
+    makeLink(outside.path(), tree.root() + u"/swapped"_s);
+    const QByteArray tools = QFile::encodeName(tree.root() + u"/tools"_s);
+    const QByteArray swapped = QFile::encodeName(tree.root() + u"/swapped"_s);
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop)
+            if (::renameat2(AT_FDCWD, tools.constData(), AT_FDCWD, swapped.constData(), RENAME_EXCHANGE) == 0)
+                ++swaps;
+    });
+    int written = 0;
+    int refused = 0;
+    for (int round = 0; round < 1000; ++round) {
+        for (const Writer& w : kWriters) {
+            // The appends flush to the disk: one round in ten is enough of them.
+            if (std::string_view(w.name) == "append" && round % 10 != 0) continue;
+            try {
+                w.write(u"\\tools\\temp.txt"_s);
+                ++written;
+            } catch (const FileError&) {
+                ++refused;
+            }
+        }
+    }
+    stop = true;
+    swapper.join();
+    // Both outcomes were seen: the folder really changed under the writes.
+    EXPECT_GT(swaps, 0);
+    EXPECT_GT(written, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(contents(outside.path()).keys(), QStringList{});
+    // The real folder, under whichever name it ended, holds the file written and nothing else.
+    const bool toolsIsReal = QFileInfo(tree.root() + u"/tools"_s).isSymLink() == false;
+    const QString real = tree.root() + (toolsIsReal ? u"/tools"_s : u"/swapped"_s);
+    EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{u"temp.txt"_s});
+    EXPECT_EQ(
+        QDir(tree.root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{u"swapped"_s, u"tools"_s}));
 }
 
 TEST(LinkedFolders, AnInstallFolderReachedThroughALinkIsWrittenIn) {

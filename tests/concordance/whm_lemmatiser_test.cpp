@@ -39,22 +39,25 @@ QString item(const QString& word, const QString& lemma, const QString& analysis,
            u"<br>Definition : "_s + gloss + u"</font></span></a>"_s;
 }
 
+// The page of the sample's Genèse 1:1: the verse's words from the right, the first word's item last.
+QString genesisOneOnePage() {
+    return hover::styleBlock(u"3em"_s, u"#FFFFCE"_s) +
+           item(u"#rah"_s, u"#ra"_s, u"nom commun, féminin singulier absolu"_s, u"terre"_s) + u' ' +
+           item(u"taw"_s, u"ta"_s, u"particule, marque le COD"_s, u"non traduit"_s) + u' ' +
+           item(u"~ymvh"_s, u"~ymv"_s, u"nom commun, masculin pluriel absolu"_s, u"cieux"_s) + u' ' +
+           item(u"ta"_s, u"ta"_s, u"particule, marque le COD"_s, u"non traduit"_s) + u' ' +
+           item(u"~yhla"_s, u"~yhla"_s, u"nom commun, masculin pluriel absolu"_s, u"Dieu"_s) + u' ' +
+           item(u"arb"_s, u"arb"_s, u"verbe qal parfait [accompli] 3e pers. masc. sing."_s, u"créer"_s) +
+           u' ' +
+           item(u"tyvarb"_s, u"tyvar"_s, u"nom commun, féminin singulier absolu"_s, u"commencement"_s) +
+           u' ' + u"\r\n"_s;
+}
+
 TEST_F(WhmLemmatiserTest, GenesisOneOneFromTheSample) {
     FrmBible& b = *frmBible;
     b.Show();
     fctLemmatiserBHS(u"Genèse"_s, u"1"_s, u"1"_s);
-    // The verse's words from the right: the first word's item stands last.
-    const QString expected =
-        hover::styleBlock(u"3em"_s, u"#FFFFCE"_s) +
-        item(u"#rah"_s, u"#ra"_s, u"nom commun, féminin singulier absolu"_s, u"terre"_s) + u' ' +
-        item(u"taw"_s, u"ta"_s, u"particule, marque le COD"_s, u"non traduit"_s) + u' ' +
-        item(u"~ymvh"_s, u"~ymv"_s, u"nom commun, masculin pluriel absolu"_s, u"cieux"_s) + u' ' +
-        item(u"ta"_s, u"ta"_s, u"particule, marque le COD"_s, u"non traduit"_s) + u' ' +
-        item(u"~yhla"_s, u"~yhla"_s, u"nom commun, masculin pluriel absolu"_s, u"Dieu"_s) + u' ' +
-        item(u"arb"_s, u"arb"_s, u"verbe qal parfait [accompli] 3e pers. masc. sing."_s, u"créer"_s) + u' ' +
-        item(u"tyvarb"_s, u"tyvar"_s, u"nom commun, féminin singulier absolu"_s, u"commencement"_s) + u' ' +
-        u"\r\n"_s;
-    EXPECT_EQ(page(), expected);
+    EXPECT_EQ(page(), genesisOneOnePage());
 
     // The window is gone, the main window stays hidden on "WHM", the work list holds the words.
     QCoreApplication::processEvents();
@@ -63,6 +66,16 @@ TEST_F(WhmLemmatiserTest, GenesisOneOneFromTheSample) {
     EXPECT_EQ(b.cboversion->Text(), u"WHM"_s);
     EXPECT_EQ(frmConcord->lstTxt->ListCount(), 7);
     EXPECT_EQ(frmConcord->lstTxt->List(0), u"tyvarb@ncfsa"_s);
+}
+
+// The WHM folder kept on another disk: the word file that cannot be written there is read back from
+// memory, and the page holds the verse's words all the same.
+TEST_F(WhmLemmatiserTest, AWhmFolderOnAnotherDiskGivesTheSamePage) {
+    const QString outside = tree.moveOutside(u"modules/WHM"_s);
+    fctLemmatiserBHS(u"Genèse"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(page(), genesisOneOnePage());
+    EXPECT_EQ(frmConcord->lstTxt->ListCount(), 7);
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"gn.whm"_s});
 }
 
 TEST_F(WhmLemmatiserTest, VersesWithoutWordsGiveTheStyleBlockAlone) {

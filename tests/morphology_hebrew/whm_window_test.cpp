@@ -160,6 +160,38 @@ TEST_F(WhmWindowTest, AVerseNotInTheModuleShowsTheWindowEmpty) {
     EXPECT_EQ(frmWHM->lblAnalyse->Caption(), QString());
 }
 
+// The module folder kept on another disk, reached through a link, with the word files an earlier
+// load left there: the verse is read there, and the word files, which cannot be written there, are
+// kept in memory for the words' analysis, never read from the old ones.
+TEST_F(WhmWindowTest, AModuleFolderOnAnotherDiskShowsTheVerseAndAnalysesItsWords) {
+    const QByteArray old = "\r\n R\")$IYT@ncfsa-old\r\n BFRF)@vqp3ms-old\r\n";
+    for (const QString& f : {kTemp, kTemp2, kTemp3}) tree.write(f, old);
+    const QString outside = tree.moveOutside(u"modules/WHM"_s);
+    loadWhm(u"Genèse"_s, u"1"_s, u"1"_s);
+    FrmWHM& w = *frmWHM;
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(items(w.lstWHM), QStringList({u"tyvarb"_s, u"arb"_s, u"~yhla"_s}));
+    EXPECT_EQ(items(w.lstWHM2),
+              QStringList({u" R\")$IYT@ncfsa"_s, u" BFRF)@vqp3ms"_s, u" )E:LOHIYM@ncmpa"_s}));
+    EXPECT_EQ(frmParse2->Text->Text(), u"\r\ntyvarb@ncfsa\r\narb@vqp3ms\r\n~yhla@ncmpa"_s);
+    // The code of each word comes from the kept word file.
+    w.lstWHM->setListIndex(1);
+    EXPECT_EQ(w.txtCode->Text(), u"vqp3ms"_s);
+    w.lstWHM->setListIndex(0);
+    EXPECT_EQ(w.lblAnalyse->Caption(), u"nom commun, féminin singulier absolu"_s);
+    // Nothing was written in the folder outside.
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden),
+              QStringList({u"1s.whm"_s, u"gn.whm"_s, u"temp.txt"_s, u"temp2.txt"_s, u"temp3.txt"_s}));
+    for (const QString& f : {kTemp, kTemp2, kTemp3}) EXPECT_EQ(tree.read(f), old);
+
+    // The next verse replaces the kept word files.
+    w.txtVerset->setText(u"2"_s);
+    w.Command3->click();
+    EXPECT_EQ(items(w.lstWHM), QStringList({u"rwa"_s}));
+    w.lstWHM->setListIndex(0);
+    EXPECT_EQ(w.txtCode->Text(), u"ncbsa"_s);
+}
+
 TEST_F(WhmWindowTest, WithoutAModuleTheMainWindowStaysShown) {
     struct Case {
         const char16_t* book;

@@ -259,5 +259,19 @@ TEST_F(ApparatusTest, TheMenuItemsHaveTheirCommands) {
     }
 }
 
+// The apparatus pages kept on another disk, reached through a link: the book's page is read there,
+// and the verse's page, which cannot be written there, is given to the view as its bytes at its
+// address.
+TEST_F(ApparatusTest, AFolderOnAnotherDiskShowsTheEntryUnwritten) {
+    writeLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John \u00e9"_s});
+    const QString outside = tree.moveOutside(u"modules/TC"_s);
+    open(u"3 Jean"_s, u"1"_s, u"1"_s);
+    EXPECT_EQ(viewerCalls(),
+              QStringList{u"ShowPage "_s + installPath(u"\\modules\\TC\\temp.htm"_s) + u" [hidden]"_s});
+    EXPECT_EQ(static_cast<RecordingWebView*>(frmApparat->resultat)->shownPage,
+              "<b>>1:1<</b> third letter of John \xe9\r\n");
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"3Jnb.htm"_s});
+}
+
 }  // namespace
 }  // namespace kestrin::test

@@ -115,6 +115,21 @@ TEST_F(WlcTest, TheVersionWlcOpensTheWindowOnThePassage) {
     EXPECT_EQ(shownPage(), "Pas de r\xe9sultat pour Gen\xe8se 1:21\r\n");
 }
 
+// The WLC folder kept on another disk, reached through a link: the page is read there, and the
+// verse's page, which cannot be written there, is given to the view as its bytes at its address.
+TEST_F(WlcTest, AFolderOnAnotherDiskShowsTheVersePageUnwritten) {
+    const QString outside = tree.moveOutside(u"modules/WLC"_s);
+    passage(u"WLC"_s, u"Genèse"_s, u"1"_s, u"2"_s);
+    viewerCalls().clear();
+    frmBible->btnGo_Click();
+    ASSERT_TRUE(frmWLC.exists());
+    const QString shown = u"ShowPage "_s + installPath(u"\\modules\\WLC\\temp.htm"_s) + u" [hidden]"_s;
+    EXPECT_EQ(viewerCalls(), (QStringList{shown, shown}));
+    EXPECT_EQ(static_cast<RecordingWebView*>(frmWLC->ctlResultat)->shownPage,
+              "</span> first two \xe9\r\nsecond line of two\r\n");
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"WLC.htm"_s});
+}
+
 TEST_F(WlcTest, TheArrowsMoveTheVerseWithinTheChapter) {
     FrmWLC& w = *frmWLC;
     w.cbolivre->setText(u"Genèse"_s);

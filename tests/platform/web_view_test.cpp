@@ -85,6 +85,26 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     EXPECT_LE(overflow.toInt(), 0) << "the page is wider than the view by " << overflow.toInt() << " pixels";
 }
 
+// A page that could not be written is given as its bytes at its address: it reads as Windows-1252,
+// and what it links to is found beside that address.
+TEST_F(WebViewTest, APageGivenAsItsBytesShowsAtItsAddress) {
+    tree.write(u"\\modules\\TC\\titre.js"_s, "document.title = 'Page ' + document.title;");
+    QtWebView view(nullptr);
+    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    int completed = 0;
+    view.NavigateComplete = [&] { ++completed; };
+    const QString address = installPath(u"\\modules\\TC\\temp.htm"_s);
+    view.ShowPage(address, ansi(u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
+                                u"<script src='titre.js'></script></body></html>"_s));
+    EXPECT_TRUE(view.Busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page Genèse"; }, 20000))
+        << view.LocationName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 0; }, 5000));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(view.LocationURL(), QUrl::fromLocalFile(resolvePath(address)).toString());
+    EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
+}
+
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };

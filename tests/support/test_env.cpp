@@ -1,6 +1,7 @@
 #include "support/test_env.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDirIterator>
 #include <QFile>
@@ -126,6 +127,19 @@ bool InstallTree::exists(const QString& relative) const {
     QString rel = relative;
     rel.replace(u'\\', u'/');
     return QFileInfo::exists(dir_.path() + u'/' + rel);
+}
+
+QString InstallTree::moveOutside(const QString& relative) {
+    QString rel = relative;
+    rel.replace(u'\\', u'/');
+    const QString inside = dir_.path() + u'/' + rel;
+    QDir().mkpath(inside);
+    outside_.push_back(std::make_unique<QTemporaryDir>());
+    const QString moved = outside_.back()->path() + QStringLiteral("/moved");
+    EXPECT_TRUE(QDir().rename(inside, moved)) << inside.toStdString();
+    EXPECT_EQ(::symlink(QFile::encodeName(moved).constData(), QFile::encodeName(inside).constData()), 0)
+        << inside.toStdString();
+    return moved;
 }
 
 QByteArray ansi(const QString& text) { return cp1252::encode(text); }

@@ -85,10 +85,15 @@ public:
     void copySample(const QString& relativeInSample);
     QByteArray read(const QString& relative) const;
     bool exists(const QString& relative) const;
+    // Moves a folder of the tree (made when missing) to a temporary folder outside it, and puts a
+    // symbolic link to it in its place: a module folder kept on another disk. Returns where the
+    // folder now lies; it goes with the tree.
+    QString moveOutside(const QString& relative);
 
 private:
     QTemporaryDir dir_;
     QString previous_;
+    std::vector<std::unique_ptr<QTemporaryDir>> outside_;
 };
 
 // Windows-1252 bytes of a text (test sources are UTF-8).
