@@ -49,7 +49,7 @@ void appendRecord(const QString& path, const QString& record) {
     const WriteFolder folder(path, WriteFolder::Folders::Existing);
     if (!folder.isOpen()) {
         if (folder.refused()) throw WriteRefused(path, u"path or folder outside the install folder"_s);
-        throw FileError(path, u"cannot open the folder"_s);
+        throw FileError(path, u"cannot open the folder"_s, folder.error());
     }
     const int dir = folder.fd();
     struct stat before;

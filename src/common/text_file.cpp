@@ -95,7 +95,7 @@ int createTemporary(int dir, const char* name, QByteArray& temp) {
 void throwUnlessOpen(const WriteFolder& folder, const QString& path) {
     if (folder.isOpen()) return;
     if (folder.refused()) throw WriteRefused(path, u"folder outside the install folder"_s);
-    throw FileError(path, u"cannot open the folder"_s);
+    throw FileError(path, u"cannot open the folder"_s, folder.error());
 }
 
 // Writes a file whole under a temporary name beside it in the folder `dir`, then puts it in the

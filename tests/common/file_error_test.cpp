@@ -88,7 +88,7 @@ TEST(FileErrors, CarryTheSystemsReason) {
         {"a missing file read", [] { TextFile(u"\\missing.txt"_s); },
          u"cannot open: \\missing.txt: "_s + reason(ENOENT)},
         {"a write into a missing folder", [] { writeText(u"\\nofolder\\x.txt"_s, u"x"_s); },
-         u"cannot open: \\nofolder\\x.txt: "_s + reason(ENOENT)},
+         u"cannot open the folder: \\nofolder\\x.txt: "_s + reason(ENOENT)},
         {"an append the disk refuses",
          [] {
              setRecordWriterForTests([](int, const char*, long) {
