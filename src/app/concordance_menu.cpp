@@ -1,7 +1,7 @@
 #include "app/frm_bible.h"
-#include "app/word_cleaning.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
+#include "common/word_cleaning.h"
 #include "concordance/frm_concord.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "concordance/lemma_searches.h"

@@ -4,8 +4,8 @@
 
 #include "app/frm_bible.h"
 #include "app/main_menu.h"
-#include "app/word_cleaning.h"
 #include "common/vbstring.h"
+#include "common/word_cleaning.h"
 
 namespace kestrin {
 
@@ -77,9 +77,9 @@ void septuagintSteps(const ContextItems& c) {
 
 void englishSteps(const ContextItems& c) {
     QString mot = c.selection();
-    fctEnleverPonctuation(mot);
+    fctEnleverPonctuation(mot, c.version());
     mot = vb::Trim(mot);
-    fctEnleverPonctuation(mot);
+    fctEnleverPonctuation(mot, c.version());
     if (mot.isEmpty()) return;
     c.caption(u"mnuTGC"_s,
               u"Rechercher toutes les occurrences de "_s + quoted(mot) + u" dans ["_s + c.version() + u']');
@@ -110,7 +110,7 @@ void hebrewSteps(const ContextItems& c) {
 
 void frenchSteps(const ContextItems& c, bool concordance) {
     QString mot = c.selection();
-    fctEnleverPonctuation(mot);
+    fctEnleverPonctuation(mot, c.version());
     if (!mot.isEmpty()) {
         c.caption(u"mnuFrWestphal"_s, u"Rechercher "_s + quoted(mot) + u" dans le Westphal"_s);
         // The texts without a concordance hide its item where the others caption it with the word.

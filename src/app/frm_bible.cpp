@@ -5,11 +5,11 @@
 
 #include "app/load_passage.h"
 #include "app/main_menu.h"
-#include "app/pictures.h"
 #include "app/program_version.h"
 #include "app/version_list.h"
 #include "common/decimal_text.h"
 #include "common/file_error.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 

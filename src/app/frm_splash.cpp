@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/frm_bible.h"
-#include "app/pictures.h"
 #include "app/program_version.h"
 #include "common/file_error.h"
+#include "platform/pictures.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 #include "app/frm_bible.h"
-#include "app/word_cleaning.h"
+#include "common/word_cleaning.h"
 #include "parallel/frm_bhslxx.h"
 #include "parallel/frm_interlineaire.h"
 #include "platform/services.h"

@@ -1,6 +1,6 @@
 #include "app/frm_bible.h"
-#include "app/word_cleaning.h"
 #include "common/vbstring.h"
+#include "common/word_cleaning.h"
 #include "search/frm_recherche.h"
 
 using namespace Qt::StringLiterals;

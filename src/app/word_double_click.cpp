@@ -3,9 +3,9 @@
 #include "app/word_double_click.h"
 
 #include "app/frm_bible.h"
-#include "app/word_cleaning.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
+#include "common/word_cleaning.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "dictionaries/dictionary_openers.h"
 #include "lexicons/frm_dico_lat_fr.h"
@@ -91,7 +91,7 @@ const DoubleClickRow& doubleClickRowFor(const QString& version) {
 void cleanDoubleClickedWord(QString& mot) {
     const QString version = frmBible->cboversion->Text();
     static const QStringList keepPunctuation = {u"NA27"_s, u"Tischendorf+"_s, u"LXX"_s, u"WH+"_s};
-    if (!keepPunctuation.contains(version)) fctEnleverPonctuation(mot);
+    if (!keepPunctuation.contains(version)) fctEnleverPonctuation(mot, version);
     // A word taken as typed keeps its signs but not the comma or full stop the selection holds.
     if (keepPunctuation.contains(version) || keepsItsPunctuation(version))
         trimDrawnPunctuation(mot, frmBible->txtPassage->FontName());

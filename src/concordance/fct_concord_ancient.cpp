@@ -1,7 +1,7 @@
 #include "app/frm_bible.h"
-#include "app/word_cleaning.h"
 #include "common/file_error.h"
 #include "common/html_page.h"
+#include "common/word_cleaning.h"
 #include "concordance/ancient_lemmatisers.h"
 #include "concordance/fct_lire_wtt.h"
 #include "concordance/frm_concord.h"

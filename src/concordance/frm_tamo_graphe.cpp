@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/frm_bible.h"
-#include "app/pictures.h"
 #include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/file_error.h"
@@ -14,6 +13,7 @@
 #include "concordance/fct_concordance.h"
 #include "concordance/hit_codes.h"
 #include "library/frm_browser.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "search/frm_recherche.h"
 

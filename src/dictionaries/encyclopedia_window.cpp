@@ -1,8 +1,8 @@
 #include "dictionaries/encyclopedia_window.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
+#include "platform/pictures.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "dictionaries/frm_dictionnaires.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
 #include "dictionaries/dictionary_files.h"
 #include "dictionaries/dictionary_searches.h"
 #include "morphology_greek/frm_parse2.h"
 #include "platform/control_events.h"
+#include "platform/pictures.h"
 
 using namespace Qt::StringLiterals;
 

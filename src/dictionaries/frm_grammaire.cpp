@@ -1,12 +1,12 @@
 #include "dictionaries/frm_grammaire.h"
 
-#include "app/pictures.h"
 #include "common/install_folder.h"
 #include "dictionaries/grammar_help.h"
 #include "dictionaries/grammar_maps.h"
 #include "library/frm_browser.h"
 #include "library/frm_pdf.h"
 #include "library/library_viewers.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/pictures.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
+#include "platform/pictures.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include "dictionaries/frm_westphal.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "dictionaries/westphal.h"
 #include "library/frm_browser.h"
 #include "platform/control_events.h"
+#include "platform/pictures.h"
 
 using namespace Qt::StringLiterals;
 

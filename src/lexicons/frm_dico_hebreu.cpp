@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "lexicons/hebrew_lexicon.h"
 #include "lexicons/user_lexicons.h"
 #include "lexicons/window_menus.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 namespace kestrin {

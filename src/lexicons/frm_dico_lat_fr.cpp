@@ -1,8 +1,8 @@
 #include "lexicons/frm_dico_lat_fr.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "platform/control_events.h"
+#include "platform/pictures.h"
 
 namespace kestrin {
 

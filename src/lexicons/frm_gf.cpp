@@ -1,8 +1,8 @@
 #include "lexicons/frm_gf.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "lexicons/greek_lexicon.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 namespace kestrin {

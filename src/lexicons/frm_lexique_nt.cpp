@@ -1,10 +1,10 @@
 #include "lexicons/frm_lexique_nt.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "lexicons/greek_lexicon.h"
 #include "lexicons/user_lexicons.h"
 #include "lexicons/window_menus.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 namespace kestrin {

@@ -2,8 +2,8 @@
 
 #include "app/frm_bible.h"
 #include "app/menu_commands.h"
-#include "app/word_cleaning.h"
 #include "common/vbstring.h"
+#include "common/word_cleaning.h"
 #include "dictionaries/dictionary_openers.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +34,7 @@ MenuCommands libraryCommands() {
     // English dictionaries take the selection as it stands.
     rows.push_back({u"mnuFrWestphal"_s, [](FrmBible& w) {
                         QString mot = vb::Trim(w.txtPassage->SelText());
-                        fctEnleverPonctuation(mot);
+                        fctEnleverPonctuation(mot, w.cboversion->Text());
                         westphalLookUp(mot);
                     }});
     rows.push_back(

@@ -5,7 +5,6 @@
 #include <QStyle>
 
 #include "app/frm_bible.h"
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
@@ -18,6 +17,7 @@
 #include "morphology_greek/frm_parse2.h"
 #include "morphology_hebrew/whm_analysis.h"
 #include "morphology_hebrew/whm_code.h"
+#include "platform/pictures.h"
 #include "readers/reference_lines.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,10 @@
 #include "parallel/frm_bhslxx.h"
 
 #include "app/frm_bible.h"
-#include "app/pictures.h"
 #include "common/vbstring.h"
 #include "parallel/bhslxx_books.h"
 #include "parallel/bhslxx_reader.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 using namespace Qt::StringLiterals;

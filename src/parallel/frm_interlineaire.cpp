@@ -1,10 +1,10 @@
 #include "parallel/frm_interlineaire.h"
 
 #include "app/frm_bible.h"
-#include "app/word_cleaning.h"
 #include "common/file_error.h"
 #include "common/html_page.h"
 #include "common/install_folder.h"
+#include "common/word_cleaning.h"
 #include "concordance/ancient_lemmatisers.h"
 #include "concordance/parallel_version_pages.h"
 #include "concordance/shown_page.h"

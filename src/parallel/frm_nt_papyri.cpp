@@ -1,9 +1,9 @@
 #include "parallel/frm_nt_papyri.h"
 
-#include "app/pictures.h"
 #include "common/file_error.h"
 #include "common/vbstring.h"
 #include "parallel/manuscript_lists.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 using namespace Qt::StringLiterals;

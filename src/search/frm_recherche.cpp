@@ -5,10 +5,10 @@
 #include <QStyle>
 
 #include "app/frm_bible.h"
-#include "app/pictures.h"
 #include "common/book_tables.h"
 #include "common/file_error.h"
 #include "concordance/frm_tamo_graphe.h"
+#include "platform/pictures.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,8 @@
-// The layering of src/, read from the #include lines of its files: platform reaches no subsystem
-// and not the main window; common reaches nothing above it; a reader reaches the main window only
-// through reader_core.cpp, the library only from its commands file.
+// The layering of src/, read from the #include lines of its files: platform reaches only common;
+// common reaches nothing above it; outside app/ (and main.cpp) a file includes from app/ only the
+// main window, app/frm_bible.h, which the windows read and drive (the one deliberate exception),
+// and app/menu_commands.h from its subsystem's own commands file; a reader reaches the main window
+// only through reader_core.cpp.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,11 +52,16 @@ QString violation(const Include& i) {
     const QString to = i.target.contains(u'/') ? folderOf(i.target) : from;
     if (from == u"platform" && to != u"platform" && to != u"common") return u"platform reaches "_s + to;
     if (from == u"common" && to != u"common") return u"common reaches "_s + to;
-    if (from == u"readers" && to == u"app" && i.file != u"readers/reader_core.cpp")
+    if (from == u"app" || i.file == u"main.cpp" || to != u"app") return {};
+    if (from == u"readers" && i.file != u"readers/reader_core.cpp")
         return u"a reader reaches app outside reader_core.cpp"_s;
-    if (from == u"library" && to == u"app" && i.file != u"library/library_commands.cpp")
-        return u"the library reaches app outside its commands file"_s;
-    return {};
+    // The main window: the other subsystems' windows read and drive its boxes.
+    if (i.target == u"app/frm_bible.h") return {};
+    if (i.target == u"app/menu_commands.h") {
+        if (i.file == from + u'/' + from + u"_commands.cpp"_s) return {};
+        return u"the registry of menu commands reached outside the subsystem's commands file"_s;
+    }
+    return u"app/ reached beyond the main window"_s;
 }
 
 }  // namespace
@@ -72,13 +79,26 @@ TEST(Layering, TheRulesCatchEachKindOfViolation) {
         {"common/text_file.cpp", "common/cp1252.h", true},
         {"common/text_file.cpp", "platform/services.h", false},
         {"common/book_tables.cpp", "readers/readers.h", false},
+        {"common/word_cleaning.cpp", "app/frm_bible.h", false},
         {"readers/reader_core.cpp", "app/frm_bible.h", true},
+        {"readers/reader_core.cpp", "app/load_passage.h", false},
         {"readers/fct_diaglott.cpp", "app/frm_bible.h", false},
         {"readers/fct_diaglott.cpp", "platform/services.h", true},
         {"library/library_commands.cpp", "app/menu_commands.h", true},
+        {"library/library_commands.cpp", "app/frm_bible.h", true},
+        {"library/library_commands.cpp", "app/main_menu.h", false},
         {"library/library_commands.h", "app/menu_commands.h", false},
-        {"library/library_audio.cpp", "app/frm_bible.h", false},
+        {"library/library_audio.cpp", "app/frm_bible.h", true},
+        {"library/library_audio.cpp", "app/menu_commands.h", false},
+        {"library/search_commands.cpp", "app/menu_commands.h", false},
+        {"search/frm_recherche.cpp", "app/frm_bible.h", true},
+        {"search/frm_recherche.cpp", "app/load_passage.h", false},
+        {"parallel/frm_interlineaire.cpp", "app/word_double_click.h", false},
+        {"concordance/frm_concord.h", "app/frm_bible.h", true},
+        {"concordance/frm_concord.cpp", "library/frm_browser.h", true},
         {"app/frm_bible.cpp", "library/frm_browser.h", true},
+        {"app/context_menus.cpp", "app/main_menu.h", true},
+        {"main.cpp", "app/start_up.h", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(violation({QString::fromLatin1(c.file), QString::fromLatin1(c.target), 1}).isEmpty(),

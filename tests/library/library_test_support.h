@@ -1,31 +1,15 @@
 #pragma once
-#include "app/frm_bible.h"
 #include "library/frm_browser.h"
 #include "library/frm_djvu.h"
 #include "library/frm_pdf.h"
-#include "support/recorders.h"
+#include "support/passage_fixture.h"
 
 namespace kestrin::test {
 
-// The main window over an empty install folder, with recording viewer controls.
-class LibraryTest : public RecorderTest {
+// The main window with recording viewer controls; menu items chosen as the user does, and the
+// library's viewer windows closed between steps.
+class LibraryTest : public PassageTest {
 protected:
-    void SetUp() override {
-        RecorderTest::SetUp();
-        frmBible.get();
-        viewerCalls().clear();
-    }
-    // Sets the current passage without loading anything that matters: the verse box loads the
-    // passage of a version no reader serves, then the version is set.
-    void passage(const QString& version, const QString& livre, const QString& chapitre,
-                 const QString& verset) {
-        FrmBible& w = *frmBible;
-        w.cboversion->setText(QStringLiteral("--"));
-        w.cbolivre->setText(livre);
-        w.txtChapitre->setText(chapitre);
-        w.txtVerset->setText(verset);
-        w.cboversion->setText(version);
-    }
     // Chooses a menu item as the user does.
     void choose(const QString& name) {
         MenuItem* item = frmBible->menuItem(name);
@@ -42,7 +26,6 @@ protected:
         viewerCalls().clear();
         dialogs.clear();
     }
-    InstallTree tree;
 };
 
 }  // namespace kestrin::test

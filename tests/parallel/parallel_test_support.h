@@ -1,35 +1,17 @@
 #pragma once
-#include "app/frm_bible.h"
-#include "support/recorders.h"
+#include "support/passage_fixture.h"
 
 namespace kestrin::test {
 
-// The main window over a fresh install folder, with recording web views.
-class ParallelTest : public RecorderTest {
+// The main window with recording web views, and module files written line by line.
+class ParallelTest : public PassageTest {
 protected:
-    void SetUp() override {
-        RecorderTest::SetUp();
-        frmBible.get();
-        viewerCalls().clear();
-    }
-    // Sets the main window's passage without loading anything that matters: the verse box loads
-    // the passage of a version no reader serves, then the version is set.
-    void passage(const QString& version, const QString& livre, const QString& chapitre,
-                 const QString& verset) {
-        FrmBible& w = *frmBible;
-        w.cboversion->setText(QStringLiteral("--"));
-        w.cbolivre->setText(livre);
-        w.txtChapitre->setText(chapitre);
-        w.txtVerset->setText(verset);
-        w.cboversion->setText(version);
-    }
     // Writes a file of CR LF lines in Windows-1252.
     void writeLines(const QString& relative, const QStringList& lines) {
         QByteArray bytes;
         for (const QString& l : lines) bytes += ansi(l) + "\r\n";
         tree.write(relative, bytes);
     }
-    InstallTree tree;
 };
 
 }  // namespace kestrin::test

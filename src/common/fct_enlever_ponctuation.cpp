@@ -1,7 +1,8 @@
-#include "app/frm_bible.h"
-#include "app/word_cleaning.h"
+#include <QStringList>
+
 #include "common/cp1252.h"
 #include "common/legacy_fonts.h"
+#include "common/word_cleaning.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +52,8 @@ void trimDrawnPunctuation(QString& mot, const QString& fontName) {
     mot = mot.mid(first, end - first);
 }
 
-void fctEnleverPonctuation(QString& mot) {
-    if (keepsItsPunctuation(frmBible->cboversion->Text())) return;
+void fctEnleverPonctuation(QString& mot, const QString& version) {
+    if (keepsItsPunctuation(version)) return;
     for (QChar c : punctuation()) mot.remove(c);
     for (const QString& prefix : elisions())
         if (mot.startsWith(prefix)) mot.remove(0, 2);

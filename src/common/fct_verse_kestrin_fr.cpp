@@ -1,5 +1,5 @@
-#include "app/word_cleaning.h"
 #include "common/book_tables.h"
+#include "common/word_cleaning.h"
 
 using namespace Qt::StringLiterals;
 

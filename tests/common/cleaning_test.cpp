@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/frm_bible.h"
-#include "app/word_cleaning.h"
 #include "common/book_tables.h"
 #include "common/cp1252.h"
-#include "support/test_env.h"
+#include "common/word_cleaning.h"
 
 using namespace kestrin;
 using namespace Qt::StringLiterals;
@@ -14,16 +12,11 @@ namespace {
 // The Windows-1252 character of a byte.
 QString b(unsigned char byte) { return QString(cp1252::toChar(byte)); }
 
-class CleaningTest : public test::WindowTest {
-protected:
-    test::InstallTree tree;  // an empty install folder: loads find no module
-
-    QString ponctuation(const QString& version, QString mot) {
-        frmBible->cboversion->setText(version);
-        fctEnleverPonctuation(mot);
-        return mot;
-    }
-};
+// The word as the punctuation removal leaves it for a version.
+QString ponctuation(const QString& version, QString mot) {
+    fctEnleverPonctuation(mot, version);
+    return mot;
+}
 
 struct PunctuationCase {
     const char* version;
@@ -33,7 +26,7 @@ struct PunctuationCase {
 
 }  // namespace
 
-TEST_F(CleaningTest, PunctuationRemovalCleansModernTextsAndDropsOneElisionEach) {
+TEST(CleaningTest, PunctuationRemovalCleansModernTextsAndDropsOneElisionEach) {
     const std::vector<PunctuationCase> cases = {
         {"LSG", u"l'amour,"_s, u"amour"_s},
         {"NA27", u"l'amour,"_s, u"l'amour,"_s},
@@ -61,7 +54,7 @@ TEST_F(CleaningTest, PunctuationRemovalCleansModernTextsAndDropsOneElisionEach) 
             << c.version << " " << c.input.toStdString();
 }
 
-TEST_F(CleaningTest, PunctuationRemovalLeavesTheExemptVersionsAlone) {
+TEST(CleaningTest, PunctuationRemovalLeavesTheExemptVersionsAlone) {
     const QString word = u"l'(a),b;c.[d]!"_s + b(0x80);
     for (const char* v :
          {"NA27", "LXX", "BHS", "BHS+", "NA26+", "W/H & Strong", "Tischendorf", "Flavius Josèphe", "WH+"})

@@ -6,8 +6,9 @@
 namespace kestrin {
 
 // Strips French punctuation and a leading elided article ("l'", "d'", "s'"...) from a selected
-// word, unless the main window's version is one of the texts whose punctuation is part of the word.
-void fctEnleverPonctuation(QString& mot);
+// word, unless `version` (the main window's version, which the caller passes) is one of the texts
+// whose punctuation is part of the word.
+void fctEnleverPonctuation(QString& mot, const QString& version);
 
 // Whether fctEnleverPonctuation leaves the words of `version` as they are.
 bool keepsItsPunctuation(const QString& version);
