@@ -129,8 +129,9 @@ void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Re
     writeWholeIn(folder.fd(), folder.name(), bytes, how, path);
 }
 
-// Channel files whose last write was refused (their folder lies outside the install folder), by
-// resolved path: the bytes that write held, for the steps that read the file back (channelBytes).
+// Channel files and pages whose last write was refused (their folder lies outside the install
+// folder), by resolved path: the bytes that write held, for the steps that read the file back
+// (channelBytes) and the views that show the page (keptWriteBytes).
 struct KeptChannels {
     std::mutex lock;
     QHash<QByteArray, QByteArray> bytes;
@@ -217,11 +218,52 @@ void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& by
     writeWholeIn(folder, name.constData(), bytes, Replacing::Rename, path);
 }
 
+namespace {
+
+// Writes a file whole; a write refused because its folder lies outside the install folder keeps
+// its bytes in memory in the file's place until a later write of it succeeds (WriteRefused is
+// thrown all the same).
+void writeKeepingRefused(const QString& path, const QByteArray& bytes, Replacing how,
+                         WriteFolder::Folders folders) {
+    KeptChannels& kept = keptChannels();
+    try {
+        writeWhole(path, bytes, how, folders);
+    } catch (const WriteRefused&) {
+        if (const QByteArray native = resolveNativePath(path); !native.isEmpty()) {
+            const std::lock_guard guard(kept.lock);
+            kept.bytes.insert(native, bytes);
+            kept.any = true;
+        }
+        throw;
+    }
+    if (kept.any) {
+        const QByteArray native = resolveNativePath(path);
+        const std::lock_guard guard(kept.lock);
+        kept.bytes.remove(native);
+        kept.any = !kept.bytes.isEmpty();
+    }
+}
+
+}  // namespace
+
 void writeCreatingFolders(const QString& path, const QByteArray& bytes) {
-    writeWhole(path, bytes, Replacing::Rename, WriteFolder::Folders::Created);
+    writeKeepingRefused(path, bytes, Replacing::Rename, WriteFolder::Folders::Created);
+}
+
+std::optional<QByteArray> keptWriteBytes(const QByteArray& native) {
+    KeptChannels& kept = keptChannels();
+    if (!kept.any) return std::nullopt;
+    const std::lock_guard guard(kept.lock);
+    if (const auto it = kept.bytes.constFind(native); it != kept.bytes.cend()) return *it;
+    return std::nullopt;
 }
 
 void appendText(const QString& path, const QString& text) { appendRecord(path, text); }
+
+bool removeFile(const QString& path) {
+    const WriteFolder folder(path, WriteFolder::Folders::Existing);
+    return folder.isOpen() && ::unlinkat(folder.fd(), folder.name(), 0) == 0;
+}
 
 bool fileExists(const QString& path) {
     const QByteArray native = resolveNativePath(path);
@@ -277,33 +319,12 @@ QStringList splitFields(QByteArrayView bytes) {
 }
 
 void writeChannel(const QString& path, const QString& text) {
-    const QByteArray bytes = cp1252::encode(text + u"\r\n"_s);
-    KeptChannels& kept = keptChannels();
-    try {
-        writeWhole(path, bytes, Replacing::Exchange);
-    } catch (const WriteRefused&) {
-        if (const QByteArray native = resolveNativePath(path); !native.isEmpty()) {
-            const std::lock_guard guard(kept.lock);
-            kept.bytes.insert(native, bytes);
-            kept.any = true;
-        }
-        throw;
-    }
-    if (kept.any) {
-        const QByteArray native = resolveNativePath(path);
-        const std::lock_guard guard(kept.lock);
-        kept.bytes.remove(native);
-        kept.any = !kept.bytes.isEmpty();
-    }
+    writeKeepingRefused(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange,
+                        WriteFolder::Folders::Existing);
 }
 
 QByteArray channelBytes(const QString& path) {
-    KeptChannels& kept = keptChannels();
-    if (kept.any) {
-        const QByteArray native = resolveNativePath(path);
-        const std::lock_guard guard(kept.lock);
-        if (const auto it = kept.bytes.constFind(native); it != kept.bytes.cend()) return *it;
-    }
+    if (std::optional<QByteArray> kept = keptWriteBytes(resolveNativePath(path))) return *std::move(kept);
     return TextFile(path).bytes();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "common/byte_search.h"
 #include "common/file_error.h"
@@ -57,8 +58,14 @@ void writeLines(const QString& path, const QStringList& lines);
 void writeText(const QString& path, const QString& text);
 // Writes bytes as they stand.
 void writeBytes(const QString& path, const QByteArray& bytes);
-// Writes bytes as they stand, making the file's folders that are missing first.
+// Writes bytes as they stand, making the file's folders that are missing first. When the folder
+// lies outside the install folder (a module folder on another disk), nothing is written: the bytes
+// are kept in memory in the file's place until a later write of it succeeds (keptWriteBytes), and
+// WriteRefused is thrown.
 void writeCreatingFolders(const QString& path, const QByteArray& bytes);
+// The bytes kept in memory for a file (its resolved path, resolveNativePath's form) whose last write
+// was refused that way: a channel file or a page; none when its last write went to the disk.
+std::optional<QByteArray> keptWriteBytes(const QByteArray& native);
 // Writes bytes whole at `name` in a folder held open (`folder`, a descriptor), as the writes above do
 // once they hold the file's folder; `path` names the file in a FileError.
 void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& bytes, const QString& path);
@@ -66,6 +73,10 @@ void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& by
 // written, flushed and checked, and on failure the file is cut back to its old size. Throws
 // FileError.
 void appendText(const QString& path, const QString& text);
+// Removes a file below the install folder, through its folder reached beneath the install folder
+// as the writes reach it: a folder that lies outside is left alone. Returns whether a file was
+// removed.
+bool removeFile(const QString& path);
 
 bool fileExists(const QString& path);
 

@@ -1,13 +1,17 @@
 #include "platform/web_view.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QMediaPlayer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +24,22 @@ WebViewFactory& factory() {
 }
 
 bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Qt::CaseInsensitive); }
+
+// The engine's page, asking its control before each navigation of the whole page.
+class ControlledPage : public QWebEnginePage {
+public:
+    ControlledPage(QObject* parent, std::function<bool(const QUrl&)> takesOver)
+        : QWebEnginePage(parent), takesOver_(std::move(takesOver)) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (isMainFrame && takesOver_(url)) return false;
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+private:
+    std::function<bool(const QUrl&)> takesOver_;
+};
 
 }  // namespace
 
@@ -41,6 +61,7 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    view_->setPage(new ControlledPage(view_, [this](const QUrl& url) { return showsKeptPage(url); }));
     QWebEngineSettings* s = view_->settings();
     // The pages the program writes are Windows-1252 and do not say so.
     s->setDefaultTextEncoding(u"windows-1252"_s);
@@ -131,6 +152,19 @@ void QtWebView::ShowPage(const QString& address, const QByteArray& page) {
     // Shown under the page's own address, so that its relative links, pictures and scripts are
     // found where the written page would have found them.
     view_->setContent(page, u"text/html;charset=windows-1252"_s, urlFor(address));
+}
+
+bool QtWebView::showsKeptPage(const QUrl& url) {
+    // A page given as its bytes (setContent) is not asked about again.
+    if (!url.isLocalFile()) return false;
+    std::optional<QByteArray> kept = keptWriteBytes(QFile::encodeName(url.toLocalFile()));
+    if (!kept) return false;
+    // Given once the engine is done asking (not from within its question).
+    pending_ = true;
+    QTimer::singleShot(0, this, [this, url, bytes = *std::move(kept)] {
+        view_->setContent(bytes, u"text/html;charset=windows-1252"_s, url);
+    });
+    return true;
 }
 
 void QtWebView::GoBack() {

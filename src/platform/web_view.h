@@ -24,7 +24,8 @@ public:
     virtual void Navigate(const QString& address) = 0;
     // Shows `page` (the bytes of a page, Windows-1252, as the pages the program writes) as the page at
     // `address`, for a page that could not be written there: what it links to is reached from that
-    // address as from the written page.
+    // address as from the written page, and a page it links to that could not be written either
+    // shows from the bytes kept in its place (keptWriteBytes of common/text_file.h).
     virtual void ShowPage(const QString& address, const QByteArray& page) = 0;
     // Goes to a page written for it (html::writePageToShow): the written file, or else its bytes.
     void GoToPage(const html::PageToShow& page);
@@ -81,6 +82,8 @@ public:
 private:
     void stopSound();
     void showErrorPage(const QUrl& url);
+    // A local page whose last write was refused is shown from the bytes kept in its place.
+    bool showsKeptPage(const QUrl& url);
     bool showingErrorPage_ = false;
     QWebEngineView* view_;
     QMediaPlayer* player_ = nullptr;

@@ -1,7 +1,5 @@
 #include "search/fct_graph.h"
 
-#include <QFile>
-
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
@@ -100,8 +98,7 @@ void fctGraphAT(const QStringList& references) { fctGraph(graphAT(), references)
 void fctGraphLSG(const QStringList& references) { fctGraph(graphLSG(), references); }
 
 void FrmRecherche::btnStats_Click() {
-    const QString workbook = resolveWritePath(installPath(kWorkbook));
-    if (!workbook.isEmpty()) QFile::remove(workbook);
+    removeFile(installPath(kWorkbook));
 
     QStringList references;
     for (int i = 0; i < List1->ListCount(); ++i) {

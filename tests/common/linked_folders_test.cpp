@@ -208,6 +208,40 @@ TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
         (QStringList{u"swapped"_s, u"tools"_s}));
 }
 
+// The removal of a file (the statistics workbook before a new one) goes through its folder as the
+// writes do: a file of the same name in the place the folder is swapped for is never removed.
+TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileLosesNoFileOutside) {
+    QTemporaryDir outside;
+    InstallTree tree;
+    QDir(tree.root()).mkpath(u"tools"_s);
+    QFile kept(outside.path() + u"/stats.xls"_s);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    makeLink(outside.path(), tree.root() + u"/swapped"_s);
+    const QByteArray tools = QFile::encodeName(tree.root() + u"/tools"_s);
+    const QByteArray swapped = QFile::encodeName(tree.root() + u"/swapped"_s);
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop)
+            if (::renameat2(AT_FDCWD, tools.constData(), AT_FDCWD, swapped.constData(), RENAME_EXCHANGE) == 0)
+                ++swaps;
+    });
+    int removed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const QString real =
+            tree.root() + (QFileInfo(tree.root() + u"/tools"_s).isSymLink() ? u"/swapped"_s : u"/tools"_s);
+        QFile inside(real + u"/stats.xls"_s);
+        if (inside.open(QIODevice::WriteOnly)) inside.close();
+        if (removeFile(u"\\tools\\stats.xls"_s)) ++removed;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(swaps, 0);
+    EXPECT_GT(removed, 0);
+    EXPECT_TRUE(QFileInfo::exists(outside.path() + u"/stats.xls"_s));
+}
+
 TEST(LinkedFolders, AnInstallFolderReachedThroughALinkIsWrittenIn) {
     InstallTree tree;
     QDir(tree.root()).mkpath(u"tools"_s);

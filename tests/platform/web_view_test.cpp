@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "library/frm_browser.h"
 #include "support/test_env.h"
 
@@ -103,6 +104,33 @@ TEST_F(WebViewTest, APageGivenAsItsBytesShowsAtItsAddress) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(view.LocationURL(), QUrl::fromLocalFile(resolvePath(address)).toString());
     EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
+}
+
+// Pages written together (a page and the pages it links to) in a folder that lies outside the
+// install folder: none is written, and a link from the page shown reaches the page kept in memory in
+// its place, not an old file of that name in the folder outside.
+TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
+    tree.write(u"\\modules\\TC\\lie.htm"_s, "<html><head><title>Ancienne</title></head></html>");
+    tree.moveOutside(u"modules/TC"_s);
+    EXPECT_THROW(writeCreatingFolders(u"\\modules\\TC\\lie.htm"_s,
+                                      ansi(u"<html><head><title>Liée à Ésaïe</title></head></html>"_s)),
+                 WriteRefused);
+    QtWebView view(nullptr);
+    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    view.ShowPage(
+        installPath(u"\\modules\\TC\\temp.htm"_s),
+        "<html><head><title>Page</title></head><body><a id='l' href='lie.htm'>lie</a></body></html>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page"; }, 20000));
+    view.view()->page()->runJavaScript(u"document.getElementById('l').click()"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, 20000))
+        << view.LocationName().toStdString();
+    EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/lie.htm"_s)) << view.LocationURL().toStdString();
+    // The address of the page kept in memory also shows it when asked for directly.
+    view.Navigate(u"about:blank"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationURL() == u"about:blank"; }, 20000));
+    view.Navigate(installPath(u"\\modules\\TC\\lie.htm"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, 20000))
+        << view.LocationName().toStdString();
 }
 
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
