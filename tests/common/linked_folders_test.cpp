@@ -160,23 +160,44 @@ TEST(LinkedFolders, OnlyRelativeLinksThatStayInsideAreWrittenThrough) {
     }
 }
 
+// A second thread that swaps the install folder's `tools` (a real folder) with `swapped` (a link to
+// `outside`) again and again, from its start to stop().
+class FolderSwapper {
+public:
+    FolderSwapper(const InstallTree& tree, const QString& outside)
+        : tools_(QFile::encodeName(tree.root() + u"/tools"_s)),
+          swapped_(QFile::encodeName(tree.root() + u"/swapped"_s)) {
+        QDir(tree.root()).mkpath(u"tools"_s);
+        makeLink(outside, tree.root() + u"/swapped"_s);
+        thread_ = std::thread([this] {
+            while (!stop_)
+                if (::renameat2(AT_FDCWD, tools_.constData(), AT_FDCWD, swapped_.constData(),
+                                RENAME_EXCHANGE) == 0)
+                    ++swaps_;
+        });
+    }
+    ~FolderSwapper() { stop(); }
+    // Stops swapping; returns how many swaps were made.
+    int stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return swaps_;
+    }
+
+private:
+    const QByteArray tools_, swapped_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> swaps_{0};
+    std::thread thread_;
+};
+
 // A second thread swaps `tools` between a real folder and a link to a folder outside while the
 // writes run: each write lands in the real folder or is refused, none reaches the folder outside,
 // and no temporary is left anywhere.
 TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
     QTemporaryDir outside;
     InstallTree tree;
-    QDir(tree.root()).mkpath(u"tools"_s);
-    makeLink(outside.path(), tree.root() + u"/swapped"_s);
-    const QByteArray tools = QFile::encodeName(tree.root() + u"/tools"_s);
-    const QByteArray swapped = QFile::encodeName(tree.root() + u"/swapped"_s);
-    std::atomic<bool> stop{false};
-    std::atomic<int> swaps{0};
-    std::thread swapper([&] {
-        while (!stop)
-            if (::renameat2(AT_FDCWD, tools.constData(), AT_FDCWD, swapped.constData(), RENAME_EXCHANGE) == 0)
-                ++swaps;
-    });
+    FolderSwapper swapper(tree, outside.path());
     int written = 0;
     int refused = 0;
     for (int round = 0; round < 1000; ++round) {
@@ -191,10 +212,8 @@ TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
             }
         }
     }
-    stop = true;
-    swapper.join();
     // Both outcomes were seen: the folder really changed under the writes.
-    EXPECT_GT(swaps, 0);
+    EXPECT_GT(swapper.stop(), 0);
     EXPECT_GT(written, 0);
     EXPECT_GT(refused, 0);
     EXPECT_EQ(contents(outside.path()).keys(), QStringList{});
@@ -212,21 +231,11 @@ TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
 // writes do: a file of the same name in the place the folder is swapped for is never removed.
 TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileLosesNoFileOutside) {
     QTemporaryDir outside;
-    InstallTree tree;
-    QDir(tree.root()).mkpath(u"tools"_s);
     QFile kept(outside.path() + u"/stats.xls"_s);
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.close();
-    makeLink(outside.path(), tree.root() + u"/swapped"_s);
-    const QByteArray tools = QFile::encodeName(tree.root() + u"/tools"_s);
-    const QByteArray swapped = QFile::encodeName(tree.root() + u"/swapped"_s);
-    std::atomic<bool> stop{false};
-    std::atomic<int> swaps{0};
-    std::thread swapper([&] {
-        while (!stop)
-            if (::renameat2(AT_FDCWD, tools.constData(), AT_FDCWD, swapped.constData(), RENAME_EXCHANGE) == 0)
-                ++swaps;
-    });
+    InstallTree tree;
+    FolderSwapper swapper(tree, outside.path());
     int removed = 0;
     for (int round = 0; round < 20000; ++round) {
         const QString real =
@@ -235,9 +244,7 @@ TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileLosesNoFileOutside) {
         if (inside.open(QIODevice::WriteOnly)) inside.close();
         if (removeFile(u"\\tools\\stats.xls"_s)) ++removed;
     }
-    stop = true;
-    swapper.join();
-    EXPECT_GT(swaps, 0);
+    EXPECT_GT(swapper.stop(), 0);
     EXPECT_GT(removed, 0);
     EXPECT_TRUE(QFileInfo::exists(outside.path() + u"/stats.xls"_s));
 }
