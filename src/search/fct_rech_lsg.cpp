@@ -1,7 +1,6 @@
 #include "search/fct_rech_lsg.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 
 #include "common/book_tables.h"
 #include "common/file_error.h"
@@ -92,7 +91,7 @@ namespace {
 
 // One member run for the search window: the words from a copy of the word list (selecting its items
 // would run the concordance window's hit handler), the hits into the window's lists, the count into
-// its result label. A missing or unreadable text leaves the lists and the label empty.
+// its result label. A missing or unreadable text adds nothing and leaves the label empty.
 void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& exclure, QString& partiel,
              QString& range) {
     FrmRecherche& w = *frmRecherche;
@@ -117,30 +116,19 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
         hits = scanTextLines(file.bytes(), member, query);
     });
     w.txtMots->setText(mots);
-    if (!read) {
-        w.lstResultats->Clear();
-        return;
-    }
+    if (!read) return;
     QString stats;
     if (member.writesStats) {
-        // Each reference after a line end, written in place.
+        // Each reference after a line end.
         const TextRows& references = hits.references;
-        qsizetype size = 0;
-        for (qsizetype i = 0; i < references.size(); ++i) size += 2 + references.at(i).size();
-        stats.resize(size);
-        QChar* out = stats.data();
         for (qsizetype i = 0; i < references.size(); ++i) {
-            const QStringView reference = references.at(i);
-            *out++ = u'\r';
-            *out++ = u'\n';
-            out = std::copy(reference.begin(), reference.end(), out);
+            stats += u"\r\n"_s;
+            stats += references.at(i);
         }
     }
-    // Added in one go: a thousand hits one by one would cost more than the scan.
     const qsizetype count = hits.size();
-    // The last search's hits go just before the new ones come in, so that the memory their rows give
-    // back serves the new rows at once.
-    w.lstResultats->Clear();
+    // Added in one go after the search button's hits: a thousand hits one by one would cost more
+    // than the scan.
     w.lstResultats->addItems(hits.lines);
     w.List1->addRows(std::move(hits.references));
     if (member.writesStats) w.txtStats->setText(stats);

@@ -60,18 +60,14 @@ void FrmRecherche::btnGo_Click() {
     lblNombreMot->setCaption(QString::number(typed.count(u' ') + 1));
     int nbMots = lblNombreMot->Caption().toInt();
     QString exclure = txtExclure->Text();
-    // The hit list is emptied by the scan just before its hits go in (or below when no scan runs):
-    // the memory the old rows give back then serves the new rows at once.
+    lstResultats->Clear();
     ListBox* words = frmTamoGraphe->lstResultat;
     words->Clear();
     QString mots = typed;
     lblResultat->setCaption(QString());
     List1->Clear();
     txtStats->setText(QString());
-    if (mots.isEmpty()) {
-        lstResultats->Clear();
-        return;
-    }
+    if (mots.isEmpty()) return;
     QString partiel = chkPartiel->Value() ? u"vrai"_s : u"faux"_s;
     QString range = optBible->Value()   ? u"bible"_s
                     : optAT->Value()    ? u"at"_s
@@ -99,7 +95,6 @@ void FrmRecherche::btnGo_Click() {
                               : optLivre->Value() ? SearchRange::Book
                                                   : SearchRange(-1);
     const QString version = cboversion->Text();
-    bool scanned = false;
     for (const DispatchRow& row : dispatchTable()) {
         if (QStringView(row.version) != version || row.kind != kind || row.range != where) continue;
         if (row.range == SearchRange::Book) {
@@ -108,10 +103,8 @@ void FrmRecherche::btnGo_Click() {
             range = livre;
         }
         row.scan(nbMots, mots, exclure, partiel, range);
-        scanned = true;
         break;
     }
-    if (!scanned) lstResultats->Clear();
 
     frmBible->cboversion->setText(version);
     if (lstResultats->ListCount() > 0) lstResultats->setListIndex(0);
