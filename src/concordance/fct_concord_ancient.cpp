@@ -66,10 +66,10 @@ void setMainPassage(const Passage& p) {
 // What the passage box holds now, escaped for the page.
 QString box() { return html::text(frmBible->txtPassage->Text()); }
 
-// A Greek verse of the study page after its label. A verse may start with a breathing, which the
+// A Greek verse of the pages after its label. A verse may start with a breathing, which the
 // coding's font draws over the glyph before it: a no-break space in the verse's font holds it, so
 // that it is not drawn over the label's "]".
-QString studyGreekVerse() { return u"&nbsp;"_s + box(); }
+QString greekVerse() { return u"&nbsp;"_s + box(); }
 
 // The TM row of both pages. The reader leaves the box as it is when tm.txt lacks the verse: the box
 // is emptied first, so that the row then shows no text rather than the version loaded before.
@@ -144,11 +144,11 @@ QString ancientLanguagePage(const QString& livre, const QString& chapitre, const
         step([] { frmBible->btnGo_Click(); });
         page += u"[LXX+] "_s + fontOpening(3, u"Bwgrkn"_s) + hover + u"</font><br></a>"_s;
 
-        page += u"<br>[LXX] "_s + fontOpening(4, u"Bwgrkn"_s) + box() + u"</font><br>"_s;
+        page += u"<br>[LXX] "_s + fontOpening(4, u"Bwgrkn"_s) + greekVerse() + u"</font><br>"_s;
     } else {
         loadNA27(p);
         page += u"[<a title='Nestle-Aland, 27e éd.'>NA27</a>]</font> "_s + blackFontOpening(4, u"Bwgrkn"_s) +
-                box() + u"</font><br>"_s;
+                greekVerse() + u"</font><br>"_s;
     }
     page += u"<br>"_s;
     if (nt) page += whRow(p);
@@ -187,14 +187,14 @@ QString studyPage(const QString& livre, const QString& chapitre, const QString& 
                 parallel + u"</p>"_s;
 
         step([] { loadVersion(u"LXX"_s); });
-        page += u"[<a title='LXX' href='lxx.htm'>LXX</a>] "_s + fontOpening(4, u"Bwgrkn"_s) +
-                studyGreekVerse() + u"</font>"_s;
+        page += u"[<a title='LXX' href='lxx.htm'>LXX</a>] "_s + fontOpening(4, u"Bwgrkn"_s) + greekVerse() +
+                u"</font>"_s;
         greekLemmatiser(fctLemmatiserLXX);
         page += u"<br>"_s;
     } else {
         loadNA27(p);
         page += u"[<a href='na27.htm' title='Nestle-Aland, 27e éd.'>NA27</a>]</font> "_s +
-                blackFontOpening(4, u"Bwgrkn"_s) + studyGreekVerse();
+                blackFontOpening(4, u"Bwgrkn"_s) + greekVerse();
         greekLemmatiser(fctLemmatiserNA27);
         page += u"</font><br>"_s;
     }
