@@ -79,7 +79,7 @@ void checkWhm(const QString& code) {
 void checkLatin(const QString& line) {
     static const QString tableCharacters = [] {
         QString s;
-        for (const LatinCodeRow& row : kLatinCodeRows) s += QString::fromUtf16(row.search);
+        for (const ReplacementRow& row : kLatinCodeRows) s += QString::fromUtf16(row.find);
         return s;
     }();
     const auto inTable = [](QChar c) { return tableCharacters.contains(c); };

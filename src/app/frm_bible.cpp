@@ -46,8 +46,7 @@ FrmBible::FrmBible() {
     c->setPalette(pal);
 
     Label1 = makeLabel(c, u"Bible Kestrin 2006"_s, 1320, 120, 3615, 495);
-    setFontName(Label1, u"Georgia"_s);
-    setFontSize(Label1, 20.25);
+    setControlFont(Label1, u"Georgia"_s, 20.25);
     setFontItalic(Label1, true);
     Label1->setAlignment(Alignment::Center);
     Label4 = makeLabel(c, {}, 2640, 600, 1335, 375);
@@ -80,17 +79,14 @@ FrmBible::FrmBible() {
     lblprecedent = makeLabel(c, u"<"_s, 360, 2280, 375, 375);
     lblsuivant = makeLabel(c, u">"_s, 6240, 2280, 375, 375);
     for (Label* arrow : {lblprecedent, lblsuivant}) {
-        setFontName(arrow, u"MS Sans Serif"_s);
-        setFontSize(arrow, 18);
-        setFontBold(arrow, true);
+        setControlFont(arrow, u"MS Sans Serif"_s, 18, true);
         arrow->setCursor(Qt::PointingHandCursor);
     }
     lblprecedent->setToolTip(u"Verset précedent"_s);
     lblsuivant->setToolTip(u"Verset suivant"_s);
 
     lblchapitre = makeLabel(c, {}, 240, 2400, 6135, 375);
-    setFontName(lblchapitre, u"Palatino Linotype"_s);
-    setFontSize(lblchapitre, 9.75);
+    setControlFont(lblchapitre, u"Palatino Linotype"_s, 9.75);
     lblchapitre->setAlignment(Alignment::Center);
     // The reference label overlaps the lower part of the arrows: the arrows stay on top, clickable,
     // and a reference too long for the room between them is cut short rather than drawn over them.
@@ -104,9 +100,7 @@ FrmBible::FrmBible() {
     Label5 = makeLabel(c, u"+"_s, 6480, 2760, 255, 255);
     Label6 = makeLabel(c, u"-"_s, 6480, 3000, 255, 255);
     for (Label* l : {Label5, Label6}) {
-        setFontName(l, u"MS Sans Serif"_s);
-        setFontSize(l, 12);
-        setFontBold(l, true);
+        setControlFont(l, u"MS Sans Serif"_s, 12, true);
         l->setAlignment(Alignment::Center);
         l->setCursor(Qt::PointingHandCursor);
     }

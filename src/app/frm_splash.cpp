@@ -24,41 +24,31 @@ FrmSplash::FrmSplash() {
 
     lblProductName = new Label(c, u"Bible Kestrin 2006"_s);
     setGeometryTwips(lblProductName, 960, 480, 5205, 645);
-    setFontName(lblProductName, u"Georgia"_s);
-    setFontSize(lblProductName, 27.75);
-    setFontBold(lblProductName, true);
+    setControlFont(lblProductName, u"Georgia"_s, 27.75, true);
     setFontItalic(lblProductName, true);
     lblProductName->setAutoSize(true);
 
     lblVersion = new Label(c, u"Version"_s);
     setGeometryTwips(lblVersion, 5400, 1200, 720, 240);
-    setFontName(lblVersion, u"Arial"_s);
-    setFontSize(lblVersion, 9.75);
-    setFontBold(lblVersion, true);
+    setControlFont(lblVersion, u"Arial"_s, 9.75, true);
     lblVersion->setAlignment(Alignment::Right);
     lblVersion->setAutoSize(true);
 
     Label2 = new Label(c, u"pa,nta de. dokima,zete( to. kalo.n kate,cete"_s);
     setGeometryTwips(Label2, 360, 2040, 4695, 495);
-    setFontName(Label2, u"Bwgrkn"_s);
-    setFontSize(Label2, 12);
-    setFontBold(Label2, true);
+    setControlFont(Label2, u"Bwgrkn"_s, 12, true);
     // Our Greek face is wider than the one the layout was drawn for: let the verse run on to its
     // end rather than cut its last word (it stays clear of the picture).
     Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
 
     Label3 = new Label(c, u"Examinez toutes choses, retenez ce qui est bon"_s);
     setGeometryTwips(Label3, 360, 2400, 4575, 375);
-    setFontName(Label3, u"Georgia"_s);
-    setFontSize(Label3, 9);
-    setFontBold(Label3, true);
+    setControlFont(Label3, u"Georgia"_s, 9, true);
     setFontItalic(Label3, true);
 
     Label4 = new Label(c, u"1 Th 5:21"_s);
     setGeometryTwips(Label4, 3960, 2760, 840, 195);
-    setFontName(Label4, u"MS Sans Serif"_s);
-    setFontSize(Label4, 8.25);
-    setFontBold(Label4, true);
+    setControlFont(Label4, u"MS Sans Serif"_s, 8.25, true);
     Label4->setAutoSize(true);
 
     Image1 = new PictureBox(c);

@@ -110,9 +110,7 @@ FrmConcord::FrmConcord() {
     btnGo = new CommandButton(c, u"ok"_s);
     setGeometryTwips(btnGo, 9240, 4680, 375, 375);
     Label1 = new Label(c, u"X"_s);
-    setFontName(Label1, u"MS Sans Serif"_s);
-    setFontSize(Label1, 12);
-    setFontBold(Label1, true);
+    setControlFont(Label1, u"MS Sans Serif"_s, 12, true);
     Label1->setToolTip(u"Fermer cette fenêtre"_s);
     setGeometryTwips(Label1, 9720, 4800, 855, 375);
 

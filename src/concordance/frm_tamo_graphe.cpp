@@ -146,9 +146,7 @@ FrmTamoGraphe::FrmTamoGraphe() {
     lblResultat = new Label(c, u"passages trouvés"_s);
     setGeometryTwips(lblResultat, -600, 4200, 5775, 375);
     lblResultat->setAlignment(Alignment::Center);
-    setFontName(lblResultat, u"Courier New"_s);
-    setFontSize(lblResultat, 9);
-    setFontBold(lblResultat, true);
+    setControlFont(lblResultat, u"Courier New"_s, 9, true);
 
     Command1 = new CommandButton(c, u"X"_s);
     setGeometryTwips(Command1, 3960, 4200, 375, 255);
@@ -235,14 +233,11 @@ void FrmTamoGraphe::cboversion_LostFocus() {
     txtRecherche->setText(QString());
     const QString version = cboversion->Text();
     if (version == u"APF-G" || version == u"WH+" || version == u"NA27") {
-        setFontName(txtRecherche, u"Bwgrkn"_s);
-        setFontSize(txtRecherche, 14);
+        setControlFont(txtRecherche, u"Bwgrkn"_s, 14);
     } else if (version == u"BHS") {
-        setFontName(txtRecherche, u"Bwhebb"_s);
-        setFontSize(txtRecherche, 16);
+        setControlFont(txtRecherche, u"Bwhebb"_s, 16);
     } else {
-        setFontName(txtRecherche, u"MS Sans Serif"_s);
-        setFontSize(txtRecherche, 8);
+        setControlFont(txtRecherche, u"MS Sans Serif"_s, 8);
     }
 }
 

@@ -95,9 +95,7 @@ FrmDictionnaires::FrmDictionnaires() {
     cboEncyclo = new ComboBox(client());
     setGeometryTwips(cboEncyclo, 1920, 840, 1575, 315);
     Label2 = new Label(client(), u"Références"_s);
-    setFontName(Label2, u"Georgia"_s);
-    setFontSize(Label2, 15.75);
-    setFontBold(Label2, true);
+    setControlFont(Label2, u"Georgia"_s, 15.75, true);
     setGeometryTwips(Label2, 1080, 120, 3255, 615);
     txtResultat = new RichTextBox(client());
     setGeometryTwips(txtResultat, 120, 1440, 3855, 2415);

@@ -37,9 +37,7 @@ FrmDicoHebreu::FrmDicoHebreu() {
     QWidget* c = client();
 
     Label1 = new Label(c, u"Nwlym"_s);  // millôn, "dictionary", in display order
-    setFontName(Label1, u"OLBHEB"_s);
-    setFontSize(Label1, 24);
-    setFontBold(Label1, true);
+    setControlFont(Label1, u"OLBHEB"_s, 24, true);
     Label1->setToolTip(u"millôn : dictionnaire"_s);
     setGeometryTwips(Label1, 4920, 60, 1900, 600);
     Image2 = new PictureBox(c);
@@ -47,22 +45,18 @@ FrmDicoHebreu::FrmDicoHebreu() {
     setGeometryTwips(Image2, 120, 120, 480, 480);
 
     Label3 = new Label(c, u"Hébreu"_s);
-    setFontName(Label3, u"MS Sans Serif"_s);
-    setFontSize(Label3, 8.25);
-    setFontBold(Label3, true);
+    setControlFont(Label3, u"MS Sans Serif"_s, 8.25, true);
     Label3->setToolTip(kEcouter);
     setGeometryTwips(Label3, 120, 720, 1400, 255);
     txtHebreu = new TextBox(c);
-    setFontName(txtHebreu, u"OLBHEB"_s);
-    setFontSize(txtHebreu, 14.25);
+    setControlFont(txtHebreu, u"OLBHEB"_s, 14.25);
     setGeometryTwips(txtHebreu, 120, 975, 3300, 495);
     Command1 = new CommandButton(c, u"<>"_s);
     Command1->setToolTip(u"Cliquez ici pour inverser votre mot hébreu"_s);
     setGeometryTwips(Command1, 3480, 1035, 495, 375);
 
     Label5 = new Label(c, u"Prononciation"_s);
-    setFontName(Label5, u"Times New Roman"_s);
-    setFontSize(Label5, 9.75);
+    setControlFont(Label5, u"Times New Roman"_s, 9.75);
     Label5->setToolTip(kEcouter);
     setGeometryTwips(Label5, 4080, 720, 1800, 255);
     txtPrononciation = new TextBox(c);
@@ -70,17 +64,13 @@ FrmDicoHebreu::FrmDicoHebreu() {
     setGeometryTwips(txtPrononciation, 4080, 975, 2760, 495);
 
     Label4 = new Label(c, u"Français"_s);
-    setFontName(Label4, u"MS Sans Serif"_s);
-    setFontSize(Label4, 8.25);
-    setFontBold(Label4, true);
+    setControlFont(Label4, u"MS Sans Serif"_s, 8.25, true);
     setGeometryTwips(Label4, 120, 1560, 1400, 255);
     txtFrancais = new TextBox(c);
     setGeometryTwips(txtFrancais, 120, 1815, 6720, 375);
 
     Label2 = new Label(c, u"Notes"_s);
-    setFontName(Label2, u"MS Sans Serif"_s);
-    setFontSize(Label2, 12);
-    setFontBold(Label2, true);
+    setControlFont(Label2, u"MS Sans Serif"_s, 12, true);
     setGeometryTwips(Label2, 120, 2280, 1400, 330);
     txtNotes = new MultiLineTextBox(c);
     txtNotes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -91,9 +81,7 @@ FrmDicoHebreu::FrmDicoHebreu() {
     chkCase->setValue(true);
     setGeometryTwips(chkCase, 120, 4260, 255, 255);
     Label6 = new Label(c, u"Repecter la casse"_s);
-    setFontName(Label6, u"Times New Roman"_s);
-    setFontSize(Label6, 8.25);
-    setFontBold(Label6, true);
+    setControlFont(Label6, u"Times New Roman"_s, 8.25, true);
     setGeometryTwips(Label6, 420, 4260, 1800, 255);
 
     btnRechercher = new CommandButton(c, u"Rechercher"_s);

@@ -79,13 +79,10 @@ FrmEquivalences::FrmEquivalences(EquivalenceSide side) : side_(side) {
     setClientSizeTwips(5400, 4920);
     QWidget* c = client();
     Label1 = new Label(c, u"Mot ou  n° Strong"_s);
-    setFontName(Label1, u"Times New Roman"_s);
-    setFontSize(Label1, 9);
-    setFontBold(Label1, true);
+    setControlFont(Label1, u"Times New Roman"_s, 9, true);
     setGeometryTwips(Label1, 120, 120, 1800, 255);
     txtstrong = new TextBox(c);
-    setFontName(txtstrong, u"Times New Roman"_s);
-    setFontSize(txtstrong, 12);
+    setControlFont(txtstrong, u"Times New Roman"_s, 12);
     setGeometryTwips(txtstrong, 120, 420, 2400, 405);
     Command1 = new CommandButton(c, greek ? u"&Correspondant(s) hébreu"_s : u"&Correspondant(s) grec"_s);
     setGeometryTwips(Command1, 2640, 420, 2415, 405);

@@ -24,8 +24,7 @@ FrmGF::FrmGF() {
     setFontSize(Text1, 14.25);
     setGeometryTwips(Text1, 120, 480, 3720, 495);
     Command1 = new CommandButton(c, u"&Définir"_s);
-    setFontName(Command1, u"Times New Roman"_s);
-    setFontSize(Command1, 8.25);
+    setControlFont(Command1, u"Times New Roman"_s, 8.25);
     setGeometryTwips(Command1, 3960, 540, 1215, 375);
     Command2 = new CommandButton(c, u"X"_s);
     setGeometryTwips(Command2, 4800, 3180, 375, 375);

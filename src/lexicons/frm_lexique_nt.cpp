@@ -37,13 +37,11 @@ FrmLexiqueNT::FrmLexiqueNT() {
 
     lblGrec = caption(c, u"Grec"_s, 120, 120);
     txtGrec = new TextBox(c);
-    setFontName(txtGrec, u"Grenet"_s);
-    setFontSize(txtGrec, 14.25);
+    setControlFont(txtGrec, u"Grenet"_s, 14.25);
     setGeometryTwips(txtGrec, 120, 375, 3210, 495);
     lblVientde = caption(c, u"Vient de"_s, 3510, 120);
     txtVientde = new TextBox(c);
-    setFontName(txtVientde, u"Grenet"_s);
-    setFontSize(txtVientde, 14.25);
+    setControlFont(txtVientde, u"Grenet"_s, 14.25);
     setGeometryTwips(txtVientde, 3510, 375, 3210, 495);
     lblFrancais = caption(c, u"Français"_s, 120, 960);
     txtFrancais = wrappingBox(c);

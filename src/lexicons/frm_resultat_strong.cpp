@@ -10,19 +10,13 @@ FrmResultatStrong::FrmResultatStrong() {
     QWidget* c = client();
 
     lblNStrong = new Label(c);
-    setFontName(lblNStrong, u"Times New Roman"_s);
-    setFontBold(lblNStrong, true);
-    setFontSize(lblNStrong, 9);
+    setControlFont(lblNStrong, u"Times New Roman"_s, 9, true);
     setGeometryTwips(lblNStrong, 120, 120, 2400, 255);
     lblmot = new Label(c);
-    setFontName(lblmot, u"Bwgrkn"_s);
-    setFontBold(lblmot, true);
-    setFontSize(lblmot, 14.25);
+    setControlFont(lblmot, u"Bwgrkn"_s, 14.25, true);
     setGeometryTwips(lblmot, 120, 420, 3300, 435);
     lblMotH = new Label(c);
-    setFontName(lblMotH, u"Bwhebb"_s);
-    setFontBold(lblMotH, true);
-    setFontSize(lblMotH, 20.25);
+    setControlFont(lblMotH, u"Bwhebb"_s, 20.25, true);
     setGeometryTwips(lblMotH, 3540, 360, 3300, 555);
     txtstrong = new RichTextBox(c);
     setGeometryTwips(txtstrong, 120, 960, 6720, 3840);

@@ -17,9 +17,7 @@ FrmNotes::FrmNotes() {
     c->setPalette(pal);
     Label1 = new Label(c, u"NOTES"_s);
     setGeometryTwips(Label1, 120, 120, 2415, 375);
-    setFontName(Label1, u"Times New Roman"_s);
-    setFontSize(Label1, 12);
-    setFontBold(Label1, true);
+    setControlFont(Label1, u"Times New Roman"_s, 12, true);
     RichTextBox1 = new RichTextBox(c);
     setGeometryTwips(RichTextBox1, 120, 600, 5160, 3135);
     Picture1 = new PictureBox(c);

@@ -4,11 +4,6 @@
 
 namespace kestrin {
 
-void fctAnalyseMorphoLatin(QString& analyse) {
-    QString s = analyse;
-    for (const LatinCodeRow& row : kLatinCodeRows)
-        s = vb::Replace(s, QString::fromUtf16(row.search), QString::fromUtf16(row.replacement));
-    analyse = vb::Trim(s);
-}
+void fctAnalyseMorphoLatin(QString& analyse) { analyse = vb::Trim(replaceRows(analyse, kLatinCodeRows)); }
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "common/cp1252.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
+#include "common/replacement_rows.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
 #include "morphology_greek/greek_morphology.h"
@@ -11,14 +12,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Replacement {
-    const char16_t* english;
-    const char16_t* french;
-};
-
 // In order: a later step also works on what an earlier one wrote ("verb" then "adverb" makes
 // "adverbee", which the last step mends).
-const Replacement kReplacements[] = {
+const ReplacementRow kReplacements[] = {
     {u"conjunctive particle", u"particule conjonctive"},
     {u"proper noun", u"nom propre"},
     {u"personal pronoun", u"pronom personnel"},
@@ -103,8 +99,8 @@ QString replaceOutsideAtticForm(const QString& text, const QString& find, const 
 
 QString frenchRobinsonDescription(const QString& english) {
     QString text = vb::LCase(english);
-    for (const Replacement& r : kReplacements) {
-        const QString find = QString::fromUtf16(r.english), by = QString::fromUtf16(r.french);
+    for (const ReplacementRow& r : kReplacements) {
+        const QString find = QString::fromUtf16(r.find), by = QString::fromUtf16(r.by);
         text = find == u"form"_s ? replaceOutsideAtticForm(text, find, by) : vb::Replace(text, find, by);
     }
     return text;

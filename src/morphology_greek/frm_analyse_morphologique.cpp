@@ -28,9 +28,7 @@ Label* label(QWidget* parent, const QString& caption, int l, int t, int w, int h
 
 Label* heading(QWidget* parent, const QString& caption, int l, int t) {
     Label* lbl = label(parent, caption, l, t, 1095, 255);
-    setFontName(lbl, u"MS Sans Serif"_s);
-    setFontSize(lbl, 9.75);
-    setFontBold(lbl, true);
+    setControlFont(lbl, u"MS Sans Serif"_s, 9.75, true);
     return lbl;
 }
 
@@ -65,13 +63,11 @@ FrmAnalyseMorphologique::FrmAnalyseMorphologique() {
     lblmot = label(c, {}, 1320, 120, 3255, 375);
     lblvientde = label(c, {}, 1320, 600, 3255, 375);
     for (Label* l : {lblmot, lblvientde}) {
-        setFontName(l, u"Bwgrkn"_s);
-        setFontSize(l, 14.25);
+        setControlFont(l, u"Bwgrkn"_s, 14.25);
         l->setToolTip(kNa27Tip);
     }
     lblAnalyse = label(c, {}, 1320, 1140, 4800, 615);
-    setFontName(lblAnalyse, u"Arial"_s);
-    setFontSize(lblAnalyse, 8.25);
+    setControlFont(lblAnalyse, u"Arial"_s, 8.25);
     lblAnalyse->setWordWrap(true);
     lblAnalyse->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAnalyse->setToolTip(u"Cliquez ici pour accéder à l'Aide Grammaticale"_s);
@@ -117,8 +113,7 @@ namespace {
 // The concordance window's boxes after a corpus concordance run from this window.
 void showInConcordanceBoxes(const QString& mot, const QString& corpus) {
     frmTamoGraphe->txtRecherche->setText(mot);
-    setFontName(frmTamoGraphe->txtRecherche, u"Bwgrkn"_s);
-    setFontSize(frmTamoGraphe->txtRecherche, 14);
+    setControlFont(frmTamoGraphe->txtRecherche, u"Bwgrkn"_s, 14);
     frmTamoGraphe->cboversion->setText(corpus);
 }
 

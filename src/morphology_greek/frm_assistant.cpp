@@ -164,8 +164,7 @@ FrmAssistant::FrmAssistant() {
     QWidget* c = client();
 
     txtMot = textBox(c, 120, 120, 2535, 495);
-    setFontName(txtMot, u"Bwgrkn"_s);
-    setFontSize(txtMot, 14.25);
+    setControlFont(txtMot, u"Bwgrkn"_s, 14.25);
     txtCode = textBox(c, 2760, 120, 1215, 285);
     txtCode->hide();
     cbo1 = comboBox(c, 120, 960);
@@ -185,13 +184,10 @@ FrmAssistant::FrmAssistant() {
     setGeometryTwips(Command2, 3360, 3000, 615, 375);
     Label1 = new Label(c, {});
     setGeometryTwips(Label1, 2280, 3600, 1815, 495);
-    setFontName(Label1, u"Bwgrkn"_s);
-    setFontSize(Label1, 14.25);
+    setControlFont(Label1, u"Bwgrkn"_s, 14.25);
     lblOcc = new Label(c, {});
     setGeometryTwips(lblOcc, 2280, 4320, 1815, 255);
-    setFontName(lblOcc, u"MS Sans Serif"_s);
-    setFontSize(lblOcc, 8.25);
-    setFontBold(lblOcc, true);
+    setControlFont(lblOcc, u"MS Sans Serif"_s, 8.25, true);
     Command1 = new CommandButton(c, u"X"_s);
     setGeometryTwips(Command1, 3360, 4800, 615, 375);
 

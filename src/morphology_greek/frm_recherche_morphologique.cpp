@@ -61,8 +61,7 @@ FrmRechercheMorphologique::FrmRechercheMorphologique() {
     QWidget* c = client();
     txtMot = new TextBox(c);
     setGeometryTwips(txtMot, 120, 120, 2535, 495);
-    setFontName(txtMot, u"Bwgrkn"_s);
-    setFontSize(txtMot, 14.25);
+    setControlFont(txtMot, u"Bwgrkn"_s, 14.25);
     txtCode = new TextBox(c);
     txtCode->hide();
     txtNouveauCode = new TextBox(c);

@@ -1,6 +1,7 @@
 #include "morphology_greek/greek_notations.h"
 
 #include "app/frm_bible.h"
+#include "common/replacement_rows.h"
 #include "common/vbstring.h"
 
 namespace kestrin {
@@ -8,28 +9,19 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Replacement {
-    const char16_t* from;
-    const char16_t* to;
-};
-
 // The morph accent table: the Bwgrkn signs of a lemma and their lexicon key notation, in order.
-const Replacement kMorphAccentRows[15] = {
+const ReplacementRow kMorphAccentRows[15] = {
     {u"/", u"="},   {u"\\", u"|"}, {u"v", u")"},  {u"~", u"("},   {u".", u"\\"},
     {u"_", u"(="},  {u"+", u")="}, {u"[", u"(/"}, {u"]", u"(\\"}, {u";", u")/"},
     {u"'", u")\\"}, {u",", u"/"},  {u"-", u")"},  {u"`", u"("},   {u"V", u")"},
 };
 
 // The web notation, in order. Row 2 removes "Å" (byte 0xC5).
-const Replacement kWebRows[15] = {
+const ReplacementRow kWebRows[15] = {
     {u"/", u"="}, {u"\u00C5", u""}, {u"v", u")"}, {u"V", u")"}, {u",", u"/"},
     {u"~", u"("}, {u"_", u""},      {u"+", u""},  {u"[", u"("}, {u".", u"/"},
     {u"\\", u""}, {u"j", u"s"},     {u"c", u"x"}, {u"C", u"x"}, {u"`", u"("},
 };
-
-QString apply(QString text, const Replacement& r) {
-    return text.replace(QString::fromUtf16(r.from), QString::fromUtf16(r.to));
-}
 
 QString replaceStart(const QString& text, const QString& start, const QString& by) {
     return text.startsWith(start) ? by + text.mid(start.size()) : text;
@@ -63,7 +55,7 @@ QString morphAccentKey(const QString& lemma, AccentRows rows) {
     for (int row = 1; row <= 15; ++row) {
         if (rows != AccentRows::All && row > 12 && !(rows == AccentRows::Through12And14 && row == 14))
             continue;
-        key = apply(key, kMorphAccentRows[row - 1]);
+        key = replaceRow(key, kMorphAccentRows[row - 1]);
     }
     return key;
 }
@@ -72,9 +64,7 @@ QString breathingBeforeCapital(const QString& key) {
     return replaceStart(replaceStart(key, u")A"_s, u"a)"_s), u")E"_s, u"e)"_s);
 }
 
-void fctGrenetTOBw(QString& mot) {
-    for (const Replacement& r : kWebRows) mot = apply(mot, r);
-}
+void fctGrenetTOBw(QString& mot) { mot = replaceRows(mot, kWebRows); }
 
 QString webCapitalRule(const QString& word) {
     return replaceStart(replaceStart(word, u")A"_s, u"a)"_s), u"(A"_s, u"a("_s);

@@ -2,14 +2,11 @@
 // Each row is numbered; the order is part of the code (later rows see what earlier rows wrote).
 #pragma once
 
+#include "common/replacement_rows.h"
+
 namespace kestrin {
 
-struct LatinCodeRow {
-    const char16_t* search;
-    const char16_t* replacement;
-};
-
-inline constexpr LatinCodeRow kLatinCodeRows[] = {
+inline constexpr ReplacementRow kLatinCodeRows[] = {
     {u" NOM ", u" nominatif "},                    // 1
     {u" ACC ", u" accusatif "},                    // 2
     {u" GEN ", u" génitif "},                      // 3

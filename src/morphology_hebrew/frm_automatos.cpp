@@ -76,8 +76,7 @@ FrmAutomatos::FrmAutomatos() {
 
     lbl1 = label(c, u"Mot"_s, 360, 1920, 495, 255);
     Label1 = label(c, QString(), 360, 2280, 2295, 615);
-    setFontName(Label1, u"Symbol"_s);
-    setFontSize(Label1, 14.25);
+    setControlFont(Label1, u"Symbol"_s, 14.25);
     lbl2 = label(c, u"Définitions possibles"_s, 3360, 1920, 1935, 255);
     lblResultat = label(c, QString(), 3360, 2280, 3015, 1815);
     setFontBold(lblResultat, true);

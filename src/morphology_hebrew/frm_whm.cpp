@@ -97,23 +97,17 @@ FrmWHM::FrmWHM() {
 
     lstWHM = new ListBox(c);
     setGeometryTwips(lstWHM, 120, 1725, 1815, 2355);
-    setFontName(lstWHM, u"Bwhebb"_s);
-    setFontSize(lstWHM, 18);
+    setControlFont(lstWHM, u"Bwhebb"_s, 18);
 
     lblMotOriginal = label(c, {}, 2040, 1725, 3375, 495);
-    setFontName(lblMotOriginal, u"Bwhebb"_s);
-    setFontSize(lblMotOriginal, 20.25);
+    setControlFont(lblMotOriginal, u"Bwhebb"_s, 20.25);
     lblMotOriginal->setToolTip(u"lemme"_s);
     lblDefinitionFr = label(c, {}, 2040, 2310, 3375, 495);
-    setFontName(lblDefinitionFr, u"Arial"_s);
-    setFontSize(lblDefinitionFr, 9.75);
-    setFontBold(lblDefinitionFr, true);
+    setControlFont(lblDefinitionFr, u"Arial"_s, 9.75, true);
     lblDefinitionFr->setWordWrap(true);
     lblDefinitionFr->setToolTip(u"définition"_s);
     lblAnalyse = label(c, {}, 2040, 2910, 3375, 1110);
-    setFontName(lblAnalyse, u"MS Sans Serif"_s);
-    setFontSize(lblAnalyse, 8.25);
-    setFontBold(lblAnalyse, true);
+    setControlFont(lblAnalyse, u"MS Sans Serif"_s, 8.25, true);
     lblAnalyse->setWordWrap(true);
     lblAnalyse->setCursor(Qt::WhatsThisCursor);
     lblAnalyse->setToolTip(u"Cliquer ici pour l'Aide Grammaticale"_s);
@@ -126,9 +120,7 @@ FrmWHM::FrmWHM() {
                       5520, 3345);
 
     Command1 = label(c, u"X"_s, 5760, 3840, 255, 315);
-    setFontName(Command1, u"MS Sans Serif"_s);
-    setFontSize(Command1, 9.75);
-    setFontBold(Command1, true);
+    setControlFont(Command1, u"MS Sans Serif"_s, 9.75, true);
     Command1->setCursor(Qt::PointingHandCursor);
     Command1->setToolTip(u"Fermer l'Analyse Morphologique WHM"_s);
 
@@ -141,8 +133,7 @@ FrmWHM::FrmWHM() {
     txtDefinition = textBox(c, kWorkLeft, 2475, 1815, 315);
     txtDefinition->hide();
     txtMotOriginal = textBox(c, kWorkLeft, 2835, 1815, 495);
-    setFontName(txtMotOriginal, u"Bwhebb"_s);
-    setFontSize(txtMotOriginal, 20.25);
+    setControlFont(txtMotOriginal, u"Bwhebb"_s, 20.25);
     txtnvocode = textBox(c, kWorkLeft, 3375, 1815, 315);
     txtnvocode->setText(u"nvocode"_s);
     txtnvocode->hide();
@@ -161,9 +152,7 @@ FrmWHM::FrmWHM() {
     Label5 = label(c, u">"_s, 4440, 1290, 255, 375);
     Label5->setToolTip(u"Verset suivant"_s);
     for (Label* l : {Label4, Label5}) {
-        setFontName(l, u"MS Sans Serif"_s);
-        setFontSize(l, 18);
-        setFontBold(l, true);
+        setControlFont(l, u"MS Sans Serif"_s, 18, true);
         l->hide();
     }
 

@@ -33,15 +33,11 @@ FrmApparat::FrmApparat() {
     txtVerset->setText(u"verset"_s);
     setGeometryTwips(txtVerset, 3360, 120, 855, 315);
     Label1 = new Label(c, u"+"_s);
-    setFontName(Label1, u"MS Sans Serif"_s);
-    setFontSize(Label1, 12);
-    setFontBold(Label1, true);
+    setControlFont(Label1, u"MS Sans Serif"_s, 12, true);
     Label1->setToolTip(u"+ d'infos en ligne"_s);
     setGeometryTwips(Label1, 4440, 120, 255, 315);
     Label2 = new Label(c, u"mss"_s);
-    setFontName(Label2, u"MS Sans Serif"_s);
-    setFontSize(Label2, 8.25);
-    setFontBold(Label2, true);
+    setControlFont(Label2, u"MS Sans Serif"_s, 8.25, true);
     Label2->setToolTip(u"Liste complète des manuscrits cités*"_s);
     setGeometryTwips(Label2, 4800, 180, 375, 255);
     Command1 = new CommandButton(c, u"X"_s);

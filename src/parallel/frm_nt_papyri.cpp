@@ -17,9 +17,7 @@ const QString kModeAll = u"Liste complète"_s;
 
 Label* boldLabel(QWidget* parent, const QString& caption, double points) {
     auto* l = new Label(parent, caption);
-    setFontName(l, u"MS Sans Serif"_s);
-    setFontSize(l, points);
-    setFontBold(l, true);
+    setControlFont(l, u"MS Sans Serif"_s, points, true);
     return l;
 }
 
@@ -86,8 +84,7 @@ FrmNTPapyri::FrmNTPapyri() {
     lstContenu = new ListBox(c);
     setGeometryTwips(lstContenu, 2160, 2400, 2535, 1230);
     lblNombre = new Label(c);
-    setFontName(lblNombre, u"MS Sans Serif"_s);
-    setFontSize(lblNombre, 8.25);
+    setControlFont(lblNombre, u"MS Sans Serif"_s, 8.25);
     setFontItalic(lblNombre, true);
     setGeometryTwips(lblNombre, 240, 2640, 1455, 375);
     txtNom = new RichTextBox(c);

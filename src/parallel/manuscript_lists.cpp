@@ -4,6 +4,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_error.h"
+#include "common/replacement_rows.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
 #include "parallel/frm_nt_papyri.h"
@@ -55,13 +56,8 @@ QStringList listLines(const QString& file) {
     return lines;
 }
 
-struct Replacement {
-    const char16_t* find;
-    const char16_t* by;
-};
-
 // Applied row by row, in order, each row on the result of the one before; blanks matter.
-constexpr Replacement kGntCategoryRows[] = {
+constexpr ReplacementRow kGntCategoryRows[] = {
     {u" A ", u" alexandrin "},
     {u" a ", u" alexandrin "},
     {u"A ", u"alexandrin "},
@@ -96,13 +92,13 @@ constexpr Replacement kGntCategoryRows[] = {
 };
 
 // A category that is one code letter alone.
-constexpr Replacement kGntCodeLetters[] = {
+constexpr ReplacementRow kGntCodeLetters[] = {
     {u"A", u"alexandrin"}, {u"a", u"alexandrin"}, {u"B", u"byzantin"},   {u"b", u"byzantin"},
     {u"C", u"césaréen"},   {u"c", u"césaréen"},   {u"W", u"occidental"}, {u"w", u"occidental"},
     {u"M", u"mixte"},      {u"m", u"mixte"},
 };
 
-constexpr Replacement kPapyrusCategoryRows[] = {
+constexpr ReplacementRow kPapyrusCategoryRows[] = {
     {u"1", u"Texte de très bonne qualité"},
     {u"2", u"Texte de bonne qualité"},
     {u"3", u"Texte mixte, de moyenne qualité"},
@@ -113,18 +109,11 @@ constexpr Replacement kPapyrusCategoryRows[] = {
     {u"-fr", u", libre"},
 };
 
-template <size_t N>
-QString replaceRows(QString s, const Replacement (&rows)[N]) {
-    for (const Replacement& r : rows)
-        s = vb::Replace(s, QString::fromUtf16(r.find), QString::fromUtf16(r.by));
-    return s;
-}
-
 }  // namespace
 
 QString gntCategory(const QString& category) {
     QString s = replaceRows(category, kGntCategoryRows);
-    for (const Replacement& r : kGntCodeLetters)
+    for (const ReplacementRow& r : kGntCodeLetters)
         if (s == QStringView(r.find)) {
             s = QString::fromUtf16(r.by);
             break;

@@ -308,6 +308,12 @@ void setFontSize(QWidget* w, double points) {
     w->setFont(f);
 }
 
+void setControlFont(QWidget* w, const QString& name, double points, bool bold) {
+    setFontName(w, name);
+    setFontSize(w, points);
+    if (bold) setFontBold(w, true);
+}
+
 void setFontBold(QWidget* w, bool bold) {
     QFont f = w->font();
     f.setBold(bold);

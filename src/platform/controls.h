@@ -32,6 +32,8 @@ void setFontName(QWidget* w, const QString& name);
 void setFontSize(QWidget* w, double points);
 void setFontBold(QWidget* w, bool bold);
 void setFontItalic(QWidget* w, bool italic);
+// The three font properties a form sets on most of its labels and boxes, in one call.
+void setControlFont(QWidget* w, const QString& name, double points, bool bold = false);
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 
 // Common handler slots of every control.

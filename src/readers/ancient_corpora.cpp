@@ -66,23 +66,29 @@ void fctLirePereGrecs(QString& livre, QString& chapitre, QString& verset) {
                          14);
 }
 
-void fctLireANF(QString& livre, QString& chapitre, QString& verset) {
-    const QString key = verseLineKey(workCode(WorkCorpus::AnteNiceneFathers, livre), chapitre, verset);
-    const std::optional<QString> text =
-        findVerse(installPath(u"\\modules\\ANF\\anf.txt"_s), key, RecordRead::Line, Match::Last);
+namespace {
+
+// A corpus of one line per verse, keyed by the work's code: the last line holding the key is shown,
+// then the font and the reference.
+void readWorkLine(WorkCorpus corpus, const QString& module, const QString& livre, const QString& chapitre,
+                  const QString& verset, const QString& fontName, double fontSize) {
+    const QString key = verseLineKey(workCode(corpus, livre), chapitre, verset);
+    const std::optional<QString> text = findVerse(installPath(module), key, RecordRead::Line, Match::Last);
     if (text) showVerse(*text);
-    setPassageFont(u"Times"_s, 12);
+    setPassageFont(fontName, fontSize);
     showReference(livre, chapitre, verset);
 }
 
+}  // namespace
+
+void fctLireANF(QString& livre, QString& chapitre, QString& verset) {
+    readWorkLine(WorkCorpus::AnteNiceneFathers, u"\\modules\\ANF\\anf.txt"_s, livre, chapitre, verset,
+                 u"Times"_s, 12);
+}
+
 void fctLireHomere(QString& livre, QString& chapitre, QString& verset) {
-    const QString key = verseLineKey(workCode(WorkCorpus::Homer, livre), chapitre, verset);
-    const std::optional<QString> text =
-        findVerse(installPath(u"\\modules\\HHG\\hhg.txt"_s), key, RecordRead::Line, Match::Last);
-    if (text) showVerse(*text);
     // The module's bytes are Greek only in the SPIonic coding's font.
-    setPassageFont(u"SPIonic"_s, 12);
-    showReference(livre, chapitre, verset);
+    readWorkLine(WorkCorpus::Homer, u"\\modules\\HHG\\hhg.txt"_s, livre, chapitre, verset, u"SPIonic"_s, 12);
 }
 
 void fctLireFlaviusJosephe(QString& livre, QString& chapitre, QString& verset) {

@@ -22,6 +22,16 @@ QString perBookModulePath(const QString& folder, const QString& fileName) {
 
 namespace {
 
+// The start of a per-book verse read: the book name becomes its file's name (left in livre, where the
+// caller reads it back), the passage is emptied, and the file's path is returned (empty for a name
+// that would leave the folder).
+QString startPerBookVerse(const QString& folder, QString& livre) {
+    const QString fileName = bookCode(QString::fromUtf16(kStyleFFile), livre);
+    if (!fileName.isEmpty()) livre = fileName;
+    showVerse(QString());
+    return perBookModulePath(folder, livre);
+}
+
 // A line whose second, third or fourth character is "-" starts the next verse.
 bool startsAVerse(const QString& line) {
     for (qsizetype i = 1; i <= 3 && i < line.size(); ++i)
@@ -32,11 +42,8 @@ bool startsAVerse(const QString& line) {
 }  // namespace
 
 void fctVersetNBS(QString& livre, QString& chapitre, QString& verset) {
-    const QString fileName = bookCode(QString::fromUtf16(kStyleFFile), livre);
-    if (!fileName.isEmpty()) livre = fileName;
-    const QString path = perBookModulePath(u"\\modules\\NBS\\"_s, livre);
+    const QString path = startPerBookVerse(u"\\modules\\NBS\\"_s, livre);
     const QString key = chapitre + u'-' + verset + u' ';
-    showVerse(QString());
     if (path.isEmpty()) throw FileError(livre, u"not a book file name"_s);
 
     const QStringList lines = TextFile(path).lines();
@@ -58,11 +65,8 @@ void fctVersetNBS(QString& livre, QString& chapitre, QString& verset) {
 }
 
 void fctLireNTDF(QString& livre, QString& chapitre, QString& verset) {
-    const QString fileName = bookCode(QString::fromUtf16(kStyleFFile), livre);
-    if (!fileName.isEmpty()) livre = fileName;
-    const QString path = perBookModulePath(u"\\modules\\DF\\"_s, livre);
+    const QString path = startPerBookVerse(u"\\modules\\DF\\"_s, livre);
     const QString key = chapitre + u'-' + verset + u' ';
-    showVerse(QString());
     if (path.isEmpty()) return;
     // A file that cannot be opened or read simply yields no field.
     std::optional<QString> text;

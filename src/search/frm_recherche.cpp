@@ -60,8 +60,7 @@ FrmRecherche::FrmRecherche() {
     setStartPositionTwips(6510, 3255);
     setBackgroundPicture(loadPicture(kPictureBackground));
     QWidget* c = client();
-    setFontName(c, u"MS Sans Serif"_s);
-    setFontSize(c, 8.25);
+    setControlFont(c, u"MS Sans Serif"_s, 8.25);
 
     auto boldLabel = [&](const QString& caption, int l, int t, int w, int h) {
         auto* label = new Label(c, caption);
