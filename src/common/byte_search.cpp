@@ -170,25 +170,50 @@ bool FoldedSearch::matchesAt(const char* at) const {
 }
 
 #if defined(__SSE2__)
-inline unsigned FoldedSearch::anchorBits16(const char* at) const {
-    const __m128i x = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + a1_)),
-                                   _mm_set1_epi8(char(mask1_)));
-    const __m128i y = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + a2_)),
-                                   _mm_set1_epi8(char(mask2_)));
-    return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(char(value1_))),
-                                                    _mm_cmpeq_epi8(y, _mm_set1_epi8(char(value2_))))));
+struct FoldedSearch::Anchors16 {
+    qsizetype a1, a2;
+    __m128i m1, v1, m2, v2;
+};
+
+inline FoldedSearch::Anchors16 FoldedSearch::anchors16() const {
+    return {a1_,
+            a2_,
+            _mm_set1_epi8(char(mask1_)),
+            _mm_set1_epi8(char(value1_)),
+            _mm_set1_epi8(char(mask2_)),
+            _mm_set1_epi8(char(value2_))};
+}
+
+inline unsigned FoldedSearch::anchorBits16(const Anchors16& k, const char* at) {
+    const __m128i x = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k.a1)), k.m1);
+    const __m128i y = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k.a2)), k.m2);
+    return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, k.v1), _mm_cmpeq_epi8(y, k.v2))));
 }
 #endif
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const char* at) const {
-    const __m256i m1 = _mm256_set1_epi8(char(mask1_)), v1 = _mm256_set1_epi8(char(value1_));
-    const __m256i m2 = _mm256_set1_epi8(char(mask2_)), v2 = _mm256_set1_epi8(char(value2_));
+struct FoldedSearch::Anchors32 {
+    qsizetype a1, a2;
+    __m256i m1, v1, m2, v2;
+};
+
+__attribute__((target("avx2"))) inline FoldedSearch::Anchors32 FoldedSearch::anchors32() const {
+    return {a1_,
+            a2_,
+            _mm256_set1_epi8(char(mask1_)),
+            _mm256_set1_epi8(char(value1_)),
+            _mm256_set1_epi8(char(mask2_)),
+            _mm256_set1_epi8(char(value2_))};
+}
+
+__attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const Anchors32& k, const char* at) {
     auto half = [&](const char* h) __attribute__((target("avx2"))) {
-        const __m256i x = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + a1_)), m1);
-        const __m256i y = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + a2_)), m2);
+        const __m256i x =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + k.a1)), k.m1);
+        const __m256i y =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + k.a2)), k.m2);
         return quint64(unsigned(
-            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, v1), _mm256_cmpeq_epi8(y, v2)))));
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, k.v1), _mm256_cmpeq_epi8(y, k.v2)))));
     };
     return half(at) | half(at + 32) << 32;
 }
@@ -197,8 +222,9 @@ __attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const ch
 // goes on from there) or, as a negative number minus one, the place found.
 __attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, qsizetype s,
                                                                  qsizetype last) const {
+    const Anchors32 anchors = anchors32();
     for (; s + 63 <= last; s += 64) {
-        for (quint64 bits = anchorBits(p + s); bits; bits &= bits - 1) {
+        for (quint64 bits = anchorBits(anchors, p + s); bits; bits &= bits - 1) {
             const qsizetype at = s + __builtin_ctzll(bits);
             if (matchesAt(p + at)) return -at - 1;
         }
@@ -212,8 +238,9 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const Fol
                                                                        const FoldedSearch& b, const char* p,
                                                                        qsizetype s, qsizetype last,
                                                                        int& which) {
+    const Anchors32 ka = a.anchors32(), kb = b.anchors32();
     for (; s + 63 <= last; s += 64) {
-        const quint64 inA = a.anchorBits(p + s), inB = b.anchorBits(p + s);
+        const quint64 inA = anchorBits(ka, p + s), inB = anchorBits(kb, p + s);
         for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
             const int i = __builtin_ctzll(bits);
             if ((inA >> i & 1) && a.matchesAt(p + s + i)) {
@@ -256,8 +283,9 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
     }
 #endif
 #if defined(__SSE2__)
+    const Anchors16 ka = a.anchors16(), kb = b.anchors16();
     for (; width != Width::One && s + 15 <= last; s += 16) {
-        const unsigned inA = a.anchorBits16(p + s), inB = b.anchorBits16(p + s);
+        const unsigned inA = anchorBits16(ka, p + s), inB = anchorBits16(kb, p + s);
         for (unsigned bits = inA | inB; bits; bits &= bits - 1) {
             const int i = __builtin_ctz(bits);
             if ((inA >> i & 1) && a.matchesAt(p + s + i)) return {s + i, 0};
@@ -288,8 +316,9 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
     }
 #endif
 #if defined(__SSE2__)
+    const Anchors16 anchors = anchors16();
     for (; width != Width::One && s + 15 <= last; s += 16)
-        for (unsigned bits = anchorBits16(p + s); bits; bits &= bits - 1)
+        for (unsigned bits = anchorBits16(anchors, p + s); bits; bits &= bits - 1)
             if (matchesAt(p + s + __builtin_ctz(bits))) return s + __builtin_ctz(bits);
 #endif
     for (; s <= last; ++s)

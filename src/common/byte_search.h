@@ -99,10 +99,16 @@ private:
                (static_cast<unsigned char>(at[a2_]) | mask2_) == value2_;
     }
     bool matchesAt(const char* at) const;
-    // The places among the 64 from `at` where both anchors pass their tests, as bits (AVX2).
-    quint64 anchorBits(const char* at) const;
-    // The same among the 16 from `at` (SSE2, which every x86-64 processor has).
-    unsigned anchorBits16(const char* at) const;
+    // The places among the 64 from `at` where both anchors pass their tests, as bits (AVX2), with
+    // the tests spread over 32 bytes once per search.
+    struct Anchors32;
+    Anchors32 anchors32() const;
+    static quint64 anchorBits(const Anchors32& anchors, const char* at);
+    // The same among the 16 from `at` (SSE2, which every x86-64 processor has), with the anchors'
+    // tests spread over sixteen bytes once per search.
+    struct Anchors16;
+    Anchors16 anchors16() const;
+    static unsigned anchorBits16(const Anchors16& anchors, const char* at);
     qsizetype wideFrom(const char* p, qsizetype s, qsizetype last) const;
     static qsizetype eitherWideFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                     qsizetype last, int& which);
