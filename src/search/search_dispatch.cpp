@@ -60,12 +60,14 @@ void FrmRecherche::btnGo_Click() {
     lblNombreMot->setCaption(QString::number(typed.count(u' ') + 1));
     int nbMots = lblNombreMot->Caption().toInt();
     QString exclure = txtExclure->Text();
+    // The reference rows (one large block) go before the hit list's many small items: freed after
+    // them, the large block would make the allocator merge all of those at once.
+    List1->Clear();
     lstResultats->Clear();
     ListBox* words = frmTamoGraphe->lstResultat;
     words->Clear();
     QString mots = typed;
     lblResultat->setCaption(QString());
-    List1->Clear();
     txtStats->setText(QString());
     if (mots.isEmpty()) return;
     QString partiel = chkPartiel->Value() ? u"vrai"_s : u"faux"_s;

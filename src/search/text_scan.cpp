@@ -71,27 +71,29 @@ qsizetype newTestamentStart(const QByteArray& text) {
 
 // The blank that ends a stored line's reference: the first blank at or after its first ":" (-1
 // when there is none).
+// A plain loop: the reference is a few bytes at the start of the line.
 qsizetype referenceBlank(QByteArrayView line) {
-    const char* p = line.data();
-    const auto* colon = static_cast<const char*>(memchr(p, ':', size_t(line.size())));
-    const char* from = colon ? colon : p;
-    const auto* blank = static_cast<const char*>(memchr(from, ' ', size_t(p + line.size() - from)));
-    return blank ? blank - p : -1;
-}
-
-// The bytes of hitReference of the decoded line.
-QByteArrayView referenceOf(QByteArrayView line) {
-    const qsizetype blank = referenceBlank(line);
-    QByteArrayView kept = blank < 0 ? line : line.first(blank + 1);
-    while (!kept.isEmpty() && kept.front() == ' ') kept = kept.sliced(1);
-    while (!kept.isEmpty() && kept.back() == ' ') kept.chop(1);
-    return kept;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && line[i] != ':') ++i;
+    if (i == n) i = 0;
+    while (i < n && line[i] != ' ') ++i;
+    return i < n ? i : -1;
 }
 
 // Where the verse text of a stored line starts: after its reference, which is never searched.
 qsizetype verseBegin(QByteArrayView line) {
     const qsizetype blank = referenceBlank(line);
     return blank < 0 ? line.size() : blank + 1;
+}
+
+// The bytes of hitReference of the decoded line: what comes before its verse text (which starts at
+// `begin`), without the blanks around it.
+QByteArrayView referenceOf(QByteArrayView line, qsizetype begin) {
+    QByteArrayView kept = line.first(begin);
+    while (!kept.isEmpty() && kept.front() == ' ') kept = kept.sliced(1);
+    while (!kept.isEmpty() && kept.back() == ' ') kept.chop(1);
+    return kept;
 }
 
 bool contains(QByteArrayView hay, const QByteArray& needle) {
@@ -200,12 +202,15 @@ private:
     bool phraseAt(const std::vector<FoldedSearch>& words, size_t j, QByteArrayView line, qsizetype begin,
                   qsizetype at) const;
     // A hit as hitLine and hitReference give it for the decoded line, decoding only what they keep.
-    void record(QByteArrayView line, bool whole) {
-        const QByteArrayView reference = referenceOf(line);
-        hits_.lines << (member_.referenceHits ? cp1252::decode(reference)
+    // `begin` is where the line's verse text starts.
+    void record(QByteArrayView line, qsizetype begin, bool whole) {
+        const QByteArrayView reference = referenceOf(line, begin);
+        QChar* row = hits_.references.appendRow(reference.size());
+        cp1252::decodeInto(reference, row);
+        // A hit listed by its reference copies the row just decoded.
+        hits_.lines << (member_.referenceHits ? QString(row, reference.size())
                         : whole               ? cp1252::decode(line)
                                               : extractOf(line, 55));
-        cp1252::decodeInto(reference, hits_.references.appendRow(reference.size()));
     }
 
     const QByteArray& text_;
@@ -263,7 +268,7 @@ SearchHits TextScan::allWords() {
         for (const FoldedSearch& word : words)
             // The driving word's first place in the line is where it was found.
             if (!holds(word, line, begin, at, &word == &driver ? at + 1 : begin)) return;
-        record(line, false);
+        record(line, begin, false);
     });
     return std::move(hits_);
 }
@@ -291,7 +296,7 @@ SearchHits TextScan::anyWord() {
             // Neither word stands in the line before the place where one of them was found.
             const bool holdsFirst = holds(*first, line, begin, at, at);
             if (holdsFirst || (second && holds(*second, line, begin, at, at)))
-                record(line, holdsFirst && member_.firstWordHitWholeLine);
+                record(line, begin, holdsFirst && member_.firstWordHitWholeLine);
         });
     return std::move(hits_);
 }
@@ -347,7 +352,9 @@ SearchHits TextScan::phrase() {
     for (const FoldedSearch& w : words) drivers.push_back(&w);
     forEachLineWithRarest(drivers, [&](QByteArrayView line, const FoldedSearch& driver, qsizetype at) {
         const size_t j = words.empty() ? 0 : size_t(&driver - words.data());
-        if (mayHold(line) && holdsPhrase(words, line, verseBegin(line), j, at)) record(line, false);
+        if (!mayHold(line)) return;
+        const qsizetype begin = verseBegin(line);
+        if (holdsPhrase(words, line, begin, j, at)) record(line, begin, false);
     });
     return std::move(hits_);
 }
