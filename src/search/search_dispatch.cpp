@@ -61,7 +61,8 @@ void FrmRecherche::btnGo_Click() {
     int nbMots = lblNombreMot->Caption().toInt();
     QString exclure = txtExclure->Text();
     // The reference rows (one large block) go before the hit list's many small items: freed after
-    // them, the large block would make the allocator merge all of those at once.
+    // them, the large block makes the allocator merge all of those at once (a tenth of an NA27
+    // every-verse search in bench_search).
     List1->Clear();
     lstResultats->Clear();
     ListBox* words = frmTamoGraphe->lstResultat;
