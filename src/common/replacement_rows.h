@@ -1,5 +1,6 @@
-// Tables of text replacements applied in order: each row works on what the rows before it wrote,
-// so a table's order is part of what it means.
+// Tables of text replacements applied in order: each row replaces every occurrence of its find text,
+// left to right without overlap, in what the rows before it wrote, so a table's order is part of what
+// it means.
 #pragma once
 
 #include <QString>

@@ -87,12 +87,8 @@ void readGreekCodedVerseRecord(const QString& modulePath, QString& livre, const 
     const std::optional<QString> text = findVerse(modulePath, key, RecordRead::Field, Match::First);
     if (text) {
         // The module's own lettering brought to the Grenet coding.
-        static const std::vector<ReplacementRule> fixes = {
-            {u"c"_s, u"x"_s},
-            {u"~"_s, u","_s},
-            {u"V"_s, u"j"_s},
-        };
-        showVerse(applyRules(*text, fixes));
+        static constexpr ReplacementRow fixes[] = {{u"c", u"x"}, {u"~", u","}, {u"V", u"j"}};
+        showVerse(replaceRows(*text, fixes));
     }
     setPassageFont(u"Grenet"_s, 12);
     showReference(livre, chapitre, verset);
@@ -116,10 +112,10 @@ void fctLireNA26(QString& livre, QString& chapitre, QString& verset) {
     const std::optional<QString> text = findVerse(path, key, RecordRead::Field, Match::First);
     if (text) {
         // Capitals to lower case, then the final sigma before a blank or a punctuation mark.
-        static const std::vector<ReplacementRule> fixes = {
-            {u"~"_s, u","_s}, {u"s "_s, u"j "_s}, {u"s,"_s, u"j,"_s}, {u"s."_s, u"j."_s}, {u"s:"_s, u"j:"_s},
+        static constexpr ReplacementRow fixes[] = {
+            {u"~", u","}, {u"s ", u"j "}, {u"s,", u"j,"}, {u"s.", u"j."}, {u"s:", u"j:"},
         };
-        showVerse(applyRules(vb::LCase(*text), fixes));
+        showVerse(replaceRows(vb::LCase(*text), fixes));
     }
     setPassageFont(u"Grenet"_s, 12);
     showReference(livre, chapitre, verset);

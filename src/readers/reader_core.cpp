@@ -156,12 +156,6 @@ QString twoDigitNumber(const QString& text) {
 
 QString tildesToCommas(const QString& text) { return vb::Replace(text, u"~"_s, u","_s); }
 
-QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules) {
-    QString out = text;
-    for (const ReplacementRule& r : rules) out = vb::Replace(out, r.first, r.second);
-    return out;
-}
-
 void showVerse(const QString& text) { frmBible->txtPassage->setText(text); }
 
 void setPassageFont(const QString& fontName, double fontSize) {

@@ -1,9 +1,9 @@
 #pragma once
+
 #include <QString>
 #include <optional>
-#include <utility>
-#include <vector>
 
+#include "common/replacement_rows.h"
 #include "platform/controls.h"
 
 // The reader core: what every text-module reader does the same way.
@@ -14,7 +14,8 @@
 //   2. it builds the verse key of its module format (verseLineKey, codedRecordKey, na26Key);
 //   3. it scans its module file with findVerse, which returns the text that follows the key in the
 //      matching record, or nothing;
-//   4. it converts that text (tildesToCommas, applyRules) and writes it, the font and the reference
+//   4. it converts that text (tildesToCommas, replaceRows of common/replacement_rows.h) and writes it, the
+//   font and the reference
 //      into the main window (showVerse, setPassageFont, showReference).
 //
 // Module files are Windows-1252 bytes, read whole, with no index. A record is one of:
@@ -60,11 +61,6 @@ QString twoDigitNumber(const QString& text);
 
 // Every "~" of a stored text back to ",".
 QString tildesToCommas(const QString& text);
-
-// An ordered replacement table: each rule replaces every occurrence of its find text, left to right
-// without overlap, in the result of the rule before.
-using ReplacementRule = std::pair<QString, QString>;
-QString applyRules(const QString& text, const std::vector<ReplacementRule>& rules);
 
 // The readers' one way to the main window `frmBible`: only reader_core.cpp includes it.
 void showVerse(const QString& text);                            // text of txtPassage

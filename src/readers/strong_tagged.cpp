@@ -18,13 +18,13 @@ void purgeStrongTags() {
     const QString path = installPath(u"\\tools\\corrigerneg.txt"_s);
     // One piece per line: a tag followed by a blank, a comma followed by a blank and each
     // parenthesis end a piece.
-    static const std::vector<ReplacementRule> cuts = {
-        {u"("_s, u" \r\n"_s},
-        {u")"_s, u" \r\n"_s},
-        {u"> "_s, u">\r\n"_s},
-        {u", "_s, u",\r\n"_s},
+    static constexpr ReplacementRow cuts[] = {
+        {u"(", u" \r\n"},
+        {u")", u" \r\n"},
+        {u"> ", u">\r\n"},
+        {u", ", u",\r\n"},
     };
-    const QString pieces = applyRules(passageText(), cuts);
+    const QString pieces = replaceRows(passageText(), cuts);
     writeChannel(path, pieces);
 
     showVerse(QString());
@@ -49,12 +49,9 @@ const QStringList& lsgStrongBookNames() {
 }
 
 // The stored forms of ",", ":" and "!", then the blanks left by the tokens.
-const std::vector<ReplacementRule>& passageRules() {
-    static const std::vector<ReplacementRule> rules = {
-        {u"~"_s, u","_s}, {u"="_s, u":"_s}, {u"@"_s, u"!"_s}, {u"  "_s, u" "_s}, {u" ,"_s, u","_s},
-    };
-    return rules;
-}
+constexpr ReplacementRow kPassageRules[] = {
+    {u"~", u","}, {u"=", u":"}, {u"@", u"!"}, {u"  ", u" "}, {u" ,", u","},
+};
 
 }  // namespace
 
@@ -99,7 +96,7 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
             passage = vb::Trim(passage) + token;
         }
     }
-    showVerse(applyRules(passage, passageRules()));
+    showVerse(replaceRows(passage, kPassageRules));
     setPassageFont(u"Times"_s, 12);
     showReference(livre, chapitre, verset);
 }

@@ -109,11 +109,7 @@ namespace {
 
 // The WH Greek form to the letters of the Symbol font: final sigma, theta, then psi (theta's "y"
 // must become "q" before psi's "§" becomes "y").
-const std::vector<ReplacementRule>& symbolRules() {
-    static const std::vector<ReplacementRule> rules = {
-        {u"v "_s, u"V "_s}, {u"y"_s, u"q"_s}, {u"§"_s, u"y"_s}};
-    return rules;
-}
+constexpr ReplacementRow kSymbolRules[] = {{u"v ", u"V "}, {u"y", u"q"}, {u"§", u"y"}};
 
 }  // namespace
 
@@ -146,7 +142,7 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
 
     QString passage = vb::Trim(verse);
     fctCorrigerWH(passage);
-    showVerse(applyRules(passage, symbolRules()));
+    showVerse(replaceRows(passage, kSymbolRules));
     setPassageFont(u"Symbol"_s, 14);
     showReference(livre, chapitre, verset);
 }

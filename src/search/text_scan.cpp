@@ -70,8 +70,7 @@ qsizetype newTestamentStart(const QByteArray& text) {
 }
 
 // The blank that ends a stored line's reference: the first blank at or after its first ":" (-1
-// when there is none).
-// A plain loop: the reference is a few bytes at the start of the line.
+// when there is none). A plain loop, since the reference is a few bytes at the start of the line.
 qsizetype referenceBlank(QByteArrayView line) {
     const qsizetype n = line.size();
     qsizetype i = 0;

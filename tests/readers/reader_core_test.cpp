@@ -137,8 +137,10 @@ TEST(ReaderCore, TwoDigitNumberReadsTheLeadingValue) {
 TEST(ReaderCore, ReplacementRulesRunInOrder) {
     EXPECT_EQ(tildesToCommas(u"a~b~~"_s), u"a,b,,");
     // "c" becomes "x" before "x" is looked at by a later rule.
-    EXPECT_EQ(applyRules(u"cx"_s, {{u"c"_s, u"x"_s}, {u"x"_s, u"y"_s}}), u"yy");
-    EXPECT_EQ(applyRules(u"aaa"_s, {{u"aa"_s, u"b"_s}}), u"ba");
+    constexpr ReplacementRow chained[] = {{u"c", u"x"}, {u"x", u"y"}};
+    EXPECT_EQ(replaceRows(u"cx"_s, chained), u"yy");
+    constexpr ReplacementRow pairs[] = {{u"aa", u"b"}};
+    EXPECT_EQ(replaceRows(u"aaa"_s, pairs), u"ba");
 }
 
 }  // namespace
