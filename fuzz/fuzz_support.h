@@ -78,7 +78,6 @@ public:
         return list;
     }
     void Navigate(const QString& address) override { addresses() << address; }
-    void ShowPage(const QString& address, const QByteArray&) override { addresses() << address; }
     void GoBack() override {}
     void Stop() override {}
     bool Busy() const override { return false; }

@@ -4,6 +4,7 @@
 
 #include "common/legacy_fonts.h"
 #include "platform/font_substitutes.h"
+#include "platform/web_view.h"
 
 namespace kestrin {
 
@@ -15,6 +16,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     // the program writes nothing outside its install folder.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    // Schemes of the web views are known to the engine before it starts.
+    registerKeptPageScheme();
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setQuitOnLastWindowClosed(false);
     installFontSubstitutes();

@@ -1,7 +1,6 @@
 #include "common/html_page.h"
 
 #include "common/cp1252.h"
-#include "common/install_folder.h"
 #include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
@@ -49,18 +48,5 @@ QString scriptString(const QString& value) {
 }
 
 void writePage(const QString& path, const QString& page) { writeCreatingFolders(path, cp1252::encode(page)); }
-
-PageToShow writePageToShow(const QString& path, const QString& page) {
-    PageToShow shown;
-    shown.address = installPath(path);
-    const QByteArray bytes = cp1252::encode(page);
-    try {
-        writeCreatingFolders(path, bytes);
-        shown.written = true;
-    } catch (const WriteRefused&) {
-        shown.bytes = bytes;
-    }
-    return shown;
-}
 
 }  // namespace kestrin::html

@@ -17,26 +17,12 @@ QString attribute(const QString& value, QChar quote = u'\'');
 // becomes a "\uHHHH" escape.
 QString scriptString(const QString& value);
 
-// Writes a page below the install folder whole, in Windows-1252, as a channel file is written:
-// under a temporary name beside it, then renamed over the old page, so a viewer never reads half a
-// page and a symbolic link at the page's place is replaced, not written through. Creates the
-// page's folder when it is missing (through folder descriptors, as the writes of text_file.h reach
-// their folder); a folder that is really outside the install folder is refused (WriteRefused).
-// Throws FileError.
+// Writes a page below the install folder whole, in Windows-1252, as a scratch file
+// (common/text_file.h): under a temporary name beside it, then renamed over the old page, so a
+// viewer never reads half a page and a symbolic link at the page's place is replaced, not written
+// through. Creates the page's folder when it is missing (through folder descriptors, as every write
+// reaches its folder). A page the system refuses (a folder outside the install folder, a read-only
+// or full disk) is kept in memory in its place, where the readers and the web view find it.
 void writePage(const QString& path, const QString& page);
-
-// A page written for a view to show: its address (the install folder and the page's path), and,
-// when it could not be written there because its folder lies outside the install folder (a module
-// folder on another disk), its bytes, for the view to be given them at that address instead.
-struct PageToShow {
-    QString address;
-    bool written = false;
-    QByteArray bytes;  // the page's bytes when it was not written
-};
-
-// Writes a page as writePage does; `path` is relative to the install folder ("\modules\TC\x.htm").
-// A page refused because its folder lies outside the install folder comes back unwritten with its
-// bytes; any other failure throws FileError.
-PageToShow writePageToShow(const QString& path, const QString& page);
 
 }  // namespace kestrin::html

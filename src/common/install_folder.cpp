@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 
 #include "common/cp1252.h"
@@ -147,9 +148,19 @@ int openInstallFolder(const QByteArray& root) {
 
 }  // namespace
 
+namespace {
+std::atomic<int> simulatedFailure{0};
+}  // namespace
+
+void WriteFolder::simulateFailure(int error) { simulatedFailure = error; }
+
 WriteFolder::WriteFolder(const QString& path, Folders folders) : native_(resolveNativePath(path)) {
     if (native_.isEmpty()) {
         error_ = EXDEV;
+        return;
+    }
+    if (const int simulated = simulatedFailure) {
+        error_ = simulated;
         return;
     }
     // The resolved path is the install folder, "/", then the parts below it.

@@ -43,6 +43,11 @@ QString resolveWritePath(const QString& path);
 // descriptor, so a folder swapped for a link meanwhile cannot send the write elsewhere.
 class WriteFolder {
 public:
+    // For tests: while `error` (an errno value) is set, no folder is opened for a write and every
+    // write, append and removal below the install folder fails with it before touching the disk, as
+    // on a read-only (EROFS) or full (ENOSPC) file system; 0 lets them through again.
+    static void simulateFailure(int error);
+
     enum class Folders {
         Existing,  // the folder must exist
         Created,   // missing folders are made, each reached beneath the install folder in turn

@@ -19,6 +19,7 @@
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/record_append.h"
+#include "common/vbstring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,17 +130,17 @@ void writeWhole(const QString& path, const QByteArray& bytes, Replacing how = Re
     writeWholeIn(folder.fd(), folder.name(), bytes, how, path);
 }
 
-// Channel files and pages whose last write was refused (their folder lies outside the install
-// folder), by resolved path: the bytes that write held, for the steps that read the file back
-// (channelBytes) and the views that show the page (keptWriteBytes).
-struct KeptChannels {
+// The scratch files whose last write did not reach the disk, by resolved path: the bytes that write
+// held, which every read of the path gets in place of the file (common/text_file.h). `any` spares
+// the reads the lock while nothing is kept, as in a writable install folder.
+struct KeptScratch {
     std::mutex lock;
     QHash<QByteArray, QByteArray> bytes;
     std::atomic<bool> any{false};
 };
 
-KeptChannels& keptChannels() {
-    static KeptChannels kept;
+KeptScratch& keptScratch() {
+    static KeptScratch kept;
     return kept;
 }
 
@@ -187,7 +188,10 @@ QByteArray readWhole(const QString& path, const QByteArray& native) {
 TextFile::TextFile(const QString& path) {
     const QByteArray native = resolvedOrThrow(path);
     realPath_ = QFile::decodeName(native);
-    bytes_ = readWhole(path, native);
+    if (std::optional<QByteArray> kept = keptScratchBytes(native))
+        bytes_ = *std::move(kept);
+    else
+        bytes_ = readWhole(path, native);
 }
 
 QStringList TextFile::lines() const {
@@ -201,40 +205,22 @@ QStringList TextFile::lines() const {
 
 QStringList readLines(const QString& path) { return TextFile(path).lines(); }
 
-void writeLines(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& l : lines) {
-        bytes += cp1252::encode(l);
-        bytes += "\r\n";
-    }
-    writeWhole(path, bytes);
-}
-
-void writeText(const QString& path, const QString& text) { writeWhole(path, cp1252::encode(text)); }
-
-void writeBytes(const QString& path, const QByteArray& bytes) { writeWhole(path, bytes); }
-
-void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& bytes, const QString& path) {
-    writeWholeIn(folder, name.constData(), bytes, Replacing::Rename, path);
-}
-
 namespace {
 
-// Writes a file whole; a write refused because its folder lies outside the install folder keeps
-// its bytes in memory in the file's place until a later write of it succeeds (WriteRefused is
-// thrown all the same).
-void writeKeepingRefused(const QString& path, const QByteArray& bytes, Replacing how,
-                         WriteFolder::Folders folders) {
-    KeptChannels& kept = keptChannels();
+// Writes a scratch file whole. A write the system refuses keeps the bytes in memory in the file's
+// place instead, until a later write of the path reaches the disk; only a path that names no file
+// below the install folder throws.
+void writeScratch(const QString& path, const QByteArray& bytes, Replacing how, WriteFolder::Folders folders) {
+    KeptScratch& kept = keptScratch();
     try {
         writeWhole(path, bytes, how, folders);
-    } catch (const WriteRefused&) {
-        if (const QByteArray native = resolveNativePath(path); !native.isEmpty()) {
-            const std::lock_guard guard(kept.lock);
-            kept.bytes.insert(native, bytes);
-            kept.any = true;
-        }
-        throw;
+    } catch (const FileError&) {
+        const QByteArray native = resolveNativePath(path);
+        if (native.isEmpty()) throw;
+        const std::lock_guard guard(kept.lock);
+        kept.bytes.insert(native, bytes);
+        kept.any = true;
+        return;
     }
     if (kept.any) {
         const QByteArray native = resolveNativePath(path);
@@ -246,16 +232,52 @@ void writeKeepingRefused(const QString& path, const QByteArray& bytes, Replacing
 
 }  // namespace
 
-void writeCreatingFolders(const QString& path, const QByteArray& bytes) {
-    writeKeepingRefused(path, bytes, Replacing::Rename, WriteFolder::Folders::Created);
+void writeLines(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& l : lines) {
+        bytes += cp1252::encode(l);
+        bytes += "\r\n";
+    }
+    writeScratch(path, bytes, Replacing::Rename, WriteFolder::Folders::Existing);
 }
 
-std::optional<QByteArray> keptWriteBytes(const QByteArray& native) {
-    KeptChannels& kept = keptChannels();
+void writeText(const QString& path, const QString& text) {
+    writeScratch(path, cp1252::encode(text), Replacing::Rename, WriteFolder::Folders::Existing);
+}
+
+void writeCreatingFolders(const QString& path, const QByteArray& bytes) {
+    writeScratch(path, bytes, Replacing::Rename, WriteFolder::Folders::Created);
+}
+
+std::optional<QByteArray> keptScratchBytes(const QByteArray& native) {
+    KeptScratch& kept = keptScratch();
     if (!kept.any) return std::nullopt;
+    {
+        const std::lock_guard guard(kept.lock);
+        if (const auto it = kept.bytes.constFind(native); it != kept.bytes.cend()) return *it;
+    }
+    // Paths match without regard to case where no file has the exact spelling: a file kept under
+    // one spelling is the one another spelling names while the disk holds neither.
+    struct stat st;
+    if (::stat(native.constData(), &st) == 0) return std::nullopt;
+    const QString wanted = QFile::decodeName(native);
     const std::lock_guard guard(kept.lock);
-    if (const auto it = kept.bytes.constFind(native); it != kept.bytes.cend()) return *it;
+    for (auto it = kept.bytes.cbegin(); it != kept.bytes.cend(); ++it)
+        if (vb::equalsNoCase(QFile::decodeName(it.key()), wanted)) return it.value();
     return std::nullopt;
+}
+
+void forgetKeptScratchFiles() {
+    KeptScratch& kept = keptScratch();
+    const std::lock_guard guard(kept.lock);
+    kept.bytes.clear();
+    kept.any = false;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) { writeWhole(path, bytes); }
+
+void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& bytes, const QString& path) {
+    writeWholeIn(folder, name.constData(), bytes, Replacing::Rename, path);
 }
 
 void appendText(const QString& path, const QString& text) { appendRecord(path, text); }
@@ -267,8 +289,10 @@ bool removeFile(const QString& path) {
 
 bool fileExists(const QString& path) {
     const QByteArray native = resolveNativePath(path);
+    if (native.isEmpty()) return false;
+    if (keptScratchBytes(native)) return true;
     struct stat st;
-    return !native.isEmpty() && ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // ---- Module access ----------------------------------------------------------------------------
@@ -319,13 +343,7 @@ QStringList splitFields(QByteArrayView bytes) {
 }
 
 void writeChannel(const QString& path, const QString& text) {
-    writeKeepingRefused(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange,
-                        WriteFolder::Folders::Existing);
-}
-
-QByteArray channelBytes(const QString& path) {
-    if (std::optional<QByteArray> kept = keptWriteBytes(resolveNativePath(path))) return *std::move(kept);
-    return TextFile(path).bytes();
+    writeScratch(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange, WriteFolder::Folders::Existing);
 }
 
 QStringList linesThroughChannel(const QString& path, const QString& text) {

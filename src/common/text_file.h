@@ -19,7 +19,8 @@ class TextFile {
 public:
     // `path` as the data writes it ("\modules\lsg\lsgfr.txt", or install folder + that). Throws
     // FileError when the file cannot be opened or read, and for anything but a regular file (a
-    // folder, a named pipe, a device). A symbolic link is followed.
+    // folder, a named pipe, a device). A symbolic link is followed. A scratch file whose last write
+    // did not reach the disk reads as the bytes kept in its place.
     explicit TextFile(const QString& path);
 
     const QByteArray& bytes() const { return bytes_; }
@@ -46,26 +47,37 @@ QStringList readLines(const QString& path);
 // fails leaves the old file as it was. Each step names the file relative to a descriptor of its
 // folder, reached beneath the install folder (WriteFolder in install_folder.h): a file whose folder
 // is really outside the install folder (a folder on the way links elsewhere) is not written, not
-// even when a folder is swapped for such a link while the write runs. They throw FileError, and
-// WriteRefused for a folder outside the install folder.
+// even when a folder is swapped for such a link while the write runs.
+//
+// Scratch files (the channel files that one step writes and a later step reads back, and the
+// generated pages) are the program's own: their write never fails for the caller. When the system
+// refuses it, for whatever reason (a folder outside the install folder, a read-only or full file
+// system, access denied), the bytes are kept in memory in the file's place, and every later read of
+// that path (TextFile, readLines, fileExists, the web view) gets them, until a later write of the
+// path reaches the disk. One copy is kept per path, replaced at each write. Only a path that cannot
+// name a file below the install folder at all (a ".." step, a U+0000) throws FileError.
+//
+// Writes a scratch file whole: each line ended with CR LF.
+void writeLines(const QString& path, const QStringList& lines);
+// Writes a scratch file: text as it stands (line ends included), Windows-1252.
+void writeText(const QString& path, const QString& text);
+// Writes a scratch file, bytes as they stand, making the file's folders that are missing first (a
+// generated page).
+void writeCreatingFolders(const QString& path, const QByteArray& bytes);
+// The bytes kept in memory for a scratch file whose last write did not reach the disk, by its
+// resolved path (resolveNativePath's form); none when its last write went to the disk.
+std::optional<QByteArray> keptScratchBytes(const QByteArray& native);
+// Forgets every scratch file kept in memory (for tests that start afresh).
+void forgetKeptScratchFiles();
+
+// A file that is no scratch file (the statistics workbook, the user's own): its write fails
+// with FileError, and WriteRefused for a folder outside the install folder.
 class WriteRefused : public FileError {
 public:
     using FileError::FileError;
 };
-// Writes a file whole: each line ended with CR LF.
-void writeLines(const QString& path, const QStringList& lines);
-// Writes text as it stands (line ends included), Windows-1252.
-void writeText(const QString& path, const QString& text);
 // Writes bytes as they stand.
 void writeBytes(const QString& path, const QByteArray& bytes);
-// Writes bytes as they stand, making the file's folders that are missing first. When the folder
-// lies outside the install folder (a module folder on another disk), nothing is written: the bytes
-// are kept in memory in the file's place until a later write of it succeeds (keptWriteBytes), and
-// WriteRefused is thrown.
-void writeCreatingFolders(const QString& path, const QByteArray& bytes);
-// The bytes kept in memory for a file (its resolved path, resolveNativePath's form) whose last write
-// was refused that way: a channel file or a page; none when its last write went to the disk.
-std::optional<QByteArray> keptWriteBytes(const QByteArray& native);
 // Writes bytes whole at `name` in a folder held open (`folder`, a descriptor), as the writes above do
 // once they hold the file's folder; `path` names the file in a FileError.
 void writeBytesInFolder(int folder, const QByteArray& name, const QByteArray& bytes, const QString& path);
@@ -78,6 +90,7 @@ void appendText(const QString& path, const QString& text);
 // removed.
 bool removeFile(const QString& path);
 
+// Whether a regular file (or a scratch file kept in memory) is at the path.
 bool fileExists(const QString& path);
 
 // ---- Module access: the one line splitter, field parser and channel writer -------------------
@@ -128,15 +141,8 @@ void forEachFieldOf(QByteArrayView bytes, F&& f) {
 // The decoded fields of `bytes`.
 QStringList splitFields(QByteArrayView bytes);
 
-// Writes a channel file whole: `text` followed by CR LF, Windows-1252. Throws FileError. A channel
-// file whose folder lies outside the install folder (a module folder on another disk) is not
-// written: its bytes are kept in memory in its place until a later write of it succeeds, and
-// WriteRefused is thrown.
+// Writes a channel file (a scratch file) whole: `text` followed by CR LF, Windows-1252.
 void writeChannel(const QString& path, const QString& text);
-
-// The bytes of a channel file as its last write left them: those kept in memory when that write was
-// refused, else the file's own. Throws FileError when the file cannot be read.
-QByteArray channelBytes(const QString& path);
 
 // Writes `text` to a scratch channel file and reads its lines back. When the file cannot be
 // written or read, the lines of `text` itself, never what the file held before.

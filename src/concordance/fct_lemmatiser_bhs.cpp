@@ -32,7 +32,7 @@ void fctLemmatiserBHS(const QString& livre, const QString& chapitre, const QStri
     words->Clear();
     QStringList lines;
     // Without a word file (no WHM verse was ever read) the page is the style block alone.
-    runStep([&] { lines = splitLines(channelBytes(installPath(u"\\modules\\WHM\\temp3.txt"_s))); });
+    runStep([&] { lines = readLines(installPath(u"\\modules\\WHM\\temp3.txt"_s)); });
     for (const QString& line : std::as_const(lines))
         if (!line.isEmpty()) words->AddItem(vb::Trim(line));
 

@@ -9,9 +9,8 @@ class WebView;
 // the parallel-text windows rewrite whole and show in their own web view.
 inline constexpr const char16_t* kShownPage = u"\\modules\\TC\\temp.htm";
 
-// Rewrites the shown page with `page` and has `view` go to it; a page refused because its folder
-// lies outside the install folder is shown from its bytes all the same. A page that cannot be
-// written otherwise leaves the view as it was; returns whether the page was shown.
+// Rewrites the shown page with `page` and has `view` go to it (WebView::GoToPage); returns whether
+// the page was shown.
 bool showPage(WebView* view, const QString& page);
 
 // The words "passage" and "passages" (and the like) after a count: the singular for 0 and 1.

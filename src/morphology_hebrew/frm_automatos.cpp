@@ -174,7 +174,7 @@ void FrmAutomatos::RichTextBox1_MouseMove(int, int, float X, float Y) {
     const QString word = RichWordOver(*RichTextBox1, X, Y);
     runStep([&] {
         QString code;
-        forEachLineOf(channelBytes(u"\\modules\\WHM\\temp2.txt"_s), [&](QByteArrayView raw) {
+        TextFile(u"\\modules\\WHM\\temp2.txt"_s).forEachLine([&](QByteArrayView raw) {
             const QString entry = cp1252::decode(raw);
             if (entry.isEmpty() || !entry.contains(word)) return true;
             const qsizetype at = entry.indexOf(u'@');

@@ -260,8 +260,8 @@ void FrmWHM::lstWHM_Click() {
     lblDefinitionFr->setCaption(gloss);
 
     // 9, 10. The code from the word file, and its analysis.
-    QStringList analyses;  // the word file as the verse's load left it, a refused write included
-    runStep([&] { analyses = splitLines(channelBytes(installPath(u"\\modules\\WHM\\temp.txt"_s))); });
+    QStringList analyses;  // the word file as the verse's load left it
+    runStep([&] { analyses = readLines(installPath(u"\\modules\\WHM\\temp.txt"_s)); });
     codeWHM = whmCodeOf(item, analyses);
     txtCode->setText(codeWHM);
     QString analyse;

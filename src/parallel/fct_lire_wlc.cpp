@@ -44,8 +44,7 @@ QString wlcPageText(const QString& livre, const QString& chapitre, const QString
 }
 
 void fctLireWLC(const QString& livre, const QString& chapitre, const QString& verset) {
-    const html::PageToShow page = html::writePageToShow(kWlcShownPage, wlcPageText(livre, chapitre, verset));
-    frmWLC->ctlResultat->GoToPage(page);
+    frmWLC->ctlResultat->GoToPage(kWlcShownPage, wlcPageText(livre, chapitre, verset));
 }
 
 }  // namespace kestrin

@@ -2,7 +2,6 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
-#include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
 #include "library/frm_browser.h"
@@ -74,7 +73,7 @@ void FrmApparat::txtVerset_Change() {
         const std::optional<QString> page =
             apparatusPageText(cbolivre->Text(), txtChapitre->Text(), txtVerset->Text());
         if (!page) return;
-        resultat->GoToPage(html::writePageToShow(kShownPage, *page));
+        resultat->GoToPage(kShownPage, *page);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/frm_bible.h"
 #include "common/file_error.h"
-#include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/word_cleaning.h"
 #include "concordance/ancient_lemmatisers.h"
@@ -33,7 +32,7 @@ namespace {
 
 // The page followed by one line end, as the whole shown page, and the view on it.
 void writeShown(WebView* view, const QString& page) {
-    runStep([&] { view->GoToPage(html::writePageToShow(QString::fromUtf16(kShownPage), page + u"\r\n"_s)); });
+    runStep([&] { view->GoToPage(QString::fromUtf16(kShownPage), page + u"\r\n"_s); });
 }
 
 void loadVersion(const QString& version) {

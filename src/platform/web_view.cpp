@@ -1,16 +1,26 @@
 #include "platform/web_view.h"
 
 #include <QAudioOutput>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include "common/file_error.h"
+#include "common/html_page.h"
+#include "common/install_folder.h"
 #include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +34,60 @@ WebViewFactory& factory() {
 }
 
 bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Qt::CaseInsensitive); }
+
+constexpr char kKeptPageScheme[] = "kestrin-file";
+
+// The address under the kept pages' scheme of a local file's URL, and back.
+QUrl keptPageUrl(const QUrl& file) {
+    QUrl url = file;
+    url.setScheme(QString::fromLatin1(kKeptPageScheme));
+    url.setHost(QString());
+    return url;
+}
+bool isKeptPageUrl(const QUrl& url) { return url.scheme() == QLatin1String(kKeptPageScheme); }
+QUrl fileUrlOf(const QUrl& url) {
+    if (!isKeptPageUrl(url)) return url;
+    QUrl file = QUrl::fromLocalFile(url.path());
+    file.setQuery(url.query());
+    file.setFragment(url.fragment());
+    return file;
+}
+
+// Serves the kept pages' scheme: a file below the install folder as the program reads it, so a
+// page kept in memory in place of its file comes from those bytes, and anything else from the disk.
+// Nothing outside the install folder is served.
+class KeptPageScheme : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QString path = QDir::cleanPath(job->requestUrl().path());
+        const QString root = QDir::cleanPath(installFolder());
+        if (!path.startsWith(root + u'/')) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        QByteArray bytes;
+        if (!runStep([&] { bytes = TextFile(path).bytes(); })) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* body = new QBuffer(job);
+        body->setData(bytes);
+        body->open(QIODevice::ReadOnly);
+        // The type by the name alone; the pages name no encoding and read as the view's default.
+        const QMimeDatabase types;
+        job->reply(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), body);
+    }
+};
+
+// Installs the scheme's handler on the views' profile, once.
+void serveKeptPages() {
+    static KeptPageScheme* handler = nullptr;
+    if (handler) return;
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    handler = new KeptPageScheme(profile);
+    profile->installUrlSchemeHandler(kKeptPageScheme, handler);
+}
 
 // The engine's page, asking its control before each navigation of the whole page.
 class ControlledPage : public QWebEnginePage {
@@ -50,14 +114,21 @@ WebView* createWebView(QWidget* parent) {
 
 void setWebViewFactory(WebViewFactory f) { factory() = std::move(f); }
 
-void WebView::GoToPage(const html::PageToShow& page) {
-    if (page.written)
-        Navigate(page.address);
-    else
-        ShowPage(page.address, page.bytes);
+void registerKeptPageScheme() {
+    QWebEngineUrlScheme scheme(kKeptPageScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // Local like the files it stands for, and allowed to reach them.
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void WebView::GoToPage(const QString& path, const QString& page) {
+    html::writePage(path, page);
+    Navigate(installPath(path));
 }
 
 QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineView(this)) {
+    serveKeptPages();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -146,24 +217,11 @@ void QtWebView::Navigate(const QString& address) {
     view_->load(url);
 }
 
-void QtWebView::ShowPage(const QString& address, const QByteArray& page) {
-    stopSound();
-    pending_ = true;
-    // Shown under the page's own address, so that its relative links, pictures and scripts are
-    // found where the written page would have found them.
-    view_->setContent(page, u"text/html;charset=windows-1252"_s, urlFor(address));
-}
-
 bool QtWebView::showsKeptPage(const QUrl& url) {
-    // A page given as its bytes (setContent) is not asked about again.
-    if (!url.isLocalFile()) return false;
-    std::optional<QByteArray> kept = keptWriteBytes(QFile::encodeName(url.toLocalFile()));
-    if (!kept) return false;
-    // Given once the engine is done asking (not from within its question).
+    if (!url.isLocalFile() || !keptScratchBytes(QFile::encodeName(url.toLocalFile()))) return false;
+    // Asked for again once the engine is done asking (not from within its question).
     pending_ = true;
-    QTimer::singleShot(0, this, [this, url, bytes = *std::move(kept)] {
-        view_->setContent(bytes, u"text/html;charset=windows-1252"_s, url);
-    });
+    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url)] { view_->load(kept); });
     return true;
 }
 
@@ -188,7 +246,8 @@ QString QtWebView::LocationName() const {
 
 QString QtWebView::LocationURL() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
-    return view_->url().toString();
+    // A kept page is at the address of its file.
+    return fileUrlOf(view_->url()).toString();
 }
 
 QUrl QtWebView::soundSource() const { return player_ ? player_->source() : QUrl(); }

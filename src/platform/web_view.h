@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "common/html_page.h"
 #include "platform/controls.h"
 
 class QWebEngineView;
@@ -21,14 +20,12 @@ class WebView : public QWidget {
 public:
     explicit WebView(QWidget* parent) : QWidget(parent) {}
 
+    // Goes to an address. A local page kept in memory in place of its file (a generated page whose
+    // write the system refused, common/text_file.h) is shown from those bytes at its address.
     virtual void Navigate(const QString& address) = 0;
-    // Shows `page` (the bytes of a page, Windows-1252, as the pages the program writes) as the page at
-    // `address`, for a page that could not be written there: what it links to is reached from that
-    // address as from the written page, and a page it links to that could not be written either
-    // shows from the bytes kept in its place (keptWriteBytes of common/text_file.h).
-    virtual void ShowPage(const QString& address, const QByteArray& page) = 0;
-    // Goes to a page written for it (html::writePageToShow): the written file, or else its bytes.
-    void GoToPage(const html::PageToShow& page);
+    // Writes a generated page (html::writePage) at `path`, relative to the install folder (as
+    // "\modules\TC\temp.htm"), and goes to it.
+    void GoToPage(const QString& path, const QString& page);
     virtual void GoBack() = 0;
     // Stops loading and any sound being played.
     virtual void Stop() = 0;
@@ -47,6 +44,13 @@ public:
     std::function<QString(const QString&)> resolveLocalPath;
 };
 
+// Registers the scheme under which the web views show a local page kept in memory in place of its
+// file ("kestrin-file:" and the file's path): such a page is served whole, whatever its size, and
+// what it links to by a relative address is asked for under the same scheme and served from the
+// install folder (kept pages first), so that it finds its scripts and pictures beside it as the
+// written page would. Called once, before the application object is made.
+void registerKeptPageScheme();
+
 // Creates the web-view control of a window. Tests replace the factory with one that makes a
 // recorder; an empty factory restores the real control.
 using WebViewFactory = std::function<WebView*(QWidget* parent)>;
@@ -61,7 +65,6 @@ public:
     ~QtWebView() override;
 
     void Navigate(const QString& address) override;
-    void ShowPage(const QString& address, const QByteArray& page) override;
     void GoBack() override;
     void Stop() override;
     bool Busy() const override;
@@ -82,7 +85,7 @@ public:
 private:
     void stopSound();
     void showErrorPage(const QUrl& url);
-    // A local page whose last write was refused is shown from the bytes kept in its place.
+    // A local page kept in memory in place of its file is shown under the scheme of such pages.
     bool showsKeptPage(const QUrl& url);
     bool showingErrorPage_ = false;
     QWebEngineView* view_;

@@ -152,13 +152,8 @@ WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& ve
         verse.parseText += u"\r\n"_s + form + text.mid(at);
         return true;
     });
-    // A channel refused because the module folder lies outside the install folder (on another disk)
-    // keeps its bytes for the steps that read it back (channelBytes): the verse read stays shown.
     const auto channel = [](const QString& name, const QString& text) {
-        try {
-            writeChannel(installPath(u"\\modules\\WHM\\"_s + name), text);
-        } catch (const WriteRefused&) {
-        }
+        writeChannel(installPath(u"\\modules\\WHM\\"_s + name), text);
     };
     channel(u"temp.txt"_s, vb::Trim(verse.parseText1));
     const QString forms = vb::Trim(verse.parseText);

@@ -1,6 +1,5 @@
 #include "search/fct_graph.h"
 
-#include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "platform/statistics_chart.h"
@@ -71,11 +70,7 @@ void fctGraph(const GraphMember& member, const QStringList& references) {
     // The counts come from the references themselves, not from a re-read of the reference file,
     // which may not have been written.
     const QList<int> counts = countHitsPerBook(member, references);
-    try {
-        writeText(installPath(kCountFile), countFileText(counts));
-    } catch (const FileError&) {
-        return;
-    }
+    writeText(installPath(kCountFile), countFileText(counts));
     QStringList labels;
     try {
         labels = readLines(installPath(QString::fromUtf16(member.labelFile)));
@@ -105,11 +100,7 @@ void FrmRecherche::btnStats_Click() {
         List1->setListIndex(i);
         references << List1->Text();
     }
-    try {
-        writeText(installPath(kTempFile), references.join(u"\r\n"_s) + u"\r\n"_s);
-    } catch (const FileError&) {
-        // The counting takes the references themselves.
-    }
+    writeText(installPath(kTempFile), references.join(u"\r\n"_s) + u"\r\n"_s);
 
     if (cboversion->Text() == u"NA27") fctGraphNT(references);
     if (cboversion->Text() == u"TM") fctGraphAT(references);

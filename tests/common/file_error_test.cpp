@@ -87,7 +87,7 @@ TEST(FileErrors, CarryTheSystemsReason) {
     } cases[] = {
         {"a missing file read", [] { TextFile(u"\\missing.txt"_s); },
          u"cannot open: \\missing.txt: "_s + reason(ENOENT)},
-        {"a write into a missing folder", [] { writeText(u"\\nofolder\\x.txt"_s, u"x"_s); },
+        {"a write into a missing folder", [] { writeBytes(u"\\nofolder\\x.txt"_s, "x"); },
          u"cannot open the folder: \\nofolder\\x.txt: "_s + reason(ENOENT)},
         {"an append the disk refuses",
          [] {

@@ -82,7 +82,8 @@ TEST(TextFileTest, FailuresThrowFileError) {
     QDir(tree.root()).mkpath("adir");
     EXPECT_THROW(TextFile("\\adir"), FileError);
     EXPECT_THROW(TextFile("\\..\\outside.txt"), FileError);
-    EXPECT_THROW(writeText("\\nofolder\\x.txt", "x"), FileError);
+    EXPECT_THROW(writeBytes("\\nofolder\\x.txt", "x"), FileError);
+    EXPECT_THROW(writeText("\\..\\x.txt", "x"), FileError);
     EXPECT_FALSE(runStep([] { TextFile("\\missing.txt"); }));
     EXPECT_TRUE(runStep([] {}));
 }

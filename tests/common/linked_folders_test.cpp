@@ -48,20 +48,35 @@ QMap<QString, QByteArray> contents(const QString& folder) {
     return out;
 }
 
-// The ways the program writes a file: a channel file, a whole list of lines, a page, an append.
+// The ways the program writes a file: a channel file, a whole list of lines, a page (scratch files,
+// kept in memory where they cannot be written), an append to a user's file (which fails there).
 struct Writer {
     const char* name;
     std::function<void(const QString&)> write;
+    QByteArray scratch;  // the bytes a scratch write leaves; empty for the append
 };
 const Writer kWriters[] = {
-    {"channel file", [](const QString& p) { writeChannel(p, u"canal"_s); }},
+    {"channel file", [](const QString& p) { writeChannel(p, u"canal"_s); }, "canal\r\n"},
     {"lines",
      [](const QString& p) {
          writeLines(p, {u"un"_s, u"deux"_s});
-     }},
-    {"page", [](const QString& p) { html::writePage(p, u"<html>page</html>"_s); }},
-    {"append", [](const QString& p) { appendRecord(p, u"\"entrée\"\r\n"_s); }},
+     },
+     "un\r\ndeux\r\n"},
+    {"page", [](const QString& p) { html::writePage(p, u"<html>page</html>"_s); }, "<html>page</html>"},
+    {"append", [](const QString& p) { appendRecord(p, u"\"entrée\"\r\n"_s); }, {}},
 };
+
+// Runs a write where it cannot land: a scratch write is kept in memory in the file's place and
+// read from there; an append fails.
+void writeWhereRefused(const Writer& w, const QString& file) {
+    if (w.scratch.isEmpty()) {
+        EXPECT_THROW(w.write(file), FileError);
+        return;
+    }
+    w.write(file);
+    EXPECT_EQ(TextFile(file).bytes(), w.scratch);
+    EXPECT_TRUE(fileExists(file));
+}
 
 TEST(LinkedFolders, AFolderThatLinksOutsideTakesNoWrite) {
     const struct {
@@ -97,10 +112,11 @@ TEST(LinkedFolders, AFolderThatLinksOutsideTakesNoWrite) {
             makeLink(outside.path(), tree.root() + u'/' + QString::fromUtf8(c.link));
             const auto before = contents(outside.path());
 
-            EXPECT_THROW(w.write(QString::fromUtf8(c.file)), FileError);
+            writeWhereRefused(w, QString::fromUtf8(c.file));
             EXPECT_TRUE(resolveWritePath(QString::fromUtf8(c.file)).isEmpty());
             EXPECT_EQ(contents(outside.path()), before);
-            // The same file is still read through the link.
+            // The file outside is read through the link again once nothing is kept in its place.
+            forgetKeptScratchFiles();
             EXPECT_EQ(readLines(QString::fromUtf8(c.file)), QStringList{u"secret"_s});
         }
     }
@@ -151,7 +167,7 @@ TEST(LinkedFolders, OnlyRelativeLinksThatStayInsideAreWrittenThrough) {
                 w.write(QString::fromUtf8(c.file));
                 EXPECT_FALSE(tree.read(QString::fromUtf8(c.lands)).isEmpty());
             } else {
-                EXPECT_THROW(w.write(QString::fromUtf8(c.file)), FileError);
+                writeWhereRefused(w, QString::fromUtf8(c.file));
                 EXPECT_TRUE(resolveWritePath(QString::fromUtf8(c.file)).isEmpty());
                 EXPECT_EQ(contents(tree.root()), before);
                 EXPECT_TRUE(contents(outside.path()).isEmpty());
@@ -192,7 +208,8 @@ private:
 };
 
 // A second thread swaps `tools` between a real folder and a link to a folder outside while the
-// writes run: each write lands in the real folder or is refused, none reaches the folder outside,
+// writes run: each write lands in the real folder or is refused (kept in memory, for a scratch
+// file), none reaches the folder outside,
 // and no temporary is left anywhere.
 TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
     QTemporaryDir outside;
@@ -204,9 +221,13 @@ TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
         for (const Writer& w : kWriters) {
             // The appends flush to the disk: one round in ten is enough of them.
             if (std::string_view(w.name) == "append" && round % 10 != 0) continue;
+            // A scratch write that did not land is kept in memory in the file's place.
             try {
                 w.write(u"\\tools\\temp.txt"_s);
-                ++written;
+                if (keptScratchBytes(resolveNativePath(u"\\tools\\temp.txt"_s)))
+                    ++refused;
+                else
+                    ++written;
             } catch (const FileError&) {
                 ++refused;
             }

@@ -180,7 +180,10 @@ TEST(ChannelWriter, ReplacesWhatStandsAtThePathAndLeavesNoTemporaryFile) {
             EXPECT_EQ(mode & 07777, c.permissions);
             EXPECT_EQ(tree.read(u"tools/temp.txt"_s), QByteArray("\xe9t\xe9\r\n"));
         } else {
-            EXPECT_THROW(writeChannel(installPath(u"\\tools\\temp.txt"_s), u"été"_s), FileError);
+            // Kept in memory in its place: what the folder holds stays as it was.
+            writeChannel(installPath(u"\\tools\\temp.txt"_s), u"été"_s);
+            EXPECT_EQ(keptScratchBytes(resolveNativePath(u"\\tools\\temp.txt"_s)),
+                      QByteArray("\xe9t\xe9\r\n"));
         }
         c.check(tree);
         QStringList after =

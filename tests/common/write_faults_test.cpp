@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <csignal>
+#include <functional>
 
 #include "common/file_error.h"
+#include "common/html_page.h"
 #include "common/text_file.h"
 #include "support/test_env.h"
 
@@ -37,19 +39,43 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A scratch file (a channel file, a page) that the full disk refuses is kept in memory in its place:
+// the old file stays on the disk as it was, no temporary file is left, and every read gets the bytes
+// kept until a write of the file lands. Any other file's write fails.
 TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     InstallTree tree;
     tree.write("tools/temp.txt", "old content");
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        QByteArray kept;
+    } cases[] = {
+        {"text", [] { writeText("\\tools\\temp.txt", u"new content"_s); }, "new content"},
+        {"lines", [] { writeLines("\\tools\\temp.txt", {u"new content"_s}); }, "new content\r\n"},
+        {"channel file", [] { writeChannel("\\tools\\temp.txt", u"new content é"_s); },
+         "new content \xe9\r\n"},
+        {"page", [] { html::writePage("\\tools\\temp.txt", u"<p>new content</p>"_s); }, "<p>new content</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            FileSizeLimit limit(5);
+            c.write();
+        }
+        EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), c.kept);
+        EXPECT_EQ(readLines("\\TOOLS\\Temp.txt"), splitLines(c.kept));
+        EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("old content"));
+        EXPECT_EQ(QDir(tree.root() + "/tools").entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"temp.txt"});
+    }
     {
         FileSizeLimit limit(5);
-        EXPECT_THROW(writeText("\\tools\\temp.txt", u"new content"_s), FileError);
-        EXPECT_THROW(writeLines("\\tools\\temp.txt", {u"new content"_s}), FileError);
-        EXPECT_THROW(writeChannel("\\tools\\temp.txt", u"new content"_s), FileError);
+        EXPECT_THROW(writeBytes("\\tools\\stats.xls", "a workbook"), FileError);
     }
-    EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("old content"));
-    EXPECT_EQ(QDir(tree.root() + "/tools").entryList(QDir::Files | QDir::Hidden), QStringList{"temp.txt"});
-    writeText("\\tools\\temp.txt", u"new content"_s);
-    EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("new content"));
+    EXPECT_FALSE(fileExists("\\tools\\stats.xls"));
+    writeText("\\tools\\temp.txt", u"newer"_s);
+    EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("newer"));
+    EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("newer"));
 }
 
 TEST(WriteFaults, AFailedAppendIsCutBackToTheOldSize) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "common/text_file.h"
 #include "concordance/word_concordance_pages.h"
 #include "parallel_pages_support.h"
 
@@ -190,15 +191,19 @@ TEST_F(WordPageTest, ValuesAreEscapedAndTheHighlightNeverSplitsMarkup) {
     EXPECT_EQ(highlightedPiece(u"K 1:1 a&b"_s, 8, 9, u"a&b"_s, u"["_s, u"]"_s), u"[b]"_s);
 }
 
-TEST_F(WordPageTest, MissingModulesGiveTheHeaderAndAnUnwritablePageLeavesTheView) {
-    // The shown page's name is taken by a folder: nothing can be written there.
+TEST_F(WordPageTest, MissingModulesGiveTheHeaderAndAnUnwritablePageIsShownFromMemory) {
+    // The shown page's name is taken by a folder: the page is kept in memory in its place, and the
+    // view goes to its address all the same.
     tree.write(u"modules/TC/temp.htm/x"_s, "x");
+    const QString page = kFrame + na27Header(u" lo,goj "_s, u" 0 passage "_s) + u"</font>"_s;
     searchPage(u"NA27"_s, u"lo,goj"_s);
-    EXPECT_TRUE(viewerCalls().isEmpty());
+    EXPECT_EQ(viewerCalls(), QStringList{u"Navigate "_s + shownPath() + u" [hidden]"_s});
+    EXPECT_EQ(cp1252::decode(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes()), page);
     ASSERT_TRUE(QDir(tree.root() + u"/modules/TC/temp.htm"_s).removeRecursively());
 
+    viewerCalls().clear();
     searchPage(u"NA27"_s, u"lo,goj"_s);
-    EXPECT_EQ(shownPage(), kFrame + na27Header(u" lo,goj "_s, u" 0 passage "_s) + u"</font>"_s);
+    EXPECT_EQ(shownPage(), page);
     EXPECT_EQ(viewerCalls().size(), 1);
     // An empty word box searches nothing; a corpus not in the list neither.
     viewerCalls().clear();

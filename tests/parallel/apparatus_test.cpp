@@ -5,6 +5,7 @@
 
 #include "app/main_menu.h"
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "library/frm_browser.h"
 #include "parallel/fct_apparat.h"
 #include "parallel/frm_apparat.h"
@@ -260,16 +261,15 @@ TEST_F(ApparatusTest, TheMenuItemsHaveTheirCommands) {
 }
 
 // The apparatus pages kept on another disk, reached through a link: the book's page is read there,
-// and the verse's page, which cannot be written there, is given to the view as its bytes at its
-// address.
+// and the verse's page, which cannot be written there, is kept in memory at its address, where the
+// view goes.
 TEST_F(ApparatusTest, AFolderOnAnotherDiskShowsTheEntryUnwritten) {
     writeLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John \u00e9"_s});
     const QString outside = tree.moveOutside(u"modules/TC"_s);
     open(u"3 Jean"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(viewerCalls(),
-              QStringList{u"ShowPage "_s + installPath(u"\\modules\\TC\\temp.htm"_s) + u" [hidden]"_s});
-    EXPECT_EQ(static_cast<RecordingWebView*>(frmApparat->resultat)->shownPage,
-              "<b>>1:1<</b> third letter of John \xe9\r\n");
+              QStringList{u"Navigate "_s + installPath(u"\\modules\\TC\\temp.htm"_s) + u" [hidden]"_s});
+    EXPECT_EQ(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes(), "<b>>1:1<</b> third letter of John \xe9\r\n");
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"3Jnb.htm"_s});
 }
 

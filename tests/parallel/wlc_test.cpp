@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "parallel/fct_lire_wlc.h"
 #include "parallel/frm_wlc.h"
 #include "parallel/parallel_books.h"
@@ -116,16 +117,16 @@ TEST_F(WlcTest, TheVersionWlcOpensTheWindowOnThePassage) {
 }
 
 // The WLC folder kept on another disk, reached through a link: the page is read there, and the
-// verse's page, which cannot be written there, is given to the view as its bytes at its address.
+// verse's page, which cannot be written there, is kept in memory at its address, where the view goes.
 TEST_F(WlcTest, AFolderOnAnotherDiskShowsTheVersePageUnwritten) {
     const QString outside = tree.moveOutside(u"modules/WLC"_s);
     passage(u"WLC"_s, u"Genèse"_s, u"1"_s, u"2"_s);
     viewerCalls().clear();
     frmBible->btnGo_Click();
     ASSERT_TRUE(frmWLC.exists());
-    const QString shown = u"ShowPage "_s + installPath(u"\\modules\\WLC\\temp.htm"_s) + u" [hidden]"_s;
+    const QString shown = u"Navigate "_s + installPath(u"\\modules\\WLC\\temp.htm"_s) + u" [hidden]"_s;
     EXPECT_EQ(viewerCalls(), (QStringList{shown, shown}));
-    EXPECT_EQ(static_cast<RecordingWebView*>(frmWLC->ctlResultat)->shownPage,
+    EXPECT_EQ(TextFile(u"\\modules\\WLC\\temp.htm"_s).bytes(),
               "</span> first two \xe9\r\nsecond line of two\r\n");
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"WLC.htm"_s});
 }

@@ -2,12 +2,14 @@
 // they run headless on the offscreen platform, as ctest sets it.
 #include "platform/web_view.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "library/frm_browser.h"
@@ -86,23 +88,26 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     EXPECT_LE(overflow.toInt(), 0) << "the page is wider than the view by " << overflow.toInt() << " pixels";
 }
 
-// A page that could not be written is given as its bytes at its address: it reads as Windows-1252,
-// and what it links to is found beside that address.
-TEST_F(WebViewTest, APageGivenAsItsBytesShowsAtItsAddress) {
+// A page that the system refuses to write (here a read-only file system) is kept in memory and shown
+// at its address: it reads as Windows-1252, and what it links to is found beside that address.
+TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     tree.write(u"\\modules\\TC\\titre.js"_s, "document.title = 'Page ' + document.title;");
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
     int completed = 0;
     view.NavigateComplete = [&] { ++completed; };
-    const QString address = installPath(u"\\modules\\TC\\temp.htm"_s);
-    view.ShowPage(address, ansi(u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
-                                u"<script src='titre.js'></script></body></html>"_s));
+    {
+        RefusedWrites readOnly;
+        view.GoToPage(u"\\modules\\TC\\temp.htm"_s,
+                      u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
+                      u"<script src='titre.js'></script></body></html>"_s);
+    }
     EXPECT_TRUE(view.Busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page Genèse"; }, 20000))
         << view.LocationName().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 0; }, 5000));
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(view.LocationURL(), QUrl::fromLocalFile(resolvePath(address)).toString());
+    EXPECT_EQ(view.LocationURL(), QUrl::fromLocalFile(resolvePath(u"\\modules\\TC\\temp.htm"_s)).toString());
     EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
 }
 
@@ -111,15 +116,13 @@ TEST_F(WebViewTest, APageGivenAsItsBytesShowsAtItsAddress) {
 // its place, not an old file of that name in the folder outside.
 TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
     tree.write(u"\\modules\\TC\\lie.htm"_s, "<html><head><title>Ancienne</title></head></html>");
-    tree.moveOutside(u"modules/TC"_s);
-    EXPECT_THROW(writeCreatingFolders(u"\\modules\\TC\\lie.htm"_s,
-                                      ansi(u"<html><head><title>Liée à Ésaïe</title></head></html>"_s)),
-                 WriteRefused);
+    const QString outside = tree.moveOutside(u"modules/TC"_s);
+    html::writePage(u"\\modules\\TC\\lie.htm"_s, u"<html><head><title>Liée à Ésaïe</title></head></html>"_s);
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
-    view.ShowPage(
-        installPath(u"\\modules\\TC\\temp.htm"_s),
-        "<html><head><title>Page</title></head><body><a id='l' href='lie.htm'>lie</a></body></html>");
+    view.GoToPage(
+        u"\\modules\\TC\\temp.htm"_s,
+        u"<html><head><title>Page</title></head><body><a id='l' href='lie.htm'>lie</a></body></html>"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page"; }, 20000));
     view.view()->page()->runJavaScript(u"document.getElementById('l').click()"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, 20000))
@@ -131,6 +134,36 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
     view.Navigate(installPath(u"\\modules\\TC\\lie.htm"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, 20000))
         << view.LocationName().toStdString();
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"lie.htm"_s});
+    EXPECT_EQ(tree.read(u"modules/TC/lie.htm"_s), "<html><head><title>Ancienne</title></head></html>");
+}
+
+// A kept page of several megabytes (a word concordance of a frequent word) shows whole, as the same
+// page written to the disk does.
+TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
+    QString page = u"<html><head><title>Grande</title></head><body>"_s;
+    for (int i = 0; i < 40000; ++i)
+        page += u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
+    page += u"<p id='fin'>Fin é</p></body></html>"_s;
+    ASSERT_GT(page.size(), 2 * 1024 * 1024);
+    QtWebView view(nullptr);
+    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    {
+        RefusedWrites readOnly;
+        view.GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, 30000))
+        << view.LocationName().toStdString();
+    QVariant last;
+    bool read = false;
+    view.view()->page()->runJavaScript(
+        u"document.getElementById('fin').textContent + ' ' + document.getElementsByTagName('p').length"_s,
+        [&](const QVariant& v) {
+            last = v;
+            read = true;
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 10000));
+    EXPECT_EQ(last.toString(), u"Fin é 40001"_s);
 }
 
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {

@@ -2,7 +2,7 @@
 // returned text.
 #include <gtest/gtest.h>
 
-#include "common/file_error.h"
+#include "common/text_file.h"
 #include "readers/readers_test_util.h"
 #include "readers/tagged_greek.h"
 
@@ -82,12 +82,15 @@ TEST_F(CorrigerWH, TheSecondVerseReplacesTheFirst) {
     EXPECT_EQ(tree.read(kChannel), QByteArray("b 2 {V}\r\n\r\n"));
 }
 
-TEST_F(CorrigerWH, AChannelThatCannotBeWrittenStopsWithTheBoxUntouched) {
+// Without a tools folder the channel is kept in memory: the verse is corrected as with one.
+TEST_F(CorrigerWH, AChannelThatCannotBeWrittenIsKeptInMemoryAndTheVerseCorrected) {
     QDir(tree.root() + u"/tools"_s).removeRecursively();
-    QString passage = u"3:16 a 1 {N}"_s;
-    EXPECT_THROW(fctCorrigerWH(passage), FileError);
-    EXPECT_EQ(passageText(), u"before"_s);
-    EXPECT_EQ(passageFont(), u"Times"_s);
+    const QString returned = correct(u"3:16  ou%tw 3779 {ADV} ga\\r 1063 5620 {CONJ} "_s);
+    EXPECT_EQ(TextFile(kChannel).bytes(), QByteArray("ou%tw 3779 {ADV}\r\n ga\\r 1063 5620 {CONJ}\r\n\r\n"));
+    EXPECT_EQ(passageText(), u"ou%tw ga\\r "_s);
+    EXPECT_EQ(passageFont(), u"Symbol"_s);
+    EXPECT_EQ(returned, u"ou%tw ga\\r "_s);
+    EXPECT_FALSE(tree.exists(u"tools"_s));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "common/cp1252.h"
+#include "common/text_file.h"
 #include "common/vbstring.h"
 #include "readers/readers_test_util.h"
 
@@ -73,16 +74,20 @@ TEST_F(BhsvTest, AnEmptyVerseTextWritesOneEmptyLine) {
     EXPECT_EQ(tree.read(kWordList), QByteArray("\r\n"));
 }
 
-TEST_F(BhsvTest, AWordListThatCannotBeWrittenStopsTheReader) {
+// A word list the system refuses to write (a file where its folder was) is kept in memory in its
+// place: the verse shows as with a writable folder.
+TEST_F(BhsvTest, AWordListThatCannotBeWrittenIsKeptInMemoryAndTheVerseShown) {
     tree.write(u"\\modules\\lsg\\lsgfr.txt"_s, "Gen 9:9 x\r\n");
     loadPassageOf(u"LSG"_s, u"Genèse"_s, u"9"_s, u"9"_s);  // another reference and size first
     QDir(tree.root()).rename(u"tools"_s, u"tools_gone"_s);
     QFile(tree.root() + u"/tools"_s).open(QIODevice::WriteOnly);  // a file where the folder was
     loadPassageOf(u"BHS"_s, u"Genèse"_s, u"1"_s, u"1"_s);
-    EXPECT_EQ(passageText(), QString::fromUtf8("ab\xc6\x92"
-                                               "cd ef~, gh "));  // "ƒ" not yet shown as "-"
-    EXPECT_EQ(passageSize(), 12);
-    EXPECT_EQ(reference(), u"Genèse 9:9"_s);
+    EXPECT_EQ(passageText(), u"ab-cd ef~, gh "_s);
+    EXPECT_EQ(passageSize(), 18);
+    EXPECT_EQ(reference(), u"Genèse 1:1"_s);
+    EXPECT_EQ(TextFile(kWordList).bytes(), QByteArray("ab\x83"
+                                                      "cd\r\nef~,\r\ngh\r\n\r\n"));
+    EXPECT_EQ(tree.read(u"tools"_s), QByteArray());
 }
 
 // What the passage box shows: its lines as laid out (the box cuts a paragraph into lines with line

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include "common/text_file.h"
 #include "morphology_greek/frm_parse2.h"
 #include "readers/readers_test_util.h"
 #include "readers/strong_tagged.h"
@@ -115,14 +116,19 @@ TEST_F(TaggedGreek, WHPlusTurnsGenesisIntoMatthewAndReadsItsOwnModule) {
     EXPECT_EQ(passageFont(), u"Bwgrkn"_s);
 }
 
-TEST_F(TaggedGreek, AChannelThatCannotBeWrittenEndsTheReaderBeforeTheLabel) {
+// A channel the system refuses to write (a folder in its place) is kept in memory there: the verse
+// shows as with a writable folder, and the later steps read the channel's bytes.
+TEST_F(TaggedGreek, AChannelThatCannotBeWrittenIsKeptInMemoryAndTheVerseShown) {
     tree.write(u"\\modules\\NA27\\na27p.txt"_s, ansi(kMatthew));
-    // A folder in the place of the channel file.
     tree.write(QString::fromLatin1(kChannel) + u"\\x"_s, {});
     frmBible->lblchapitre->setCaption(u"avant"_s);
     loadPassageOf(u"NA27"_s, u"Matthieu"_s, u"1"_s, u"1"_s);
-    EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(reference(), u"avant"_s);
+    EXPECT_EQ(passageText(), u"Bi,bloj gene,sewj VIhsou/ "_s);
+    EXPECT_EQ(reference(), u"Matthieu 1:1"_s);
+    EXPECT_EQ(
+        TextFile(QString::fromLatin1(kChannel)).bytes(),
+        QByteArray("Bi,bloj bi,bloj (N-NSF)\r\ngene,sewj ge,nesij (N-GSF)\r\nVIhsou/ VIhsou/j (N-GSM)\r\n"));
+    EXPECT_TRUE(tree.exists(QString::fromLatin1(kChannel) + u"\\x"_s));
 }
 
 TEST_F(TaggedGreek, LFOnlyFilesAndAOneMegabyteLineAreRead) {

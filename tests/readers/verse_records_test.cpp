@@ -2,6 +2,7 @@
 // BFC, LSG+) with the Strong-tag purge, and reference verse lines (LSG, NET, JPS, SG).
 #include <gtest/gtest.h>
 
+#include "common/text_file.h"
 #include "morphology_greek/frm_parse2.h"
 #include "morphology_hebrew/frm_whm.h"
 #include "readers/coded_records.h"
@@ -257,12 +258,14 @@ TEST_P(StrongTagPurge, EdgeVerses) {
     }
 }
 
-TEST_P(StrongTagPurge, AChannelThatCannotBeWrittenKeepsTheTaggedVerse) {
+// Without a tools folder the channel is kept in memory: the verse is purged as with one.
+TEST_P(StrongTagPurge, AChannelThatCannotBeWrittenIsKeptInMemoryAndTheVersePurged) {
     QDir(tree.root() + u"/tools"_s).removeRecursively();
-    load("Gen 1-1 a <1>\r\n");
-    EXPECT_EQ(passageText(), u"a <1>"_s);
+    load("Gen 1-1 a <1> b <2>~ c (x) d <3>.\r\n");
+    EXPECT_EQ(passageText(), u"a b  d "_s);
     EXPECT_EQ(reference(), u"Genèse 1:1"_s);
-    EXPECT_FALSE(tree.exists(kPurgeChannel));
+    EXPECT_EQ(TextFile(kPurgeChannel).bytes(), QByteArray("a <1>\r\nb <2>,\r\nc  \r\nx \r\n d <3>.\r\n"));
+    EXPECT_FALSE(tree.exists(u"tools"_s));
 }
 
 TEST_P(StrongTagPurge, OtherVersionsLeaveTheChannelAndTheirTags) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/book_tables.h"
+#include "common/text_file.h"
 #include "search/fct_graph.h"
 #include "search/search_test_support.h"
 #include "support/chart_recorder.h"
@@ -164,11 +165,18 @@ TEST_F(StatisticsTest, FailuresStopBeforeTheChart) {
     EXPECT_EQ(tree.read(u"tools/lstntvalue.txt"_s), countLines(matthew));
     EXPECT_TRUE(charts.calls.isEmpty());
 
-    // A count file that cannot be written stops the run before the chart.
+    // A count file that cannot be written (a folder in its place) is kept in memory: the run goes on
+    // to the chart.
     QFile::remove(tree.root() + u"/tools/lstntvalue.txt"_s);
     QDir(tree.root()).mkpath(u"tools/lstntvalue.txt"_s);
     press({u"Gen 1:1"_s}, u"LSG"_s);
-    EXPECT_TRUE(charts.calls.isEmpty());
+    QList<int> first(66, 0);
+    first[0] = 1;
+    EXPECT_EQ(TextFile(u"\\tools\\lstntvalue.txt"_s).bytes(), countLines(first));
+    EXPECT_EQ(charts.calls,
+              (QStringList{u"open, shown once filled"_s, u"save "_s + workbookPath(), u"maximise"_s}));
+    EXPECT_EQ(charts.values, QList<double>(first.begin(), first.end()));
+    charts.calls.clear();
 
     // A reference file that cannot be written: the counts still come from the list.
     QDir(tree.root() + u"/tools/lstntvalue.txt"_s).removeRecursively();
@@ -181,6 +189,8 @@ TEST_F(StatisticsTest, FailuresStopBeforeTheChart) {
     EXPECT_EQ(charts.calls.size(), 3);
 }
 
+// The reference and count files are kept in memory in place of the folder outside, so the chart is
+// made; the workbook, which is no scratch file, is not saved there.
 TEST_F(StatisticsTest, AToolsFolderLinkedOutsideIsNeitherWrittenNorCleared) {
     // The tools folder lives elsewhere, reached through a symbolic link; it holds an old workbook.
     tree.write(u"tools/stats.xls"_s, "old");
@@ -193,8 +203,11 @@ TEST_F(StatisticsTest, AToolsFolderLinkedOutsideIsNeitherWrittenNorCleared) {
     press({u"Gen 1:1"_s}, u"LSG"_s);
     EXPECT_EQ(QDir(outside.path() + u"/tools"_s).entryList(QDir::Files | QDir::Hidden), before);
     EXPECT_EQ(tree.read(u"tools/stats.xls"_s), "old");
-    // No count file, so no chart and no workbook.
-    EXPECT_TRUE(charts.calls.isEmpty());
+    EXPECT_EQ(TextFile(u"\\tools\\temp.txt"_s).bytes(), "Gen 1:1\r\n");
+    // The workbook's path is refused: the save fails and nothing is kept in its place.
+    EXPECT_EQ(charts.calls, (QStringList{u"open, shown once filled"_s, u"save "_s, u"maximise"_s}));
+    EXPECT_EQ(charts.values.size(), 66);
+    EXPECT_EQ(charts.values.front(), 1);
 }
 
 TEST_F(StatisticsTest, SearchThenPressesOpenChartsThatTheCloseLabelCloses) {

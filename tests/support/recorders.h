@@ -22,12 +22,7 @@ public:
     using WebView::WebView;
     bool busy = false;
     QString title;
-    QByteArray shownPage;  // the bytes of the last page given with ShowPage
     void Navigate(const QString& a) override { record(this, QStringLiteral("Navigate ") + a); }
-    void ShowPage(const QString& a, const QByteArray& page) override {
-        record(this, QStringLiteral("ShowPage ") + a);
-        shownPage = page;
-    }
     void GoBack() override { record(this, QStringLiteral("GoBack")); }
     void Stop() override { record(this, QStringLiteral("Stop")); }
     bool Busy() const override { return busy; }

@@ -11,6 +11,7 @@
 
 #include "common/cp1252.h"
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "platform/form.h"
 
 namespace kestrin::test {
@@ -74,9 +75,13 @@ void Environment::SetUp() {
 InstallTree::InstallTree() : previous_(installFolder()) {
     if (!dir_.isValid()) ADD_FAILURE() << "cannot create a temporary install folder";
     setInstallFolder(dir_.path());
+    forgetKeptScratchFiles();
 }
 
-InstallTree::~InstallTree() { setInstallFolder(previous_); }
+InstallTree::~InstallTree() {
+    setInstallFolder(previous_);
+    forgetKeptScratchFiles();
+}
 
 void InstallTree::write(const QString& relative, const QByteArray& bytes) {
     QString rel = relative;
@@ -141,6 +146,9 @@ QString InstallTree::moveOutside(const QString& relative) {
         << inside.toStdString();
     return moved;
 }
+
+RefusedWrites::RefusedWrites(int error) { WriteFolder::simulateFailure(error); }
+RefusedWrites::~RefusedWrites() { WriteFolder::simulateFailure(0); }
 
 QByteArray ansi(const QString& text) { return cp1252::encode(text); }
 

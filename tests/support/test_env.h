@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <cerrno>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -94,6 +95,16 @@ private:
     QTemporaryDir dir_;
     QString previous_;
     std::vector<std::unique_ptr<QTemporaryDir>> outside_;
+};
+
+// While it lives, every write below the install folder fails with `error` before touching the disk,
+// as on a read-only (EROFS) or full (ENOSPC) file system.
+class RefusedWrites {
+public:
+    explicit RefusedWrites(int error = EROFS);
+    ~RefusedWrites();
+    RefusedWrites(const RefusedWrites&) = delete;
+    RefusedWrites& operator=(const RefusedWrites&) = delete;
 };
 
 // Windows-1252 bytes of a text (test sources are UTF-8).
