@@ -60,6 +60,37 @@ TEST(StepFaults, AFaultOfTheProgramIsLoggedOnceAFileErrorIsNot) {
     }
 }
 
+// A fault's text from outside (a module's bytes, a long value) is one line of the log: control
+// characters escaped, a long text cut with a mark.
+TEST(StepFaults, AFaultsTextIsLoggedAsOneLineOfSensibleLength) {
+    const struct {
+        const char* what;
+        std::string text;
+        QString logged;  // what the message ends with after "failed: "
+    } cases[] = {
+        {"plain", "index past the end", u"index past the end"_s},
+        {"line ends", "one\r\ntwo\nthree", u"one\\r\\ntwo\\nthree"_s},
+        {"an escape sequence and a tab", "\x1b[2J\tred\x7f", u"\\x1b[2J\\tred\\x7f"_s},
+        {"a C1 control and a line separator",
+         "a\xc2\x9b"
+         "31m b\xe2\x80\xa8"
+         "c",
+         u"a\\x9b31m b\\u2028c"_s},
+        {"accents stay", "Genèse é", u"Genèse é"_s},
+        {"a megabyte", std::string(1 << 20, 'x'),
+         QString(1000, u'x') + u"... (cut, %1 more characters)"_s.arg((1 << 20) - 1000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogRecorder log;
+        runStep([&] { throw std::runtime_error(c.text); });
+        ASSERT_EQ(log.logged.size(), 1u);
+        const QString& m = log.logged[0].message;
+        EXPECT_EQ(m.mid(m.indexOf(u") failed: "_s) + 10), c.logged);
+        EXPECT_FALSE(m.contains(u'\n') || m.contains(u'\r'));
+    }
+}
+
 TEST(StepFaults, TheLogNamesTheStep) {
     LogRecorder log;
     // Unnamed: where runStep is called, and the function it is called in.

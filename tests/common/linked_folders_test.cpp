@@ -25,6 +25,7 @@
 using namespace Qt::StringLiterals;
 
 using namespace kestrin;
+using kestrin::test::folderContents;
 using kestrin::test::InstallTree;
 
 namespace {
@@ -33,19 +34,6 @@ void makeLink(const QString& target, const QString& at) {
     QDir().mkpath(QFileInfo(at).absolutePath());
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0)
         << at.toStdString();
-}
-
-// Every file below `folder` with its bytes, hidden ones and links' targets included.
-QMap<QString, QByteArray> contents(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        out[QDir(folder).relativeFilePath(path)] = f.open(QIODevice::ReadOnly) ? f.readAll() : "<folder>";
-    }
-    return out;
 }
 
 // The ways the program writes a file: a channel file, a whole list of lines, a page (scratch files,
@@ -110,11 +98,11 @@ TEST(LinkedFolders, AFolderThatLinksOutsideTakesNoWrite) {
             keep.write("secret\r\n");
             keep.close();
             makeLink(outside.path(), tree.root() + u'/' + QString::fromUtf8(c.link));
-            const auto before = contents(outside.path());
+            const auto before = folderContents(outside.path());
 
             writeWhereRefused(w, QString::fromUtf8(c.file));
             EXPECT_TRUE(resolveWritePath(QString::fromUtf8(c.file)).isEmpty());
-            EXPECT_EQ(contents(outside.path()), before);
+            EXPECT_EQ(folderContents(outside.path()), before);
             // The file outside is read through the link again once nothing is kept in its place.
             forgetKeptScratchFiles();
             EXPECT_EQ(readLines(QString::fromUtf8(c.file)), QStringList{u"secret"_s});
@@ -162,15 +150,15 @@ TEST(LinkedFolders, OnlyRelativeLinksThatStayInsideAreWrittenThrough) {
             QTemporaryDir outside;
             InstallTree tree;
             c.arrange(tree, outside.path());
-            const auto before = contents(tree.root());
+            const auto before = folderContents(tree.root());
             if (c.lands) {
                 w.write(QString::fromUtf8(c.file));
                 EXPECT_FALSE(tree.read(QString::fromUtf8(c.lands)).isEmpty());
             } else {
                 writeWhereRefused(w, QString::fromUtf8(c.file));
                 EXPECT_TRUE(resolveWritePath(QString::fromUtf8(c.file)).isEmpty());
-                EXPECT_EQ(contents(tree.root()), before);
-                EXPECT_TRUE(contents(outside.path()).isEmpty());
+                EXPECT_EQ(folderContents(tree.root()), before);
+                EXPECT_TRUE(folderContents(outside.path()).isEmpty());
             }
         }
     }
@@ -237,7 +225,7 @@ TEST(LinkedFolders, AFolderSwappedForALinkMeanwhileTakesNoWriteOutside) {
     EXPECT_GT(swapper.stop(), 0);
     EXPECT_GT(written, 0);
     EXPECT_GT(refused, 0);
-    EXPECT_EQ(contents(outside.path()).keys(), QStringList{});
+    EXPECT_EQ(folderContents(outside.path()).keys(), QStringList{});
     // The real folder, under whichever name it ended, holds the file written and nothing else.
     const bool toolsIsReal = QFileInfo(tree.root() + u"/tools"_s).isSymLink() == false;
     const QString real = tree.root() + (toolsIsReal ? u"/tools"_s : u"/swapped"_s);

@@ -4,11 +4,13 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QFile>
 #include <csignal>
 #include <functional>
 
 #include "common/file_error.h"
 #include "common/html_page.h"
+#include "common/install_folder.h"
 #include "common/text_file.h"
 #include "support/test_env.h"
 
@@ -76,6 +78,55 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     writeText("\\tools\\temp.txt", u"newer"_s);
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("newer"));
     EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("newer"));
+}
+
+// Whatever makes the system refuse a scratch file's write, the bytes are kept in memory in its place
+// and read from there, a second refused write replaces them, and the first write that lands ends
+// it; the user's files fail and nothing is kept for them.
+TEST(WriteFaults, AScratchFileTheSystemRefusesIsReadFromMemoryUntilAWriteLands) {
+    const struct {
+        const char* what;
+        std::function<void(InstallTree&)> refuse;  // makes the writes below fail
+        std::function<void(InstallTree&)> allow;   // lets them land again
+    } cases[] = {
+        {"a read-only file system", [](InstallTree&) { WriteFolder::simulateFailure(EROFS); },
+         [](InstallTree&) { WriteFolder::simulateFailure(0); }},
+        {"a full disk", [](InstallTree&) { WriteFolder::simulateFailure(ENOSPC); },
+         [](InstallTree&) { WriteFolder::simulateFailure(0); }},
+        {"access denied", [](InstallTree&) { WriteFolder::simulateFailure(EACCES); },
+         [](InstallTree&) { WriteFolder::simulateFailure(0); }},
+        {"no such folder", [](InstallTree& t) { QDir(t.root() + u"/tools"_s).removeRecursively(); },
+         [](InstallTree& t) { QDir(t.root()).mkpath(u"tools"_s); }},
+        {"the folder on another disk", [](InstallTree& t) { t.moveOutside(u"tools"_s); },
+         [](InstallTree& t) {
+             QFile::remove(t.root() + u"/tools"_s);
+             QDir(t.root()).mkpath(u"tools"_s);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstallTree tree;
+        tree.write("tools/temp.txt", "old");
+        tree.write("tools/lexiqueheb.dic", "\"entry\"\r\n");
+        c.refuse(tree);
+        writeChannel("\\tools\\temp.txt", u"first"_s);
+        EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("first\r\n"));
+        writeChannel("\\tools\\temp.txt", u"second"_s);
+        EXPECT_EQ(readLines("\\tools\\temp.txt"), QStringList{u"second"_s});
+        // A file that never was on the disk.
+        writeText("\\tools\\temp2.txt", u"new"_s);
+        EXPECT_TRUE(fileExists("\\tools\\temp2.txt"));
+        EXPECT_EQ(TextFile("\\tools\\temp2.txt").bytes(), QByteArray("new"));
+        // The user's files are no scratch files.
+        EXPECT_THROW(appendText("\\tools\\lexiqueheb.dic", u"\"added\"\r\n"_s), FileError);
+        EXPECT_THROW(writeBytes("\\tools\\stats.xls", "a workbook"), FileError);
+        EXPECT_FALSE(fileExists("\\tools\\stats.xls"));
+        c.allow(tree);
+        EXPECT_FALSE(tree.exists("tools/temp2.txt"));
+        writeChannel("\\tools\\temp.txt", u"third"_s);
+        EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("third\r\n"));
+        EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("third\r\n"));
+    }
 }
 
 TEST(WriteFaults, AFailedAppendIsCutBackToTheOldSize) {

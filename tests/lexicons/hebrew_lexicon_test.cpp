@@ -11,6 +11,7 @@
 
 #include "app/frm_bible.h"
 #include "common/record_append.h"
+#include "common/text_file.h"
 #include "lexicons/frm_dico_hebreu.h"
 #include "lexicons/user_lexicons.h"
 #include "support/test_env.h"
@@ -293,6 +294,18 @@ TEST_F(HebrewLexicon, ARefusedOrFailedAddKeepsTheBoxesAndTheFile) {
     EXPECT_EQ(dialogs.shown().back().prompt, kAjoutImpossible);
     EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
     EXPECT_EQ(d.txtHebreu->Text(), u"rbd"_s);
+    EXPECT_EQ(d.txtFrancais->Text(), u"parole"_s);
+
+    // A read-only install folder: the user's lexicon is no scratch file, so nothing is kept in
+    // memory in its place; the add fails with its message and the file reads as it was.
+    {
+        RefusedWrites readOnly(EROFS);
+        dialogs.answer(vbOK);
+        d.btnAjouter_Click();
+    }
+    EXPECT_EQ(dialogs.shown().back().prompt, kAjoutImpossible);
+    EXPECT_EQ(tree.read(u"tools/lexiqueheb.dic"_s), before);
+    EXPECT_EQ(TextFile(u"\\tools\\lexiqueheb.dic"_s).bytes(), before);
     EXPECT_EQ(d.txtFrancais->Text(), u"parole"_s);
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -24,6 +25,26 @@ class WebViewTest : public WindowTest {
 protected:
     InstallTree tree;
 };
+
+// Has the view go to `page` written as the shown page on a read-only file system: the page is kept
+// in memory in its place.
+void showKept(QtWebView& view, const QString& page) {
+    RefusedWrites readOnly;
+    view.GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
+}
+
+// The value of a script run in the page the view shows; an invalid value when none came in time.
+QVariant scriptValue(QtWebView& view, const QString& script) {
+    QVariant value;
+    bool done = false;
+    view.view()->page()->runJavaScript(script, [&](const QVariant& v) {
+        value = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        ADD_FAILURE() << "no value from " << script.toStdString();
+    return value;
+}
 
 TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
     // A generated page: Windows-1252 bytes, no declared encoding, a script that sets the title.
@@ -76,15 +97,8 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return readText() && text.contains(u"xxxx"_s) && text.contains(u"n'a pas pu"_s); }, 20000))
         << text.toStdString();
-    QVariant overflow;
-    bool measured = false;
-    view.view()->page()->runJavaScript(
-        u"document.documentElement.scrollWidth - document.documentElement.clientWidth"_s,
-        [&](const QVariant& v) {
-            overflow = v;
-            measured = true;
-        });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return measured; }, 5000));
+    const QVariant overflow =
+        scriptValue(view, u"document.documentElement.scrollWidth - document.documentElement.clientWidth"_s);
     EXPECT_LE(overflow.toInt(), 0) << "the page is wider than the view by " << overflow.toInt() << " pixels";
 }
 
@@ -96,12 +110,9 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
     int completed = 0;
     view.NavigateComplete = [&] { ++completed; };
-    {
-        RefusedWrites readOnly;
-        view.GoToPage(u"\\modules\\TC\\temp.htm"_s,
-                      u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
-                      u"<script src='titre.js'></script></body></html>"_s);
-    }
+    showKept(view,
+             u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
+             u"<script src='titre.js'></script></body></html>"_s);
     EXPECT_TRUE(view.Busy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page Genèse"; }, 20000))
         << view.LocationName().toStdString();
@@ -148,22 +159,36 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
     ASSERT_GT(page.size(), 2 * 1024 * 1024);
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
-    {
-        RefusedWrites readOnly;
-        view.GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
-    }
+    showKept(view, page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, 30000))
         << view.LocationName().toStdString();
-    QVariant last;
-    bool read = false;
-    view.view()->page()->runJavaScript(
-        u"document.getElementById('fin').textContent + ' ' + document.getElementsByTagName('p').length"_s,
-        [&](const QVariant& v) {
-            last = v;
-            read = true;
-        });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 10000));
-    EXPECT_EQ(last.toString(), u"Fin é 40001"_s);
+    EXPECT_EQ(scriptValue(view,
+                          u"document.getElementById('fin').textContent + ' ' + "
+                          u"document.getElementsByTagName('p').length"_s)
+                  .toString(),
+              u"Fin é 40001"_s);
+}
+
+// The scheme of the kept pages serves nothing outside the install folder, however a kept page names
+// it: what it names inside is served, a file outside is not.
+TEST_F(WebViewTest, AKeptPageReachesNothingOutsideTheInstallFolder) {
+    tree.write(u"\\modules\\TC\\titre.js"_s, "document.title += ' inside';");
+    QTemporaryDir outside;
+    QFile script(outside.path() + u"/outside.js"_s);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("document.title += ' outside';");
+    script.close();
+    const QString up =
+        QDir(tree.root() + u"/modules/TC"_s).relativeFilePath(outside.path() + u"/outside.js"_s);
+    QtWebView view(nullptr);
+    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    int completed = 0;
+    view.NavigateComplete = [&] { ++completed; };
+    showKept(view, u"<html><head><title>Page</title></head><body><script src='titre.js'></script>"_s +
+                       u"<script src='"_s + up + u"'></script><script src='kestrin-file:"_s + outside.path() +
+                       u"/outside.js'></script></body></html>"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed > 0 && !view.Busy(); }, 20000));
+    EXPECT_EQ(view.LocationName(), u"Page inside"_s);
 }
 
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {

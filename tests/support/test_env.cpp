@@ -150,6 +150,20 @@ QString InstallTree::moveOutside(const QString& relative) {
 RefusedWrites::RefusedWrites(int error) { WriteFolder::simulateFailure(error); }
 RefusedWrites::~RefusedWrites() { WriteFolder::simulateFailure(0); }
 
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out[QDir(folder).relativeFilePath(path)] = QFileInfo(path).isDir()
+                                                       ? QByteArray("<folder>")
+                                                       : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+    }
+    return out;
+}
+
 QByteArray ansi(const QString& text) { return cp1252::encode(text); }
 
 void WindowTest::SetUp() {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -106,6 +107,10 @@ public:
     RefusedWrites(const RefusedWrites&) = delete;
     RefusedWrites& operator=(const RefusedWrites&) = delete;
 };
+
+// Every file and folder below `folder`, hidden ones included, by relative path: a file's bytes, a
+// folder as "<folder>". Links are listed, not followed.
+QMap<QString, QByteArray> folderContents(const QString& folder);
 
 // Windows-1252 bytes of a text (test sources are UTF-8).
 QByteArray ansi(const QString& text);
