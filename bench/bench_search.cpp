@@ -245,7 +245,6 @@ int main(int argc, char** argv) {
         {"LSG/every verse, exact phrase", "LSG", Kind::ExactPhrase, false, "de dieu", true},
         {"LSG/every verse, any word", "LSG", Kind::AnyWord, false, "dieu faucon", true},
         {"LSG/every verse, partial s", "LSG", Kind::AllWords, true, "s", true},
-        {"LSG/every verse, blank", "LSG", Kind::AllWords, false, " ", true},
         {"NA27/every verse, all words", "NA27", Kind::AllWords, false, "lo,goj", true},
         {"TM/every verse, all words", "TM", Kind::AllWords, false, "~yhla", true},
     };
