@@ -76,8 +76,8 @@ struct SearchHits {
 // whole word: bounded on each side by the verse text's start or end or by a byte that bounds words
 // (TextScanMember::codingFont). The words of an exact phrase follow one another with a run of such
 // bytes between two of them, whatever bounds the user typed. A query of no word finds nothing.
-// One pass of a byte search for one key that every hit holds; only the lines where it occurs are
-// read.
+// One pass of a byte search for one key that every hit holds, as a whole word where words are found
+// whole; only the lines where it occurs are read.
 SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, const SearchQuery& query);
 
 // The hit reference of a stored verse line: up to the first blank after its first ":", trimmed.

@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-using ByteSet = std::array<bool, 256>;
-
 bool isMark(int b) { return b == '.' || b == ',' || b == ';'; }
 
 // The working line's tables: lower case with ".", "," and ";" as blanks; ".", "," and ";" as
@@ -116,6 +114,10 @@ class TextScan {
 public:
     TextScan(const QByteArray& text, const TextScanMember& member, const SearchQuery& query)
         : text_(text), member_(member), query_(query), bounds_(wordBounds(member)) {
+        // A whole word is bounded in the text by the same bytes, and by its line's end.
+        searchBounds_ = bounds_;
+        searchBounds_['\r'] = searchBounds_['\n'] = true;
+        wholeWords_ = member.kind == SearchKind::ExactPhrase || !query.partiel;
         const WorkingTables& tables = workingTables();
         fold_ = member.blankMarks ? &tables.folded : &lowerCaseTable();
         keptCase_ = member.blankMarks ? &tables.blanked : &sameBytesTable();
@@ -137,8 +139,14 @@ private:
     // found (one that keeps its case) chooses its anchors without sampling the text.
     std::optional<FoldedSearch> searchOf(const QString& word, const ByteTable& table) const {
         if (!inLine(word)) return std::nullopt;
-        return FoldedSearch(mapBytes(cp1252::encode(word), table), table,
-                            &table == fold_ ? region() : QByteArrayView());
+        return searchOfBytes(mapBytes(cp1252::encode(word), table), table);
+    }
+    // The byte search of folded bytes: found only as a whole word unless words may stand inside
+    // longer ones, so that the byte search itself passes over the places where a short word's
+    // letters stand inside longer words.
+    FoldedSearch searchOfBytes(QByteArray folded, const ByteTable& table) const {
+        return FoldedSearch(std::move(folded), table, &table == fold_ ? region() : QByteArrayView(),
+                            wholeWords_ ? &searchBounds_ : nullptr);
     }
     // A word that Windows-1252 cannot write, or that holds a line end, stands in no line.
     static bool inLine(const QString& word) {
@@ -214,6 +222,8 @@ private:
     const TextScanMember& member_;
     const SearchQuery& query_;
     const ByteSet bounds_;
+    ByteSet searchBounds_;
+    bool wholeWords_;            // words found only whole (not inside longer ones)
     const ByteTable* fold_;      // the first word's table (every word's but fctRechLSG3's later ones)
     const ByteTable* keptCase_;  // the table of later words that keep their case
     qsizetype regionBegin_ = 0, regionEnd_ = text_.size();
@@ -251,7 +261,7 @@ SearchHits TextScan::allWords() {
     std::vector<FoldedSearch> lowered;
     for (const FoldedSearch& word : words) {
         if (&word.table() == fold_) continue;
-        FoldedSearch search(mapBytes(word.key(), *fold_), *fold_, region());
+        FoldedSearch search = searchOfBytes(mapBytes(word.key(), *fold_), *fold_);
         if (!among(words, search) && !among(lowered, search)) lowered.push_back(std::move(search));
     }
     std::vector<const FoldedSearch*> drivers;
@@ -339,7 +349,7 @@ SearchHits TextScan::phrase() {
         }
         qsizetype end = i;
         while (end < typed.size() && !bounds_[static_cast<unsigned char>(typed[end])]) ++end;
-        words.emplace_back(mapBytes(typed.sliced(i, end - i), *fold_), *fold_, region());
+        words.push_back(searchOfBytes(mapBytes(typed.sliced(i, end - i), *fold_), *fold_));
         i = end;
     }
     // A phrase of no word finds nothing (the search window runs none).
