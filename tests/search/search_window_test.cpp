@@ -371,6 +371,9 @@ TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
         {u"Gen 1:1"_s, u"Genèse"_s, u"1"_s, u"1"_s},
         {u"Ant 2:3 texte"_s, u"Antiquités judaïques"_s, u"2"_s, u"3"_s},
         {u"Bel 1:1 texte"_s, u"Bel et Draco"_s, u"1"_s, u"1"_s},
+        // The Letter of Jeremiah under the search's own code; the Septuagint's is not read here.
+        {u"Spj 1:6 texte"_s, u"Epître de Jérémie"_s, u"1"_s, u"6"_s},
+        {u"Epj 1:6 texte"_s, u""_s, u"1"_s, u"6"_s},
         {u"Xyz 1:2 texte"_s, u""_s, u"1"_s, u"2"_s},
         {u"sansdeuxpoints"_s, u""_s, u""_s, u""_s},
     };
