@@ -41,6 +41,7 @@ namespace {
 constexpr int kVerses = 31102;
 constexpr int kVersesPerChapter = 30;
 constexpr int kRareEvery = 31;  // "faucon" in one verse of 31: 1,003 verses
+constexpr int kOtherEvery = 5;  // the French text's second verse in one of 5 (not a "faucon" one)
 
 QTemporaryDir* installDir() {
     static QTemporaryDir dir;
@@ -51,8 +52,10 @@ QString frenchPath() { return installDir()->path() + u"/modules/lsg/lsgfr.txt"_s
 QString greekPath() { return installDir()->path() + u"/modules/NA27/na27.txt"_s; }
 QString hebrewPath() { return installDir()->path() + u"/modules/bhs/tm.txt"_s; }
 
-// `verses` verses of the books from `firstBook` on, 30 verses a chapter; `rare` in one verse of 31.
-void generate(const QString& path, int firstBook, int verses, const QString& text, const QString& rare) {
+// `verses` verses of the books from `firstBook` on, 30 verses a chapter; `rare` in one verse of 31,
+// `other` (when given) in one verse of 5 of the others.
+void generate(const QString& path, int firstBook, int verses, const QString& text, const QString& rare,
+              const QString& other = {}) {
     const QStringList& books = frenchMasterList();
     QByteArray bytes;
     bytes.reserve(qsizetype(verses) * 160);
@@ -63,21 +66,26 @@ void generate(const QString& path, int firstBook, int verses, const QString& tex
         const int inBook = i - (b - firstBook) * perBook;
         const int c = inBook / kVersesPerChapter + 1, v = inBook % kVersesPerChapter + 1;
         const QString code = bookCode(QString::fromUtf16(kStyleE3), books[b]);
-        bytes += cp1252::encode(code + u' ' + QString::number(c) + u':' + QString::number(v) + u' ' +
-                                (i % kRareEvery == kRareEvery - 1 ? rare : text));
+        const QString& verse = i % kRareEvery == kRareEvery - 1                         ? rare
+                               : !other.isEmpty() && i % kOtherEvery == kOtherEvery - 1 ? other
+                                                                                        : text;
+        bytes += cp1252::encode(code + u' ' + QString::number(c) + u':' + QString::number(v) + u' ' + verse);
         bytes += "\r\n";
     }
     writeInstalledModule(path, bytes);
 }
 
-// The French Bible (31,102 verses, about 145 bytes each), the Greek New Testament (7,957 verses) and
-// the Hebrew Old Testament (23,145 verses).
+// The French Bible (31,102 verses, about 145 bytes each; "a" stands as a word in 6,020 of them, and
+// neither "e" nor "es" in any), the Greek New Testament (7,957 verses) and the Hebrew Old Testament
+// (23,145 verses).
 void generate() {
     generate(frenchPath(), 0, kVerses,
              u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
              "l'abîme; et l'esprit de Dieu se mouvait au-dessus des eaux."_s,
              u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
-             "l'abîme; et le faucon de Dieu se mouvait au-dessus des eaux."_s);
+             "l'abîme; et le faucon de Dieu se mouvait au-dessus des eaux."_s,
+             u"Et la terre était informe et vide~ et il y avait des ténèbres à la surface de "
+             "l'abîme; et l'esprit de Dieu a plané au-dessus des eaux."_s);
     generate(greekPath(), kOldTestamentBooks, 7957,
              u"VEn avrch/| h=n o` lo,goj( kai. o` lo,goj h=n pro.j to.n qeo,n( kai. qeo.j h=n o` "
              "lo,goj kai. h` zwh. h=n to. fw/j tw/n avnqrw,pwnÅ"_s,
@@ -99,12 +107,16 @@ std::map<std::string, QStringList>& lastHits() {
 }
 
 struct SearchCase {
-    const char* name;  // after "search/": the version, then what is searched
+    std::string name;  // after "search/": the version, then what is searched
     const char* version;
     Kind kind;
     bool partial;
     const char* words;
-    bool everyVerse;  // measured against the list floor too
+    bool everyVerse;     // measured against the list floor too
+    bool noHit = false;  // the text holds no hit
+    // The widest step of the byte search ("/16" and "/1" at the end of the name: what a processor
+    // without AVX2, or without SSE2, spends).
+    FoldedSearch::Width width = FoldedSearch::Width::Widest;
 };
 
 // The search as the user runs it: the words typed, the kind chosen (and the partial box), Enter.
@@ -119,6 +131,7 @@ void BM_Search(benchmark::State& state, const SearchCase* c) {
     option->setValue(true);
     kind == Kind::AllWords ? w.optTous_Click() : kind == Kind::AnyWord ? w.optUn_Click() : w.optExact_Click();
     w.chkPartiel->setValue(c->partial);
+    FoldedSearch::setWidestStep(c->width);
     quint64 reads = 0;
     for (auto _ : state) {
         file_cache::clear();
@@ -127,7 +140,9 @@ void BM_Search(benchmark::State& state, const SearchCase* c) {
         w.btnGo_Click();
         reads += file_cache::readsFromDisk() - before;
     }
-    if (w.lstResultats->ListCount() == 0) state.SkipWithError("nothing found");
+    FoldedSearch::setWidestStep(FoldedSearch::Width::Widest);
+    if ((w.lstResultats->ListCount() == 0) != c->noHit)
+        state.SkipWithError(c->noHit ? "found what the text does not hold" : "nothing found");
     state.counters["hits"] = double(w.lstResultats->ListCount());
     state.counters["reads"] = double(reads) / double(state.iterations());
     QStringList& hits = lastHits()[c->name];
@@ -198,7 +213,7 @@ QString pathOf(const std::string& version) {
 // Prints each search beside the floor (and the list floor when it has one) after the usual table.
 class SearchRatios : public RatioReporter {
     void printRatios() override {
-        std::printf("\n%-38s %9s %11s %10s %7s %11s %7s\n", "search", "file (MB)", "search (ms)",
+        std::printf("\n%-64s %9s %11s %10s %7s %11s %7s\n", "search", "file (MB)", "search (ms)",
                     "floor (ms)", "ratio", "list floor", "ratio");
         for (const auto& [name, t] : times()) {
             if (name.rfind("search/", 0) != 0) continue;
@@ -206,7 +221,7 @@ class SearchRatios : public RatioReporter {
             const double floor = time("floor/" + version);
             const double listFloor = time("list floor/" + name.substr(7));
             if (floor <= 0) continue;
-            std::printf("%-38s %9.2f %11.3f %10.3f %7.2f", name.c_str(),
+            std::printf("%-64s %9.2f %11.3f %10.3f %7.2f", name.c_str(),
                         QFileInfo(pathOf(version)).size() / 1e6, t, floor, t / floor);
             if (listFloor > 0) std::printf(" %11.3f %7.2f", listFloor, t / listFloor);
             std::printf("\n");
@@ -231,7 +246,8 @@ int main(int argc, char** argv) {
     generate();
     waitUntilModulesSettled();
     frmBible->cboversion->setText(u"LSG"_s);
-    static const SearchCase searches[] = {
+    using Width = FoldedSearch::Width;
+    static std::vector<SearchCase> searches = {
         {"LSG/exact phrase", "LSG", Kind::ExactPhrase, false, "le faucon", false},
         {"LSG/all words", "LSG", Kind::AllWords, false, "dieu faucon", false},
         {"LSG/any word", "LSG", Kind::AnyWord, false, "faucon milan", false},
@@ -245,15 +261,33 @@ int main(int argc, char** argv) {
         {"LSG/every verse, exact phrase", "LSG", Kind::ExactPhrase, false, "de dieu", true},
         {"LSG/every verse, any word", "LSG", Kind::AnyWord, false, "dieu faucon", true},
         {"LSG/every verse, partial s", "LSG", Kind::AllWords, true, "s", true},
-        {"LSG/every verse, blank", "LSG", Kind::AllWords, false, " ", true},
         {"NA27/every verse, all words", "NA27", Kind::AllWords, false, "lo,goj", true},
         {"TM/every verse, all words", "TM", Kind::AllWords, false, "~yhla", true},
     };
+    // Short common words as whole words, at each width of the byte search: a letter where the text
+    // holds it nowhere and where it stands in 6,020 verses (a list to fill), and two letters that
+    // are often side by side; with a rare word, as they should cost.
+    const struct {
+        const char* name;
+        const char* words;
+        bool everyVerse, noHit;
+    } shortWords[] = {
+        {"a rare word", "faucon", false, false},
+        {"one common letter as a whole word, no hit", "e", false, true},
+        {"one common letter as a whole word, thousands of hits", "a", true, false},
+        {"a two-letter word", "es", false, true},
+    };
+    for (const auto& word : shortWords)
+        for (const auto& [width, suffix] :
+             {std::pair{Width::Widest, ""}, std::pair{Width::Sixteen, "/16"}, std::pair{Width::One, "/1"}})
+            searches.push_back({std::string("LSG/") + word.name + suffix, "LSG", Kind::AllWords, false,
+                                word.words, word.everyVerse, word.noHit, width});
     for (const SearchCase& c : searches) {
         benchmark::RegisterBenchmark((std::string("search/") + c.name).c_str(), BM_Search, &c)
             ->Unit(benchmark::kMillisecond);
         if (c.everyVerse)
-            benchmark::RegisterBenchmark((std::string("list floor/") + c.name).c_str(), BM_ListFloor, c.name,
+            benchmark::RegisterBenchmark((std::string("list floor/") + c.name).c_str(), BM_ListFloor,
+                                         c.name.c_str(),
                                          std::string(c.version) == "LSG"    ? frenchPath
                                          : std::string(c.version) == "NA27" ? greekPath
                                                                             : hebrewPath)
@@ -261,7 +295,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("scan/exact phrase", BM_Scan, 9, "le faucon")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scan/all words", BM_Scan, 1, "dieu faucon")->Unit(benchmark::kMillisecond);
-    using Width = FoldedSearch::Width;
     for (const auto& [keys, two] : {std::pair{"one key", false}, std::pair{"two keys", true}})
         for (const auto& [width, label] : {std::pair{Width::Widest, "widest"},
                                            std::pair{Width::Sixteen, "16"}, std::pair{Width::One, "1"}})

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 #include "common/cp1252.h"
@@ -226,6 +227,20 @@ inline QList<QByteArray> plainWordsOf(const QByteArray& typed, const PlainWordRu
         }
     }
     return words;
+}
+
+// The words of a query as the search takes them, read plainly: its parts between blanks that are
+// not empty (a blank first, last or twice adds no word), in order. None when every part is made of
+// bytes that bound words and words are found only whole (`whole`): such a query searches nothing.
+inline QStringList plainQueryWords(const QString& mots, const PlainWordRule& rule, bool whole) {
+    QStringList words;
+    for (const QString& part : mots.split(u' '))
+        if (!part.isEmpty()) words << part;
+    if (!whole) return words;
+    for (const QString& word : words)
+        for (const QChar c : word)
+            if (!cp1252::hasByte(c) || !rule.bounds(uchar(cp1252::toByte(c)))) return words;
+    return {};
 }
 
 // Whether the verse text of a stored line holds `words` (folded) one after the other. The verse text

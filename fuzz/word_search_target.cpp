@@ -1,14 +1,18 @@
 // The word search of the search window. The input's first byte chooses the version, the kind of
 // search, the range and whether words may match inside longer words; its first line (after that
-// byte) is the query, its second the excluded text, and the rest the text searched. Every hit is a
-// line of the text, in file order, one hit a line; the count shown equals the hits; a hit's verse
-// text holds the query's first word (or, for any word, its first or second) as a whole word unless
-// partial, letters compared without regard to case, as a plain reading of the rule finds it; a hit
-// holds no excluded text and, for one book, is a line of that book. An exact phrase lists exactly
-// the lines of its range, without the excluded text, whose verse text holds the phrase.
+// byte) is the query, its second the excluded text, and the rest the text searched. The query's
+// words are its parts between blanks that are not empty; a query of none (or, where words are found
+// only whole, of bounding bytes alone) searches nothing: no hit, no label, no word. Every hit is a
+// line of the text, in file order, one hit a line; the count shown equals the hits and the words
+// counted equal the query's; a hit's verse text holds the query's first word (or, for any word, its
+// first or second) as a whole word unless partial, letters compared without regard to case, as a
+// plain reading of the rule finds it; a hit holds no excluded text and, for one book, is a line of
+// that book. An exact phrase lists exactly the lines of its range, without the excluded text, whose
+// verse text holds the phrase.
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
+#include "concordance/frm_tamo_graphe.h"
 #include "fuzz_support.h"
 #include "plain_rules.h"
 #include "search/fct_rech_lsg.h"
@@ -39,10 +43,8 @@ bool showsLine(const QString& hit, const QString& line) {
     return hit == line.left(55) + u"..."_s || hit == line || hit == hitReference(line);
 }
 
-// Whether the verse text of `line` holds `word` as typed (its bytes folded), whole unless partial;
-// an empty word is in every verse.
+// Whether the verse text of `line` holds `word` as typed (its bytes folded), whole unless partial.
 bool holdsWord(const QByteArray& line, const QString& word, const PlainWordRule& rule, bool partial) {
-    if (word.isEmpty()) return true;
     QByteArray folded;
     for (const char c : cp1252::encode(word)) folded += rule.fold(uchar(c));
     return plainHoldsWords(line, {folded}, rule, partial);
@@ -106,15 +108,27 @@ int fuzzOne(const uint8_t* data, size_t size) {
     w.lblResultat->setCaption(u"(none)"_s);
     w.btnGo_Click();
 
-    QStringList hits, references;
+    QStringList hits, references, wordList;
     for (int i = 0; i < w.lstResultats->ListCount(); ++i) hits << w.lstResultats->List(i);
     for (int i = 0; i < w.List1->ListCount(); ++i) references << w.List1->List(i);
+    for (int i = 0; i < frmTamoGraphe->lstResultat->ListCount(); ++i)
+        wordList << frmTamoGraphe->lstResultat->List(i);
     const QString caption = w.lblResultat->Caption();
-    if (mots.isEmpty() || caption.isEmpty()) {
-        // No search ran (nothing typed, or no member for this choice): nothing is listed.
+    const bool partial = w.chkPartiel->Value();
+    const QStringList words =
+        plainQueryWords(mots, kind == 2 ? version.phrase : version.words, kind == 2 || !partial);
+    if (words.isEmpty() && (!caption.isEmpty() || !wordList.isEmpty()))
+        fail(kTarget, u"\"%1\" holds no word, yet \"%2\" and %3 words"_s.arg(mots.left(30), caption)
+                          .arg(wordList.size()));
+    if (caption.isEmpty()) {
+        // No search ran (no word, or no member for this choice): nothing is listed.
         if (!hits.isEmpty()) fail(kTarget, u"hits listed with no search"_s);
         return 0;
     }
+    // The words taken are the query's, and the label counts them.
+    if (wordList != words) fail(kTarget, u"\"%1\": %2 words taken"_s.arg(mots.left(30)).arg(wordList.size()));
+    if (!caption.startsWith(QString::number(words.size()) + (words.size() == 1 ? u" mot, "_s : u" mots, "_s)))
+        fail(kTarget, u"\"%1\" for %2 words"_s.arg(caption).arg(words.size()));
     const qsizetype comma = caption.indexOf(u", "_s), passages = caption.indexOf(u" passages"_s);
     const qsizetype count =
         comma >= 0 && passages > comma ? caption.mid(comma + 2, passages - comma - 2).toLongLong() : -1;
@@ -122,13 +136,11 @@ int fuzzOne(const uint8_t* data, size_t size) {
         fail(kTarget,
              u"\"%1\": %2 hits, %3 references listed"_s.arg(caption).arg(hits.size()).arg(references.size()));
 
-    const QStringList words = mots.split(u' ');
     const QList<QByteArray> rawLines = plainLines(text);
     QStringList lines;
     for (const QByteArray& l : rawLines) lines << cp1252::decode(l);
     QString code = book;
     fctSetRange(code);
-    const bool partial = w.chkPartiel->Value();
     const auto holdsPhrase = [&](const QByteArray& line) {
         return plainHoldsWords(line, plainWordsOf(cp1252::encode(mots), version.phrase), version.phrase);
     };

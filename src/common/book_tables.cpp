@@ -576,4 +576,30 @@ QString bookCode(const QString& style, const QString& name, BookRows rows) {
 
 bool hasBookStyle(const QString& style) { return styles().contains(style); }
 
+const std::vector<BeyondTheBibleRow>& booksBeyondTheBible() {
+    static const std::vector<BeyondTheBibleRow> rows = {
+        // Works of Josephus.
+        {u"Ant", u"Ant", u"Antiquités judaïques"},
+        {u"Jwr", u"Jwr", u"Guerre des Juifs"},
+        {u"Lif", u"Lif", u"Vie de FJ"},
+        {u"Apn", u"Apn", u"Contre Apion"},
+        // Further books of the Septuagint.
+        {u"Jdt", u"Jdt", u"Judith"},
+        {u"Tob", u"Tob", u"Tobie"},
+        {u"1Ma", u"1Ma", u"1 Maccabées"},
+        {u"2Ma", u"2Ma", u"2 Maccabées"},
+        {u"3Ma", u"3Ma", u"3 Maccabées"},
+        {u"4Ma", u"4Ma", u"4 Maccabées"},
+        {u"Ode", u"Ode", u"Odes"},
+        {u"Wis", u"Wis", u"Sagesse"},
+        {u"Sir", u"Sir", u"Siracide"},
+        {u"Pss", u"Pss", u"Psaume de Salomon"},
+        {u"Bar", u"Bar", u"Baruch"},
+        {u"Epj", u"Spj", u"Epître de Jérémie"},
+        {u"Sus", u"Sus", u"Susanna"},
+        {u"Bel", u"Bel", u"Bel et Draco"},
+    };
+    return rows;
+}
+
 }  // namespace kestrin

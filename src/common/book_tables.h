@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The book table set: the French master list of the 66 book names and the naming styles that map a
 // book name to the code under which a module, a search or a web address knows it. Every reader and
@@ -74,5 +75,17 @@ inline QString bookNameOfE3(const QString& code) { return bookCode(QString::from
 
 // Whether a style of that name exists (for the tests of the later styles).
 bool hasBookStyle(const QString& style);
+
+// The books beyond the 66 that a hit line may name, in the order in which the tables of hit codes
+// list them after the 66: the four works of Josephus, then the fourteen further books of the
+// Septuagint, each with its code and its French name. The word search reads one code otherwise:
+// "Spj" for the Letter of Jeremiah, which the Septuagint text and the concordance's hit lines write
+// "Epj".
+struct BeyondTheBibleRow {
+    const char16_t* code;        // as the modules and the concordance's hit lines write it
+    const char16_t* searchCode;  // as the word search's table of hit codes reads it
+    const char16_t* name;
+};
+const std::vector<BeyondTheBibleRow>& booksBeyondTheBible();
 
 }  // namespace kestrin

@@ -97,8 +97,10 @@ QString extractOf(QByteArrayView line, qsizetype length) {
     return out;
 }
 
-FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample)
-    : key_(std::move(key)), table_(&table) {
+FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample,
+                           const ByteSet* bounds)
+    : key_(std::move(key)), table_(&table), bounded_(bounds != nullptr) {
+    if (bounds) bounds_ = *bounds;
     const qsizetype k = key_.size();
     // The bytes of the sample counted in sixteen slices of 2 KiB spread over it (all of it when it
     // is smaller): the start of a module is often one book, not the whole text. Four tables take
@@ -159,6 +161,43 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
     value1_ = values[size_t(a1_)];
     mask2_ = masks[size_t(a2_)];
     value2_ = values[size_t(a2_)];
+    if (!bounded_) return;
+
+    // The vector steps test the bounds only for a key whose anchors pass more than once in 64 bytes
+    // (a word of one or two common letters): for a rarer one each place that passes them is checked
+    // whole at less cost. The ranges of bytes that bound no word which they test: the runs of such
+    // bytes that the sample holds most, up to three, each holding at least one byte in 64 of the
+    // sample; a byte outside them may bound a word and is looked at.
+    struct Run {
+        int low, high;
+        qsizetype seen;
+    };
+    std::vector<Run> runs;
+    for (int b = 0; b < 256; ++b) {
+        if (bounds_[size_t(b)]) continue;
+        if (runs.empty() || runs.back().high != b - 1) runs.push_back({b, b, 0});
+        runs.back().high = b;
+        runs.back().seen += seen[size_t(b)];
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) {
+        return x.seen != y.seen ? x.seen > y.seen : x.high - x.low > y.high - y.low;
+    });
+    const bool frequent = expected_ * 64 > sampled;
+    for (const Run& r : runs) {
+        if (!frequent || ranges_ == int(low_.size()) || r.seen * 64 < sampled) break;
+        low_[size_t(ranges_)] = static_cast<unsigned char>(r.low);
+        span_[size_t(ranges_)] = static_cast<unsigned char>(r.high - r.low);
+        ++ranges_;
+    }
+    // A whole word is expected where the sample holds it, counted up to a number that only a word of
+    // most verses reaches (the count only tells a rarer key from a more frequent one).
+    constexpr qsizetype kEnough = 256;
+    expected_ = 0;
+    for (qsizetype start = 0; start < sample.size() && expected_ < kEnough; start += step) {
+        const QByteArrayView slice = sample.sliced(start, std::min(sample.size(), start + kSlice) - start);
+        for (qsizetype at = indexIn(slice, 0); at >= 0 && expected_ < kEnough; at = indexIn(slice, at + 1))
+            ++expected_;
+    }
 }
 
 bool FoldedSearch::matchesAt(const char* at) const {
@@ -169,25 +208,141 @@ bool FoldedSearch::matchesAt(const char* at) const {
     return true;
 }
 
+// A key this long or shorter finds the bytes after its places among a block's own bytes and the
+// few that follow it; a longer one tests them apart.
+constexpr qsizetype kShortAfter = 4;
+
+// Of the `width` places from `at` (16 or 64), those whose byte before and, for a short key, byte
+// after may bound a word, as bits, from the same bits of the bytes themselves (`own`, from the
+// vector test of the ranges): each place's byte before is the byte of the place before it, and its
+// byte after lies `after` bytes on. The byte before the block and the bytes after it are read from
+// the exact set.
+template <typename Anchors>
+__attribute__((always_inline)) inline quint64 boundBits(const Anchors& k, quint64 own, const char* at,
+                                                        int width) {
+    const quint64 all = width == 64 ? ~quint64(0) : (quint64(1) << width) - 1;
+    const quint64 before = (own << 1 | quint64(k.bounds[static_cast<unsigned char>(at[-1])])) & all;
+    if (k.after > kShortAfter) return before;
+    quint64 after = own >> k.after;
+    for (qsizetype j = 0; j < k.after; ++j)
+        after |= quint64(k.bounds[static_cast<unsigned char>(at[width + j])]) << (width - k.after + j);
+    return before & after;
+}
+
 #if defined(__SSE2__)
 struct FoldedSearch::Anchors16 {
     qsizetype a1, a2;
     __m128i m1, v1, m2, v2;
+    // The bounds: tested with `ranges` ranges (none: not tested), at the byte before a place and at
+    // `after` bytes past it; `bounds` is the exact set, for the few bytes past the block.
+    int ranges;
+    qsizetype after;
+    const bool* bounds;
+    __m128i low[3], span[3];
 };
 
-inline FoldedSearch::Anchors16 FoldedSearch::anchors16() const {
-    return {a1_,
-            a2_,
-            _mm_set1_epi8(char(mask1_)),
-            _mm_set1_epi8(char(value1_)),
-            _mm_set1_epi8(char(mask2_)),
-            _mm_set1_epi8(char(value2_))};
+__attribute__((always_inline)) inline FoldedSearch::Anchors16 FoldedSearch::anchors16() const {
+    Anchors16 a{a1_,
+                a2_,
+                _mm_set1_epi8(char(mask1_)),
+                _mm_set1_epi8(char(value1_)),
+                _mm_set1_epi8(char(mask2_)),
+                _mm_set1_epi8(char(value2_)),
+                ranges_,
+                key_.size(),
+                bounds_.data(),
+                {},
+                {}};
+    for (size_t i = 0; i < 3; ++i) {
+        a.low[i] = _mm_set1_epi8(char(low_[i]));
+        a.span[i] = _mm_set1_epi8(char(span_[i]));
+    }
+    return a;
 }
 
-inline unsigned FoldedSearch::anchorBits16(const Anchors16& k, const char* at) {
-    const __m128i x = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k.a1)), k.m1);
-    const __m128i y = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k.a2)), k.m2);
-    return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, k.v1), _mm_cmpeq_epi8(y, k.v2))));
+// The bytes from `at` that lie in none of the ranges of bytes that bound no word, as bits.
+__attribute__((always_inline)) inline unsigned mayBound16(const __m128i* low, const __m128i* span, int ranges,
+                                                          const char* at) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    auto in = [&](int i) {
+        const __m128i d = _mm_sub_epi8(x, low[i]);
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, span[i]), d);
+    };
+    __m128i inAny = in(0);
+    if (ranges > 1) inAny = _mm_or_si128(inAny, in(1));
+    if (ranges > 2) inAny = _mm_or_si128(inAny, in(2));
+    return ~unsigned(_mm_movemask_epi8(inAny)) & 0xFFFFu;
+}
+
+template <int Blocks, bool Bounds>
+__attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits16(const Anchors16& k, const char* at) {
+    quint64 bits = 0;
+#pragma GCC unroll 4
+    for (int b = 0; b < Blocks; ++b) {
+        const char* h = at + 16 * b;
+        const __m128i x = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k.a1)), k.m1);
+        const __m128i y = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k.a2)), k.m2);
+        bits |= quint64(unsigned(
+                    _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, k.v1), _mm_cmpeq_epi8(y, k.v2)))))
+                << (16 * b);
+    }
+    if (Bounds && k.ranges && bits) {
+        auto bytes = [&](const char* q) {
+            quint64 may = 0;
+#pragma GCC unroll 4
+            for (int b = 0; b < Blocks; ++b)
+                may |= quint64(mayBound16(k.low, k.span, k.ranges, q + 16 * b)) << (16 * b);
+            return may;
+        };
+        bits &= boundBits(k, bytes(at), at, 16 * Blocks);
+        if (k.after > kShortAfter) bits &= bytes(at + k.after);
+    }
+    return bits;
+}
+
+// Sixty-four places at a time (four vectors of sixteen), then sixteen.
+template <bool Bounds>
+qsizetype FoldedSearch::sixteenFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const {
+    const Anchors16 anchors = anchors16();
+    auto step = [&](quint64 bits) {
+        for (; bits; bits &= bits - 1)
+            if (foundAt(p, n, s + __builtin_ctzll(bits))) return s + __builtin_ctzll(bits);
+        return qsizetype(-1);
+    };
+    for (; s + 63 <= last; s += 64)
+        if (const qsizetype at = step(anchorBits16<4, Bounds>(anchors, p + s)); at >= 0) return -at - 1;
+    for (; s + 15 <= last; s += 16)
+        if (const qsizetype at = step(anchorBits16<1, Bounds>(anchors, p + s)); at >= 0) return -at - 1;
+    return s;
+}
+
+template <bool Bounds>
+qsizetype FoldedSearch::eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
+                                          qsizetype s, qsizetype last, qsizetype n, int& which) {
+    const Anchors16 ka = a.anchors16(), kb = b.anchors16();
+    auto step = [&](quint64 inA, quint64 inB) {
+        for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
+            const int i = __builtin_ctzll(bits);
+            if ((inA >> i & 1) && a.foundAt(p, n, s + i)) {
+                which = 0;
+                return s + i;
+            }
+            if ((inB >> i & 1) && b.foundAt(p, n, s + i)) {
+                which = 1;
+                return s + i;
+            }
+        }
+        return qsizetype(-1);
+    };
+    for (; s + 63 <= last; s += 64)
+        if (const qsizetype at = step(anchorBits16<4, Bounds>(ka, p + s), anchorBits16<4, Bounds>(kb, p + s));
+            at >= 0)
+            return -at - 1;
+    for (; s + 15 <= last; s += 16)
+        if (const qsizetype at = step(anchorBits16<1, Bounds>(ka, p + s), anchorBits16<1, Bounds>(kb, p + s));
+            at >= 0)
+            return -at - 1;
+    return s;
 }
 #endif
 
@@ -195,18 +350,49 @@ inline unsigned FoldedSearch::anchorBits16(const Anchors16& k, const char* at) {
 struct FoldedSearch::Anchors32 {
     qsizetype a1, a2;
     __m256i m1, v1, m2, v2;
+    int ranges;
+    qsizetype after;
+    const bool* bounds;
+    __m256i low[3], span[3];
 };
 
-__attribute__((target("avx2"))) inline FoldedSearch::Anchors32 FoldedSearch::anchors32() const {
-    return {a1_,
-            a2_,
-            _mm256_set1_epi8(char(mask1_)),
-            _mm256_set1_epi8(char(value1_)),
-            _mm256_set1_epi8(char(mask2_)),
-            _mm256_set1_epi8(char(value2_))};
+__attribute__((target("avx2"), always_inline)) inline FoldedSearch::Anchors32 FoldedSearch::anchors32()
+    const {
+    Anchors32 a{a1_,
+                a2_,
+                _mm256_set1_epi8(char(mask1_)),
+                _mm256_set1_epi8(char(value1_)),
+                _mm256_set1_epi8(char(mask2_)),
+                _mm256_set1_epi8(char(value2_)),
+                ranges_,
+                key_.size(),
+                bounds_.data(),
+                {},
+                {}};
+    for (size_t i = 0; i < 3; ++i) {
+        a.low[i] = _mm256_set1_epi8(char(low_[i]));
+        a.span[i] = _mm256_set1_epi8(char(span_[i]));
+    }
+    return a;
 }
 
-__attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const Anchors32& k, const char* at) {
+__attribute__((target("avx2"), always_inline)) inline quint64 mayBound32(const __m256i* low,
+                                                                         const __m256i* span, int ranges,
+                                                                         const char* at) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    auto in = [&](int i) __attribute__((target("avx2"), always_inline)) {
+        const __m256i d = _mm256_sub_epi8(x, low[i]);
+        return _mm256_cmpeq_epi8(_mm256_min_epu8(d, span[i]), d);
+    };
+    __m256i inAny = in(0);
+    if (ranges > 1) inAny = _mm256_or_si256(inAny, in(1));
+    if (ranges > 2) inAny = _mm256_or_si256(inAny, in(2));
+    return ~quint64(unsigned(_mm256_movemask_epi8(inAny))) & 0xFFFFFFFFu;
+}
+
+template <bool Bounds>
+__attribute__((target("avx2"), always_inline)) inline quint64 FoldedSearch::anchorBits(const Anchors32& k,
+                                                                                       const char* at) {
     auto half = [&](const char* h) __attribute__((target("avx2"))) {
         const __m256i x =
             _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + k.a1)), k.m1);
@@ -215,39 +401,47 @@ __attribute__((target("avx2"))) inline quint64 FoldedSearch::anchorBits(const An
         return quint64(unsigned(
             _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, k.v1), _mm256_cmpeq_epi8(y, k.v2)))));
     };
-    return half(at) | half(at + 32) << 32;
+    quint64 bits = half(at) | half(at + 32) << 32;
+    if (Bounds && k.ranges && bits) {
+        auto bytes64 = [&](const char* q) __attribute__((target("avx2"), always_inline)) {
+            return mayBound32(k.low, k.span, k.ranges, q) | mayBound32(k.low, k.span, k.ranges, q + 32) << 32;
+        };
+        bits &= boundBits(k, bytes64(at), at, 64);
+        if (k.after > kShortAfter) bits &= bytes64(at + k.after);
+    }
+    return bits;
 }
 
-// Sixty-four places at a time, where the processor has AVX2; returns where it stopped (the caller
-// goes on from there) or, as a negative number minus one, the place found.
-__attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, qsizetype s,
-                                                                 qsizetype last) const {
+// Sixty-four places at a time, where the processor has AVX2.
+template <bool Bounds>
+__attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, qsizetype s, qsizetype last,
+                                                                 qsizetype n) const {
     const Anchors32 anchors = anchors32();
     for (; s + 63 <= last; s += 64) {
-        for (quint64 bits = anchorBits(anchors, p + s); bits; bits &= bits - 1) {
+        for (quint64 bits = anchorBits<Bounds>(anchors, p + s); bits; bits &= bits - 1) {
             const qsizetype at = s + __builtin_ctzll(bits);
-            if (matchesAt(p + at)) return -at - 1;
+            if (foundAt(p, n, at)) return -at - 1;
         }
     }
     return s;
 }
 
-// Both keys' anchors tested at sixty-four places at a time; returns where it stopped or, as a
-// negative number minus one, the place found (with `which`).
+// Both keys' tests at sixty-four places at a time.
+template <bool Bounds>
 __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const FoldedSearch& a,
                                                                        const FoldedSearch& b, const char* p,
                                                                        qsizetype s, qsizetype last,
-                                                                       int& which) {
+                                                                       qsizetype n, int& which) {
     const Anchors32 ka = a.anchors32(), kb = b.anchors32();
     for (; s + 63 <= last; s += 64) {
-        const quint64 inA = anchorBits(ka, p + s), inB = anchorBits(kb, p + s);
+        const quint64 inA = anchorBits<Bounds>(ka, p + s), inB = anchorBits<Bounds>(kb, p + s);
         for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
             const int i = __builtin_ctzll(bits);
-            if ((inA >> i & 1) && a.matchesAt(p + s + i)) {
+            if ((inA >> i & 1) && a.foundAt(p, n, s + i)) {
                 which = 0;
                 return -(s + i) - 1;
             }
-            if ((inB >> i & 1) && b.matchesAt(p + s + i)) {
+            if ((inB >> i & 1) && b.foundAt(p, n, s + i)) {
                 which = 1;
                 return -(s + i) - 1;
             }
@@ -257,14 +451,23 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const Fol
 }
 #endif
 
+namespace {
+FoldedSearch::Width widestStep = FoldedSearch::Width::Widest;
+// The narrower of a search's own width and the widest step set for every search.
+FoldedSearch::Width narrowest(FoldedSearch::Width width) { return std::max(width, widestStep); }
+}  // namespace
+
+void FoldedSearch::setWidestStep(Width width) { widestStep = width; }
+
 FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const FoldedSearch& b,
                                                  QByteArrayView text, qsizetype from,
                                                  [[maybe_unused]] Width width) {
+    width = narrowest(width);
     const qsizetype n = text.size();
     if (from < 0 || from > n) return {};
     const qsizetype lastA = a.never_ ? -1 : n - a.size(), lastB = b.never_ ? -1 : n - b.size();
     if (a.key_.isEmpty()) return {from, 0};
-    if (b.key_.isEmpty()) return {from, from <= lastA && a.matchesAt(text.data() + from) ? 0 : 1};
+    if (b.key_.isEmpty()) return {from, from <= lastA && a.foundAt(text.data(), n, from) ? 0 : 1};
     // A key that cannot occur past `from` leaves the other searched alone.
     if (from > lastA || from > lastB) {
         const bool onlyA = from <= lastA;
@@ -273,34 +476,40 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
     }
     const char* p = text.data();
     qsizetype s = from;
-    const qsizetype last = std::min(lastA, lastB);  // where both keys fit
+    // The vector steps read the byte before each place when a key tests its bounds.
+    const bool bounds = a.ranges_ > 0 || b.ranges_ > 0;
+    if (s == 0 && bounds) {
+        if (a.foundAt(p, n, 0)) return {0, 0};
+        if (b.foundAt(p, n, 0)) return {0, 1};
+        s = 1;
+    }
+    const qsizetype last = std::min(a.lastVectorPlace(lastA), b.lastVectorPlace(lastB));  // both keys fit
+    [[maybe_unused]] int which = -1;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
-        int which = -1;
-        s = eitherWideFrom(a, b, p, s, last, which);
+        s = bounds ? eitherWideFrom<true>(a, b, p, s, last, n, which)
+                   : eitherWideFrom<false>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
     }
 #endif
 #if defined(__SSE2__)
-    const Anchors16 ka = a.anchors16(), kb = b.anchors16();
-    for (; width != Width::One && s + 15 <= last; s += 16) {
-        const unsigned inA = anchorBits16(ka, p + s), inB = anchorBits16(kb, p + s);
-        for (unsigned bits = inA | inB; bits; bits &= bits - 1) {
-            const int i = __builtin_ctz(bits);
-            if ((inA >> i & 1) && a.matchesAt(p + s + i)) return {s + i, 0};
-            if ((inB >> i & 1) && b.matchesAt(p + s + i)) return {s + i, 1};
-        }
+    if (width != Width::One) {
+        s = bounds ? eitherSixteenFrom<true>(a, b, p, s, last, n, which)
+                   : eitherSixteenFrom<false>(a, b, p, s, last, n, which);
+        if (s < 0) return {-s - 1, which};
     }
 #endif
+    const ScalarAnchors anchorsA = a.scalarAnchors(), anchorsB = b.scalarAnchors();
     for (; s <= std::max(lastA, lastB); ++s) {
-        if (s <= lastA && a.anchorsAt(p + s) && a.matchesAt(p + s)) return {s, 0};
-        if (s <= lastB && b.anchorsAt(p + s) && b.matchesAt(p + s)) return {s, 1};
+        if (s <= lastA && anchorsA.at(p + s) && a.foundAt(p, n, s)) return {s, 0};
+        if (s <= lastB && anchorsB.at(p + s) && b.foundAt(p, n, s)) return {s, 1};
     }
     return {};
 }
 
 qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unused]] Width width) const {
+    width = narrowest(width);
     const qsizetype n = text.size(), k = key_.size();
     if (from < 0 || from > n) return -1;
     if (k == 0) return from;
@@ -308,21 +517,28 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
     const char* p = text.data();
     const qsizetype last = n - k;  // the last place where the key fits
     qsizetype s = from;
+    // The vector steps read the byte before each place when they test the bounds.
+    if (s == 0 && ranges_ > 0) {
+        if (foundAt(p, n, 0)) return 0;
+        s = 1;
+    }
+    [[maybe_unused]] const qsizetype vectorLast = lastVectorPlace(last);
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
-        s = wideFrom(p, s, last);
+        s = ranges_ > 0 ? wideFrom<true>(p, s, vectorLast, n) : wideFrom<false>(p, s, vectorLast, n);
         if (s < 0) return -s - 1;
     }
 #endif
 #if defined(__SSE2__)
-    const Anchors16 anchors = anchors16();
-    for (; width != Width::One && s + 15 <= last; s += 16)
-        for (unsigned bits = anchorBits16(anchors, p + s); bits; bits &= bits - 1)
-            if (matchesAt(p + s + __builtin_ctz(bits))) return s + __builtin_ctz(bits);
+    if (width != Width::One) {
+        s = ranges_ > 0 ? sixteenFrom<true>(p, s, vectorLast, n) : sixteenFrom<false>(p, s, vectorLast, n);
+        if (s < 0) return -s - 1;
+    }
 #endif
-    for (; s <= last; ++s)
-        if (anchorsAt(p + s) && matchesAt(p + s)) return s;
+    const ScalarAnchors anchors = scalarAnchors();
+    for (const char* q = p + s; q <= p + last; ++q)
+        if (anchors.at(q) && foundAt(p, n, q - p)) return q - p;
     return -1;
 }
 

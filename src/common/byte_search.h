@@ -5,9 +5,9 @@
 #include <array>
 
 // Byte searches over module text, sixteen or sixty-four bytes at a time: line ends, a key found as
-// a byte table folds the text (without regard to case, say) without folding the text itself, and
-// the lines in which such a key stands; with the byte helpers of the scans (a byte table's form of
-// some bytes, a hit list's extract of a line).
+// a byte table folds the text (without regard to case, say) without folding the text itself, also
+// as a whole word only, and the lines in which such a key stands; with the byte helpers of the scans
+// (a byte table's form of some bytes, a hit list's extract of a line).
 namespace kestrin {
 
 inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -27,6 +27,8 @@ const char* findLineStart(const char* begin, const char* p);
 
 // A byte table: what each byte becomes.
 using ByteTable = std::array<char, 256>;
+// A set of bytes: whether each byte is in it.
+using ByteSet = std::array<bool, 256>;
 // Every byte as it stands.
 const ByteTable& sameBytesTable();
 // The Windows-1252 lower-case form of every byte (letters, accented ones included), as the
@@ -56,10 +58,20 @@ FoldClass foldClassOf(const ByteTable& table, char folded);
 // a time are tested with a mask and a comparison each, and the span is folded and compared only
 // where both anchors fit. The anchors are the key's two rarest bytes in a sample of the text, so a
 // key is found faster than a plain byte search (memmem) finds it, its case folded or not.
+//
+// A key searched as a whole word is found only between two bounding bytes. Where its anchors pass
+// often (a word of one or two common letters), the same vector step tests the byte before and the
+// byte after each place: it passes a byte unless the byte lies in one of a few ranges of bytes that
+// never bound (the letters most frequent in the sample, such as a-z). So such a word costs what a
+// rare word costs: the places where its letters stand inside longer words are dropped sixteen or
+// sixty-four at a time, not one by one.
 class FoldedSearch {
 public:
     // `key` is in folded form; `sample` is text like the one searched (32 KiB of it are looked at).
-    FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample);
+    // With `bounds`, the key is found only as a whole word: where a byte of `bounds` or the start of
+    // the text stands just before it, and a byte of `bounds` or the end of the text just after it.
+    FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample,
+                 const ByteSet* bounds = nullptr);
 
     // How many places are tested at a time, by the one-key and the two-key search alike: 64 with
     // AVX2 where the processor has it (chosen when the program runs), then 16 with SSE2 (every
@@ -67,20 +79,26 @@ public:
     // it can, Sixteen starts at the SSE2 one, One takes only the last: tests compare them, and the
     // benchmark shows what a processor without AVX2 spends.
     enum class Width { Widest, Sixteen, One };
+    // The widest step that every search of the program takes from now on (Widest, the program's own,
+    // takes all the processor has): the benchmark narrows it to measure whole searches as a
+    // processor without AVX2, or without SSE2, runs them.
+    static void setWidestStep(Width width);
 
-    // The first place at or after `from` where the key occurs whole within `text`, or -1. An empty
-    // key occurs everywhere (at `from`, when from <= text.size()).
+    // The first place at or after `from` where the key occurs whole within `text` (and, with bounds,
+    // bounded there), or -1. An empty key occurs everywhere (at `from`, when from <= text.size()),
+    // bounds or not.
     qsizetype indexIn(QByteArrayView text, qsizetype from, Width width = Width::Widest) const;
     qsizetype size() const { return key_.size(); }
-    // Whether the key occurs whole at `at` of `text`.
+    // Whether the key's bytes occur whole at `at` of `text` (whatever stands around them).
     bool occursAt(QByteArrayView text, qsizetype at) const {
         return at >= 0 && at + key_.size() <= text.size() && matchesAt(text.data() + at);
     }
     const QByteArray& key() const { return key_; }
     const ByteTable& table() const { return *table_; }
     // How often the key may be expected in the sample: the places that pass both anchor tests, as the
-    // counts of their bytes give them (0 for a key that cannot occur, the sample's size for an empty
-    // key). Of several keys that a match must all hold, the one with the fewest is the one to drive.
+    // counts of their bytes give them, or for a whole word the places where the sample holds it, up
+    // to 256 (0 for a key that cannot occur, the sample's size for an empty key). Of several keys
+    // that a match must all hold, the one with the fewest is the one to drive.
     qsizetype expectedPlaces() const { return expected_; }
 
     // The first place at or after `from` where the key of `a` or of `b` occurs whole within `text`,
@@ -94,24 +112,59 @@ public:
                                 qsizetype from, Width width = Width::Widest);
 
 private:
-    bool anchorsAt(const char* at) const {
-        return (static_cast<unsigned char>(at[a1_]) | mask1_) == value1_ &&
-               (static_cast<unsigned char>(at[a2_]) | mask2_) == value2_;
-    }
+    // The anchors' tests one place at a time, held apart from the object so that a loop keeps them in
+    // registers.
+    struct ScalarAnchors {
+        qsizetype a1, a2;
+        unsigned char mask1, value1, mask2, value2;
+        bool at(const char* p) const {
+            return (static_cast<unsigned char>(p[a1]) | mask1) == value1 &&
+                   (static_cast<unsigned char>(p[a2]) | mask2) == value2;
+        }
+    };
+    ScalarAnchors scalarAnchors() const { return {a1_, a2_, mask1_, value1_, mask2_, value2_}; }
     bool matchesAt(const char* at) const;
-    // The places among the 64 from `at` where both anchors pass their tests, as bits (AVX2), with
-    // the tests spread over 32 bytes once per search.
+    // Whether the bytes around the place `at` of p[0, n) bound it (always, for a key without bounds).
+    bool boundedAt(const char* p, qsizetype n, qsizetype at) const {
+        return !bounded_ ||
+               ((at == 0 || bounds_[static_cast<unsigned char>(p[at - 1])]) &&
+                (at + key_.size() == n || bounds_[static_cast<unsigned char>(p[at + key_.size()])]));
+    }
+    // Whether the key stands at `at` of p[0, n): its bounds (two bytes, which rule out most places of a
+    // short common word), then its bytes.
+    bool foundAt(const char* p, qsizetype n, qsizetype at) const {
+        return boundedAt(p, n, at) && matchesAt(p + at);
+    }
+    // The places among the 64 from `at` where both anchors pass their tests and, for a whole word, the
+    // bytes before and after may bound it, as bits (AVX2), with the tests spread over 32 bytes once
+    // per search.
     struct Anchors32;
     Anchors32 anchors32() const;
+    template <bool Bounds>
     static quint64 anchorBits(const Anchors32& anchors, const char* at);
-    // The same among the 16 from `at` (SSE2, which every x86-64 processor has), with the anchors'
+    // The same among the 16 × Blocks from `at` (SSE2, which every x86-64 processor has), with the
     // tests spread over sixteen bytes once per search.
     struct Anchors16;
     Anchors16 anchors16() const;
-    static unsigned anchorBits16(const Anchors16& anchors, const char* at);
-    qsizetype wideFrom(const char* p, qsizetype s, qsizetype last) const;
+    template <int Blocks, bool Bounds>
+    static quint64 anchorBits16(const Anchors16& anchors, const char* at);
+    // The vector steps, from `s` while the places tested end by `last`, within p[0, n): where they
+    // stopped (the caller goes on from there) or, as a negative number minus one, the place found.
+    // With Bounds they test the bounds of the keys that have ranges; without, nothing is spent on them.
+    template <bool Bounds>
+    qsizetype wideFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
+    template <bool Bounds>
+    qsizetype sixteenFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
+    template <bool Bounds>
     static qsizetype eitherWideFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
-                                    qsizetype last, int& which);
+                                    qsizetype last, qsizetype n, int& which);
+    template <bool Bounds>
+    static qsizetype eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
+                                       qsizetype s, qsizetype last, qsizetype n, int& which);
+    // The last place a vector step may test, of a text where the key fits up to `last`: one less when
+    // it tests the bounds, since it reads the byte after each place (and it starts at 1 then, for the
+    // byte before).
+    qsizetype lastVectorPlace(qsizetype last) const { return last - (ranges_ > 0); }
 
     QByteArray key_;
     const ByteTable* table_;
@@ -119,6 +172,12 @@ private:
     qsizetype expected_ = 0;
     qsizetype a1_ = 0, a2_ = 0;
     unsigned char mask1_ = 0, value1_ = 0, mask2_ = 0, value2_ = 0;
+    // A whole word: its bounding bytes, and the ranges of bytes that bound no word which the vector
+    // steps test (a byte b lies in range i when b - low[i] <= span[i], counted modulo 256).
+    bool bounded_ = false;
+    ByteSet bounds_{};
+    int ranges_ = 0;
+    std::array<unsigned char, 3> low_{}, span_{};
 };
 
 // Where a search found a key, and the key's size; `at` is -1 when it found none.

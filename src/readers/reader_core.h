@@ -14,9 +14,9 @@
 //   2. it builds the verse key of its module format (verseLineKey, codedRecordKey, na26Key);
 //   3. it scans its module file with findVerse, which returns the text that follows the key in the
 //      matching record, or nothing;
-//   4. it converts that text (tildesToCommas, replaceRows of common/replacement_rows.h) and writes it, the
-//   font and the reference
-//      into the main window (showVerse, setPassageFont, showReference).
+//   4. it converts that text (tildesToCommas, replaceRows of common/replacement_rows.h) and writes
+//      it, the font and the reference into the main window (showVerse, setPassageFont,
+//      showReference).
 //
 // Module files are Windows-1252 bytes, read whole, with no index. A record is one of:
 //   - RecordRead::Line: a whole line, commas included (the reference verse line);

@@ -138,33 +138,46 @@ void runScan(const TextScanMember& member, int& nbMots, QString& mots, QString& 
 
 }  // namespace
 
+// Each procedure with the member it runs, listed once.
+#define KESTRIN_SCAN_MEMBERS(X)            \
+    X(fctRechLSG1, frenchScanMembers, 0)   \
+    X(fctRechLSG2, frenchScanMembers, 1)   \
+    X(fctRechLSG3, frenchScanMembers, 2)   \
+    X(fctRechLSG4, frenchScanMembers, 3)   \
+    X(fctRechLSG5, frenchScanMembers, 4)   \
+    X(fctRechLSG6, frenchScanMembers, 5)   \
+    X(fctRechLSG7, frenchScanMembers, 6)   \
+    X(fctRechLSG8, frenchScanMembers, 7)   \
+    X(fctRechLSG9, frenchScanMembers, 8)   \
+    X(fctRechLSG10, frenchScanMembers, 9)  \
+    X(fctRechLSG11, frenchScanMembers, 10) \
+    X(fctRechLSG12, frenchScanMembers, 11) \
+    X(fctRechNA271, greekScanMembers, 0)   \
+    X(fctRechNA272, greekScanMembers, 1)   \
+    X(fctRechNA271b, greekScanMembers, 2)  \
+    X(fctRechNA273, greekScanMembers, 3)   \
+    X(fctRechNA274, greekScanMembers, 4)   \
+    X(fctRechNA275, greekScanMembers, 5)   \
+    X(fctRechTM1, hebrewScanMembers, 0)    \
+    X(fctRechTM4, hebrewScanMembers, 1)    \
+    X(fctRechTM10, hebrewScanMembers, 2)   \
+    X(fctRechTM12, hebrewScanMembers, 3)
+
 #define KESTRIN_SCAN_MEMBER(name, family, index)                                                \
     void name(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range) { \
         runScan(family()[index], nbMots, mots, exclure, partiel, range);                        \
     }
-KESTRIN_SCAN_MEMBER(fctRechLSG1, frenchScanMembers, 0)
-KESTRIN_SCAN_MEMBER(fctRechLSG2, frenchScanMembers, 1)
-KESTRIN_SCAN_MEMBER(fctRechLSG3, frenchScanMembers, 2)
-KESTRIN_SCAN_MEMBER(fctRechLSG4, frenchScanMembers, 3)
-KESTRIN_SCAN_MEMBER(fctRechLSG5, frenchScanMembers, 4)
-KESTRIN_SCAN_MEMBER(fctRechLSG6, frenchScanMembers, 5)
-KESTRIN_SCAN_MEMBER(fctRechLSG7, frenchScanMembers, 6)
-KESTRIN_SCAN_MEMBER(fctRechLSG8, frenchScanMembers, 7)
-KESTRIN_SCAN_MEMBER(fctRechLSG9, frenchScanMembers, 8)
-KESTRIN_SCAN_MEMBER(fctRechLSG10, frenchScanMembers, 9)
-KESTRIN_SCAN_MEMBER(fctRechLSG11, frenchScanMembers, 10)
-KESTRIN_SCAN_MEMBER(fctRechLSG12, frenchScanMembers, 11)
-KESTRIN_SCAN_MEMBER(fctRechNA271, greekScanMembers, 0)
-KESTRIN_SCAN_MEMBER(fctRechNA272, greekScanMembers, 1)
-KESTRIN_SCAN_MEMBER(fctRechNA271b, greekScanMembers, 2)
-KESTRIN_SCAN_MEMBER(fctRechNA273, greekScanMembers, 3)
-KESTRIN_SCAN_MEMBER(fctRechNA274, greekScanMembers, 4)
-KESTRIN_SCAN_MEMBER(fctRechNA275, greekScanMembers, 5)
-KESTRIN_SCAN_MEMBER(fctRechTM1, hebrewScanMembers, 0)
-KESTRIN_SCAN_MEMBER(fctRechTM4, hebrewScanMembers, 1)
-KESTRIN_SCAN_MEMBER(fctRechTM10, hebrewScanMembers, 2)
-KESTRIN_SCAN_MEMBER(fctRechTM12, hebrewScanMembers, 3)
+KESTRIN_SCAN_MEMBERS(KESTRIN_SCAN_MEMBER)
 #undef KESTRIN_SCAN_MEMBER
+
+const TextScanMember* scanMemberOf(ScanProcedure scan) {
+#define KESTRIN_SCAN_MEMBER(name, family, index) \
+    if (scan == &name) return &family()[index];
+    KESTRIN_SCAN_MEMBERS(KESTRIN_SCAN_MEMBER)
+#undef KESTRIN_SCAN_MEMBER
+    return nullptr;
+}
+#undef KESTRIN_SCAN_MEMBERS
 
 void fctSetRange(QString& livre) {
     const QString code = bookCode(QString::fromUtf16(kStyleE3), livre);

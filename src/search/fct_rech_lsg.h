@@ -43,8 +43,17 @@ const std::vector<TextScanMember>& frenchScanMembers();
 const std::vector<TextScanMember>& greekScanMembers();   // fctRechNA271, 272, 271b, 273, 274, 275
 const std::vector<TextScanMember>& hebrewScanMembers();  // fctRechTM1, 4, 10, 12
 
-// What a scan is asked: the words of the word list in order, the query as typed, the excluded text,
-// whether words may match inside longer words, the book code of a one-book range, and the word count.
+// The words of a query for the member that searches it: the parts of `mots` between blanks, in
+// order, without the empty ones (a blank first or last, two blanks in a row add no word). None when
+// no part holds a word: blanks only, or, where words are found only whole (not `partiel`, and always
+// in an exact phrase), only bytes that bound the member's words ("?", "~", "." or "-" in the French
+// text; "~" is a letter of the Hebrew coding). Such a query searches nothing. Without a member (no
+// scan runs) only the empty parts are dropped.
+QStringList splitSearchWords(const QString& mots, const TextScanMember* member, bool partiel);
+
+// What a scan is asked: the words of the word list in order (as splitSearchWords gives them, so none
+// is empty), the query as typed, the excluded text, whether words may match inside longer words, the
+// book code of a one-book range, and the word count.
 struct SearchQuery {
     QStringList words;
     QString mots;
@@ -66,9 +75,9 @@ struct SearchHits {
 // looked for in the verse text (the line after its reference) and, unless `partiel`, found only as a
 // whole word: bounded on each side by the verse text's start or end or by a byte that bounds words
 // (TextScanMember::codingFont). The words of an exact phrase follow one another with a run of such
-// bytes between two of them, whatever bounds the user typed. An empty word is found in every verse.
-// One pass of a byte search for one key that every hit holds; only the lines where it occurs are
-// read.
+// bytes between two of them, whatever bounds the user typed. A query of no word finds nothing.
+// One pass of a byte search for one key that every hit holds, as a whole word where words are found
+// whole; only the lines where it occurs are read.
 SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, const SearchQuery& query);
 
 // The hit reference of a stored verse line: up to the first blank after its first ":", trimmed.
@@ -77,7 +86,8 @@ QString hitReference(const QString& line);
 QString hitLine(const QString& line);
 
 // The twelve members as the search button calls them: the query words are read from the
-// concordance window's result list, the hits go to frmRecherche.
+// concordance window's result list, the hits go to frmRecherche. The six Greek and four Hebrew
+// members alike.
 void fctRechLSG1(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
 void fctRechLSG2(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
 void fctRechLSG3(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
@@ -101,6 +111,12 @@ void fctRechTM1(int& nbMots, QString& mots, QString& exclure, QString& partiel, 
 void fctRechTM4(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
 void fctRechTM10(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
 void fctRechTM12(int& nbMots, QString& mots, QString& exclure, QString& partiel, QString& range);
+
+// The member that a scan procedure runs (fctRechLSG1: the first French member), nullptr for any other
+// function.
+using ScanProcedure = void (*)(int& nbMots, QString& mots, QString& exclure, QString& partiel,
+                               QString& range);
+const TextScanMember* scanMemberOf(ScanProcedure scan);
 
 // A one-book range: the French book name in `livre` becomes its code of the reference verse lines
 // ("Genèse" gives "Gen"); a name that is not one of the 66, compared exactly, stays as it is.

@@ -51,8 +51,6 @@ const SearchMode& searchModeOf(const QString& version) {
     return searchModes().back();
 }
 
-QStringList splitSearchWords(const QString& mots) { return mots.split(u' '); }
-
 FrmRecherche::FrmRecherche() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(u"  Effectuer une recherche multicritères"_s);

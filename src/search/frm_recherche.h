@@ -99,8 +99,4 @@ struct SearchMode {
 };
 const SearchMode& searchModeOf(const QString& version);
 
-// The word list of a query: one more word than the query has blanks, each the text up to the next
-// blank (an empty word between two blanks in a row, after a final blank).
-QStringList splitSearchWords(const QString& mots);
-
 }  // namespace kestrin

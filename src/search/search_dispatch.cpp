@@ -1,4 +1,5 @@
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/frm_bible.h"
 #include "concordance/frm_tamo_graphe.h"
@@ -11,7 +12,7 @@ namespace kestrin {
 
 namespace {
 
-using Scan = void (*)(int&, QString&, QString&, QString&, QString&);
+using Scan = ScanProcedure;
 
 // The scan of a search version, kind and range; a combination in no row runs no scan.
 struct DispatchRow {
@@ -54,10 +55,27 @@ const std::vector<DispatchRow>& dispatchTable() {
 }  // namespace
 
 void FrmRecherche::btnGo_Click() {
-    // The count is taken from the words themselves, so that a pasted query or one written by another
-    // window is split whole.
+    const SearchKind kind = optTous->Value()    ? SearchKind::AllWords
+                            : optUn->Value()    ? SearchKind::AnyWord
+                            : optExact->Value() ? SearchKind::ExactPhrase
+                                                : SearchKind(-1);
+    const SearchRange where = optBible->Value()   ? SearchRange::Bible
+                              : optAT->Value()    ? SearchRange::OldTestament
+                              : optNT->Value()    ? SearchRange::NewTestament
+                              : optLivre->Value() ? SearchRange::Book
+                                                  : SearchRange(-1);
+    const QString version = cboversion->Text();
+    const std::vector<DispatchRow>& rows = dispatchTable();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const DispatchRow& r) {
+        return QStringView(r.version) == version && r.kind == kind && r.range == where;
+    });
+    const TextScanMember* member = row == rows.end() ? nullptr : scanMemberOf(row->scan);
+
+    // The words are taken from the query itself, so that a pasted query or one written by another
+    // window is split whole, and the count is theirs: the empty parts of the query are no words.
     const QString typed = txtMots->Text();
-    lblNombreMot->setCaption(QString::number(typed.count(u' ') + 1));
+    const QStringList split = splitSearchWords(typed, member, chkPartiel->Value());
+    lblNombreMot->setCaption(QString::number(std::max<qsizetype>(split.size(), 1)));
     int nbMots = lblNombreMot->Caption().toInt();
     QString exclure = txtExclure->Text();
     // The reference rows (one large block) go before the hit list's many small items: freed after
@@ -70,7 +88,8 @@ void FrmRecherche::btnGo_Click() {
     QString mots = typed;
     lblResultat->setCaption(QString());
     txtStats->setText(QString());
-    if (mots.isEmpty()) return;
+    // Nothing typed, or no word in what was typed: nothing is searched.
+    if (split.isEmpty()) return;
     QString partiel = chkPartiel->Value() ? u"vrai"_s : u"faux"_s;
     QString range = optBible->Value()   ? u"bible"_s
                     : optAT->Value()    ? u"at"_s
@@ -80,7 +99,7 @@ void FrmRecherche::btnGo_Click() {
 
     // The word list: one item per word, item 0 selected (quietly: a selection here is no user's
     // choice of a concordance hit).
-    for (const QString& w : splitSearchWords(mots)) words->AddItem(w);
+    for (const QString& w : split) words->AddItem(w);
     // Splitting a query of several words rewrites the word box, which applies the font rule.
     if (mots.contains(u' ')) txtMots_Change();
     {
@@ -88,25 +107,13 @@ void FrmRecherche::btnGo_Click() {
         words->setCurrentRow(0);
     }
 
-    const SearchKind kind = optTous->Value()    ? SearchKind::AllWords
-                            : optUn->Value()    ? SearchKind::AnyWord
-                            : optExact->Value() ? SearchKind::ExactPhrase
-                                                : SearchKind(-1);
-    const SearchRange where = optBible->Value()   ? SearchRange::Bible
-                              : optAT->Value()    ? SearchRange::OldTestament
-                              : optNT->Value()    ? SearchRange::NewTestament
-                              : optLivre->Value() ? SearchRange::Book
-                                                  : SearchRange(-1);
-    const QString version = cboversion->Text();
-    for (const DispatchRow& row : dispatchTable()) {
-        if (QStringView(row.version) != version || row.kind != kind || row.range != where) continue;
-        if (row.range == SearchRange::Book) {
+    if (row != rows.end()) {
+        if (row->range == SearchRange::Book) {
             QString livre = range;
             fctSetRange(livre);
             range = livre;
         }
-        row.scan(nbMots, mots, exclure, partiel, range);
-        break;
+        row->scan(nbMots, mots, exclure, partiel, range);
     }
 
     frmBible->cboversion->setText(version);

@@ -12,34 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
-const std::vector<std::pair<QString, QString>>& searchHitExtraBooks() {
-    static const std::vector<std::pair<QString, QString>> rows = {
-        {u"Ant"_s, u"Antiquités judaïques"_s},
-        {u"Jwr"_s, u"Guerre des Juifs"_s},
-        {u"Lif"_s, u"Vie de FJ"_s},
-        {u"Apn"_s, u"Contre Apion"_s},
-        {u"Jdt"_s, u"Judith"_s},
-        {u"Tob"_s, u"Tobie"_s},
-        {u"1Ma"_s, u"1 Maccabées"_s},
-        {u"2Ma"_s, u"2 Maccabées"_s},
-        {u"3Ma"_s, u"3 Maccabées"_s},
-        {u"4Ma"_s, u"4 Maccabées"_s},
-        {u"Ode"_s, u"Odes"_s},
-        {u"Wis"_s, u"Sagesse"_s},
-        {u"Sir"_s, u"Siracide"_s},
-        {u"Pss"_s, u"Psaume de Salomon"_s},
-        {u"Bar"_s, u"Baruch"_s},
-        {u"Spj"_s, u"Epître de Jérémie"_s},
-        {u"Sus"_s, u"Susanna"_s},
-        {u"Bel"_s, u"Bel et Draco"_s},
-    };
-    return rows;
-}
-
 QString searchHitBookName(const QString& code) {
     if (const QString name = bookNameOfE3(code); !name.isEmpty()) return name;
-    for (const auto& [c, name] : searchHitExtraBooks())
-        if (c == code) return name;
+    for (const BeyondTheBibleRow& row : booksBeyondTheBible())
+        if (QStringView(row.searchCode) == code) return QString::fromUtf16(row.name);
     return {};
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 #include <QString>
-#include <utility>
-#include <vector>
 
 namespace kestrin {
 
@@ -17,7 +15,6 @@ SearchHitPlace parseSearchHit(const QString& hit);
 // The French book name of a hit's code: the codes of the reference verse lines, then the works of
 // Josephus and the further books of the Septuagint; empty when no row has it.
 QString searchHitBookName(const QString& code);
-const std::vector<std::pair<QString, QString>>& searchHitExtraBooks();
 
 // The copy's range text for the window's selected range option.
 QString searchRangeText(const FrmRecherche& w);

@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-using ByteSet = std::array<bool, 256>;
-
 bool isMark(int b) { return b == '.' || b == ',' || b == ';'; }
 
 // The working line's tables: lower case with ".", "," and ";" as blanks; ".", "," and ";" as
@@ -116,6 +114,10 @@ class TextScan {
 public:
     TextScan(const QByteArray& text, const TextScanMember& member, const SearchQuery& query)
         : text_(text), member_(member), query_(query), bounds_(wordBounds(member)) {
+        // A whole word is bounded in the text by the same bytes, and by its line's end.
+        searchBounds_ = bounds_;
+        searchBounds_['\r'] = searchBounds_['\n'] = true;
+        wholeWords_ = member.kind == SearchKind::ExactPhrase || !query.partiel;
         const WorkingTables& tables = workingTables();
         fold_ = member.blankMarks ? &tables.folded : &lowerCaseTable();
         keptCase_ = member.blankMarks ? &tables.blanked : &sameBytesTable();
@@ -137,8 +139,14 @@ private:
     // found (one that keeps its case) chooses its anchors without sampling the text.
     std::optional<FoldedSearch> searchOf(const QString& word, const ByteTable& table) const {
         if (!inLine(word)) return std::nullopt;
-        return FoldedSearch(mapBytes(cp1252::encode(word), table), table,
-                            &table == fold_ ? region() : QByteArrayView());
+        return searchOfBytes(mapBytes(cp1252::encode(word), table), table);
+    }
+    // The byte search of folded bytes: found only as a whole word unless words may stand inside
+    // longer ones, so that the byte search itself passes over the places where a short word's
+    // letters stand inside longer words.
+    FoldedSearch searchOfBytes(QByteArray folded, const ByteTable& table) const {
+        return FoldedSearch(std::move(folded), table, &table == fold_ ? region() : QByteArrayView(),
+                            wholeWords_ ? &searchBounds_ : nullptr);
     }
     // A word that Windows-1252 cannot write, or that holds a line end, stands in no line.
     static bool inLine(const QString& word) {
@@ -153,12 +161,11 @@ private:
     void forEachCandidate(Find&& find, OnLine&& onLine) const {
         forEachLineFound(QByteArrayView(text_), regionBegin_, regionEnd_, find, onLine);
     }
-    // Every line of the range that holds the rarest of `keys` (every line when there is none), with
-    // that key and where in the line it was found first.
+    // Every line of the range that holds the rarest of `keys` (at least one), with that key and where
+    // in the line it was found first.
     template <typename OnLine>
     void forEachLineWithRarest(const std::vector<const FoldedSearch*>& keys, OnLine&& onLine) const {
-        const FoldedSearch none(QByteArray(), *fold_, {});
-        const FoldedSearch& driver = keys.empty() ? none : rarest(keys);
+        const FoldedSearch& driver = rarest(keys);
         const QByteArrayView text(text_);
         forEachCandidate(
             [&](qsizetype from) {
@@ -179,12 +186,11 @@ private:
                (end == line.size() || bounds_[static_cast<unsigned char>(line[end])]);
     }
     // Whether the verse text (from `begin`) holds the word: anywhere when words may stand inside
-    // longer ones, else as a whole word. An empty word is in every verse. The word is tried first at
-    // `at`, where the search found its key (most often it stands there), then looked for from
-    // `from` on.
+    // longer ones, else as a whole word. The word is tried first at `at`, where the search found its
+    // key (most often it stands there), then looked for from `from` on.
     bool holds(const FoldedSearch& word, QByteArrayView line, qsizetype begin, qsizetype at,
                qsizetype from) const {
-        if (word.size() == 0 || standsAt(word, line, begin, at)) return true;
+        if (standsAt(word, line, begin, at)) return true;
         for (at = word.indexIn(line, std::max(begin, from)); at >= 0; at = word.indexIn(line, at + 1))
             if (standsAt(word, line, begin, at)) return true;
         return false;
@@ -216,6 +222,8 @@ private:
     const TextScanMember& member_;
     const SearchQuery& query_;
     const ByteSet bounds_;
+    ByteSet searchBounds_;
+    bool wholeWords_;            // words found only whole (not inside longer ones)
     const ByteTable* fold_;      // the first word's table (every word's but fctRechLSG3's later ones)
     const ByteTable* keptCase_;  // the table of later words that keep their case
     qsizetype regionBegin_ = 0, regionEnd_ = text_.size();
@@ -225,8 +233,7 @@ private:
 
 // Every word of the word loop: the first in any case, the later ones in any case or as typed.
 SearchHits TextScan::allWords() {
-    // Word i of the loop: with one word typed, that word again; past the end of the list, the last.
-    const bool oneWordTyped = !query_.mots.contains(u' ');
+    // Word i of the loop: with one word, that word again; past the end of the list, the last.
     const int n = query_.nbMots == 1 ? 2 : query_.nbMots;
     const qsizetype lastWord = query_.words.size() - 1;
     struct Wanted {
@@ -235,10 +242,10 @@ SearchHits TextScan::allWords() {
     };
     std::vector<Wanted> wanted = {{query_.words[0], fold_}};
     for (int i = 1; i < n; ++i)
-        wanted.push_back({query_.words[oneWordTyped ? 0 : std::min<qsizetype>(i, lastWord)],
-                          member_.laterWordsKeepCase ? keptCase_ : fold_});
+        wanted.push_back(
+            {query_.words[std::min<qsizetype>(i, lastWord)], member_.laterWordsKeepCase ? keptCase_ : fold_});
 
-    // The words a hit must hold, each once (an empty word holds everywhere).
+    // The words a hit must hold, each once.
     std::vector<FoldedSearch> words;
     auto among = [](const std::vector<FoldedSearch>& list, const FoldedSearch& search) {
         return std::any_of(list.begin(), list.end(), [&](const FoldedSearch& s) {
@@ -248,13 +255,13 @@ SearchHits TextScan::allWords() {
     for (const Wanted& w : wanted) {
         std::optional<FoldedSearch> search = searchOf(w.word, *w.table);
         if (!search) return {};
-        if (search->size() > 0 && !among(words, *search)) words.push_back(*std::move(search));
+        if (!among(words, *search)) words.push_back(*std::move(search));
     }
     // The keys that can drive the search: a word that keeps its case drives in its lower-case form.
     std::vector<FoldedSearch> lowered;
     for (const FoldedSearch& word : words) {
         if (&word.table() == fold_) continue;
-        FoldedSearch search(mapBytes(word.key(), *fold_), *fold_, region());
+        FoldedSearch search = searchOfBytes(mapBytes(word.key(), *fold_), *fold_);
         if (!among(words, search) && !among(lowered, search)) lowered.push_back(std::move(search));
     }
     std::vector<const FoldedSearch*> drivers;
@@ -279,11 +286,9 @@ SearchHits TextScan::anyWord() {
     if (!first) return {};
     const std::optional<FoldedSearch> second =
         query_.words.size() > 1 ? searchOf(query_.words[1], *fold_) : first;
-    const bool everyLine = first->size() == 0 || (second && second->size() == 0);
     const QByteArrayView text(text_);
     forEachCandidate(
         [&](qsizetype from) -> FoundKey {
-            if (everyLine) return {from, 0};
             if (!second) return {first->indexIn(text, from), first->size()};
             // Both words looked for in one pass.
             const FoldedSearch::Either found = FoldedSearch::indexOfEither(*first, *second, text, from);
@@ -323,7 +328,7 @@ bool TextScan::phraseAt(const std::vector<FoldedSearch>& words, size_t j, QByteA
 
 bool TextScan::holdsPhrase(const std::vector<FoldedSearch>& words, QByteArrayView line, qsizetype begin,
                            size_t j, qsizetype at) const {
-    if (words.empty() || phraseAt(words, j, line, begin, at)) return true;
+    if (phraseAt(words, j, line, begin, at)) return true;
     // The first word stands nowhere before the place where it drove the search.
     const FoldedSearch& first = words.front();
     for (qsizetype from = first.indexIn(line, j == 0 ? at + 1 : begin); from >= 0;
@@ -344,13 +349,15 @@ SearchHits TextScan::phrase() {
         }
         qsizetype end = i;
         while (end < typed.size() && !bounds_[static_cast<unsigned char>(typed[end])]) ++end;
-        words.emplace_back(mapBytes(typed.sliced(i, end - i), *fold_), *fold_, region());
+        words.push_back(searchOfBytes(mapBytes(typed.sliced(i, end - i), *fold_), *fold_));
         i = end;
     }
+    // A phrase of no word finds nothing (the search window runs none).
+    if (words.empty()) return {};
     std::vector<const FoldedSearch*> drivers;
     for (const FoldedSearch& w : words) drivers.push_back(&w);
     forEachLineWithRarest(drivers, [&](QByteArrayView line, const FoldedSearch& driver, qsizetype at) {
-        const size_t j = words.empty() ? 0 : size_t(&driver - words.data());
+        const size_t j = size_t(&driver - words.data());
         if (!mayHold(line)) return;
         const qsizetype begin = verseBegin(line);
         if (holdsPhrase(words, line, begin, j, at)) record(line, begin, false);
@@ -368,8 +375,21 @@ QString hitReference(const QString& line) {
 
 QString hitLine(const QString& line) { return line.left(55) + u"..."_s; }
 
+QStringList splitSearchWords(const QString& mots, const TextScanMember* member, bool partiel) {
+    QStringList words = mots.split(u' ', Qt::SkipEmptyParts);
+    if (!member || (partiel && member->kind != SearchKind::ExactPhrase)) return words;
+    const ByteSet bounds = wordBounds(*member);
+    const auto boundsOnly = [&](const QString& word) {
+        return std::all_of(word.begin(), word.end(), [&](QChar c) {
+            return cp1252::hasByte(c) && bounds[static_cast<unsigned char>(cp1252::toByte(c))];
+        });
+    };
+    if (std::all_of(words.begin(), words.end(), boundsOnly)) words.clear();
+    return words;
+}
+
 SearchHits scanTextLines(const QByteArray& text, const TextScanMember& member, const SearchQuery& query) {
-    if (query.words.isEmpty() && member.kind != SearchKind::ExactPhrase) return {};
+    if (query.words.isEmpty()) return {};
     TextScan scan(text, member, query);
     switch (member.kind) {
         case SearchKind::AllWords:

@@ -18,8 +18,37 @@ qsizetype foldedThenSearched(const QByteArray& text, const QByteArray& key, cons
     return mapBytes(text, table).indexOf(key, from);
 }
 
+// Where the key occurs as a whole word, the plain way: the first place from `from` where the folded
+// text holds it with a byte of `bounds` or the text's start before it, and a byte of `bounds` or the
+// text's end after it (anywhere, without bounds).
+qsizetype wholeWordThenSearched(const QByteArray& text, const QByteArray& key, const ByteTable& table,
+                                const ByteSet* bounds, qsizetype from) {
+    const QByteArray folded = mapBytes(text, table);
+    for (qsizetype at = folded.indexOf(key, from); at >= 0; at = folded.indexOf(key, at + 1)) {
+        if (!bounds) return at;
+        const qsizetype end = at + key.size();
+        if ((at == 0 || (*bounds)[uchar(text[at - 1])]) &&
+            (end == text.size() || (*bounds)[uchar(text[end])]))
+            return at;
+    }
+    return -1;
+}
+
 // Windows-1252 letters of both cases (accented ones, Š/š, Œ/œ, Ž/ž, Ÿ/ÿ), marks and line ends.
 const QByteArray kAlphabet = "aAeEsSzZ \r\n.,;\xe9\xc9\xe0\xc0\x8a\x9a\x8c\x9c\x8e\x9e\x9f\xff\xdf\xd7\xf7-";
+const QByteArray kLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    "\xe9\xc9\xe0\xc0\x8a\x9a\x8c\x9c\x8e\x9e\x9f\xff\xdf";
+
+ByteSet setOf(const QByteArray& bytes, bool in) {
+    ByteSet set{};
+    for (int b = 0; b < 256; ++b) set[size_t(b)] = bytes.contains(char(b)) == in;
+    return set;
+}
+// Two sets of bounding bytes: every byte but the letters above (as in a French text), and only a
+// blank and the line ends (so that the marks belong to words, as in a legacy coding).
+const ByteSet kNotLetters = setOf(kLetters, false);
+const ByteSet kBlanks = setOf(" \r\n", true);
 
 }  // namespace
 
@@ -98,39 +127,101 @@ TEST(FoldedSearch, AgreesWithSearchingTheFoldedText) {
     }
 }
 
+// A few words, short and long, of letters and marks, that a text repeats so that a key is found
+// often: a whole word's bounds are then tested in the vector steps.
+const QByteArray kWords[] = {"a",   "E",     "es",    "\xe9s",           "ase",
+                             "a.e", "zAzAz", "sEsa-", "\xc9t\xe9s,\x8a", "aeszaesza"};
+
 // The search tests 64 places at a time where the processor has AVX2, else 16, and ends one place at
 // a time: on texts long enough for every path, with keys whose anchors fall late in the key and
-// matches near the end of the text, each width finds what the folded text gives.
+// matches near the start and the end of the text, each width finds what the folded text gives,
+// anywhere or as a whole word. Half the texts are random bytes, half a few words repeated between
+// random bytes, where a key (short or long) is frequent enough for its bounds to be tested in the
+// vector steps; some keys are searched without a sample.
 TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
     using Width = FoldedSearch::Width;
     std::mt19937 random(3607);
     auto pick = [&] { return kAlphabet[qsizetype(random() % kAlphabet.size())]; };
-    for (int round = 0; round < 1500; ++round) {
+    auto word = [&] { return kWords[random() % std::size(kWords)]; };
+    const ByteSet* const boundSets[] = {nullptr, &kNotLetters, &kBlanks};
+    for (int round = 0; round < 4000; ++round) {
+        const bool ofWords = round % 4 >= 2;
         QByteArray text;
-        for (int i = 60 + int(random() % 400); i > 0; --i) text += pick();
+        for (int i = 60 + int(random() % 400); i > 0; --i)
+            text += ofWords && random() % 3 ? word() : QByteArray(1, pick());
         QByteArray key;
-        for (int i = int(random() % 8) + 1; i > 0; --i) key += pick();
-        // Half the keys are taken from the text (often from its last bytes), so that they are found.
-        if (round % 2) {
-            const qsizetype at =
-                round % 4 == 1 ? text.size() - key.size() : qsizetype(random() % text.size());
+        const ByteSet* bounds = boundSets[round % 3];
+        if (ofWords)
+            key = word();
+        else
+            for (int i = int(random() % 8) + 1; i > 0; --i) key += pick();
+        // Half the random keys are taken from the text (often from its first or last bytes), so that
+        // they are found.
+        if (!ofWords && round % 2) {
+            const qsizetype at = round % 8 == 1   ? text.size() - key.size()
+                                 : round % 8 == 5 ? 0
+                                                  : qsizetype(random() % text.size());
             key = text.mid(at, key.size());
         }
         key = mapBytes(key, lowerCaseTable());
-        const FoldedSearch search(key, lowerCaseTable(), text);
+        const FoldedSearch search(key, lowerCaseTable(), round % 5 ? QByteArrayView(text) : QByteArrayView(),
+                                  bounds);
         for (qsizetype from = 0; from <= text.size(); from += 1 + qsizetype(random() % 40)) {
-            const qsizetype expected = foldedThenSearched(text, key, lowerCaseTable(), from);
+            const qsizetype expected = wholeWordThenSearched(text, key, lowerCaseTable(), bounds, from);
             for (Width width : {Width::Widest, Width::Sixteen, Width::One})
                 ASSERT_EQ(search.indexIn(text, from, width), expected)
                     << "width " << int(width) << " text [" << text.toStdString() << "] key ["
-                    << key.toStdString() << "] from " << from;
+                    << key.toStdString() << "] from " << from << " bounds " << round % 3;
         }
     }
 }
 
+// A whole word: found only between bounding bytes, the text's start and end counting as bounds; a
+// byte of the key itself never bounds it; expected where the sample holds it.
+TEST(FoldedSearch, AWholeWordIsFoundBetweenBounds) {
+    // A text long enough for the vector steps, the word "e" at its very start and end.
+    const QByteArray text = "e terre, et vide~ e.Et, le " + QByteArray(70, 'x') + " ee \xe9 e-mail ze e";
+    const qsizetype tail = 27 + 70;  // the blank after the run of "x"
+    const struct {
+        QByteArray key;
+        const ByteSet* bounds;
+        qsizetype from;
+        qsizetype at;
+    } cases[] = {
+        {"e", &kNotLetters, 0, 0},                       // the text's start
+        {"e", &kNotLetters, 1, 18},                      // after a blank, before a full stop
+        {"e", &kNotLetters, 19, tail + 6},               // before a hyphen, not in "Et", "ee" or "é"
+        {"e", &kNotLetters, tail + 7, text.size() - 1},  // the text's end, not in "ze"
+        {"e", &kBlanks, 1, text.size() - 1},             // "e." and "e-": no blank after
+        {"e", nullptr, 1, 3},
+        {"et", &kNotLetters, 0, 9},
+        {"et", &kNotLetters, 10, 20},  // "Et,"
+        {"\xe9", &kNotLetters, 0, tail + 4},
+        {"x", &kNotLetters, 0, -1},  // only inside a run of letters
+    };
+    for (const auto& c : cases) {
+        const FoldedSearch search(c.key, lowerCaseTable(), text, c.bounds);
+        EXPECT_EQ(search.indexIn(text, c.from), c.at) << c.key.toStdString() << " from " << c.from;
+    }
+    // The bytes just beside the runs of letters bound a word too: a frequent word (its bounds tested
+    // in the vector steps) is found against each of them, at every width.
+    for (const char bound : {'@', '[', '`', '{', '\xd7', '\xf7', '0', '\xbf'}) {
+        QByteArray many;
+        for (int i = 0; i < 40; ++i) many += "le ";
+        const QByteArray framed = many + bound + "e" + bound + many;
+        const FoldedSearch search("e", lowerCaseTable(), framed, &kNotLetters);
+        for (FoldedSearch::Width width :
+             {FoldedSearch::Width::Widest, FoldedSearch::Width::Sixteen, FoldedSearch::Width::One})
+            EXPECT_EQ(search.indexIn(framed, 0, width), many.size() + 1) << int(uchar(bound));
+    }
+    EXPECT_EQ(FoldedSearch("e", lowerCaseTable(), text, &kNotLetters).expectedPlaces(), 4);
+    EXPECT_EQ(FoldedSearch("x", lowerCaseTable(), text, &kNotLetters).expectedPlaces(), 0);
+    EXPECT_EQ(FoldedSearch("x", lowerCaseTable(), text).expectedPlaces(), 70);
+}
+
 // Two keys in one pass: the first place where either occurs, the first key when both start there,
 // as searching the folded text for each gives; keys of different lengths (one of them longer than
-// what is left of the text), empty keys and keys no byte folds to included.
+// what is left of the text), empty keys, keys no byte folds to and whole words included.
 TEST(FoldedSearch, EitherKeyIsFoundWhereTheNearerOneIs) {
     using Width = FoldedSearch::Width;
     std::mt19937 random(4211);
@@ -144,14 +235,21 @@ TEST(FoldedSearch, EitherKeyIsFoundWhereTheNearerOneIs) {
         if (round % 17 == 0) key += 'A';  // lower-casing leaves no byte that becomes 'A'
         return key;
     };
-    for (int round = 0; round < 1500; ++round) {
+    // Each key anywhere or as a whole word, with the same bounds as the other or not.
+    const ByteSet* const boundSets[] = {nullptr, &kNotLetters, &kBlanks};
+    for (int round = 0; round < 3000; ++round) {
         QByteArray text;
         for (int i = 60 + int(random() % 400); i > 0; --i) text += pick();
         const QByteArray a = someKey(text, round), b = someKey(text, round / 3);
-        const FoldedSearch sa(a, lowerCaseTable(), text), sb(b, lowerCaseTable(), text);
+        const ByteSet *boundsA = boundSets[round % 3], *boundsB = boundSets[(round / 3) % 3];
+        const FoldedSearch sa(a, lowerCaseTable(), text, boundsA), sb(b, lowerCaseTable(), text, boundsB);
         for (qsizetype from = 0; from <= text.size() + 1; from += 1 + qsizetype(random() % 40)) {
-            const qsizetype inA = foldedThenSearched(text, a, lowerCaseTable(), from),
-                            inB = foldedThenSearched(text, b, lowerCaseTable(), from);
+            const qsizetype inA = a.isEmpty()
+                                      ? foldedThenSearched(text, a, lowerCaseTable(), from)
+                                      : wholeWordThenSearched(text, a, lowerCaseTable(), boundsA, from),
+                            inB = b.isEmpty()
+                                      ? foldedThenSearched(text, b, lowerCaseTable(), from)
+                                      : wholeWordThenSearched(text, b, lowerCaseTable(), boundsB, from);
             FoldedSearch::Either expected;
             if (inA >= 0 && (inB < 0 || inA <= inB))
                 expected = {inA, 0};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/work_titles.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kestrin {
@@ -116,6 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{u"BJ", u"Ecclésiastique", u"Si"}, StyleCase{u"BJ", u"1 Thessaloniciens", u"I Thes"},
         StyleCase{u"BJ", u"2 Thessaloniciens", u"II Thes"}, StyleCase{u"BJ", u"Hébreux", u"Hébr"},
         StyleCase{u"BJ", u"Révélation", u"Apoc"}));
+
+// The books beyond the 66: the works of Josephus under the codes of their titles, the further books
+// of the Septuagint under those of its text; the word search reads the same codes but one.
+TEST(BookTables, BooksBeyondTheBibleHaveTheirModulesCodes) {
+    const std::vector<BeyondTheBibleRow>& rows = booksBeyondTheBible();
+    ASSERT_EQ(rows.size(), 18u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString code = QString::fromUtf16(rows[i].code), name = QString::fromUtf16(rows[i].name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(i < 4 ? workCode(WorkCorpus::Josephus, name) : bookCode(u"E3-LXX"_s, name), code);
+        EXPECT_TRUE(bookCode(u"FR"_s, name).isEmpty());  // none of the 66
+        EXPECT_EQ(QString::fromUtf16(rows[i].searchCode), name == u"Epître de Jérémie" ? u"Spj"_s : code);
+    }
+}
 
 TEST(ReaderBookStyles, RowCounts) {
     const struct {

@@ -19,12 +19,13 @@ QByteArray frenchBytes() { return ansi(kFrenchText.join(u"\r\n"_s) + u"\r\n"_s);
 
 QStringList referencesOf(const SearchHits& hits) { return hits.references.toList(); }
 
-// A query as the search button hands it over: one word per blank-separated part.
+// A query as the search button hands it over: one word per blank-separated part, the empty parts
+// dropped.
 SearchQuery query(const QString& mots, bool partiel = false, const QString& exclure = {},
                   const QString& range = {}) {
     SearchQuery q;
     q.mots = mots;
-    q.words = mots.split(u' ');
+    q.words = splitSearchWords(mots, nullptr, partiel);
     q.nbMots = int(q.words.size());
     q.partiel = partiel;
     q.exclure = exclure;
@@ -42,8 +43,6 @@ struct ScanCase {
 TEST(FrenchScan, MembersFindTheLinesTheirRulesSay) {
     const QStringList gen = {u"Gen 1:1"_s, u"Gen 1:2"_s, u"Gen 1:3"_s, u"Gen 1:27"_s};
     const QStringList dieuNT = {u"Joh 1:1"_s, u"Joh 1:6"_s, u"Phm 1:4"_s, u"Rev 1:8"_s};
-    QStringList everyVerse;
-    for (const QString& line : kFrenchText) everyVerse << hitReference(line);
     const std::vector<ScanCase> cases = {
         // A whole word of the verse text, whatever bounds it: a blank, "~", ".", ";", ":", the end.
         {"whole word", 1, query(u"dieu"_s), gen + dieuNT},
@@ -113,10 +112,11 @@ TEST(FrenchScan, MembersFindTheLinesTheirRulesSay) {
         {"phrase new testament", 11, query(u"généalogie de"_s), {u"Mat 1:1"_s}},
         {"phrase book", 12, query(u"le mal"_s, false, {}, u"Rom"_s), {u"Rom 12:21"_s}},
         {"phrase other book", 12, query(u"le mal"_s, false, {}, u"Rut"_s), {}},
-        // An empty word (a blank typed twice or last) is in every verse: it adds no condition.
-        {"empty later word", 1, query(u"dieu  vide"_s), {u"Gen 1:2"_s}},
-        {"empty last word", 1, query(u"mouvait "_s), {u"Gen 1:2"_s}},
-        {"empty word, any word", 5, query(u" lampe"_s), everyVerse},
+        // A blank typed twice, first or last adds no word.
+        {"two blanks between words", 1, query(u"dieu  vide"_s), {u"Gen 1:2"_s}},
+        {"blank last", 1, query(u"mouvait "_s), {u"Gen 1:2"_s}},
+        {"blank first, any word", 5, query(u" lampe"_s), {u"Psa 119:105"_s}},
+        {"blank last, new testament typed case", 3, query(u"dieu "_s), {}},
         {"unrepresentable word", 1, query(u"θεος"_s), {}},
     };
     const QByteArray text = frenchBytes();
@@ -216,7 +216,8 @@ TEST(FrenchScan, OddFilesDoNotBreakTheScan) {
 // occurs; what they list is what reading every line plainly gives: a line (of the book, without the
 // excluded text) whose verse text holds both words (all words), the phrase (exact phrase), or the
 // first word or else the second (any word; over the Old Testament, a line holding the first word is
-// listed whole), each whole unless partial, an empty word in every verse.
+// listed whole), each whole unless partial; the empty parts of the query (a blank first, last or
+// doubled) are no words, and a query of no word finds nothing.
 TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
     const char* const pieces[] = {"Gen 1:1 ", "Rut 2:3 ", "a",    "b",    "ab", "A", "B", "\xe9",
                                   "\xc9",     "\x8c",     "\x9c", "1",    " ",  ".", ",", ";",
@@ -241,19 +242,25 @@ TEST(FrenchScan, KindsListWhatReadingEveryLineGives) {
             query(words[random() % std::size(words)] + u' ' + words[random() % std::size(words)],
                   random() % 2, round % 5 == 0 ? u"B"_s : QString(), m.book ? u"Gen"_s : QString());
         const auto holds = [&](const QByteArray& line, const QString& word) {
-            return word.isEmpty() || fuzz::plainHoldsWords(line, fuzz::plainWordsOf(ansi(word), rule), rule,
-                                                           q.partiel && m.kind != SearchKind::ExactPhrase);
+            return fuzz::plainHoldsWords(line, fuzz::plainWordsOf(ansi(word), rule), rule, q.partiel);
         };
+        // The words are the parts between blanks that are not empty; with one, it counts twice.
+        QStringList typed = q.mots.split(u' ');
+        typed.removeAll(QString());
+        if (typed.size() == 1) typed << typed[0];
+        const QList<QByteArray> phraseWords = fuzz::plainWordsOf(ansi(q.mots), rule);
         QStringList expected;
         forEachLineOf(text, [&](QByteArrayView view) {
             const QByteArray line = view.toByteArray();
             const QByteArray excluded = scanned.exclusionAnyCase ? line.toLower() : line;
             if (!q.exclure.isEmpty() && excluded.contains(scanned.exclusionAnyCase ? "b" : "B")) return true;
             if (m.book && !line.startsWith("Gen ")) return true;
-            const bool first = holds(line, q.words[0]), second = holds(line, q.words[1]);
-            const bool hit = m.kind == SearchKind::AllWords      ? first && second
-                             : m.kind == SearchKind::ExactPhrase ? holds(line, q.mots)
-                                                                 : first || second;
+            const bool first = !typed.isEmpty() && holds(line, typed[0]);
+            const bool second = !typed.isEmpty() && holds(line, typed[1]);
+            const bool hit = m.kind == SearchKind::AllWords ? first && second
+                             : m.kind == SearchKind::ExactPhrase
+                                 ? !phraseWords.isEmpty() && fuzz::plainHoldsWords(line, phraseWords, rule)
+                                 : first || second;
             const bool whole = scanned.firstWordHitWholeLine && first;
             if (hit) expected << (whole ? cp1252::decode(line) : hitLine(cp1252::decode(line)));
             return true;

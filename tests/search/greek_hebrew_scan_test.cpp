@@ -8,28 +8,11 @@ using namespace Qt::StringLiterals;
 namespace kestrin::test {
 namespace {
 
-const QStringList kGreek = {
-    u"Rev 22:21 h` ca,rij tou/ kuri,ou VIhsou/ meta. pa,ntwn"_s,
-    u"Mat 1:1 Bi,bloj gene,sewj VIhsou/ Cristou/ ui`ou/ Daui.d"_s,
-    u"Mat 1:2 VAbraa.m evge,nnhsen to.n VIsaa,k"_s,
-    u"Joh 1:1 VEn avrch/| h=n o` lo,goj kai. o` lo,goj h=n pro.j to.n qeo,n kai."_s,
-    u"Joh 1:2 ou-toj h=n evn avrch/| pro.j to.n qeo,nÅ"_s,
-    u"Joh 1:14 kai. o` lo,goj( sa.rx evge,neto"_s,
-};
-
-const QStringList kHebrew = {
-    u"Gen 1:1 tyvarb arb ~yhla ta ~ymvh taw #rah."_s,
-    u"Gen 1:2 #rahw htyh wht wbw; $vxw"_s,
-    u"Gen 1:3 rmayw ~yhla yhy rwa"_s,
-    u"Gen 1:5 rqb-yhyw br[-yhyw rwa-yhyw"_s,
-    u"Exo 1:1 hlaw twmv ynb larfy ~yabh"_s,
-};
-
 SearchQuery query(const QString& mots, bool partiel = false, const QString& exclure = {},
                   const QString& range = {}) {
     SearchQuery q;
     q.mots = mots;
-    q.words = mots.split(u' ');
+    q.words = splitSearchWords(mots, nullptr, partiel);
     q.nbMots = int(q.words.size());
     q.partiel = partiel;
     q.exclure = exclure;
@@ -52,8 +35,8 @@ struct Case {
 };
 
 TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
-    const QByteArray greek = ansi(kGreek.join(u"\r\n"_s) + u"\r\n"_s);
-    const QByteArray hebrew = ansi(kHebrew.join(u"\r\n"_s) + u"\r\n"_s);
+    const QByteArray greek = ansi(kGreekText.join(u"\r\n"_s) + u"\r\n"_s);
+    const QByteArray hebrew = ansi(kHebrewText.join(u"\r\n"_s) + u"\r\n"_s);
     const std::vector<Case> cases = {
         // Greek: every line for the all-words member, from Matthew 1 for the others.
         {"all words every line", u"fctRechNA271", query(u"VIhsou/"_s), {u"Rev 22:21"_s, u"Mat 1:1"_s}},
@@ -75,8 +58,9 @@ TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
          {u"Joh 1:1"_s, u"Joh 1:14"_s}},
         {"phrase across a comma", u"fctRechNA274", query(u"lo,goj sa.rx"_s), {u"Joh 1:14"_s}},
         {"any word never reads a third word", u"fctRechNA272", query(u"xxx yyy Bi,bloj"_s), {}},
-        {"empty last word: no condition", u"fctRechNA271", query(u"h=n "_s), {u"Joh 1:1"_s, u"Joh 1:2"_s}},
-        {"empty last word, partial", u"fctRechNA271", query(u"h=n "_s, true), {u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"blank last", u"fctRechNA271", query(u"h=n "_s), {u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"blank last, partial", u"fctRechNA271", query(u"h=n "_s, true), {u"Joh 1:1"_s, u"Joh 1:2"_s}},
+        {"blank last, the typed case still counts", u"fctRechNA271", query(u"vihsou/ "_s), {}},
         {"later word exact", u"fctRechNA271", query(u"lo,goj VEn"_s), {u"Joh 1:1"_s}},
         {"later word other case", u"fctRechNA271", query(u"lo,goj ven"_s), {}},
         {"first word any case", u"fctRechNA271", query(u"LO,GOJ VEn"_s), {u"Joh 1:1"_s}},
@@ -115,8 +99,8 @@ TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
          u"fctRechTM4",
          query(u"~yhla"_s, false, u"RWA"_s, u"Gen"_s),
          {u"Gen 1:1"_s}},
-        {"hebrew empty last word", u"fctRechTM1", query(u"wbw "_s), {u"Gen 1:2"_s}},
-        {"hebrew empty last word in a book",
+        {"hebrew blank last", u"fctRechTM1", query(u"wbw "_s), {u"Gen 1:2"_s}},
+        {"hebrew blank last in a book",
          u"fctRechTM4",
          query(u"~yhla "_s, false, {}, u"Gen"_s),
          {u"Gen 1:1"_s, u"Gen 1:3"_s}},
@@ -135,8 +119,8 @@ TEST(GreekHebrewScan, MembersFindTheLinesTheirRulesSay) {
 using GreekHebrewWindowTest = SearchTest;
 
 TEST_F(GreekHebrewWindowTest, SearchesThroughTheWindowAndTheContextItems) {
-    tree.write(u"modules/NA27/na27.txt"_s, ansi(kGreek.join(u"\r\n"_s) + u"\r\n"_s));
-    tree.write(u"modules/bhs/tm.txt"_s, ansi(kHebrew.join(u"\r\n"_s) + u"\r\n"_s));
+    tree.write(u"modules/NA27/na27.txt"_s, ansi(kGreekText.join(u"\r\n"_s) + u"\r\n"_s));
+    tree.write(u"modules/bhs/tm.txt"_s, ansi(kHebrewText.join(u"\r\n"_s) + u"\r\n"_s));
     FrmRecherche& w = *frmRecherche;
     w.cboversion->setText(u"TM"_s);
     w.cboversion_LostFocus();

@@ -29,6 +29,23 @@ inline const QStringList kFrenchText = {
     u"Rev 1:8 Je suis l'alpha et l'oméga~ dit le Seigneur Dieu: 12:00 celui qui est."_qs,
 };
 
+// A small Greek text (Bwgrkn coding) and a small Hebrew text (Bwhebb coding).
+inline const QStringList kGreekText = {
+    u"Rev 22:21 h` ca,rij tou/ kuri,ou VIhsou/ meta. pa,ntwn"_qs,
+    u"Mat 1:1 Bi,bloj gene,sewj VIhsou/ Cristou/ ui`ou/ Daui.d"_qs,
+    u"Mat 1:2 VAbraa.m evge,nnhsen to.n VIsaa,k"_qs,
+    u"Joh 1:1 VEn avrch/| h=n o` lo,goj kai. o` lo,goj h=n pro.j to.n qeo,n kai."_qs,
+    u"Joh 1:2 ou-toj h=n evn avrch/| pro.j to.n qeo,nÅ"_qs,
+    u"Joh 1:14 kai. o` lo,goj( sa.rx evge,neto"_qs,
+};
+inline const QStringList kHebrewText = {
+    u"Gen 1:1 tyvarb arb ~yhla ta ~ymvh taw #rah."_qs,
+    u"Gen 1:2 #rahw htyh wht wbw; $vxw"_qs,
+    u"Gen 1:3 rmayw ~yhla yhy rwa"_qs,
+    u"Gen 1:5 rqb-yhyw br[-yhyw rwa-yhyw"_qs,
+    u"Exo 1:1 hlaw twmv ynb larfy ~yabh"_qs,
+};
+
 // The main window over a temporary install folder holding the French text.
 class SearchTest : public RecorderTest {
 protected:

@@ -187,21 +187,26 @@ TEST_F(SearchWindowTest, TypedKeysCountWordsAndTheSearchSplitsTheWholeBox) {
     EXPECT_EQ(w.txtMots->Text(), QString());
     EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_s);
 
-    // Pasted or handed-over text keeps the count, but the search counts the blanks itself.
+    // Pasted or handed-over text keeps the count, but the search counts the words itself: the parts
+    // between blanks that are not empty (blanks alone leave the count of an empty box).
     const std::vector<std::pair<QString, QStringList>> pasted = {
-        {u"terre dieu"_s, {u"terre"_s, u"dieu"_s}}, {u"la  terre"_s, {u"la"_s, u""_s, u"terre"_s}},
-        {u"dieu "_s, {u"dieu"_s, u""_s}},           {u"dieu"_s, {u"dieu"_s}},
-        {u"   "_s, {u""_s, u""_s, u""_s, u""_s}},
+        {u"terre dieu"_s, {u"terre"_s, u"dieu"_s}},
+        {u"la  terre"_s, {u"la"_s, u"terre"_s}},
+        {u"dieu "_s, {u"dieu"_s}},
+        {u" dieu"_s, {u"dieu"_s}},
+        {u"dieu"_s, {u"dieu"_s}},
+        {u"   "_s, {}},
     };
     w.optTous->click();
     for (const auto& [text, words] : pasted) {
         SCOPED_TRACE(text.toStdString());
         w.txtMots->setText(text);
         EXPECT_EQ(w.lblNombreMot->Caption(), u"1"_s);
+        w.lblNombreMot->setCaption(u"7"_s);
         w.btnGo_Click();
         EXPECT_EQ(wordList(), words);
-        EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), 0);
-        EXPECT_EQ(w.lblNombreMot->Caption(), QString::number(words.size()));
+        EXPECT_EQ(frmTamoGraphe->lstResultat->ListIndex(), words.isEmpty() ? -1 : 0);
+        EXPECT_EQ(w.lblNombreMot->Caption(), QString::number(std::max<qsizetype>(words.size(), 1)));
         EXPECT_EQ(w.txtMots->Text(), text);
         w.lblNombreMot->setCaption(u"1"_s);
     }
@@ -366,6 +371,9 @@ TEST_F(SearchWindowTest, HitsOpenTheirPassage) {
         {u"Gen 1:1"_s, u"Genèse"_s, u"1"_s, u"1"_s},
         {u"Ant 2:3 texte"_s, u"Antiquités judaïques"_s, u"2"_s, u"3"_s},
         {u"Bel 1:1 texte"_s, u"Bel et Draco"_s, u"1"_s, u"1"_s},
+        // The Letter of Jeremiah under the search's own code; the Septuagint's is not read here.
+        {u"Spj 1:6 texte"_s, u"Epître de Jérémie"_s, u"1"_s, u"6"_s},
+        {u"Epj 1:6 texte"_s, u""_s, u"1"_s, u"6"_s},
         {u"Xyz 1:2 texte"_s, u""_s, u"1"_s, u"2"_s},
         {u"sansdeuxpoints"_s, u""_s, u""_s, u""_s},
     };
