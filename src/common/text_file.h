@@ -144,8 +144,9 @@ QStringList splitFields(QByteArrayView bytes);
 // Writes a channel file (a scratch file) whole: `text` followed by CR LF, Windows-1252.
 void writeChannel(const QString& path, const QString& text);
 
-// Writes `text` to a scratch channel file and reads its lines back. When the file cannot be
-// written or read, the lines of `text` itself, never what the file held before.
+// Writes `text` to a scratch channel file and reads its lines back (a write the system refuses reads
+// back the bytes kept in its place). When the path names no file below the install folder, or the
+// file cannot be read, the lines of `text` itself, never what the file held before.
 QStringList linesThroughChannel(const QString& path, const QString& text);
 
 }  // namespace kestrin

@@ -36,8 +36,7 @@ StrongTaggedEntry analyticLxxEntry(const QString& raw) {
 }
 
 void fctLemmatiserLXX2(QString& texte) {
-    // The entries go through the scratch file; when it cannot be written, they are read from the
-    // text itself rather than from what the file held before.
+    // The entries go through the scratch file (linesThroughChannel).
     const QStringList lines = linesThroughChannel(u"\\modules\\LXX\\temp"_s, texte);
     texte = hover::styleBlock(u"2em"_s, u"#FFFFCC"_s);
 

@@ -17,8 +17,7 @@ void fctLemmatiserVulgate(QString& texte) {
     lists.lstTxt->Clear();
 
     // One word per line through the scratch file; every blank makes a line, so two blanks in a row
-    // give an empty word. When the file cannot be written, the words come from the verse itself
-    // rather than from what the file held before.
+    // give an empty word.
     texte.replace(u' ', u"\r\n"_s);
     const QStringList lines = linesThroughChannel(u"\\tools\\temp.txt"_s, texte);
     for (const QString& line : lines) lists.lstTxt->AddItem(line);

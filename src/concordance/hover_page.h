@@ -28,8 +28,8 @@ enum class Direction { LeftToRight, RightToLeft };
 // The style block and the items in verse order, laid out in `direction`.
 QString assemble(const QString& style, const QStringList& items, Direction direction);
 
-// Rewrites `\modules\TC\<fileName>` with the page and one CR LF. A page that cannot be written is
-// skipped; returns whether it was written.
+// Rewrites `\modules\TC\<fileName>` with the page and one CR LF (html::writePage: a page the system
+// refuses is kept in memory in its place); returns whether the step ran.
 bool writeSetPage(const QString& fileName, const QString& page);
 
 }  // namespace kestrin::hover

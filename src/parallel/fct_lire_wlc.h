@@ -15,8 +15,8 @@ QString wlcMarker(const QString& livre, const QString& chapitre, const QString& 
 // no-result text; followed by one line end.
 QString wlcPageText(const QString& livre, const QString& chapitre, const QString& verset);
 
-// Writes the shown page of the verse and shows it in the WLC window (from its bytes when its folder
-// lies outside the install folder and it could not be written).
+// Writes the shown page of the verse and shows it in the WLC window (WebView::GoToPage: a page the
+// system refuses to write is shown from the bytes kept in its place).
 void fctLireWLC(const QString& livre, const QString& chapitre, const QString& verset);
 
 }  // namespace kestrin

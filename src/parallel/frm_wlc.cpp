@@ -55,7 +55,7 @@ void FrmWLC::Form_Load() {
 }
 
 void FrmWLC::btnGo_Click() {
-    // A page that cannot be written leaves the view as it was; nothing leaves the handler.
+    // A step that fails leaves the view as it was; nothing leaves the handler.
     runStep([this] { fctLireWLC(cbolivre->Text(), txtChapitre->Text(), txtVerset->Text()); });
 }
 

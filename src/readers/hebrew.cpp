@@ -32,14 +32,8 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
 
     const std::optional<QString> text = findVerse(path, key, RecordRead::Line, Match::Last);
     if (text) {
-        // The word list keeps the stored bytes ("ƒ" included): one word per line. When it cannot
-        // be written the reader stops with the verse shown as stored.
-        try {
-            writeChannel(wordList, vb::Replace(*text, u" "_s, u"\r\n"_s));
-        } catch (const FileError&) {
-            showVerse(*text);
-            throw;
-        }
+        // The word list keeps the stored bytes ("ƒ" included): one word per line.
+        writeChannel(wordList, vb::Replace(*text, u" "_s, u"\r\n"_s));
     }
     // The box ends as when the stored verse is shown, then shown with "-" for "ƒ", then set in
     // Bwhebb 18; the font goes first and the text once, so that the verse is cut into lines once,

@@ -8,7 +8,6 @@ namespace kestrin {
 
 // The Strong-tag purge: cuts the passage box's verse into one tagged group per line, writes the
 // lines to \tools\corrigerneg.txt and rebuilds the box from the words before each line's first tag.
-// Throws FileError, with the box untouched, when the channel file cannot be written.
 void fctEpurerNEG(QString& inutilise);
 void fctEpurerLSG(QString& inutilise);
 void purgeStrongTags();

@@ -29,7 +29,7 @@ void fctLireWestcottHortParsed(QString& livre, QString& chapitre, QString& verse
 // chapter box, ":" and verse box hold, trims the rest, writes its entries one per line (a line
 // break after every "}") to \tools\corrwh.txt, rebuilds the main window's passage box from the
 // word of each entry in the "Symbol" font, and returns in `passage` the passage box's text without
-// digits. Throws FileError when the channel file cannot be written (the passage box is untouched).
+// digits.
 void fctCorrigerWH(QString& passage);
 
 // The analytic Septuagint \modules\LXX\lxxm.dat: resultat gets the verse's "word{code}" entries,
