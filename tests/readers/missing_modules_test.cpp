@@ -2,10 +2,6 @@
 // no file of the install folder is written, and the window keeps or takes the state of each row.
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
-#include <QFile>
-#include <QMap>
-
 #include "morphology_greek/frm_parse2.h"
 #include "readers_test_util.h"
 
@@ -26,17 +22,6 @@ struct MissingModule {
     const char16_t* parseBuffer;  // the morphology window's first buffer
 };
 
-QMap<QString, QByteArray> filesBelow(const QString& root) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        f.open(QIODevice::ReadOnly);
-        files[f.fileName()] = f.readAll();
-    }
-    return files;
-}
-
 class MissingModules : public WindowTest, public ::testing::WithParamInterface<MissingModule> {};
 
 TEST_P(MissingModules, LeaveThePassageEmptyAndWriteNoFile) {
@@ -48,7 +33,7 @@ TEST_P(MissingModules, LeaveThePassageEmptyAndWriteNoFile) {
          {u"\\tools\\temp.txt", u"\\tools\\temp2.txt", u"\\tools\\bhsplus.txt", u"\\tools\\corrwh.txt",
           u"\\tools\\corrigerneg.txt", u"\\modules\\WHpars\\morphwh.txt", u"\\modules\\BHSv\\corrbhs.txt"})
         tree.write(QString::fromUtf16(channel), "old entry\r\n");
-    const auto before = filesBelow(tree.root());
+    const auto before = folderContents(tree.root());
     frmBible->txtPassage->setFontName(u"Arial"_s);
     frmBible->txtPassage->setFontSize(9);
     frmBible->txtPassage->setRightToLeft(false);
@@ -61,7 +46,7 @@ TEST_P(MissingModules, LeaveThePassageEmptyAndWriteNoFile) {
 
     SCOPED_TRACE(version.toStdString());
     EXPECT_EQ(passageText(), QString());
-    EXPECT_EQ(filesBelow(tree.root()), before);
+    EXPECT_EQ(folderContents(tree.root()), before);
     EXPECT_EQ(frmBible->Caption(), u"Bible"_s);
     EXPECT_EQ(reference(), m.reference ? QString::fromUtf16(m.reference) : u"before"_s);
     EXPECT_EQ(passageFont(), m.font ? QString::fromUtf16(m.font) : u"Arial"_s);
