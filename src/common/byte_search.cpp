@@ -453,6 +453,20 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const Fol
 
 namespace {
 FoldedSearch::Width widestStep = FoldedSearch::Width::Widest;
+
+// Clears the upper halves of the vector registers before the SSE2 steps, where the processor has
+// AVX. Code run earlier in the process can leave them set, and then every SSE2 instruction waits on
+// them: in the word search the sixteen-place steps ran two to three times slower for it. The
+// clearing costs about a cycle.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+void clearUpperHalves() {
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) zeroUpperHalves();
+#endif
+}
 // The narrower of a search's own width and the widest step set for every search.
 FoldedSearch::Width narrowest(FoldedSearch::Width width) { return std::max(width, widestStep); }
 }  // namespace
@@ -495,6 +509,7 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
 #endif
 #if defined(__SSE2__)
     if (width != Width::One) {
+        clearUpperHalves();
         s = bounds ? eitherSixteenFrom<true>(a, b, p, s, last, n, which)
                    : eitherSixteenFrom<false>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
@@ -532,6 +547,7 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
 #endif
 #if defined(__SSE2__)
     if (width != Width::One) {
+        clearUpperHalves();
         s = ranges_ > 0 ? sixteenFrom<true>(p, s, vectorLast, n) : sixteenFrom<false>(p, s, vectorLast, n);
         if (s < 0) return -s - 1;
     }

@@ -58,6 +58,8 @@ TEST(PathResolver, MatchesAccentedNamesInUtf8AndWindows1252) {
     }
     EXPECT_EQ(TextFile(u"\\modules\\genèse.txt"_s).bytes(), QByteArray("utf8"));
     EXPECT_EQ(TextFile(u"\\modules\\Exodeé.txt"_s).bytes(), QByteArray("ansi"));
+    // The temporary folder cannot remove a name that is not UTF-8: the test removes it.
+    std::remove(rawName.constData());
 }
 
 TEST(TextFileTest, SplitsLinesAtCrLfCrAndLf) {
