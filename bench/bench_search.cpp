@@ -114,8 +114,8 @@ struct SearchCase {
     const char* words;
     bool everyVerse;     // measured against the list floor too
     bool noHit = false;  // the text holds no hit
-    // The widest step of the byte search ("/16" and "/1" at the end of the name: what a processor
-    // without AVX2, or without SSE2, spends).
+    // The widest step of the byte search ("/16" and "/8" at the end of the name: what a processor
+    // without AVX2, or without a vector unit, spends).
     FoldedSearch::Width width = FoldedSearch::Width::Widest;
 };
 
@@ -181,7 +181,7 @@ void BM_Scan(benchmark::State& state, int member, const char* words) {
 
 // The byte search alone over the French text, at one width: every place of one key ("faucon", in one
 // verse of 31), or of either of two keys in one pass ("faucon", "milan"), as the word search drives
-// it; the narrower widths are what a processor without AVX2 (or without SSE2) spends.
+// it; the narrower widths are what a processor without AVX2 (or without a vector unit) spends.
 void BM_ByteSearch(benchmark::State& state, FoldedSearch::Width width, bool twoKeys) {
     QFile in(frenchPath());
     if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
@@ -227,12 +227,12 @@ class SearchRatios : public RatioReporter {
             std::printf("\n");
         }
         // The byte search by width, beside the floor of the French text (read and scanned once).
-        std::printf("\n%-38s %11s %11s %11s %10s\n", "byte search (LSG)", "widest (ms)", "16 (ms)", "1 (ms)",
+        std::printf("\n%-38s %11s %11s %11s %10s\n", "byte search (LSG)", "widest (ms)", "16 (ms)", "8 (ms)",
                     "floor (ms)");
         for (const char* keys : {"one key", "two keys"}) {
             const std::string name = std::string("bytes/") + keys;
             std::printf("%-38s %11.3f %11.3f %11.3f %10.3f\n", name.c_str(), time(name + "/widest"),
-                        time(name + "/16"), time(name + "/1"), time("floor/LSG"));
+                        time(name + "/16"), time(name + "/8"), time("floor/LSG"));
         }
     }
 };
@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& word : shortWords)
         for (const auto& [width, suffix] :
-             {std::pair{Width::Widest, ""}, std::pair{Width::Sixteen, "/16"}, std::pair{Width::One, "/1"}})
+             {std::pair{Width::Widest, ""}, std::pair{Width::Sixteen, "/16"}, std::pair{Width::Eight, "/8"}})
             searches.push_back({std::string("LSG/") + word.name + suffix, "LSG", Kind::AllWords, false,
                                 word.words, word.everyVerse, word.noHit, width});
     for (const SearchCase& c : searches) {
@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("scan/all words", BM_Scan, 1, "dieu faucon")->Unit(benchmark::kMillisecond);
     for (const auto& [keys, two] : {std::pair{"one key", false}, std::pair{"two keys", true}})
         for (const auto& [width, label] : {std::pair{Width::Widest, "widest"},
-                                           std::pair{Width::Sixteen, "16"}, std::pair{Width::One, "1"}})
+                                           std::pair{Width::Sixteen, "16"}, std::pair{Width::Eight, "8"}})
             benchmark::RegisterBenchmark((std::string("bytes/") + keys + "/" + label).c_str(), BM_ByteSearch,
                                          width, two)
                 ->Unit(benchmark::kMillisecond);

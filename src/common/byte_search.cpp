@@ -1,5 +1,6 @@
 #include "common/byte_search.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <vector>
 #if defined(__x86_64__)
@@ -452,6 +453,64 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const Fol
 #endif
 
 namespace {
+// The eight bytes from `at` as a 64-bit number, the first byte lowest.
+inline quint64 eightBytes(const char* at) { return qFromLittleEndian<quint64>(at); }
+
+constexpr quint64 kEachByte = 0x0101010101010101ULL, kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+
+// The bytes of `bytes` that are zero, as their top bit (the others cleared), without a carry from
+// one byte into the next.
+inline quint64 zeroBytes(quint64 bytes) { return ~(((bytes & kLowSeven) + kLowSeven) | bytes | kLowSeven); }
+
+// The place of the lowest top bit of `bits`, of the eight from `s`.
+inline qsizetype placeOf(quint64 bits, qsizetype s) { return s + (__builtin_ctzll(bits) >> 3); }
+}  // namespace
+
+struct FoldedSearch::Anchors8 {
+    qsizetype a1, a2;
+    quint64 m1, v1, m2, v2;  // each anchor's mask and value in every byte
+};
+
+inline FoldedSearch::Anchors8 FoldedSearch::anchors8() const {
+    return {a1_, a2_, kEachByte * mask1_, kEachByte * value1_, kEachByte * mask2_, kEachByte * value2_};
+}
+
+// The places that pass both anchor tests, as the top bit of their byte.
+inline quint64 FoldedSearch::anchorBits8(const Anchors8& k, const char* at) {
+    return zeroBytes((eightBytes(at + k.a1) | k.m1) ^ k.v1) &
+           zeroBytes((eightBytes(at + k.a2) | k.m2) ^ k.v2);
+}
+
+qsizetype FoldedSearch::eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const {
+    const Anchors8 anchors = anchors8();
+    for (; s + 7 <= last; s += 8)
+        for (quint64 bits = anchorBits8(anchors, p + s); bits; bits &= bits - 1)
+            if (foundAt(p, n, placeOf(bits, s))) return -placeOf(bits, s) - 1;
+    return s;
+}
+
+qsizetype FoldedSearch::eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
+                                        qsizetype s, qsizetype last, qsizetype n, int& which) {
+    const Anchors8 ka = a.anchors8(), kb = b.anchors8();
+    for (; s + 7 <= last; s += 8) {
+        const quint64 inA = anchorBits8(ka, p + s), inB = anchorBits8(kb, p + s);
+        for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
+            const qsizetype at = placeOf(bits, s);
+            const quint64 place = bits & -bits;
+            if ((inA & place) && a.foundAt(p, n, at)) {
+                which = 0;
+                return -at - 1;
+            }
+            if ((inB & place) && b.foundAt(p, n, at)) {
+                which = 1;
+                return -at - 1;
+            }
+        }
+    }
+    return s;
+}
+
+namespace {
 FoldedSearch::Width widestStep = FoldedSearch::Width::Widest;
 
 // Clears the upper halves of the vector registers before the SSE2 steps, where the processor has
@@ -508,13 +567,16 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
     }
 #endif
 #if defined(__SSE2__)
-    if (width != Width::One) {
+    if (width != Width::Eight) {
         clearUpperHalves();
         s = bounds ? eitherSixteenFrom<true>(a, b, p, s, last, n, which)
                    : eitherSixteenFrom<false>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
     }
 #endif
+    // The eight-place step reads no byte around its places: it may go on to the last place of both.
+    s = eitherEightFrom(a, b, p, s, std::min(lastA, lastB), n, which);
+    if (s < 0) return {-s - 1, which};
     const ScalarAnchors anchorsA = a.scalarAnchors(), anchorsB = b.scalarAnchors();
     for (; s <= std::max(lastA, lastB); ++s) {
         if (s <= lastA && anchorsA.at(p + s) && a.foundAt(p, n, s)) return {s, 0};
@@ -546,12 +608,14 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
     }
 #endif
 #if defined(__SSE2__)
-    if (width != Width::One) {
+    if (width != Width::Eight) {
         clearUpperHalves();
         s = ranges_ > 0 ? sixteenFrom<true>(p, s, vectorLast, n) : sixteenFrom<false>(p, s, vectorLast, n);
         if (s < 0) return -s - 1;
     }
 #endif
+    s = eightFrom(p, s, last, n);
+    if (s < 0) return -s - 1;
     const ScalarAnchors anchors = scalarAnchors();
     for (const char* q = p + s; q <= p + last; ++q)
         if (anchors.at(q) && foundAt(p, n, q - p)) return q - p;

@@ -75,13 +75,14 @@ public:
 
     // How many places are tested at a time, by the one-key and the two-key search alike: 64 with
     // AVX2 where the processor has it (chosen when the program runs), then 16 with SSE2 (every
-    // x86-64 processor) while 16 places fit, then one at a time to the end. Widest takes every path
-    // it can, Sixteen starts at the SSE2 one, One takes only the last: tests compare them, and the
-    // benchmark shows what a processor without AVX2 spends.
-    enum class Width { Widest, Sixteen, One };
+    // x86-64 processor) while 16 places fit, then 8 in a 64-bit register (every processor) while 8
+    // fit, then one at a time to the end. Widest takes every path it can, Sixteen starts at the SSE2
+    // one, Eight at the 64-bit one: tests compare them, and the benchmark shows what a processor
+    // without AVX2, or without a vector unit, spends.
+    enum class Width { Widest, Sixteen, Eight };
     // The widest step that every search of the program takes from now on (Widest, the program's own,
     // takes all the processor has): the benchmark narrows it to measure whole searches as a
-    // processor without AVX2, or without SSE2, runs them.
+    // processor without AVX2, or without a vector unit, runs them.
     static void setWidestStep(Width width);
 
     // The first place at or after `from` where the key occurs whole within `text` (and, with bounds,
@@ -148,6 +149,11 @@ private:
     Anchors16 anchors16() const;
     template <int Blocks, bool Bounds>
     static quint64 anchorBits16(const Anchors16& anchors, const char* at);
+    // The same among the 8 from `at`, in a 64-bit register (every processor): only the anchors, whose
+    // bytes are read from `at` on (the bounds are tested at each place that passes them).
+    struct Anchors8;
+    Anchors8 anchors8() const;
+    static quint64 anchorBits8(const Anchors8& anchors, const char* at);
     // The vector steps, from `s` while the places tested end by `last`, within p[0, n): where they
     // stopped (the caller goes on from there) or, as a negative number minus one, the place found.
     // With Bounds they test the bounds of the keys that have ranges; without, nothing is spent on them.
@@ -161,6 +167,9 @@ private:
     template <bool Bounds>
     static qsizetype eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                        qsizetype s, qsizetype last, qsizetype n, int& which);
+    qsizetype eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
+    static qsizetype eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
+                                     qsizetype last, qsizetype n, int& which);
     // The last place a vector step may test, of a text where the key fits up to `last`: one less when
     // it tests the bounds, since it reads the byte after each place (and it starts at 1 then, for the
     // byte before).

@@ -168,7 +168,7 @@ TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
                                   bounds);
         for (qsizetype from = 0; from <= text.size(); from += 1 + qsizetype(random() % 40)) {
             const qsizetype expected = wholeWordThenSearched(text, key, lowerCaseTable(), bounds, from);
-            for (Width width : {Width::Widest, Width::Sixteen, Width::One})
+            for (Width width : {Width::Widest, Width::Sixteen, Width::Eight})
                 ASSERT_EQ(search.indexIn(text, from, width), expected)
                     << "width " << int(width) << " text [" << text.toStdString() << "] key ["
                     << key.toStdString() << "] from " << from << " bounds " << round % 3;
@@ -211,7 +211,7 @@ TEST(FoldedSearch, AWholeWordIsFoundBetweenBounds) {
         const QByteArray framed = many + bound + "e" + bound + many;
         const FoldedSearch search("e", lowerCaseTable(), framed, &kNotLetters);
         for (FoldedSearch::Width width :
-             {FoldedSearch::Width::Widest, FoldedSearch::Width::Sixteen, FoldedSearch::Width::One})
+             {FoldedSearch::Width::Widest, FoldedSearch::Width::Sixteen, FoldedSearch::Width::Eight})
             EXPECT_EQ(search.indexIn(framed, 0, width), many.size() + 1) << int(uchar(bound));
     }
     EXPECT_EQ(FoldedSearch("e", lowerCaseTable(), text, &kNotLetters).expectedPlaces(), 4);
@@ -255,7 +255,7 @@ TEST(FoldedSearch, EitherKeyIsFoundWhereTheNearerOneIs) {
                 expected = {inA, 0};
             else if (inB >= 0)
                 expected = {inB, 1};
-            for (Width width : {Width::Widest, Width::Sixteen, Width::One}) {
+            for (Width width : {Width::Widest, Width::Sixteen, Width::Eight}) {
                 const FoldedSearch::Either got = FoldedSearch::indexOfEither(sa, sb, text, from, width);
                 ASSERT_TRUE(got.at == expected.at && got.which == expected.which)
                     << "width " << int(width) << " text [" << text.toStdString() << "] keys ["
