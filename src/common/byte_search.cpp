@@ -558,17 +558,19 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
     }
     const qsizetype last = std::min(a.lastVectorPlace(lastA), b.lastVectorPlace(lastB));  // both keys fit
     [[maybe_unused]] int which = -1;
+    [[maybe_unused]] bool upperHalvesClear = false;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
         s = bounds ? eitherWideFrom<true>(a, b, p, s, last, n, which)
                    : eitherWideFrom<false>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
+        upperHalvesClear = true;  // an AVX function clears them as it returns
     }
 #endif
 #if defined(__SSE2__)
     if (width != Width::Eight) {
-        clearUpperHalves();
+        if (!upperHalvesClear) clearUpperHalves();
         s = bounds ? eitherSixteenFrom<true>(a, b, p, s, last, n, which)
                    : eitherSixteenFrom<false>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
@@ -600,16 +602,18 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
         s = 1;
     }
     [[maybe_unused]] const qsizetype vectorLast = lastVectorPlace(last);
+    [[maybe_unused]] bool upperHalvesClear = false;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
         s = ranges_ > 0 ? wideFrom<true>(p, s, vectorLast, n) : wideFrom<false>(p, s, vectorLast, n);
         if (s < 0) return -s - 1;
+        upperHalvesClear = true;  // an AVX function clears them as it returns
     }
 #endif
 #if defined(__SSE2__)
     if (width != Width::Eight) {
-        clearUpperHalves();
+        if (!upperHalvesClear) clearUpperHalves();
         s = ranges_ > 0 ? sixteenFrom<true>(p, s, vectorLast, n) : sixteenFrom<false>(p, s, vectorLast, n);
         if (s < 0) return -s - 1;
     }
