@@ -167,6 +167,8 @@ private:
     template <bool Bounds>
     static qsizetype eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                        qsizetype s, qsizetype last, qsizetype n, int& which);
+    // The eight-place steps, the same way; they read no byte around their places, so that they may
+    // go on to the last place where the key fits.
     qsizetype eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
     static qsizetype eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                      qsizetype last, qsizetype n, int& which);
