@@ -230,6 +230,24 @@ __attribute__((always_inline)) inline quint64 boundBits(const Anchors& k, quint6
     return before & after;
 }
 
+inline qsizetype FoldedSearch::firstOfEither(const FoldedSearch& a, const FoldedSearch& b, const char* p,
+                                             qsizetype n, qsizetype s, quint64 inA, quint64 inB, int shift,
+                                             int& which) {
+    for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
+        const qsizetype at = s + (__builtin_ctzll(bits) >> shift);
+        const quint64 place = bits & -bits;
+        if ((inA & place) && a.foundAt(p, n, at)) {
+            which = 0;
+            return at;
+        }
+        if ((inB & place) && b.foundAt(p, n, at)) {
+            which = 1;
+            return at;
+        }
+    }
+    return -1;
+}
+
 #if defined(__SSE2__)
 struct FoldedSearch::Anchors16 {
     qsizetype a1, a2;
@@ -321,20 +339,7 @@ template <bool Bounds>
 qsizetype FoldedSearch::eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                           qsizetype s, qsizetype last, qsizetype n, int& which) {
     const Anchors16 ka = a.anchors16(), kb = b.anchors16();
-    auto step = [&](quint64 inA, quint64 inB) {
-        for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
-            const int i = __builtin_ctzll(bits);
-            if ((inA >> i & 1) && a.foundAt(p, n, s + i)) {
-                which = 0;
-                return s + i;
-            }
-            if ((inB >> i & 1) && b.foundAt(p, n, s + i)) {
-                which = 1;
-                return s + i;
-            }
-        }
-        return qsizetype(-1);
-    };
+    auto step = [&](quint64 inA, quint64 inB) { return firstOfEither(a, b, p, n, s, inA, inB, 0, which); };
     for (; s + 63 <= last; s += 64)
         if (const qsizetype at = step(anchorBits16<4, Bounds>(ka, p + s), anchorBits16<4, Bounds>(kb, p + s));
             at >= 0)
@@ -435,6 +440,9 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const Fol
                                                                        qsizetype n, int& which) {
     const Anchors32 ka = a.anchors32(), kb = b.anchors32();
     for (; s + 63 <= last; s += 64) {
+        // The places are tested here, not through firstOfEither: with it the compiler no longer
+        // keeps the 32-byte tests in registers across the loop (the two-key search took half as long
+        // again).
         const quint64 inA = anchorBits<Bounds>(ka, p + s), inB = anchorBits<Bounds>(kb, p + s);
         for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
             const int i = __builtin_ctzll(bits);
@@ -485,7 +493,7 @@ qsizetype FoldedSearch::eightFrom(const char* p, qsizetype s, qsizetype last, qs
     const Anchors8 anchors = anchors8();
     for (; s + 7 <= last; s += 8)
         for (quint64 bits = anchorBits8(anchors, p + s); bits; bits &= bits - 1)
-            if (foundAt(p, n, placeOf(bits, s))) return -placeOf(bits, s) - 1;
+            if (const qsizetype at = placeOf(bits, s); foundAt(p, n, at)) return -at - 1;
     return s;
 }
 
@@ -493,19 +501,9 @@ qsizetype FoldedSearch::eitherEightFrom(const FoldedSearch& a, const FoldedSearc
                                         qsizetype s, qsizetype last, qsizetype n, int& which) {
     const Anchors8 ka = a.anchors8(), kb = b.anchors8();
     for (; s + 7 <= last; s += 8) {
-        const quint64 inA = anchorBits8(ka, p + s), inB = anchorBits8(kb, p + s);
-        for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
-            const qsizetype at = placeOf(bits, s);
-            const quint64 place = bits & -bits;
-            if ((inA & place) && a.foundAt(p, n, at)) {
-                which = 0;
-                return -at - 1;
-            }
-            if ((inB & place) && b.foundAt(p, n, at)) {
-                which = 1;
-                return -at - 1;
-            }
-        }
+        const qsizetype at =
+            firstOfEither(a, b, p, n, s, anchorBits8(ka, p + s), anchorBits8(kb, p + s), 3, which);
+        if (at >= 0) return -at - 1;
     }
     return s;
 }

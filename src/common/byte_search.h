@@ -167,6 +167,11 @@ private:
     template <bool Bounds>
     static qsizetype eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                        qsizetype s, qsizetype last, qsizetype n, int& which);
+    // Of the places from `s` that `inA` (where `a` may stand) and `inB` hold as bits, one bit every
+    // 2^`shift` bits (a bit a place for the vector steps, the top bit of each byte for the eight-place
+    // ones), the first where `a` or `b` is found, with which (`a` where both are), or -1.
+    static qsizetype firstOfEither(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype n,
+                                   qsizetype s, quint64 inA, quint64 inB, int shift, int& which);
     // The eight-place steps, the same way; they read no byte around their places, so that they may
     // go on to the last place where the key fits.
     qsizetype eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
