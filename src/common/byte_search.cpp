@@ -477,32 +477,75 @@ inline qsizetype placeOf(quint64 bits, qsizetype s) { return s + (__builtin_ctzl
 struct FoldedSearch::Anchors8 {
     qsizetype a1, a2;
     quint64 m1, v1, m2, v2;  // each anchor's mask and value in every byte
+    // The bounds (when `ranged`): the bytes of the range that bound no word and that the sample holds
+    // most (a-z, say), up to where the top bit changes, as three numbers: a byte x lies in it when
+    // the top bit of x ^ flip is set and its low seven bits reach `from` but not `past`, as the carry
+    // of an addition into the top bit tells. A byte outside it may bound a word and is looked at.
+    bool ranged;
+    qsizetype after;
+    const bool* bounds;
+    quint64 from, past, flip;
 };
 
 inline FoldedSearch::Anchors8 FoldedSearch::anchors8() const {
-    return {a1_, a2_, kEachByte * mask1_, kEachByte * value1_, kEachByte * mask2_, kEachByte * value2_};
+    const int low = low_[0], high = std::min(low + span_[0], low < 0x80 ? 0x7F : 0xFF);
+    return {a1_,
+            a2_,
+            kEachByte * mask1_,
+            kEachByte * value1_,
+            kEachByte * mask2_,
+            kEachByte * value2_,
+            ranges_ > 0,
+            key_.size(),
+            bounds_.data(),
+            kEachByte * quint64(0x80 - (low & 0x7F)),
+            kEachByte * quint64(0x80 - (high & 0x7F) - 1),
+            low < 0x80 ? ~kLowSeven : 0};
 }
 
-// The places that pass both anchor tests, as the top bit of their byte.
-inline quint64 FoldedSearch::anchorBits8(const Anchors8& k, const char* at) {
-    return zeroBytes((eightBytes(at + k.a1) | k.m1) ^ k.v1) &
-           zeroBytes((eightBytes(at + k.a2) | k.m2) ^ k.v2);
+// The places that pass both anchor tests (and, with Bounds, whose bytes around may bound a word), as
+// the top bit of their byte.
+template <bool Bounds>
+__attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits8(const Anchors8& k, const char* at) {
+    quint64 bits =
+        zeroBytes((eightBytes(at + k.a1) | k.m1) ^ k.v1) & zeroBytes((eightBytes(at + k.a2) | k.m2) ^ k.v2);
+    if (Bounds && k.ranged && bits) {
+        auto may = [&](const char* q) {
+            const quint64 x = eightBytes(q), low = x & kLowSeven;
+            return ~((low + k.from) & ~(low + k.past) & (x ^ k.flip)) & ~kLowSeven;
+        };
+        auto top = [&](char c, int place) {
+            return quint64(k.bounds[static_cast<unsigned char>(c)]) << (8 * place + 7);
+        };
+        const quint64 own = may(at);
+        bits &= own << 8 | top(at[-1], 0);
+        if (k.after > kShortAfter) {
+            bits &= may(at + k.after);
+        } else {
+            quint64 after = own >> (8 * k.after);
+            for (qsizetype j = 0; j < k.after; ++j) after |= top(at[8 + j], int(8 - k.after + j));
+            bits &= after;
+        }
+    }
+    return bits;
 }
 
+template <bool Bounds>
 qsizetype FoldedSearch::eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const {
     const Anchors8 anchors = anchors8();
     for (; s + 7 <= last; s += 8)
-        for (quint64 bits = anchorBits8(anchors, p + s); bits; bits &= bits - 1)
+        for (quint64 bits = anchorBits8<Bounds>(anchors, p + s); bits; bits &= bits - 1)
             if (const qsizetype at = placeOf(bits, s); foundAt(p, n, at)) return -at - 1;
     return s;
 }
 
+template <bool Bounds>
 qsizetype FoldedSearch::eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                         qsizetype s, qsizetype last, qsizetype n, int& which) {
     const Anchors8 ka = a.anchors8(), kb = b.anchors8();
     for (; s + 7 <= last; s += 8) {
-        const qsizetype at =
-            firstOfEither(a, b, p, n, s, anchorBits8(ka, p + s), anchorBits8(kb, p + s), 3, which);
+        const qsizetype at = firstOfEither(a, b, p, n, s, anchorBits8<Bounds>(ka, p + s),
+                                           anchorBits8<Bounds>(kb, p + s), 3, which);
         if (at >= 0) return -at - 1;
     }
     return s;
@@ -574,8 +617,13 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
         if (s < 0) return {-s - 1, which};
     }
 #endif
-    // The eight-place step reads no byte around its places: it may go on to the last place of both.
-    s = eitherEightFrom(a, b, p, s, std::min(lastA, lastB), n, which);
+    // Testing the bounds, the eight-place step reads the bytes around its places; then, or without,
+    // it goes on to the last place of both.
+    if (bounds) {
+        s = eitherEightFrom<true>(a, b, p, s, last, n, which);
+        if (s < 0) return {-s - 1, which};
+    }
+    s = eitherEightFrom<false>(a, b, p, s, std::min(lastA, lastB), n, which);
     if (s < 0) return {-s - 1, which};
     const ScalarAnchors anchorsA = a.scalarAnchors(), anchorsB = b.scalarAnchors();
     for (; s <= std::max(lastA, lastB); ++s) {
@@ -599,7 +647,7 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
         if (foundAt(p, n, 0)) return 0;
         s = 1;
     }
-    [[maybe_unused]] const qsizetype vectorLast = lastVectorPlace(last);
+    const qsizetype vectorLast = lastVectorPlace(last);
     [[maybe_unused]] bool upperHalvesClear = false;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -616,7 +664,11 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
         if (s < 0) return -s - 1;
     }
 #endif
-    s = eightFrom(p, s, last, n);
+    if (ranges_ > 0) {
+        s = eightFrom<true>(p, s, vectorLast, n);
+        if (s < 0) return -s - 1;
+    }
+    s = eightFrom<false>(p, s, last, n);
     if (s < 0) return -s - 1;
     const ScalarAnchors anchors = scalarAnchors();
     for (const char* q = p + s; q <= p + last; ++q)

@@ -62,9 +62,9 @@ FoldClass foldClassOf(const ByteTable& table, char folded);
 // A key searched as a whole word is found only between two bounding bytes. Where its anchors pass
 // often (a word of one or two common letters), the same vector step tests the byte before and the
 // byte after each place: it passes a byte unless the byte lies in one of a few ranges of bytes that
-// never bound (the letters most frequent in the sample, such as a-z). So such a word costs what a
-// rare word costs: the places where its letters stand inside longer words are dropped sixteen or
-// sixty-four at a time, not one by one.
+// never bound (the letters most frequent in the sample, such as a-z; the eight-place step tests the
+// first of them only). So such a word costs what a rare word costs: the places where its letters
+// stand inside longer words are dropped eight, sixteen or sixty-four at a time, not one by one.
 class FoldedSearch {
 public:
     // `key` is in folded form; `sample` is text like the one searched (32 KiB of it are looked at).
@@ -149,10 +149,10 @@ private:
     Anchors16 anchors16() const;
     template <int Blocks, bool Bounds>
     static quint64 anchorBits16(const Anchors16& anchors, const char* at);
-    // The same among the 8 from `at`, in a 64-bit register (every processor): only the anchors, whose
-    // bytes are read from `at` on (the bounds are tested at each place that passes them).
+    // The same among the 8 from `at`, in a 64-bit register (every processor).
     struct Anchors8;
     Anchors8 anchors8() const;
+    template <bool Bounds>
     static quint64 anchorBits8(const Anchors8& anchors, const char* at);
     // The vector steps, from `s` while the places tested end by `last`, within p[0, n): where they
     // stopped (the caller goes on from there) or, as a negative number minus one, the place found.
@@ -172,9 +172,11 @@ private:
     // ones), the first where `a` or `b` is found, with which (`a` where both are), or -1.
     static qsizetype firstOfEither(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype n,
                                    qsizetype s, quint64 inA, quint64 inB, int shift, int& which);
-    // The eight-place steps, the same way; they read no byte around their places, so that they may
-    // go on to the last place where the key fits.
+    // The eight-place steps, the same way; without Bounds they read no byte around their places, so
+    // that they may go on to the last place where the key fits.
+    template <bool Bounds>
     qsizetype eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
+    template <bool Bounds>
     static qsizetype eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                      qsizetype last, qsizetype n, int& which);
     // The last place a vector step may test, of a text where the key fits up to `last`: one less when
