@@ -1,6 +1,7 @@
 // The word search of the search window. The input's first byte chooses the version, the kind of
 // search, the range and whether words may match inside longer words; its first line (after that
-// byte) is the query, its second the excluded text, and the rest the text searched. The query's
+// byte) is the query, its second the excluded text, and the rest the text searched; the input's
+// length chooses the byte search's widest step (all widths keep the same rules). The query's
 // words are its parts between blanks that are not empty; a query of none (or, where words are found
 // only whole, of bounding bytes alone) searches nothing: no hit, no label, no word. Every hit is a
 // line of the text, in file order, one hit a line; the count shown equals the hits and the words
@@ -10,6 +11,7 @@
 // that book. An exact phrase lists exactly the lines of its range, without the excluded text, whose
 // verse text holds the phrase.
 #include "app/frm_bible.h"
+#include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
 #include "concordance/frm_tamo_graphe.h"
@@ -106,7 +108,13 @@ int fuzzOne(const uint8_t* data, size_t size) {
     w.txtMots->setText(mots);
     w.txtExclure->setText(exclure);
     w.lblResultat->setCaption(u"(none)"_s);
+    // The byte search's widest step, by the input's length: what a processor without AVX2, or
+    // without a vector unit, runs is held to the same rules.
+    const FoldedSearch::Width widths[] = {FoldedSearch::Width::Widest, FoldedSearch::Width::Sixteen,
+                                          FoldedSearch::Width::Eight};
+    FoldedSearch::setWidestStep(widths[size % 3]);
     w.btnGo_Click();
+    FoldedSearch::setWidestStep(FoldedSearch::Width::Widest);
 
     QStringList hits, references, wordList;
     for (int i = 0; i < w.lstResultats->ListCount(); ++i) hits << w.lstResultats->List(i);
