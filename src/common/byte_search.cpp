@@ -510,10 +510,12 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits8(const An
     quint64 bits =
         zeroBytes((eightBytes(at + k.a1) | k.m1) ^ k.v1) & zeroBytes((eightBytes(at + k.a2) | k.m2) ^ k.v2);
     if (Bounds && k.ranged && bits) {
+        // The eight bytes from `q` that may bound a word (those outside the range), as their top bit.
         auto may = [&](const char* q) {
             const quint64 x = eightBytes(q), low = x & kLowSeven;
             return ~((low + k.from) & ~(low + k.past) & (x ^ k.flip)) & ~kLowSeven;
         };
+        // Whether `c` bounds a word, exactly, as the top bit of the byte at `place`.
         auto top = [&](char c, int place) {
             return quint64(k.bounds[static_cast<unsigned char>(c)]) << (8 * place + 7);
         };
