@@ -136,7 +136,7 @@ Analysis plainAnalysis(const QString& form, const QByteArray& text) {
 }
 
 // The contextual search of the selected word.
-void checkContextual(const QString& word, const QByteArray& text) {
+void checkContextual(const ScratchInstall& install, const QString& word, const QByteArray& text) {
     const QString form = vb::Trim(word);
     const Analysis plain = plainAnalysis(form, text);
     // As its menu item runs it; the sample's Greek lexicon is there, so nothing may stop it.
@@ -151,7 +151,10 @@ void checkContextual(const QString& word, const QByteArray& text) {
     checkHits("contextual search", listed(a.lstPassages), plainHits(text, request), request);
 
     // The word's analysis, which the search window starts from: the analysis window shows the
-    // word's lemma (nothing when the text does not give it one).
+    // word's lemma (nothing when the text does not give it one). The search's click on its first hit
+    // loaded that verse, whose reader wrote the verse's own channel: the text is written there again.
+    if (!install.write(u"/modules/WHpars/morphwh.txt"_s, text))
+        fail(kTarget, u"the channel could not be written again"_s);
     frmAnalyseMorphologique.Unload();
     QString mot = form, code, lemme;
     runStep([&] { fctMorphContextuelle(mot, code, lemme); });
@@ -215,7 +218,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     QuietRun run(install.path());
     RecordedWebViews views;
     frmBible->cboversion->setText(QString::fromUtf16(version.name));
-    checkContextual(cp1252::decode(wordBytes), text);
+    checkContextual(install, cp1252::decode(wordBytes), text);
     frmBible->cboversion->setText(QString::fromUtf16(version.name));
     checkWindow(cp1252::decode(typedBytes).split(u'\t'), text);
     return 0;
