@@ -99,8 +99,11 @@ QString extractOf(QByteArrayView line, qsizetype length) {
 }
 
 FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample,
-                           const ByteSet* bounds)
-    : key_(std::move(key)), table_(&table), bounded_(bounds != nullptr) {
+                           const ByteSet* bounds, BoundSides sides)
+    : key_(std::move(key)),
+      table_(&table),
+      boundBefore_(bounds && sides != BoundSides::After),
+      boundAfter_(bounds && sides != BoundSides::Before) {
     if (bounds) bounds_ = *bounds;
     const qsizetype k = key_.size();
     // The bytes of the sample counted in sixteen slices of 2 KiB spread over it (all of it when it
@@ -162,7 +165,7 @@ FoldedSearch::FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayVie
     value1_ = values[size_t(a1_)];
     mask2_ = masks[size_t(a2_)];
     value2_ = values[size_t(a2_)];
-    if (!bounded_) return;
+    if (!bounds) return;
 
     // The vector steps test the bounds only for a key whose anchors pass more than once in 64 bytes
     // (a word of one or two common letters): for a rarer one each place that passes them is checked
@@ -222,8 +225,9 @@ template <typename Anchors>
 __attribute__((always_inline)) inline quint64 boundBits(const Anchors& k, quint64 own, const char* at,
                                                         int width) {
     const quint64 all = width == 64 ? ~quint64(0) : (quint64(1) << width) - 1;
-    const quint64 before = (own << 1 | quint64(k.bounds[static_cast<unsigned char>(at[-1])])) & all;
-    if (k.after > kShortAfter) return before;
+    const quint64 before =
+        k.before ? (own << 1 | quint64(k.bounds[static_cast<unsigned char>(at[-1])])) & all : all;
+    if (!k.afterToo || k.after > kShortAfter) return before;
     quint64 after = own >> k.after;
     for (qsizetype j = 0; j < k.after; ++j)
         after |= quint64(k.bounds[static_cast<unsigned char>(at[width + j])]) << (width - k.after + j);
@@ -252,10 +256,12 @@ inline qsizetype FoldedSearch::firstOfEither(const FoldedSearch& a, const Folded
 struct FoldedSearch::Anchors16 {
     qsizetype a1, a2;
     __m128i m1, v1, m2, v2;
-    // The bounds: tested with `ranges` ranges (none: not tested), at the byte before a place and at
-    // `after` bytes past it; `bounds` is the exact set, for the few bytes past the block.
+    // The bounds: tested with `ranges` ranges (none: not tested), at the byte before a place (with
+    // `before`) and at `after` bytes past it (with `afterToo`); `bounds` is the exact set, for the
+    // bytes just outside the block.
     int ranges;
     qsizetype after;
+    bool before, afterToo;
     const bool* bounds;
     __m128i low[3], span[3];
 };
@@ -269,6 +275,8 @@ __attribute__((always_inline)) inline FoldedSearch::Anchors16 FoldedSearch::anch
                 _mm_set1_epi8(char(value2_)),
                 ranges_,
                 key_.size(),
+                boundBefore_,
+                boundAfter_,
                 bounds_.data(),
                 {},
                 {}};
@@ -314,7 +322,7 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits16(const A
             return may;
         };
         bits &= boundBits(k, bytes(at), at, 16 * Blocks);
-        if (k.after > kShortAfter) bits &= bytes(at + k.after);
+        if (k.afterToo && k.after > kShortAfter) bits &= bytes(at + k.after);
     }
     return bits;
 }
@@ -358,6 +366,7 @@ struct FoldedSearch::Anchors32 {
     __m256i m1, v1, m2, v2;
     int ranges;
     qsizetype after;
+    bool before, afterToo;
     const bool* bounds;
     __m256i low[3], span[3];
 };
@@ -372,6 +381,8 @@ __attribute__((target("avx2"), always_inline)) inline FoldedSearch::Anchors32 Fo
                 _mm256_set1_epi8(char(value2_)),
                 ranges_,
                 key_.size(),
+                boundBefore_,
+                boundAfter_,
                 bounds_.data(),
                 {},
                 {}};
@@ -413,7 +424,7 @@ __attribute__((target("avx2"), always_inline)) inline quint64 FoldedSearch::anch
             return mayBound32(k.low, k.span, k.ranges, q) | mayBound32(k.low, k.span, k.ranges, q + 32) << 32;
         };
         bits &= boundBits(k, bytes64(at), at, 64);
-        if (k.after > kShortAfter) bits &= bytes64(at + k.after);
+        if (k.afterToo && k.after > kShortAfter) bits &= bytes64(at + k.after);
     }
     return bits;
 }
@@ -483,6 +494,7 @@ struct FoldedSearch::Anchors8 {
     // of an addition into the top bit tells. A byte outside it may bound a word and is looked at.
     bool ranged;
     qsizetype after;
+    bool before, afterToo;
     const bool* bounds;
     quint64 from, past, flip;
 };
@@ -497,6 +509,8 @@ inline FoldedSearch::Anchors8 FoldedSearch::anchors8() const {
             kEachByte * value2_,
             ranges_ > 0,
             key_.size(),
+            boundBefore_,
+            boundAfter_,
             bounds_.data(),
             kEachByte * quint64(0x80 - (low & 0x7F)),
             kEachByte * quint64(0x80 - (high & 0x7F) - 1),
@@ -520,10 +534,10 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits8(const An
             return quint64(k.bounds[static_cast<unsigned char>(c)]) << (8 * place + 7);
         };
         const quint64 own = may(at);
-        bits &= own << 8 | top(at[-1], 0);
-        if (k.after > kShortAfter) {
+        if (k.before) bits &= own << 8 | top(at[-1], 0);
+        if (k.afterToo && k.after > kShortAfter) {
             bits &= may(at + k.after);
-        } else {
+        } else if (k.afterToo) {
             quint64 after = own >> (8 * k.after);
             for (qsizetype j = 0; j < k.after; ++j) after |= top(at[8 + j], int(8 - k.after + j));
             bits &= after;

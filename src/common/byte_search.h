@@ -29,6 +29,9 @@ const char* findLineStart(const char* begin, const char* p);
 using ByteTable = std::array<char, 256>;
 // A set of bytes: whether each byte is in it.
 using ByteSet = std::array<bool, 256>;
+// The sides of a key on which a byte that bounds words must stand: a whole word, the start of a
+// word, the end of one.
+enum class BoundSides { Both, Before, After };
 // Every byte as it stands.
 const ByteTable& sameBytesTable();
 // The Windows-1252 lower-case form of every byte (letters, accented ones included), as the
@@ -69,9 +72,10 @@ class FoldedSearch {
 public:
     // `key` is in folded form; `sample` is text like the one searched (32 KiB of it are looked at).
     // With `bounds`, the key is found only as a whole word: where a byte of `bounds` or the start of
-    // the text stands just before it, and a byte of `bounds` or the end of the text just after it.
+    // the text stands just before it, and a byte of `bounds` or the end of the text just after it;
+    // `sides` asks for one of the two only (a word's start, a word's end).
     FoldedSearch(QByteArray key, const ByteTable& table, QByteArrayView sample,
-                 const ByteSet* bounds = nullptr);
+                 const ByteSet* bounds = nullptr, BoundSides sides = BoundSides::Both);
 
     // How many places are tested at a time, by the one-key and the two-key search alike: 64 with
     // AVX2 where the processor has it (chosen when the program runs), then 16 with SSE2 (every
@@ -127,9 +131,9 @@ private:
     bool matchesAt(const char* at) const;
     // Whether the bytes around the place `at` of p[0, n) bound it (always, for a key without bounds).
     bool boundedAt(const char* p, qsizetype n, qsizetype at) const {
-        return !bounded_ ||
-               ((at == 0 || bounds_[static_cast<unsigned char>(p[at - 1])]) &&
-                (at + key_.size() == n || bounds_[static_cast<unsigned char>(p[at + key_.size()])]));
+        return (!boundBefore_ || at == 0 || bounds_[static_cast<unsigned char>(p[at - 1])]) &&
+               (!boundAfter_ || at + key_.size() == n ||
+                bounds_[static_cast<unsigned char>(p[at + key_.size()])]);
     }
     // Whether the key stands at `at` of p[0, n): its bounds (two bytes, which rule out most places of a
     // short common word), then its bytes.
@@ -192,7 +196,7 @@ private:
     unsigned char mask1_ = 0, value1_ = 0, mask2_ = 0, value2_ = 0;
     // A whole word: its bounding bytes, and the ranges of bytes that bound no word which the vector
     // steps test (a byte b lies in range i when b - low[i] <= span[i], counted modulo 256).
-    bool bounded_ = false;
+    bool boundBefore_ = false, boundAfter_ = false;  // the sides tested
     ByteSet bounds_{};
     int ranges_ = 0;
     std::array<unsigned char, 3> low_{}, span_{};

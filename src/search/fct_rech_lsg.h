@@ -34,9 +34,10 @@ struct TextScanMember {
     bool referenceHits = false;
     // The hit references are also appended to the window's txtStats (fctRechTM1).
     bool writesStats = false;
-    // What bounds a whole word in the verse text: with no font, any character that is neither a
-    // letter nor a digit (French, English); with the font of a legacy coding, a blank or a byte that
-    // font draws as punctuation (and ".", "," and ";" where they count as blanks).
+    // What bounds a whole word in the verse text: the word bounds of the text's coding
+    // (common/word_bounds.h): with no font, any character that is neither a letter nor a digit
+    // (French, English); with the font of a legacy coding, a blank or a byte that font draws as
+    // punctuation (and ".", "," and ";" where they count as blanks).
     const char16_t* codingFont = nullptr;
 };
 const std::vector<TextScanMember>& frenchScanMembers();

@@ -5,8 +5,8 @@
 
 #include "common/byte_search.h"
 #include "common/cp1252.h"
-#include "common/legacy_fonts.h"
 #include "common/vbstring.h"
+#include "common/word_bounds.h"
 #include "search/fct_rech_lsg.h"
 
 using namespace Qt::StringLiterals;
@@ -33,22 +33,9 @@ const WorkingTables& workingTables() {
     return t;
 }
 
-// The bytes that bound a member's words: any byte that is no letter or digit of Windows-1252, or
-// for a legacy coding a blank, the bytes its font draws as punctuation and the marks it blanks.
-ByteSet wordBounds(const TextScanMember& member) {
-    ByteSet bounds{};
-    if (!member.codingFont) {
-        for (int b = 0; b < 256; ++b) {
-            const QChar c = cp1252::toChar(static_cast<unsigned char>(b));
-            bounds[size_t(b)] = !c.isLetter() && !c.isDigit();
-        }
-        return bounds;
-    }
-    bounds[' '] = true;
-    for (QChar c : codingPunctuation(QString::fromUtf16(member.codingFont)))
-        bounds[static_cast<unsigned char>(cp1252::toByte(c))] = true;
-    if (member.blankMarks) bounds['.'] = bounds[','] = bounds[';'] = true;
-    return bounds;
+// The bytes that bound a member's words: those of its text's coding (common/word_bounds.h).
+ByteSet memberBounds(const TextScanMember& member) {
+    return wordBounds(member.codingFont ? QStringView(member.codingFont) : QStringView(), member.blankMarks);
 }
 
 // The first line that begins with "Mat 1": where the New Testament starts (the end when none).
@@ -113,10 +100,7 @@ const FoldedSearch& rarest(const std::vector<const FoldedSearch*>& keys) {
 class TextScan {
 public:
     TextScan(const QByteArray& text, const TextScanMember& member, const SearchQuery& query)
-        : text_(text), member_(member), query_(query), bounds_(wordBounds(member)) {
-        // A whole word is bounded in the text by the same bytes, and by its line's end.
-        searchBounds_ = bounds_;
-        searchBounds_['\r'] = searchBounds_['\n'] = true;
+        : text_(text), member_(member), query_(query), bounds_(memberBounds(member)) {
         wholeWords_ = member.kind == SearchKind::ExactPhrase || !query.partiel;
         const WorkingTables& tables = workingTables();
         fold_ = member.blankMarks ? &tables.folded : &lowerCaseTable();
@@ -146,7 +130,7 @@ private:
     // letters stand inside longer words.
     FoldedSearch searchOfBytes(QByteArray folded, const ByteTable& table) const {
         return FoldedSearch(std::move(folded), table, &table == fold_ ? region() : QByteArrayView(),
-                            wholeWords_ ? &searchBounds_ : nullptr);
+                            wholeWords_ ? &bounds_ : nullptr);
     }
     // A word that Windows-1252 cannot write, or that holds a line end, stands in no line.
     static bool inLine(const QString& word) {
@@ -221,8 +205,7 @@ private:
     const QByteArray& text_;
     const TextScanMember& member_;
     const SearchQuery& query_;
-    const ByteSet bounds_;
-    ByteSet searchBounds_;
+    const ByteSet bounds_;       // a line end among them
     bool wholeWords_;            // words found only whole (not inside longer ones)
     const ByteTable* fold_;      // the first word's table (every word's but fctRechLSG3's later ones)
     const ByteTable* keptCase_;  // the table of later words that keep their case
@@ -378,7 +361,7 @@ QString hitLine(const QString& line) { return line.left(55) + u"..."_s; }
 QStringList splitSearchWords(const QString& mots, const TextScanMember* member, bool partiel) {
     QStringList words = mots.split(u' ', Qt::SkipEmptyParts);
     if (!member || (partiel && member->kind != SearchKind::ExactPhrase)) return words;
-    const ByteSet bounds = wordBounds(*member);
+    const ByteSet bounds = memberBounds(*member);
     const auto boundsOnly = [&](const QString& word) {
         return std::all_of(word.begin(), word.end(), [&](QChar c) {
             return cp1252::hasByte(c) && bounds[static_cast<unsigned char>(cp1252::toByte(c))];

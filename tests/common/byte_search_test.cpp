@@ -20,15 +20,15 @@ qsizetype foldedThenSearched(const QByteArray& text, const QByteArray& key, cons
 
 // Where the key occurs as a whole word, the plain way: the first place from `from` where the folded
 // text holds it with a byte of `bounds` or the text's start before it, and a byte of `bounds` or the
-// text's end after it (anywhere, without bounds).
+// text's end after it (only the side `sides` asks for; anywhere, without bounds).
 qsizetype wholeWordThenSearched(const QByteArray& text, const QByteArray& key, const ByteTable& table,
-                                const ByteSet* bounds, qsizetype from) {
+                                const ByteSet* bounds, qsizetype from, BoundSides sides = BoundSides::Both) {
     const QByteArray folded = mapBytes(text, table);
     for (qsizetype at = folded.indexOf(key, from); at >= 0; at = folded.indexOf(key, at + 1)) {
         if (!bounds) return at;
         const qsizetype end = at + key.size();
-        if ((at == 0 || (*bounds)[uchar(text[at - 1])]) &&
-            (end == text.size() || (*bounds)[uchar(text[end])]))
+        if ((sides == BoundSides::After || at == 0 || (*bounds)[uchar(text[at - 1])]) &&
+            (sides == BoundSides::Before || end == text.size() || (*bounds)[uchar(text[end])]))
             return at;
     }
     return -1;
@@ -135,9 +135,9 @@ const QByteArray kWords[] = {"a",   "E",     "es",    "\xe9s",           "ase",
 // The search tests 64 places at a time where the processor has AVX2, else 16, and ends one place at
 // a time: on texts long enough for every path, with keys whose anchors fall late in the key and
 // matches near the start and the end of the text, each width finds what the folded text gives,
-// anywhere or as a whole word. Half the texts are random bytes, half a few words repeated between
-// random bytes, where a key (short or long) is frequent enough for its bounds to be tested in the
-// vector steps; some keys are searched without a sample.
+// anywhere, as a whole word, a word's start or a word's end. Half the texts are random bytes, half a few
+// words repeated between random bytes, where a key (short or long) is frequent enough for its bounds to be
+// tested in the vector steps; some keys are searched without a sample.
 TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
     using Width = FoldedSearch::Width;
     std::mt19937 random(3607);
@@ -151,6 +151,7 @@ TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
             text += ofWords && random() % 3 ? word() : QByteArray(1, pick());
         QByteArray key;
         const ByteSet* bounds = boundSets[round % 3];
+        const auto sides = BoundSides((round / 12) % 3);
         if (ofWords)
             key = word();
         else
@@ -165,13 +166,15 @@ TEST(FoldedSearch, EveryWidthFindsTheSamePlaces) {
         }
         key = mapBytes(key, lowerCaseTable());
         const FoldedSearch search(key, lowerCaseTable(), round % 5 ? QByteArrayView(text) : QByteArrayView(),
-                                  bounds);
+                                  bounds, sides);
         for (qsizetype from = 0; from <= text.size(); from += 1 + qsizetype(random() % 40)) {
-            const qsizetype expected = wholeWordThenSearched(text, key, lowerCaseTable(), bounds, from);
+            const qsizetype expected =
+                wholeWordThenSearched(text, key, lowerCaseTable(), bounds, from, sides);
             for (Width width : {Width::Widest, Width::Sixteen, Width::Eight})
                 ASSERT_EQ(search.indexIn(text, from, width), expected)
                     << "width " << int(width) << " text [" << text.toStdString() << "] key ["
-                    << key.toStdString() << "] from " << from << " bounds " << round % 3;
+                    << key.toStdString() << "] from " << from << " bounds " << round % 3 << " sides "
+                    << int(sides);
         }
     }
 }
@@ -187,6 +190,7 @@ TEST(FoldedSearch, AWholeWordIsFoundBetweenBounds) {
         const ByteSet* bounds;
         qsizetype from;
         qsizetype at;
+        BoundSides sides = BoundSides::Both;
     } cases[] = {
         {"e", &kNotLetters, 0, 0},                       // the text's start
         {"e", &kNotLetters, 1, 18},                      // after a blank, before a full stop
@@ -197,10 +201,14 @@ TEST(FoldedSearch, AWholeWordIsFoundBetweenBounds) {
         {"et", &kNotLetters, 0, 9},
         {"et", &kNotLetters, 10, 20},  // "Et,"
         {"\xe9", &kNotLetters, 0, tail + 4},
-        {"x", &kNotLetters, 0, -1},  // only inside a run of letters
+        {"x", &kNotLetters, 0, -1},                      // only inside a run of letters
+        {"e", &kNotLetters, 1, 6, BoundSides::After},    // "terre,": a word's end, not "te"
+        {"x", &kNotLetters, 0, 27, BoundSides::Before},  // a word's start
+        {"x", &kNotLetters, 0, tail - 1, BoundSides::After},
+        {"e", &kBlanks, 10, 18, BoundSides::Before},  // "e." has a blank before
     };
     for (const auto& c : cases) {
-        const FoldedSearch search(c.key, lowerCaseTable(), text, c.bounds);
+        const FoldedSearch search(c.key, lowerCaseTable(), text, c.bounds, c.sides);
         EXPECT_EQ(search.indexIn(text, c.from), c.at) << c.key.toStdString() << " from " << c.from;
     }
     // The bytes just beside the runs of letters bound a word too: a frequent word (its bounds tested
@@ -235,21 +243,24 @@ TEST(FoldedSearch, EitherKeyIsFoundWhereTheNearerOneIs) {
         if (round % 17 == 0) key += 'A';  // lower-casing leaves no byte that becomes 'A'
         return key;
     };
-    // Each key anywhere or as a whole word, with the same bounds as the other or not.
+    // Each key anywhere, as a whole word, a word's start or a word's end, with the same bounds as the
+    // other or not.
     const ByteSet* const boundSets[] = {nullptr, &kNotLetters, &kBlanks};
     for (int round = 0; round < 3000; ++round) {
         QByteArray text;
         for (int i = 60 + int(random() % 400); i > 0; --i) text += pick();
         const QByteArray a = someKey(text, round), b = someKey(text, round / 3);
         const ByteSet *boundsA = boundSets[round % 3], *boundsB = boundSets[(round / 3) % 3];
-        const FoldedSearch sa(a, lowerCaseTable(), text, boundsA), sb(b, lowerCaseTable(), text, boundsB);
+        const auto sidesA = BoundSides((round / 9) % 3), sidesB = BoundSides((round / 27) % 3);
+        const FoldedSearch sa(a, lowerCaseTable(), text, boundsA, sidesA),
+            sb(b, lowerCaseTable(), text, boundsB, sidesB);
         for (qsizetype from = 0; from <= text.size() + 1; from += 1 + qsizetype(random() % 40)) {
-            const qsizetype inA = a.isEmpty()
-                                      ? foldedThenSearched(text, a, lowerCaseTable(), from)
-                                      : wholeWordThenSearched(text, a, lowerCaseTable(), boundsA, from),
-                            inB = b.isEmpty()
-                                      ? foldedThenSearched(text, b, lowerCaseTable(), from)
-                                      : wholeWordThenSearched(text, b, lowerCaseTable(), boundsB, from);
+            const qsizetype inA = a.isEmpty() ? foldedThenSearched(text, a, lowerCaseTable(), from)
+                                              : wholeWordThenSearched(text, a, lowerCaseTable(), boundsA,
+                                                                      from, sidesA),
+                            inB = b.isEmpty() ? foldedThenSearched(text, b, lowerCaseTable(), from)
+                                              : wholeWordThenSearched(text, b, lowerCaseTable(), boundsB,
+                                                                      from, sidesB);
             FoldedSearch::Either expected;
             if (inA >= 0 && (inB < 0 || inA <= inB))
                 expected = {inA, 0};
