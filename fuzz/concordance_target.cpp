@@ -9,6 +9,7 @@
 #include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
+#include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
@@ -122,14 +123,18 @@ void checkWindow(const ScratchInstall& install, const CorpusConcordance& row, co
                           .arg(count)
                           .arg(hits.size()));
     if (row.line == HitLine::GospelKey) return;
-    // Each hit is the next line of the text, in file order, that holds the word.
+    // Each hit is the next line of the text, in file order, that holds the word (bounded as the blanks
+    // around it ask, in the bounds of the corpus's coding).
     const QByteArray sought = row.trimWord ? cp1252::encode(vb::Trim(cp1252::decode(word))) : word;
-    const Letters letters = row.anyCase ? Letters::AnyCase : Letters::Exact;
+    const ByteSet bounds = wordBounds(row.coding ? QStringView(row.coding) : QStringView());
     const std::vector<Line> lines = linesWithOffsets(text);
     size_t next = 0;
+    auto holdsWord = [&](const QByteArray& line) {
+        return plainHoldsConcordanceWord(line, 0, line.size(), sought, bounds, row.anyCase);
+    };
     for (const QString& hit : std::as_const(hits)) {
         while (next < lines.size() &&
-               !(holds(lines[next].bytes, sought, letters) && shownHit(row, lines[next].bytes) == hit))
+               !(holdsWord(lines[next].bytes) && shownHit(row, lines[next].bytes) == hit))
             ++next;
         if (next == lines.size()) {
             fail(kTarget, u"%1: the hit \"%2\" is no line holding the word, in file order"_s.arg(
@@ -140,24 +145,31 @@ void checkWindow(const ScratchInstall& install, const CorpusConcordance& row, co
     }
 }
 
-// The word-concordance pages count the lines holding the word that carry a verse reference.
+// The word-concordance pages count the lines that hold the word whole (between bounds of the
+// text's coding) and carry a verse reference.
 void checkPage(const ScratchInstall& install, const QByteArray& text, const QByteArray& word) {
-    if (word.contains('^') || vb::Trim(cp1252::decode(word)).isEmpty()) return;
+    const QString trimmed = vb::Trim(cp1252::decode(word));
+    if (word.contains('^') || trimmed.isEmpty()) return;
     const struct {
         void (*page)(QString&);
         const char16_t* module;
+        const char16_t* coding;
     } pages[] = {
-        {fctConcordanceNA27Concord, u"/modules/NA27/na27.txt"},
-        {fctConcordanceLXXConcord, u"/modules/LXX/lxxt.txt"},
-        {fctConcordanceBHSConcord, u"/modules/BHSv/wtt.txt"},
+        {fctConcordanceNA27Concord, u"/modules/NA27/na27.txt", u"Bwgrkn"},
+        {fctConcordanceLXXConcord, u"/modules/LXX/lxxt.txt", u"Bwgrkn"},
+        {fctConcordanceBHSConcord, u"/modules/BHSv/wtt.txt", u"Bwhebb"},
     };
-    qsizetype expected = 0;
-    for (const Line& l : linesWithOffsets(text))
-        if (l.bytes.contains(word) && l.bytes.contains(':')) ++expected;
     for (const auto& p : pages) {
+        const QByteArray term = cp1252::encode(u' ' + trimmed + u' ');
+        const ByteSet bounds = wordBounds(p.coding);
+        qsizetype expected = 0;
+        for (const Line& l : linesWithOffsets(text))
+            if (l.bytes.contains(':') &&
+                plainHoldsConcordanceWord(l.bytes, 0, l.bytes.size(), term, bounds, false))
+                ++expected;
         if (!install.write(QString::fromUtf16(p.module), text)) return;
         install.write(u"/modules/TC/temp.htm"_s, QByteArray());
-        QString mot = cp1252::decode(word);
+        QString mot = cp1252::decode(term);  // as the parallel-page window hands it on
         runStep([&] { p.page(mot); });
         const QString page = cp1252::decode(install.read(u"/modules/TC/temp.htm"_s));
         if (!page.contains(u" : <b> "_s + QString::number(expected) + u' '))

@@ -2,8 +2,11 @@
 // the values taken from module text, lexicons or decoders. A value never changes a page's
 // structure: the page is parsed (a plain HTML tokenizer) and its element tree compared with the one
 // the builder gives for plain values; a script string in a link stays one string.
+#include <optional>
+
 #include "common/cp1252.h"
 #include "common/html_page.h"
+#include "common/word_bounds.h"
 #include "concordance/hover_page.h"
 #include "concordance/parallel_version_pages.h"
 #include "concordance/word_concordance_pages.h"
@@ -35,14 +38,31 @@ QStringList plainValues(const QStringList& values) {
     return out;
 }
 
-// The line with every character outside the occurrences of `sought` (left to right, never
-// overlapping) replaced by one that `sought` does not hold: the occurrences stay where they are.
-QString keepingOccurrences(const QString& line, const QString& sought) {
-    QChar filler = u'x';
-    while (sought.contains(filler)) filler = QChar(filler.unicode() + 1);
-    QString out(line.size(), filler);
+// The line with every character outside the occurrences of `word` (overlapping ones included)
+// replaced by one that the word does not hold, so that the same occurrences stand in it, the same
+// way: for a word that must be bounded, a byte that bounds words by another that does, any other by
+// another that does not, and the digits, blanks, "-" and ":" that make a verse key kept. None when
+// the word holds every such character.
+std::optional<QString> keepingOccurrences(const QString& line, const ScanWord& word) {
+    const QString sought = cp1252::decode(word.bytes);
+    auto unused = [&](QStringView from) -> QChar {
+        for (QChar c : from)
+            if (!sought.contains(c)) return c;
+        return QChar();
+    };
+    const QChar letter = unused(u"xyzqk"), bound = unused(u"!#$%*+/=?@^_|");
+    if (letter.isNull() || bound.isNull()) return std::nullopt;
+    QString out(line.size(), letter);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!word.bounded()) continue;
+        if (c.isDigit() || c == u' ' || c == u'-' || c == u':')
+            out[i] = c;
+        else if (cp1252::hasByte(c) && word.bounds[uchar(cp1252::toByte(c))])
+            out[i] = bound;
+    }
     if (sought.isEmpty()) return out;
-    for (qsizetype at = line.indexOf(sought); at >= 0; at = line.indexOf(sought, at + sought.size()))
+    for (qsizetype at = line.indexOf(sought); at >= 0; at = line.indexOf(sought, at + 1))
         for (qsizetype k = 0; k < sought.size(); ++k) out[at + k] = sought[k];
     return out;
 }
@@ -90,18 +110,30 @@ int fuzzOne(const uint8_t* data, size_t size) {
                     hover::assemble(style, plainItems, direction));
             break;
         }
-        case 4: {  // a piece of a verse line with the sought word in red
+        case 4: {  // a piece of a verse line with the sought word in red: anywhere, or bounded
             const QString& line = values[0];
             const QString& sought = values[1];
-            compare("highlighted piece", highlightedPiece(line, a, a + b, sought, before, after),
-                    highlightedPiece(keepingOccurrences(line, sought), a, a + b, sought, before, after));
+            const int sides = choice / 7 % 4;
+            const QString mot = (sides & 1 ? u" "_s : QString()) + sought + (sides & 2 ? u" "_s : QString());
+            const ScanWord word =
+                sides ? ScanWord(mot, wordBounds(a & 1 ? u"Bwgrkn" : u"")) : ScanWord(sought);
+            const std::optional<QString> plainLine = keepingOccurrences(line, word);
+            if (!plainLine) break;
+            compare("highlighted piece", highlightedPiece(line, a, a + b, word, before, after),
+                    highlightedPiece(*plainLine, a, a + b, word, before, after));
             break;
         }
         case 5: {  // the LSG word-concordance page
             const QString& mot = values[0];
             const QStringList lines = values.mid(1);
+            const ScanWord word(mot, wordBounds());
             QStringList plainLines;
-            for (const QString& l : lines) plainLines << keepingOccurrences(l, mot);
+            for (const QString& l : lines) {
+                const std::optional<QString> plainLine = keepingOccurrences(l, word);
+                if (!plainLine) break;
+                plainLines << *plainLine;
+            }
+            if (plainLines.size() < lines.size()) break;
             compare("concordance page lines", wordConcordancePageLSG(mot, lines),
                     wordConcordancePageLSG(mot, plainLines));
             compare("concordance page word", wordConcordancePageLSG(mot, {}),

@@ -1,8 +1,11 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <utility>
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
@@ -64,11 +67,12 @@ inline QList<QByteArray> plainFields(const QByteArray& bytes) {
     return fields;
 }
 
-// The fields of one line as the concordance reads them: separated by commas; blanks and tabs before
-// a field skipped; a field that begins with a double quote is the text up to the next double quote
-// of the line (or the line's end), and what follows it up to the next comma is dropped.
-inline QList<QByteArray> concordanceFields(const QByteArray& line) {
-    QList<QByteArray> fields;
+// The fields of one line as the concordance reads them, as where each field's text begins and
+// ends: separated by commas; blanks and tabs before a field skipped; a field that begins with a
+// double quote is the text up to the next double quote of the line (or the line's end), and what
+// follows it up to the next comma is dropped.
+inline QList<std::pair<qsizetype, qsizetype>> concordanceFieldSpans(const QByteArray& line) {
+    QList<std::pair<qsizetype, qsizetype>> fields;
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (true) {
@@ -77,18 +81,61 @@ inline QList<QByteArray> concordanceFields(const QByteArray& line) {
         if (i < n && line[i] == '"') {
             const qsizetype close = line.indexOf('"', i + 1);
             end = close < 0 ? n : close;
-            fields << line.mid(i + 1, end - i - 1);
+            fields.append({i + 1, end});
             end = line.indexOf(',', end);
             if (end < 0) end = n;
         } else {
             end = line.indexOf(',', i);
             if (end < 0) end = n;
-            fields << line.mid(i, end - i);
+            fields.append({i, end});
         }
         if (end >= n) break;
         i = end + 1;
     }
     return fields;
+}
+
+// The fields' texts.
+inline QList<QByteArray> concordanceFields(const QByteArray& line) {
+    QList<QByteArray> fields;
+    for (const auto& [begin, end] : concordanceFieldSpans(line)) fields << line.mid(begin, end - begin);
+    return fields;
+}
+
+// Where a line's verse text starts, read plainly: past the first chapter and verse (joined by ":"
+// or "-", after a blank or "-", before a blank, a "-" or the line's end) that no ":" precedes, when
+// it ends within the line's first 64 bytes; at 0 when there is none.
+inline qsizetype plainVerseTextStart(const QByteArray& line) {
+    static const QRegularExpression key(QStringLiteral("^[^:]*?[ -][0-9]+[:-][0-9]+(?:[ -]|$)"));
+    const QRegularExpressionMatch m = key.match(QString::fromLatin1(line));
+    return m.hasMatch() && m.capturedEnd() <= 64 ? m.capturedEnd() : 0;
+}
+
+// Whether line[begin, end) holds `mot` where a concordance finds it. Blanks before the word ask for
+// the start of a word, blanks after it for the end of one: a byte of `bounds` or the line's start or
+// end on that side, in the line's verse text. A word without such blanks, or of blanks alone, is
+// found anywhere. With `anyCase` letters compare without regard to case.
+inline bool plainHoldsConcordanceWord(const QByteArray& line, qsizetype begin, qsizetype end,
+                                      const QByteArray& mot, const std::array<bool, 256>& bounds,
+                                      bool anyCase) {
+    qsizetype lead = 0, trail = mot.size();
+    while (lead < trail && mot[lead] == ' ') ++lead;
+    while (trail > lead && mot[trail - 1] == ' ') --trail;
+    const bool bounded = lead < trail && (lead > 0 || trail < mot.size());
+    const QByteArray word = bounded ? mot.mid(lead, trail - lead) : mot;
+    auto folded = [&](const QByteArray& b) {
+        return anyCase ? cp1252::encode(vb::LCase(cp1252::decode(b))) : b;
+    };
+    const QByteArray f = folded(line), w = folded(word);
+    const qsizetype text = bounded ? plainVerseTextStart(line) : 0;
+    for (qsizetype at = f.indexOf(w, begin); at >= 0 && at + w.size() <= end; at = f.indexOf(w, at + 1)) {
+        const qsizetype e = at + w.size();
+        if (!bounded) return true;
+        if (at >= text && (lead == 0 || at == 0 || bounds[uchar(line[at - 1])]) &&
+            (trail == mot.size() || e == line.size() || bounds[uchar(line[e])]))
+            return true;
+    }
+    return false;
 }
 
 // Whether a line holds a morphological request: a "*" of the code (after the request's last "(")

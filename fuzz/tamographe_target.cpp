@@ -1,14 +1,16 @@
 // The concordance window's own scans and its hit codes. The input's first byte chooses a version of
 // the window, its first line (after that byte) is the word, the rest the version's text.
 // A version scanned as plain text: the count shown equals the hits, and each hit is, in file order,
-// the next field of the text holding a blank and the word (any case), cut to 45 characters and
-// "...", "~" shown as ",", and every coded book prefix shown as the book's name from the table and
-// a blank. A corpus version whose hits begin with a work code: a click on a hit puts the book that
-// the code's row names (whatever book the version's load then shows), and the hit's chapter and
-// verse, into the main window, or changes nothing when no row has the code.
+// the next field of the text holding the word at the start of a word (any case, after a byte that
+// is no letter or digit, in the verse text), cut to 45 characters and "...", "~" shown as ",", and
+// every coded book prefix shown as the book's name from the table and a blank. A corpus version whose hits
+// begin with a work code: a click on a hit puts the book that the code's row names (whatever book the
+// version's load then shows), and the hit's chapter and verse, into the main window, or changes nothing when
+// no row has the code.
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
+#include "common/word_bounds.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
 #include "concordance/hit_codes.h"
@@ -21,10 +23,6 @@ namespace kestrin::fuzz::tamographe {
 namespace {
 
 const char* const kTarget = "tamographe";
-
-bool holdsAnyCase(const QByteArray& hay, const QString& word) {
-    return vb::LCase(cp1252::decode(hay)).contains(vb::LCase(word));
-}
 
 // The coded book prefixes replaced row after row, each everywhere, in table order.
 QString namedPrefixes(QString text) {
@@ -50,12 +48,15 @@ void checkPlainScan(const ScratchInstall& install, const ConcordanceDispatchRow&
     if (count != hits.size())
         fail(kTarget,
              u"%1: the label says %2, the box shows %3 hits"_s.arg(version).arg(count).arg(hits.size()));
-    const QString key = u' ' + vb::Trim(word);
+    // The search key: a blank and the word, the start of a word after a byte that is no letter or
+    // digit, in the verse text.
+    const QByteArray key = cp1252::encode(u' ' + vb::Trim(word));
     QStringList expected;
     for (const QByteArray& line : plainLines(text))
-        for (const QByteArray& field : concordanceFields(line))
-            if (holdsAnyCase(field, key))
-                expected << namedPrefixes(cp1252::decode(field.left(45)).replace(u'~', u',') + u"..."_s);
+        for (const auto& [begin, end] : concordanceFieldSpans(line))
+            if (plainHoldsConcordanceWord(line, begin, end, key, wordBounds(), true))
+                expected << namedPrefixes(
+                    cp1252::decode(line.mid(begin, end - begin).left(45)).replace(u'~', u',') + u"..."_s);
     if (hits != expected) {
         qsizetype at = 0;
         while (at < hits.size() && at < expected.size() && hits[at] == expected[at]) ++at;

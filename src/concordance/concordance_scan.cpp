@@ -1,5 +1,6 @@
 #include "concordance/concordance_scan.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/byte_search.h"
@@ -8,10 +9,25 @@
 namespace kestrin {
 namespace {
 
-// The search for `word` in the raw bytes: as they stand, or as their lower-case form holds it.
+// The search for `word` in the raw bytes: as they stand, or as their lower-case form holds it; a
+// word that must be bounded, only where its bounds stand.
 FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters letters) {
-    if (letters == Letters::Exact) return FoldedSearch(word.bytes, sameBytesTable(), text);
-    return FoldedSearch(lowerCaseBytes(word.bytes), lowerCaseTable(), text);
+    const ByteSet* bounds = word.bounded() ? &word.bounds : nullptr;
+    if (letters == Letters::Exact)
+        return FoldedSearch(word.bytes, sameBytesTable(), text, bounds, word.sides());
+    return FoldedSearch(lowerCaseBytes(word.bytes), lowerCaseTable(), text, bounds, word.sides());
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the place `at` of p[0, n) lies in the verse text of its line, not in the verse key that
+// begins the line. A place as far from its line's start as a key reaches, or further, is in the text.
+bool inVerseText(const char* p, qsizetype n, qsizetype at) {
+    const qsizetype reach = std::max<qsizetype>(0, at - kVerseKeyReach);
+    const char* start = findLineStart(p + reach, p + at);
+    if (start == p + reach && reach > 0) return true;
+    const char* end = findLineEnd(start, p + std::min(n, (start - p) + kVerseKeyReach + 1));
+    return at - (start - p) >= verseTextStart(QByteArrayView(start, end - start));
 }
 
 }  // namespace
@@ -19,14 +35,46 @@ FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters let
 ScanWord::ScanWord(const QString& word)
     : bytes(cp1252::encode(word)), representable(cp1252::hasBytes(word)) {}
 
+ScanWord::ScanWord(const QString& mot, const ByteSet& wordBounds) : ScanWord(mot) {
+    qsizetype begin = 0, end = mot.size();
+    while (begin < end && mot[begin] == u' ') ++begin;
+    while (end > begin && mot[end - 1] == u' ') --end;
+    if (begin == end) return;  // blanks alone
+    bytes = cp1252::encode(mot.sliced(begin, end - begin));
+    boundBefore = begin > 0;
+    boundAfter = end < mot.size();
+    bounds = wordBounds;
+}
+
+qsizetype verseTextStart(QByteArrayView line) {
+    const qsizetype n = std::min(line.size(), kVerseKeyReach + 1);
+    // The chapter's digits follow a blank or "-" (after the code, whatever precedes them).
+    for (qsizetype i = 0; i < n; ++i) {
+        if (line[i] == ':') return 0;  // a ":" before any verse number: prose, no key
+        if (i == 0 || !isDigit(line[i]) || (line[i - 1] != ' ' && line[i - 1] != '-')) continue;
+        qsizetype j = i;
+        while (j < n && isDigit(line[j])) ++j;
+        if (j + 1 >= n || (line[j] != ':' && line[j] != '-') || !isDigit(line[j + 1])) continue;
+        ++j;
+        while (j < n && isDigit(line[j])) ++j;
+        if (j == line.size() && j <= kVerseKeyReach) return j;
+        if (j < n && j < kVerseKeyReach && (line[j] == ' ' || line[j] == '-')) return j + 1;
+    }
+    return 0;
+}
+
 void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters letters,
                         const std::function<void(QByteArrayView line, qsizetype lineBegin)>& onLine) {
     if (!word.representable) return;
     const FoldedSearch search = searchFor(text, word, letters);
+    const char* p = text.constData();
+    const qsizetype n = text.size();
     forEachLineFound(
-        text, 0, text.size(),
+        text, 0, n,
         [&](qsizetype from) {
-            return FoundKey{search.indexIn(text, from), search.size()};
+            qsizetype at = search.indexIn(text, from);
+            while (word.bounded() && at >= 0 && !inVerseText(p, n, at)) at = search.indexIn(text, at + 1);
+            return FoundKey{at, search.size()};
         },
         [&](QByteArrayView line, qsizetype) { onLine(line, line.data() - text.constData()); });
 }
@@ -39,8 +87,9 @@ void forEachFieldHolding(const QByteArray& text, const ScanWord& word, Letters l
     const qsizetype n = text.size();
     const qsizetype k = search.size();
 
-    // The line being read and its field read last: its text and its end (a comma or the line end).
-    qsizetype lineBegin = -1, lineEnd = -1;
+    // The line being read, where its verse text starts, and its field read last: its text and its
+    // end (a comma or the line end).
+    qsizetype lineBegin = -1, lineEnd = -1, verseText = 0;
     qsizetype textBegin = 0, textEnd = 0, rawEnd = 0;
     auto readField = [&](qsizetype start) {
         qsizetype i = start;
@@ -65,11 +114,14 @@ void forEachFieldHolding(const QByteArray& text, const ScanWord& word, Letters l
         if (lineBegin < 0 || at > lineEnd) {
             lineBegin = findLineStart(p + floor, p + at) - p;
             lineEnd = findLineEnd(p + at, p + n) - p;
+            verseText = word.bounded()
+                            ? lineBegin + verseTextStart(QByteArrayView(p + lineBegin, lineEnd - lineBegin))
+                            : lineBegin;
             readField(lineBegin);
         }
         while (rawEnd < at) readField(rawEnd + 1);  // the comma at rawEnd belongs to no field
         floor = lineBegin;
-        if (at >= textBegin && at + k <= textEnd) {
+        if (at >= textBegin && at >= verseText && at + k <= textEnd) {
             onField(QByteArrayView(p + textBegin, textEnd - textBegin));
             from = rawEnd + 1;  // the next field, or past this line's end
         } else {

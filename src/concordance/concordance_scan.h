@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/byte_search.h"
+
 // Whole-text scans of the concordances: one pass of a byte search over a module's raw bytes, each
 // place where the word occurs checked against the record (line or field) that holds it; only the
 // records kept are decoded by the caller. A record is reported once, however often it holds the
@@ -21,16 +23,43 @@ namespace kestrin {
 
 enum class Letters { Exact, AnyCase };
 
-// A word as the bytes of the module would hold it; empty optional-like state when the word holds a
-// character that Windows-1252 has no byte for (such a word matches nothing).
+// A word as the bytes of the module would hold it, and where it must stand.
 struct ScanWord {
+    // `word` sought as it stands, wherever it stands.
     explicit ScanWord(const QString& word);
-    QByteArray bytes;
+    // `mot` as a concordance's caller hands it on: blanks before the word ask for the start of a
+    // word there, blanks after it for the end of one (the concordance window's search key is a blank
+    // and the word; a word-concordance page's term has a blank on each side). A word start or end is
+    // bounded by a byte of `bounds`, the word bounds of the text's coding (common/word_bounds.h), or
+    // by its line's start or end; and such a word is found only in a line's verse text, never in the
+    // verse key that begins the line. A `mot` of blanks alone is sought as it stands.
+    ScanWord(const QString& mot, const ByteSet& bounds);
+
+    QByteArray bytes;  // without the blanks that ask for bounds
+    // False when the word holds a character that Windows-1252 has no byte for (such a word matches
+    // nothing).
     bool representable = true;
+    bool boundBefore = false, boundAfter = false;
+    ByteSet bounds{};
+    bool bounded() const { return boundBefore || boundAfter; }
+    BoundSides sides() const {
+        return boundBefore && boundAfter ? BoundSides::Both
+               : boundBefore             ? BoundSides::Before
+                                         : BoundSides::After;
+    }
 };
 
-// Calls onLine(line) once for each line that holds `word`, in file order, however often the line
-// holds it. With Letters::AnyCase the Windows-1252 letters compare without regard to case.
+// Where the verse text of a line starts: past the verse key that begins it ("Gen 1:1 ", "Gen-1-1-",
+// "Gen 1-1 ", "Mt 5-3- ", "1 John 1:1 "), or at 0 when it begins with none (a line that carries a
+// verse on). A key is a book's code or name, then the chapter and the verse joined by ":" or "-"
+// after a blank or "-", then a blank, a "-" or the line's end, all within the line's first
+// kVerseKeyReach bytes (only the byte after those is looked at besides).
+inline constexpr qsizetype kVerseKeyReach = 64;
+qsizetype verseTextStart(QByteArrayView line);
+
+// Calls onLine(line) once for each line that holds `word` (where it must stand), in file order,
+// however often the line holds it. With Letters::AnyCase the Windows-1252 letters compare without
+// regard to case.
 void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters letters,
                         const std::function<void(QByteArrayView line, qsizetype lineBegin)>& onLine);
 

@@ -54,6 +54,9 @@ struct CorpusConcordance {
     const char16_t* procedure;  // "fctConcordanceNA27"
     const char16_t* version;    // the version name the window's search calls it for
     const char16_t* corpus;     // below the install folder
+    // The font of the corpus's legacy coding, whose punctuation bounds its words; nullptr for
+    // Windows-1252 text, whose words are runs of letters and digits (common/word_bounds.h).
+    const char16_t* coding;
     HitLine line;
     bool anyCase;   // letters compared without regard to case
     bool trimWord;  // the word is trimmed and written back first

@@ -5,6 +5,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/frm_tamo_graphe.h"
@@ -116,8 +117,10 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
         const TextFile file(installPath(QString::fromUtf16(row.corpus)));
         const QByteArray& text = file.bytes();
         GospelKeys keys(text);
+        // The blanks around the word ask for its bounds (the window's search key: a word's start).
+        const ScanWord word(mot, wordBounds(row.coding ? QStringView(row.coding) : QStringView()));
         forEachLineHolding(
-            text, ScanWord(mot), row.anyCase ? Letters::AnyCase : Letters::Exact,
+            text, word, row.anyCase ? Letters::AnyCase : Letters::Exact,
             [&](QByteArrayView line, qsizetype lineBegin) {
                 QString item;
                 switch (row.line) {
@@ -191,38 +194,38 @@ void fctConcordanceLSG(QString& mot) { run(u"fctConcordanceLSG", mot); }
 
 const std::vector<CorpusConcordance>& corpusConcordances() {
     static const std::vector<CorpusConcordance> rows = {
-        {u"fctConcordanceNA27", u"NA27", u"\\modules\\NA27\\na27.txt", HitLine::Key, false, false,
+        {u"fctConcordanceNA27", u"NA27", u"\\modules\\NA27\\na27.txt", u"Bwgrkn", HitLine::Key, false, false,
          kListFresh | ResultBoxHiddenAfter | VersionText | SearchBoxGetsWord | WindowShown, u"Bwgrkn", 14,
          false, fctConcordanceNA27},
-        {u"fctConcordanceWH", u"WH+", u"\\modules\\WHpars\\wh.txt", HitLine::Key, false, false,
+        {u"fctConcordanceWH", u"WH+", u"\\modules\\WHpars\\wh.txt", u"Bwgrkn", HitLine::Key, false, false,
          kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceWH},
-        {u"fctConcordanceBHS", u"BHS", u"\\modules\\BHSv\\wtt.txt", HitLine::Key, false, false,
+        {u"fctConcordanceBHS", u"BHS", u"\\modules\\BHSv\\wtt.txt", u"Bwhebb", HitLine::Key, false, false,
          kListFresh | ResultBoxHiddenBefore, u"Bwhebb", 16, false, fctConcordanceBHS},
-        {u"fctConcordanceLXX", u"LXX", u"\\modules\\LXX\\lxx.txt", HitLine::Key, false, true,
+        {u"fctConcordanceLXX", u"LXX", u"\\modules\\LXX\\lxx.txt", u"Bwgrkn", HitLine::Key, false, true,
          kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceLXX},
-        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", HitLine::Key, false, false,
+        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", u"Bwgrkn", HitLine::Key, false, false,
          kEnglishFathers, u"Bwgrkn", 14, false, fctConcordanceAPFG},
-        {u"fctConcordanceHomere", u"Homère", u"\\modules\\HHG\\hhg.txt", HitLine::ResultBox, false, false,
-         ResultBoxShownListHiddenAfter | WindowShown, u"Grenet", 12, false, fctConcordanceHomere},
-        {u"fctConcordanceJF", u"Flavius Josèphe", u"\\modules\\JOS\\jos.txt", HitLine::Key, false, false,
-         kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceJF},
-        {u"fctConcordanceTIS", u"Tischendorf+", u"\\modules\\TIS\\tis.txt", HitLine::Key, false, false,
-         kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceTIS},
-        {u"fctConcordanceANF", u"ANF", u"\\modules\\ANF\\ANF.txt", HitLine::Key, false, false,
+        {u"fctConcordanceHomere", u"Homère", u"\\modules\\HHG\\hhg.txt", u"Grenet", HitLine::ResultBox, false,
+         false, ResultBoxShownListHiddenAfter | WindowShown, u"Grenet", 12, false, fctConcordanceHomere},
+        {u"fctConcordanceJF", u"Flavius Josèphe", u"\\modules\\JOS\\jos.txt", u"Bwgrkn", HitLine::Key, false,
+         false, kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceJF},
+        {u"fctConcordanceTIS", u"Tischendorf+", u"\\modules\\TIS\\tis.txt", u"Bwgrkn", HitLine::Key, false,
+         false, kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceTIS},
+        {u"fctConcordanceANF", u"ANF", u"\\modules\\ANF\\ANF.txt", nullptr, HitLine::Key, false, false,
          kListFresh | kAfterListed, u"MS Sans Serif", 10, false, fctConcordanceANF},
-        {u"fctConcordanceTresmontant", u"Tresmontant", u"\\modules\\TRES\\Tresmontant.txt",
+        {u"fctConcordanceTresmontant", u"Tresmontant", u"\\modules\\TRES\\Tresmontant.txt", nullptr,
          HitLine::GospelKey, false, true, kListFresh | kAfterListed, nullptr, 0, false,
          fctConcordanceTresmontant},
-        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", HitLine::Key, false, false,
+        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", nullptr, HitLine::Key, false, false,
          kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceAPFE},
-        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", HitLine::Key, false,
-         false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceLightfoot},
-        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", HitLine::Key, false,
-         false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceFJE},
-        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", HitLine::Extract, true, false, kExtracts,
-         nullptr, 0, true, fctConcordanceNET},
-        {u"fctConcordanceLSG", u"LSG", u"\\modules\\lsg\\lsgfr.txt", HitLine::Extract, true, false, kExtracts,
-         nullptr, 0, true, fctConcordanceLSG},
+        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", nullptr, HitLine::Key,
+         false, false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceLightfoot},
+        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", nullptr, HitLine::Key,
+         false, false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceFJE},
+        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", nullptr, HitLine::Extract, true, false,
+         kExtracts, nullptr, 0, true, fctConcordanceNET},
+        {u"fctConcordanceLSG", u"LSG", u"\\modules\\lsg\\lsgfr.txt", nullptr, HitLine::Extract, true, false,
+         kExtracts, nullptr, 0, true, fctConcordanceLSG},
     };
     return rows;
 }

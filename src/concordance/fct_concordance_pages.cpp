@@ -6,6 +6,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance/frm_concord.h"
 #include "concordance/frm_tamo_graphe.h"
@@ -16,10 +17,21 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
-QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, const QString& sought,
+QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, const ScanWord& word,
                          const QString& before, const QString& after) {
     to = std::min(to, line.size());
     from = std::clamp<qsizetype>(from, 0, to);
+    const QString sought = cp1252::decode(word.bytes);
+    // A word that must be bounded is marked where it stands so in the verse text, as the scan found it.
+    const qsizetype text = word.bounded() ? verseTextStart(cp1252::encode(line.left(kVerseKeyReach + 1))) : 0;
+    const auto bounds = [&](qsizetype i) {
+        const QChar c = line[i];
+        return cp1252::hasByte(c) && word.bounds[static_cast<unsigned char>(cp1252::toByte(c))];
+    };
+    const auto stands = [&](qsizetype at, qsizetype end) {
+        return at >= text && (!word.boundBefore || at == 0 || bounds(at - 1)) &&
+               (!word.boundAfter || end == line.size() || bounds(end));
+    };
     QString out;
     qsizetype done = from;  // the piece is written up to here
     if (!sought.isEmpty()) {
@@ -27,6 +39,10 @@ QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, cons
         while (at >= 0 && at < to) {
             const qsizetype end = at + sought.size();
             if (end > to) break;
+            if (!stands(at, end)) {
+                at = line.indexOf(sought, at + 1);
+                continue;
+            }
             if (end > from) {
                 const qsizetype begin = std::max(at, from);
                 out += html::text(line.mid(done, begin - done)) + before +
@@ -57,16 +73,22 @@ bool reference(const QString& line, QString& ref) {
     return true;
 }
 
-// Calls onLine with each line of the module that holds `sought`, decoded. A missing or unreadable
+// Calls onLine with each line of the module that holds `word`, decoded. A missing or unreadable
 // module gives no line.
 template <typename F>
-void scan(const QString& module, const QString& sought, Letters letters, F&& onLine) {
-    if (sought.isEmpty()) return;
+void scan(const QString& module, const ScanWord& word, Letters letters, F&& onLine) {
+    if (word.bytes.isEmpty()) return;
     runStep([&] {
         const TextFile file(installPath(module));
-        forEachLineHolding(file.bytes(), ScanWord(sought), letters,
+        forEachLineHolding(file.bytes(), word, letters,
                            [&](QByteArrayView line, qsizetype) { onLine(cp1252::decode(line)); });
     });
+}
+
+// The term of a page as the window hands it on (a blank, the word, a blank), found in a text of the
+// coding `codingFont` as a whole word: bounded on each side by a byte that bounds its words.
+ScanWord termIn(const QString& term, QStringView codingFont) {
+    return ScanWord(term, wordBounds(codingFont));
 }
 
 QString countText(qint64 count) { return u' ' + QString::number(count); }
@@ -76,8 +98,8 @@ void show(const QString& page) {
     showPage(frmConcord->ctlResultat, u"<font face='Arial' size='2'>"_s + page + u"</font>"_s);
 }
 
-// NA27 and LXX: the truncation mark "^" turns a term into a prefix search; a leading "^" is
-// dropped, so the rest is sought as the end of a word.
+// NA27 and LXX: the truncation mark "^" turns a term into the start of a word (what precedes it);
+// a leading "^" is dropped, so the rest is sought as the end of a word.
 void greekPage(QString& mot, const QString& module, const QString& corpus) {
     QString sought = mot;
     const qsizetype lead = sought.size() - vb::LTrim(sought).size();
@@ -86,17 +108,21 @@ void greekPage(QString& mot, const QString& module, const QString& corpus) {
     const qsizetype mark = sought.indexOf(u'^');
     if (mark >= 0) sought = sought.left(mark);
     if (vb::Trim(sought).isEmpty()) sought.clear();  // nothing but blanks: no word to find
+    const ScanWord word = termIn(sought, u"Bwgrkn");
     const QString before = QString::fromUtf16(wildcard ? kStrongBefore : kPlainBefore);
     const QString after = QString::fromUtf16(wildcard ? kStrongAfter : kPlainAfter);
 
     QString blocks;
     qint64 count = 0;
-    scan(module, sought, Letters::Exact, [&](const QString& line) {
+    scan(module, word, Letters::Exact, [&](const QString& line) {
         QString ref;
         if (!reference(line, ref)) return;
+        // A verse may start with a breathing, which the coding's font draws over the glyph before
+        // it: a no-break space in the verse's font holds it, as in the study pages, so that it is
+        // not drawn over the reference's last digit.
         blocks += u"<br><font face='Arial' size='2'><strong>"_s + html::text(ref) +
-                  u"</strong></font> <font face='Bwgrkn' size='3'>"_s +
-                  highlightedPiece(line, ref.size(), line.size(), sought, before, after) + u"</font>"_s;
+                  u"</strong></font> <font face='Bwgrkn' size='3'>&nbsp;"_s +
+                  highlightedPiece(line, ref.size(), line.size(), word, before, after) + u"</font>"_s;
         ++count;
     });
     show(u"<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'>"_s + html::text(mot) +
@@ -117,11 +143,12 @@ void fctConcordanceBHSConcord(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    scan(u"\\modules\\BHSv\\wtt.txt"_s, mot, Letters::Exact, [&](const QString& line) {
+    const ScanWord word = termIn(mot, u"Bwhebb");
+    scan(u"\\modules\\BHSv\\wtt.txt"_s, word, Letters::Exact, [&](const QString& line) {
         QString ref;
         if (!reference(line, ref)) return;
         blocks += u"<br><font face='Bwhebb' size='5'>"_s +
-                  highlightedPiece(line, ref.size(), line.size(), mot, before, after) +
+                  highlightedPiece(line, ref.size(), line.size(), word, before, after) +
                   u"</font><font face ='Arial' size='2'>"_s + html::text(ref) + u"</font><br>"_s;
         ++count;
     });
@@ -135,16 +162,17 @@ void fctConcordTM(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kPlainBefore), after = QString::fromUtf16(kPlainAfter);
-    scan(u"\\modules\\bhs\\tm.txt"_s, mot.isEmpty() ? QString() : u' ' + mot, Letters::AnyCase,
-         [&](const QString& line) {
-             QString ref;
-             if (!reference(line, ref)) return;
-             blocks += u"<br><font face='Bwhebb' size='5'>"_s +
-                       highlightedPiece(line, ref.size(), line.size(), mot, before, after) +
-                       u"</font><font face='Arial' size='2'><strong> "_s + html::text(ref) +
-                       u"</strong></font> "_s;
-             ++count;
-         });
+    // A blank before the word: the start of a word, found in any case and marked where it is as typed.
+    const ScanWord word = termIn(mot.isEmpty() ? QString() : u' ' + mot, u"Bwhebb");
+    scan(u"\\modules\\bhs\\tm.txt"_s, word, Letters::AnyCase, [&](const QString& line) {
+        QString ref;
+        if (!reference(line, ref)) return;
+        blocks += u"<br><font face='Bwhebb' size='5'>"_s +
+                  highlightedPiece(line, ref.size(), line.size(), word, before, after) +
+                  u"</font><font face='Arial' size='2'><strong> "_s + html::text(ref) +
+                  u"</strong></font> "_s;
+        ++count;
+    });
     show(u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>"_s + html::text(mot) +
          u"</font> dans TM : <b>"_s + countText(count) + countWord(count, u" mot "_s, u" mots "_s) +
          u"</font></b><hr><p align='right'>"_s + blocks + u"</p>"_s);
@@ -154,8 +182,9 @@ void fctConcordanceVulgate(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    scan(u"\\modules\\Vg\\vulgate.txt"_s, mot, Letters::AnyCase, [&](const QString& line) {
-        blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, line.size(), mot, before, after);
+    const ScanWord word = termIn(mot, {});
+    scan(u"\\modules\\Vg\\vulgate.txt"_s, word, Letters::AnyCase, [&](const QString& line) {
+        blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, line.size(), word, before, after);
         ++count;
     });
     show(u"<font face ='Arial'>Résultats pour "_s + html::text(mot) + u"dans la Vulgate : <b>"_s +
@@ -166,8 +195,9 @@ void fctConcordanceVulgate(QString& mot) {
 QString wordConcordancePageLSG(const QString& mot, const QStringList& lines) {
     QString blocks;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
+    const ScanWord word = termIn(mot, {});
     for (const QString& line : lines)
-        blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, 200, mot, before, after) + u"..."_s;
+        blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, 200, word, before, after) + u"..."_s;
     return u"<font face='Arial' size='2'>Résultats pour \"<i>"_s + html::text(mot) +
            u"</i>\" dans LSG : <b>"_s + countText(lines.size()) + u" passages </b><hr>"_s + blocks +
            u"</font>"_s;

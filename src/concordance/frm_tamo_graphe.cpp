@@ -9,6 +9,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "common/vbstring.h"
+#include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance/fct_concordance.h"
 #include "concordance/hit_codes.h"
@@ -203,11 +204,14 @@ void FrmTamoGraphe::plainTextScan(const QString& key, const QString& version, co
     // A missing or unreadable module shows no hit and blames no word.
     const bool read = runStep([&] {
         const TextFile file(installPath(module));
-        forEachFieldHolding(file.bytes(), ScanWord(key), Letters::AnyCase, [&](QByteArrayView field) {
-            box += u"\r\n"_s;
-            box += extractOf(field, 45);
-            ++count;
-        });
+        // The texts of the scan are French, English and Latin: the key's blank asks for a word's start
+        // after any byte that is no letter or digit.
+        forEachFieldHolding(file.bytes(), ScanWord(key, wordBounds()), Letters::AnyCase,
+                            [&](QByteArrayView field) {
+                                box += u"\r\n"_s;
+                                box += extractOf(field, 45);
+                                ++count;
+                            });
     });
     lblResultat->setCaption(countLabel(count, true));
     box = vb::Mid(vb::Replace(box, u"~"_s, u","_s), 3);

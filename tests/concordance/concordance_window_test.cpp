@@ -74,10 +74,9 @@ TEST_F(WindowTest, PlainTextScanListsRecordStartsWithBookNames) {
 TEST_F(WindowTest, PlainTextScanWithoutMatchSaysSo) {
     corpus(u"modules/Darby/darby.txt"_s, kDarby);
     dialogs.answer(vbOK);
-    // "Au" opens the record's text after "-": the key " Au" is not there.
-    search(u"Au"_s, u"Darby"_s);
+    search(u"Abel"_s, u"Darby"_s);
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].prompt, u"Au n'a pas été trouvé dans la version Darby"_s);
+    EXPECT_EQ(dialogs.shown()[0].prompt, u"Abel n'a pas été trouvé dans la version Darby"_s);
     EXPECT_EQ(dialogs.shown()[0].title, u"Pas de résultat"_s);
     EXPECT_EQ(dialogs.shown()[0].style, vbInformation);
     EXPECT_EQ(label(), u"0 passages trouvés"_s);
@@ -98,6 +97,158 @@ TEST_F(WindowTest, SearchesThatFindNothingToDo) {
     search(QString(), u"Darby"_s);
     EXPECT_TRUE(window().txtRecherche->Text().isEmpty());
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A word typed in the window is found at the start of a word: after any byte that bounds words in
+// the text's coding (a blank, an apostrophe, "(", quotes, "-", a comma or the coding's own marks)
+// or where the verse text starts, never inside the verse key; and in longer words that begin with
+// it. Each case lists the beginnings of the items shown, in order.
+TEST_F(WindowTest, ATypedWordIsFoundWhereAWordStarts) {
+    const QStringList lsg = {
+        u"Psa 23:1 Cantique de David. L'Éternel est mon berger"_s,
+        u"Psa 23:6 dans la maison de l’Éternel Jusqu'à la fin"_s,
+        u"Joh 1:49 tu es le roi d'Israël."_s,
+        u"Joh 3:16 ait la vie éternelle."_s,
+        u"Gen 1:4 (lumière) «lumières» -lumière"_s,
+        u"Gen 1:5 Dieu appela la lumière jour~"_s,
+    };
+    const QStringList darby = {u"Gen-1-1-Au commencement Dieu créa"_s,
+                               u"Gen-1-2-Et l'Esprit de Dieu planait"_s, u"Exo-3-14-Dieu dit~ JE SUIS"_s};
+    const QStringList diaglott = {u"John 1:1 In the beginning was the Word,"_s,
+                                  u"and the Word was with God, and the Word was God."_s};
+    const QStringList na27 = {u"Joh 1:1 VEn avrch/| h=n o` lo,goj( kai. o` lo,goj"_s,
+                              u"Joh 1:3 pa,nta diV auvtou/ evge,neto(kai. cwri.j"_s,
+                              u"Joh 1:4 evn auvtw/| zwh. h=nÅkai. h` zwh."_s};
+    const QStringList wtt = {u"Gen 1:2 ~yiM'h; yneP.ƒl[; tp,x,r;m."_s, u"Gen 1:3 l[; rAa"_s};
+    const QStringList homer = {u"ILI 1:1 mhnin aeide,qea phlhiadew"_s};
+    const struct {
+        const char* name;
+        const char16_t* version;
+        const char16_t* module;
+        const QStringList& lines;
+        const char16_t* typed;
+        std::vector<const char16_t*> shown;
+        const char16_t* label;
+    } cases[] = {
+        {"after an apostrophe of either kind, and in a longer word",
+         u"LSG",
+         u"modules/lsg/lsgfr.txt",
+         lsg,
+         u"Éternel",
+         {u"Psa 23:1 ", u"Psa 23:6 ", u"Joh 3:16 "},
+         u"3 passages trouvés"},
+        {"after d'", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"Israël", {u"Joh 1:49 "}, u"Hapax legomenon !"},
+        {"after (, a quote and -",
+         u"LSG",
+         u"modules/lsg/lsgfr.txt",
+         lsg,
+         u"lumière",
+         {u"Gen 1:4 ", u"Gen 1:5 "},
+         u"2 passages trouvés"},
+        {"at the verse's end, before a stored comma",
+         u"LSG",
+         u"modules/lsg/lsgfr.txt",
+         lsg,
+         u"jour",
+         {u"Gen 1:5 "},
+         u"Hapax legomenon !"},
+        {"never in the key", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"Gen", {}, u"0 passages trouvés"},
+        {"never inside a word", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"umière", {}, u"0 passages trouvés"},
+        {"at the text's start after a coded key",
+         u"Darby",
+         u"modules/Darby/darby.txt",
+         darby,
+         u"dieu",
+         {u"Genèse 1-1-Au", u"Genèse 1-2-Et", u"Exode 3-14-Dieu"},
+         u"3 passages trouvés"},
+        {"the text's first word",
+         u"Darby",
+         u"modules/Darby/darby.txt",
+         darby,
+         u"au",
+         {u"Genèse 1-1-Au"},
+         u"Hapax legomenon !"},
+        {"after an apostrophe in a record",
+         u"Darby",
+         u"modules/Darby/darby.txt",
+         darby,
+         u"esprit",
+         {u"Genèse 1-2-Et"},
+         u"Hapax legomenon !"},
+        {"never in a coded key",
+         u"Darby",
+         u"modules/Darby/darby.txt",
+         darby,
+         u"gen",
+         {},
+         u"0 passages trouvés"},
+        {"at the start of a line that carries the verse on, and after a comma",
+         u"DIAGLOTT",
+         u"modules/Diaglott/Diaglott.txt",
+         diaglott,
+         u"and",
+         {u"and the Word was with God", u"and the Word was God."},
+         u"2 passages trouvés"},
+        {"Greek: after a blank, the coding's comma and its full stop",
+         u"NA27",
+         u"modules/NA27/na27.txt",
+         na27,
+         u"kai.",
+         {u"Joh 1:1 ", u"Joh 1:3 ", u"Joh 1:4 "},
+         u"3 passages trouvés."},
+        {"Greek: a word's start, not after an accent",
+         u"NA27",
+         u"modules/NA27/na27.txt",
+         na27,
+         u"goj",
+         {},
+         u"0 passages trouvés."},
+        {"Greek: the start of a longer word",
+         u"NA27",
+         u"modules/NA27/na27.txt",
+         na27,
+         u"lo",
+         {u"Joh 1:1 "},
+         u"1 passages trouvés."},
+        {"Hebrew: after the maqaf and at the verse's start",
+         u"BHS",
+         u"modules/BHSv/wtt.txt",
+         wtt,
+         u"l[;",
+         {u"Gen 1:2 ", u"Gen 1:3 "},
+         u"2 passages trouvés."},
+        {"Homer: after the coding's comma",
+         u"Homère",
+         u"modules/HHG/hhg.txt",
+         homer,
+         u"qea",
+         {u"ILI 1:1 "},
+         u"1 passages trouvés."},
+        {"Homer: never inside a word",
+         u"Homère",
+         u"modules/HHG/hhg.txt",
+         homer,
+         u"eide",
+         {},
+         u"0 passages trouvés."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormHandleBase::resetAll();
+        frmBible.get();
+        corpus(QString::fromUtf16(c.module), c.lines);
+        const bool plain = QStringView(c.version) == u"Darby" || QStringView(c.version) == u"DIAGLOTT";
+        if (plain && c.shown.empty()) dialogs.answer(vbOK);  // "Pas de résultat"
+        search(QString::fromUtf16(c.typed), QString::fromUtf16(c.version));
+        QStringList shown =
+            listShown() ? hits() : window().Text1->Text().split(u"\r\n"_s, Qt::SkipEmptyParts);
+        ASSERT_EQ(shown.size(), qsizetype(c.shown.size())) << shown.join(u" | "_s).toStdString();
+        for (size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_TRUE(shown[qsizetype(i)].startsWith(QString::fromUtf16(c.shown[i])))
+                << shown[qsizetype(i)].toStdString();
+        EXPECT_EQ(label(), QString::fromUtf16(c.label));
+        EXPECT_EQ(window().txtRecherche->Text(), QString::fromUtf16(c.typed));
+    }
 }
 
 TEST_F(WindowTest, BlanksOnlySearchMatchesEveryRecordWithABlank) {
@@ -376,6 +527,13 @@ TEST_F(WindowTest, EscapeAndXCloseTheWindow) {
 TEST_F(WindowTest, SampleCorporaAnswer) {
     tree.copySample(u"modules/WHpars"_s);
     tree.copySample(u"modules/ANF"_s);
+    tree.copySample(u"modules/lsg"_s);
+    search(u"Éternel"_s, u"LSG"_s);
+    QStringList references;
+    for (const QString& hit : hits()) references << hit.left(hit.indexOf(u' ', hit.indexOf(u':')));
+    EXPECT_EQ(references, (QStringList{u"Psa 23:1"_s, u"Psa 23:6"_s, u"Joh 3:16"_s}));
+    search(u"Israël"_s, u"LSG"_s);
+    EXPECT_EQ(hits().size(), 2);  // Joh 1:31 "à Israël", Joh 1:49 "d'Israël"
     search(u"lo,goj"_s, u"WH+"_s);
     EXPECT_EQ(hits(), QStringList{u"Joh 1:1 "_s});
     search(u"Emperor"_s, u"ANF"_s);

@@ -1,9 +1,11 @@
 // The corpus concordances: their steps around the scan, what a hit is, and what each hit lists.
+#include <QRegularExpression>
 #include <random>
 
 #include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/text_file.h"
+#include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance_test_support.h"
 
@@ -384,6 +386,115 @@ TEST(ConcordanceScan, LinesHoldTheWordOnce) {
     EXPECT_EQ(got, (QStringList{u"ab ab"_s, u"ab"_s, u"ab"_s}));
 }
 
+TEST(ConcordanceScan, TheVerseTextStartsPastTheKeyThatOpensItsLine) {
+    const struct {
+        const char* line;
+        qsizetype start;
+    } cases[] = {
+        {"Gen 1:1 Au commencement", 8},       // a reference verse line
+        {"Gen-1-1-Au commencement", 8},       // a coded verse record
+        {"Gen 1-1 Au commencement", 8},       // a spaced verse record
+        {"Mt 5-3- Heureux", 7},               // a Tresmontant key line
+        {"1 John 1:1 In the beginning", 11},  // a numbered English book name
+        {"Gen 1:1  VEn evn (pd)", 8},         // a tagged line's two blanks
+        {"Gen 119:176", 11},                  // a key and no text
+        {"and the Word was with God,", 0},    // a line carrying a verse on
+        {"said to them: 3:4 Go", 0},          // a ":" before any verse number is prose
+        {":a 1:1 b", 0},
+        {"Jude 5 But I will", 0},  // a verse without its chapter is no key
+        {"Ab 1x 2:3 text", 10},    // the first chapter and verse that are whole
+        {"1:1 text", 0},           // no code before the chapter
+    };
+    for (const auto& c : cases) EXPECT_EQ(verseTextStart(c.line), c.start) << c.line;
+    // The key lies in the line's first 64 bytes.
+    EXPECT_EQ(verseTextStart(QByteArray(56, 'x') + " 12:345 text"), 64);
+    EXPECT_EQ(verseTextStart(QByteArray(57, 'x') + " 12:345 text"), 0);
+}
+
+// The blanks around a word ask for its bounds, from the word bounds of the text's coding; a bounded
+// word is never found in a line's verse key. Each case lists the lines found (and the fields, one a
+// line where the text holds no comma).
+TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
+    const ByteSet latin = wordBounds(), greek = wordBounds(u"Bwgrkn"), hebrew = wordBounds(u"Bwhebb");
+    const struct {
+        const char* name;
+        const char* text;
+        const char* mot;
+        const ByteSet* bounds;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"a word's start after an apostrophe, of either kind",
+         "Psa 23:1 L'\xC9ternel\r\nPsa 23:6 l\x92\xC9ternel\r\nPsa 23:7 \xC9ternels\r\nPsa 23:8 x\xC9ternel",
+         " \xC9ternel",
+         &latin,
+         {"Psa 23:1 L'\xC9ternel", "Psa 23:6 l\x92\xC9ternel", "Psa 23:7 \xC9ternels"}},
+        {"a word's start after (, quotes and -",
+         "A 1:1 (Dieu)\r\nA 1:2 \xAB"
+         "Dieu\xBB\r\nA 1:3 \"Dieu\"\r\nA 1:4 au-Dieu\r\nA 1:5 aDieu",
+         " Dieu",
+         &latin,
+         {"A 1:1 (Dieu)",
+          "A 1:2 \xAB"
+          "Dieu\xBB",
+          "A 1:3 \"Dieu\"", "A 1:4 au-Dieu"}},
+        {"a whole word before a stored comma, a mark or the verse's end",
+         "J 1:7 la lumi\xE8re~ afin\r\nJ 1:8 la lumi\xE8re.\r\nJ 1:9 lumi\xE8re\r\nJ 1:10 lumi\xE8res",
+         " lumi\xE8re ",
+         &latin,
+         {"J 1:7 la lumi\xE8re~ afin", "J 1:8 la lumi\xE8re.", "J 1:9 lumi\xE8re"}},
+        {"a word's end only",
+         "J 1:1 ab\r\nJ 1:2 xab y\r\nJ 1:3 abc",
+         "ab ",
+         &latin,
+         {"J 1:1 ab", "J 1:2 xab y"}},
+        {"never in the key",
+         "Gen 1:1 Genre\r\nGen 1:2 a\r\nGen-1-3-Genre\r\nLev 1:1 Gen",
+         " Gen",
+         &latin,
+         {"Gen 1:1 Genre", "Gen-1-3-Genre", "Lev 1:1 Gen"}},
+        {"digits of the key are no word",
+         "Gen 1:1 a\r\nGen-1-1-a\r\nGen 2:1 1 b",
+         " 1",
+         &latin,
+         {"Gen 2:1 1 b"}},
+        {"a line that carries a verse on starts a word",
+         "J 1:1 In the\r\nand the Word",
+         " and",
+         &latin,
+         {"and the Word"}},
+        {"the Greek coding's comma and full stop bound words; its accents do not",
+         "Joh 1:1 lo,goj(\r\nJoh 1:2 lo,goj\xC5\r\nJoh 1:3 lo,goj.\r\nJoh 1:4 (lo,goj",
+         " lo,goj ",
+         &greek,
+         {"Joh 1:1 lo,goj(", "Joh 1:2 lo,goj\xC5", "Joh 1:4 (lo,goj"}},
+        {"the Hebrew maqaf bounds words",
+         "Gen 1:2 yneP.\x83l[; x\r\nGen 1:3 ynp-l[\r\nGen 1:4 xl[",
+         " l[",
+         &hebrew,
+         {"Gen 1:2 yneP.\x83l[; x", "Gen 1:3 ynp-l["}},
+        {"blanks alone are sought as they stand", "A 1:1 a  b\r\nA 1:2 c", "  ", &latin, {"A 1:1 a  b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScanWord word(cp1252::decode(c.mot), *c.bounds);
+        QList<QByteArray> lines, fields;
+        forEachLineHolding(c.text, word, Letters::Exact,
+                           [&](QByteArrayView l, qsizetype) { lines << l.toByteArray(); });
+        forEachFieldHolding(c.text, word, Letters::Exact,
+                            [&](QByteArrayView f) { fields << f.toByteArray(); });
+        QList<QByteArray> expected;
+        for (const char* l : c.lines) expected << QByteArray(l);
+        EXPECT_EQ(lines, expected);
+        if (!QByteArrayView(c.text).contains(',')) EXPECT_EQ(fields, expected);
+    }
+    // Without regard to case, a field after a comma (and the blanks skipped before it) starts a word.
+    QList<QByteArray> fields;
+    forEachFieldHolding("John 1:1 In the beginning was the Word,\r\nand the Word was with God, And the Word",
+                        ScanWord(u" and"_s, latin), Letters::AnyCase,
+                        [&](QByteArrayView f) { fields << f.toByteArray(); });
+    EXPECT_EQ(fields, (QList<QByteArray>{"and the Word was with God", "And the Word"}));
+}
+
 // The scans compare the lower-case form only around the word's anchors; what they find is what a
 // plain reading of the lower-cased text finds: each line, and each field of a line (cut at its
 // commas, a quoted field ending at the next quote of its line), that holds the word.
@@ -427,6 +538,94 @@ TEST(ConcordanceScan, FindsWhatThePlainReadingOfTheLowerCasedTextFinds) {
                                      << "]";
         ASSERT_EQ(gotLines, lines) << "text [" << text.toStdString() << "] word [" << word.toStdString()
                                    << "]";
+    }
+}
+
+// Where a line's verse text starts, read plainly: past the first chapter and verse (joined by ":"
+// or "-", after a blank or "-", before a blank, a "-" or the line's end) that no ":" precedes, when
+// it ends within the line's first 64 bytes.
+qsizetype plainVerseTextStart(const QByteArray& line) {
+    static const QRegularExpression key(u"^[^:]*?[ -][0-9]+[:-][0-9]+(?:[ -]|$)"_s);
+    const QRegularExpressionMatch m = key.match(QString::fromLatin1(line));
+    return m.hasMatch() && m.capturedEnd() <= 64 ? m.capturedEnd() : 0;
+}
+
+// A word with blanks around it, looked for in random text of keys, words and bounds: each line and
+// each field is found where a plain reading finds the word in its verse text with a bound (or the
+// line's start or end) on each side that asks for one.
+TEST(ConcordanceScan, BoundedWordsAreFoundWhereThePlainReadingFindsThem) {
+    const QByteArray alphabet = "aAb \xe9\xc9(-:~,\"12\r\n";
+    const QByteArray wordAlphabet = "aAb\xe9(-1";
+    const ByteSet bounds[] = {wordBounds(), wordBounds(u"Bwgrkn")};
+    std::mt19937 random(54);
+    auto pick = [&](const QByteArray& from) { return from[qsizetype(random() % from.size())]; };
+    // Lines that open with a verse key of one style or another, or with none.
+    const QByteArray keys[] = {"Gen 1:2 ",
+                               "a-1-2-",
+                               "A 12-1 ",
+                               "b 1:",
+                               "1 a 2:1",
+                               "(a 1:2 a:",
+                               QByteArray(59, 'b') + " 1:2 ",
+                               QByteArray(60, 'b') + " 1:2 "};
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray text;
+        for (int line = int(random() % 4); line >= 0; --line) {
+            if (random() % 2) text += keys[random() % std::size(keys)];
+            if (random() % 8 == 0) text += QByteArray(int(random() % 80), 'a');  // past a key's reach
+            for (int i = int(random() % 24); i > 0; --i) text += pick(alphabet);
+            text += "\r\n";
+        }
+        QByteArray core;
+        for (int i = int(random() % 3) + 1; i > 0; --i) core += pick(wordAlphabet);
+        const bool before = random() % 2, after = !before || random() % 2;
+        const ByteSet& bound = bounds[round % 2];
+        const Letters letters = (round / 2) % 2 ? Letters::AnyCase : Letters::Exact;
+        auto folded = [&](QByteArrayView b) {
+            return letters == Letters::AnyCase ? lowerCaseBytes(b) : b.toByteArray();
+        };
+        const QByteArray sought = folded(core);
+        // Whether line[begin, end) holds the word where the scans may find it.
+        auto holds = [&](const QByteArray& line, qsizetype begin, qsizetype end) {
+            const QByteArray f = folded(line);
+            const qsizetype verse = plainVerseTextStart(line);
+            for (qsizetype at = f.indexOf(sought, begin); at >= 0 && at + sought.size() <= end;
+                 at = f.indexOf(sought, at + 1)) {
+                const qsizetype e = at + sought.size();
+                if (at >= verse && (!before || at == 0 || bound[uchar(line[at - 1])]) &&
+                    (!after || e == line.size() || bound[uchar(line[e])]))
+                    return true;
+            }
+            return false;
+        };
+        QList<QByteArray> lines, fields;
+        forEachLineOf(text, [&](QByteArrayView view) {
+            const QByteArray line = view.toByteArray();
+            if (holds(line, 0, line.size())) lines << line;
+            for (qsizetype i = 0;;) {
+                while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+                const bool quoted = i < line.size() && line[i] == '"';
+                const qsizetype begin = quoted ? i + 1 : i;
+                qsizetype end = line.indexOf(quoted ? '"' : ',', begin);
+                if (end < 0) end = line.size();
+                if (holds(line, begin, end)) fields << line.sliced(begin, end - begin);
+                const qsizetype comma = line.indexOf(',', end);
+                if (comma < 0) break;
+                i = comma + 1;
+            }
+            return true;
+        });
+        const ScanWord word(
+            QString(before ? u" "_s : QString()) + cp1252::decode(core) + (after ? u" "_s : QString()),
+            bound);
+        QList<QByteArray> gotLines, gotFields;
+        forEachLineHolding(text, word, letters,
+                           [&](QByteArrayView l, qsizetype) { gotLines << l.toByteArray(); });
+        forEachFieldHolding(text, word, letters, [&](QByteArrayView f) { gotFields << f.toByteArray(); });
+        ASSERT_EQ(gotLines, lines) << "text [" << text.toStdString() << "] word [" << core.toStdString()
+                                   << "] " << before << after;
+        ASSERT_EQ(gotFields, fields) << "text [" << text.toStdString() << "] word [" << core.toStdString()
+                                     << "] " << before << after;
     }
 }
 

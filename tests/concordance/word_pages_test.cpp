@@ -1,6 +1,7 @@
 // The word-concordance pages of the parallel-page window: one page per corpus, the word in red,
 // written to the shown page and shown in the window's view.
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "common/text_file.h"
@@ -24,9 +25,11 @@ QString na27Header(const QString& word, const QString& count) {
            u"</font> dans NA27 : <b>"_s + count + u"</font></b><hr>"_s;
 }
 
+// A no-break space opens the verse, so that a breathing that begins it is not drawn over the
+// reference.
 QString greekBlock(const QString& ref, const QString& text) {
     return u"<br><font face='Arial' size='2'><strong>"_s + ref +
-           u"</strong></font> <font face='Bwgrkn' size='3'>"_s + text + u"</font>"_s;
+           u"</strong></font> <font face='Bwgrkn' size='3'>&nbsp;"_s + text + u"</font>"_s;
 }
 
 const QStringList kNA27 = {
@@ -42,20 +45,21 @@ TEST_F(WordPageTest, Na27PagesCountWholeWordsAndShowThemInRed) {
     concord().Show();
     viewerCalls().clear();
 
-    // Two hits, the second occurrence of a line wrapped too; a line without ":" is no verse.
+    // Three hits, the second occurrence of a line wrapped too, the word before the coding's comma
+    // "(" too; a line without ":" is no verse.
     searchPage(u"NA27"_s, u"  lo,goj "_s);
     EXPECT_EQ(shownPage(),
-              kFrame + na27Header(u" lo,goj "_s, u" 2 passages "_s) +
-                  greekBlock(u"Joh 1:1 "_s, u"VEn avrch/| h=n o`"_s + kRed + u" lo,goj </font>kai. o`"_s +
-                                                kRed + u" lo,goj </font>h=n"_s) +
-                  greekBlock(u"Joh 1:14 "_s, u"kai. o`"_s + kRed + u" lo,goj </font>sa.rx evge,neto"_s) +
-                  u"</font>"_s);
+              kFrame + na27Header(u" lo,goj "_s, u" 3 passages "_s) +
+                  greekBlock(u"Joh 1:1 "_s, u"VEn avrch/| h=n o` "_s + kRed + u"lo,goj</font> kai. o` "_s +
+                                                kRed + u"lo,goj</font> h=n"_s) +
+                  greekBlock(u"Joh 1:14 "_s, u"kai. o` "_s + kRed + u"lo,goj</font> sa.rx evge,neto"_s) +
+                  greekBlock(u"Joh 1:15 "_s, kRed + u"lo,goj</font>( legw"_s) + u"</font>"_s);
     EXPECT_EQ(viewerCalls(), QStringList{u"Navigate "_s + shownPath()});
 
     // One hit: "passage"; none: "passage" and no block.
     searchPage(u"NA27"_s, u"ou-toj"_s);
     EXPECT_EQ(shownPage(), kFrame + na27Header(u" ou-toj "_s, u" 1 passage "_s) +
-                               greekBlock(u"Joh 1:2 "_s, kRed + u"ou-toj </font>h=n evn avrch/|"_s) +
+                               greekBlock(u"Joh 1:2 "_s, kRed + u"ou-toj</font> h=n evn avrch/|"_s) +
                                u"</font>"_s);
     searchPage(u"NA27"_s, u"sa,rx"_s);
     EXPECT_EQ(shownPage(), kFrame + na27Header(u" sa,rx "_s, u" 0 passage "_s) + u"</font>"_s);
@@ -72,11 +76,11 @@ TEST_F(WordPageTest, TruncationMarkFindsWordBeginningsWithTheStrongHighlight) {
     // The first word of verse 15 starts right after the key: its highlight starts with the text.
     EXPECT_EQ(shownPage(),
               kFrame + na27Header(u" lo,g^ "_s, u" 3 passages "_s) +
-                  greekBlock(u"Joh 1:1 "_s, u"VEn avrch/| h=n o`"_s + kRedStrong +
-                                                u" lo,g</strong></font>oj kai. o`"_s + kRedStrong +
-                                                u" lo,g</strong></font>oj h=n"_s) +
+                  greekBlock(u"Joh 1:1 "_s, u"VEn avrch/| h=n o` "_s + kRedStrong +
+                                                u"lo,g</strong></font>oj kai. o` "_s + kRedStrong +
+                                                u"lo,g</strong></font>oj h=n"_s) +
                   greekBlock(u"Joh 1:14 "_s,
-                             u"kai. o`"_s + kRedStrong + u" lo,g</strong></font>oj sa.rx evge,neto"_s) +
+                             u"kai. o` "_s + kRedStrong + u"lo,g</strong></font>oj sa.rx evge,neto"_s) +
                   greekBlock(u"Joh 1:15 "_s, kRedStrong + u"lo,g</strong></font>oj( legw"_s) + u"</font>"_s);
 
     // LXX reads its own reference text; a leading "^" seeks the end of a word.
@@ -87,7 +91,7 @@ TEST_F(WordPageTest, TruncationMarkFindsWordBeginningsWithTheStrongHighlight) {
             u"<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'> ^tw </font> dans LXX : "
             u"<b> 1 passage </font></b><hr>"_s +
             greekBlock(u"Gen 1:3 "_s,
-                       u"kai. ei=pen o` qeo,j genhqh,"_s + kRedStrong + u"tw </strong></font>fw/j"_s) +
+                       u"kai. ei=pen o` qeo,j genhqh,"_s + kRedStrong + u"tw</strong></font> fw/j"_s) +
             u"</font>"_s);
     // "?" is an ordinary character; "^" alone seeks nothing.
     searchPage(u"LXX"_s, u"qeo?"_s);
@@ -108,15 +112,15 @@ TEST_F(WordPageTest, HebrewPagesHighlightTheTextPartsOnly) {
         kFrame +
             u"<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'> tae </font> dans BHS : "
             u"<b> 1 passages </font></b><hr><p align='right'>"
-            u"<br><font face='Bwhebb' size='5'>#r,a'h' taew. ~yim;V'h;"_s +
+            u"<br><font face='Bwhebb' size='5'>#r,a'h' taew. ~yim;V'h; "_s +
             kRedTight +
-            u" tae </strong></font>~yhiloa/ ar'B' tyviareB.</font><font face ='Arial' size='2'>"
+            u"tae</strong></font> ~yhiloa/ ar'B' tyviareB.</font><font face ='Arial' size='2'>"
             u"Gen 1:1 </font><br></font>"_s);
     EXPECT_EQ(frmTamoGraphe->lstResultat->ListCount(), 0);
     EXPECT_FALSE(frmTamoGraphe->lstResultat->isHidden());
 
     // TM: every word that begins with the word, whatever its case; red only where the case matches.
-    // "1" is in every key: never wrapped there.
+    // "1" is in every key: never found or wrapped there.
     searchPage(u"TM"_s, u"~yhl"_s);
     EXPECT_EQ(
         shownPage(),
@@ -131,7 +135,7 @@ TEST_F(WordPageTest, HebrewPagesHighlightTheTextPartsOnly) {
             u"<br><font face='Bwhebb' size='5'>~YHLA</font><font face='Arial' size='2'><strong> Gen 1:4 "
             u"</strong></font> </p></font>"_s);
     searchPage(u"TM"_s, u"1"_s);
-    EXPECT_TRUE(shownPage().contains(u"<b> 3 mots </font>"_s)) << shownPage().toStdString();
+    EXPECT_TRUE(shownPage().contains(u"<b> 0 mot </font>"_s)) << shownPage().toStdString();
     EXPECT_FALSE(shownPage().contains(kRed)) << shownPage().toStdString();
 }
 
@@ -143,11 +147,11 @@ TEST_F(WordPageTest, VulgateAndLsgPagesIgnoreLetterCaseButHighlightTheCaseTyped)
               kFrame +
                   u"<font face ='Arial'>Résultats pour  deus dans la Vulgate : <b> 2 passages </font></b><hr>"
                   u"<br>&#8226; Gen-1-1-In principio creavit Deus caelum et terram."
-                  u"<br>&#8226; Gen-1-3-Dixitque"_s +
-                  kRedTight + u" deus </strong></font>fiat lux.</font>"_s);
+                  u"<br>&#8226; Gen-1-3-Dixitque "_s +
+                  kRedTight + u"deus</strong></font> fiat lux.</font>"_s);
 
     // LSG from the window: the first 200 characters of each line; a word cut by the extract is not
-    // wrapped.
+    // wrapped. The word at the verse's end is a whole word.
     const QString longLine = u"Jos 1:1 "_s + QString(u"x"_s).repeated(150) + u" Dieu "_s +
                              QString(u"y"_s).repeated(34) + u" Dieu de Moïse"_s;
     ASSERT_GT(longLine.size(), 200);
@@ -157,16 +161,134 @@ TEST_F(WordPageTest, VulgateAndLsgPagesIgnoreLetterCaseButHighlightTheCaseTyped)
     frmTamoGraphe->lstResultat->AddItem(u"stale"_s);
     searchPage(u"LSG"_s, u"Dieu"_s);
     EXPECT_EQ(shownPage(), kFrame +
-                               u"Résultats pour \"<i> Dieu </i>\" dans LSG : <b> 2 passages </b><hr>"
-                               u"<br>&#8226; Gen 1:1 Au commencement~"_s +
+                               u"Résultats pour \"<i> Dieu </i>\" dans LSG : <b> 3 passages </b><hr>"
+                               u"<br>&#8226; Gen 1:1 Au commencement~ "_s +
                                kRedTight +
-                               u" Dieu </strong></font>créa les cieux et la terre...."
+                               u"Dieu</strong></font> créa les cieux et la terre...."
                                u"<br>&#8226; Jos 1:1 "_s +
-                               QString(u"x"_s).repeated(150) + kRedTight + u" Dieu </strong></font>"_s +
-                               QString(u"y"_s).repeated(34) + u" D...</font>"_s);
+                               QString(u"x"_s).repeated(150) + u' ' + kRedTight + u"Dieu</strong></font> "_s +
+                               QString(u"y"_s).repeated(34) + u" D...<br>&#8226; Gen 1:2 dieu...</font>"_s);
     // The concordance window's list is emptied, not filled, and its label is left alone.
     EXPECT_EQ(frmTamoGraphe->lstResultat->ListCount(), 0);
     EXPECT_EQ(frmTamoGraphe->lblResultat->Caption(), u"passages trouvés"_s);
+}
+
+// The count a page's header gives, and the words it marks in red, in order.
+struct PageResult {
+    int count = -1;
+    QStringList marked;
+};
+PageResult pageResult(const QString& page) {
+    static const QRegularExpression count(u"<b> (\\d+) "_s);
+    static const QRegularExpression mark(u"<font color ?='red'>(?:<strong>)?(.*?)(?:</strong>)?</font>"_s);
+    PageResult r;
+    if (const QRegularExpressionMatch m = count.match(page); m.hasMatch()) r.count = m.captured(1).toInt();
+    for (const QRegularExpressionMatch& m : mark.globalMatch(page)) r.marked << m.captured(1);
+    return r;
+}
+
+// Each page finds the word whole wherever it stands: bounded on each side by a byte that bounds
+// words in its text's coding, or by the verse's start or end; never inside a longer word (TM's own
+// rule excepted: the start of a word) nor in the verse key. The header counts the verses found, and
+// the word is marked where it stands so, with the letters typed.
+TEST_F(WordPageTest, AWordIsFoundWholeWhereverItStands) {
+    const QStringList lsg = {
+        u"Joh 1:7 pour rendre témoignage à la lumière~ afin que"_s,
+        u"Joh 1:8 Il n'était pas la lumière~ mais il rendit témoignage à la lumière."_s,
+        u"Joh 1:9 Cette lumière était la véritable lumière~ non les lumières"_s,
+        u"Gen 1:1 Lumière au commencement"_s,
+        u"Gen 1:2 les lumières du ciel"_s,
+        u"Psa 23:1 L'Éternel est mon berger"_s,
+    };
+    const QStringList vulgate = {u"Gen-1-1-In principio creavit Deus caelum"_s,
+                                 u"Gen-1-3-Dixitque Deus: fiat lux."_s};
+    const QStringList na27 = {u"Joh 1:1 VEn avrch/| h=n o` lo,goj( kai. o` lo,goj"_s,
+                              u"Joh 1:14 kai. o` lo,goj sa.rx"_s, u"Joh 1:15 lo,gouÅ"_s};
+    const QStringList lxx = {u"Gen 1:3 kai. ei=pen o` qeo,jÅ genhqh,tw fw/j("_s};
+    const QStringList wtt = {u"Gen 1:2 ~yiM'h; yneP.ƒl[; tp,x,r;m."_s};
+    const QStringList tm = {u"Gen 1:2 ~ymh ynp-l[ tpxrm"_s, u"Gen 1:3 rwa-yhyw rwa ayhy"_s};
+    const struct {
+        const char* name;
+        const char16_t* corpus;
+        const char16_t* module;
+        const QStringList& lines;
+        const char16_t* typed;
+        int count;
+        std::vector<const char16_t*> marked;
+    } cases[] = {
+        {"French: before a stored comma, a full stop, a blank; in any case, marked as typed",
+         u"LSG",
+         u"modules/lsg/lsgfr.txt",
+         lsg,
+         u"lumière",
+         4,
+         {u"lumière", u"lumière", u"lumière", u"lumière", u"lumière"}},
+        {"French: after an apostrophe", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"Éternel", 1, {u"Éternel"}},
+        {"French: never in the key", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"Gen", 0, {}},
+        {"French: never inside a word", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"umière", 0, {}},
+        {"Latin: the text's first word after the coded key",
+         u"Vulgate",
+         u"modules/Vg/vulgate.txt",
+         vulgate,
+         u"In",
+         1,
+         {u"In"}},
+        {"Latin: before a colon",
+         u"Vulgate",
+         u"modules/Vg/vulgate.txt",
+         vulgate,
+         u"Deus",
+         2,
+         {u"Deus", u"Deus"}},
+        {"Latin: at the verse's end", u"Vulgate", u"modules/Vg/vulgate.txt", vulgate, u"lux", 1, {u"lux"}},
+        {"Latin: never in the key", u"Vulgate", u"modules/Vg/vulgate.txt", vulgate, u"Gen", 0, {}},
+        {"Greek: before the coding's comma and at the verse's end",
+         u"NA27",
+         u"modules/NA27/na27.txt",
+         na27,
+         u"lo,goj",
+         2,
+         {u"lo,goj", u"lo,goj", u"lo,goj"}},
+        {"Greek: at the verse's start, after a comma",
+         u"NA27",
+         u"modules/NA27/na27.txt",
+         na27,
+         u"kai.",
+         2,
+         {u"kai.", u"kai."}},
+        {"Greek: never inside a word", u"NA27", u"modules/NA27/na27.txt", na27, u"lo", 0, {}},
+        {"Greek: before the coding's full stop",
+         u"LXX",
+         u"modules/LXX/lxxt.txt",
+         lxx,
+         u"qeo,j",
+         1,
+         {u"qeo,j"}},
+        {"Greek: before a comma at the verse's end",
+         u"LXX",
+         u"modules/LXX/lxxt.txt",
+         lxx,
+         u"fw/j",
+         1,
+         {u"fw/j"}},
+        {"Hebrew: after the maqaf", u"BHS", u"modules/BHSv/wtt.txt", wtt, u"l[;", 1, {u"l[;"}},
+        {"Hebrew: before the maqaf", u"BHS", u"modules/BHSv/wtt.txt", wtt, u"yneP.", 1, {u"yneP."}},
+        {"Hebrew: at the verse's start", u"BHS", u"modules/BHSv/wtt.txt", wtt, u"~yiM'h;", 1, {u"~yiM'h;"}},
+        {"TM: a word's start after the maqaf", u"TM", u"modules/bhs/tm.txt", tm, u"l[", 1, {u"l["}},
+        {"TM: the start of a longer word", u"TM", u"modules/bhs/tm.txt", tm, u"yhy", 1, {u"yhy"}},
+        {"TM: never inside a word", u"TM", u"modules/bhs/tm.txt", tm, u"hyw", 0, {}},
+    };
+    concord().Show();  // the LSG page is built while the window is shown
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        corpus(QString::fromUtf16(c.module), c.lines);
+        searchPage(QString::fromUtf16(c.corpus), QString::fromUtf16(c.typed));
+        const PageResult r = pageResult(shownPage());
+        EXPECT_EQ(r.count, c.count) << shownPage().toStdString();
+        QStringList marked;
+        for (const char16_t* m : c.marked) marked << QString::fromUtf16(m);
+        EXPECT_EQ(r.marked, marked) << shownPage().toStdString();
+    }
 }
 
 TEST_F(WordPageTest, ValuesAreEscapedAndTheHighlightNeverSplitsMarkup) {
@@ -175,20 +297,22 @@ TEST_F(WordPageTest, ValuesAreEscapedAndTheHighlightNeverSplitsMarkup) {
     EXPECT_EQ(shownPage(),
               kFrame +
                   u"<font face ='Arial'>Résultats pour  &amp; dans la Vulgate : <b> 1 passage </font></b><hr>"
-                  u"<br>&#8226; Gen-1-1-a &lt; b"_s +
-                  kRedTight + u" &amp; </strong></font>c &lt;b></font>"_s);
+                  u"<br>&#8226; Gen-1-1-a &lt; b "_s +
+                  kRedTight + u"&amp;</strong></font> c &lt;b></font>"_s);
     searchPage(u"Vulgate"_s, u"<b>"_s);
     EXPECT_EQ(
         shownPage(),
         kFrame +
-            u"<font face ='Arial'>Résultats pour  &lt;b> dans la Vulgate : <b> 0 passage </font></b><hr></font>"_s);
+            u"<font face ='Arial'>Résultats pour  &lt;b> dans la Vulgate : <b> 1 passage </font></b><hr>"
+            u"<br>&#8226; Gen-1-1-a &lt; b &amp; c "_s +
+            kRedTight + u"&lt;b></strong></font></font>"_s);
 
     // The cut pieces are escaped after the cut.
-    EXPECT_EQ(highlightedPiece(u"K 1:1 a&b <i> a&b"_s, 6, 17, u"a&b"_s, u"["_s, u"]"_s),
+    EXPECT_EQ(highlightedPiece(u"K 1:1 a&b <i> a&b"_s, 6, 17, ScanWord(u"a&b"_s), u"["_s, u"]"_s),
               u"[a&amp;b] &lt;i> [a&amp;b]"_s);
-    EXPECT_EQ(highlightedPiece(u"K 1:1 a&b <i> a&b"_s, 6, 16, u"a&b"_s, u"["_s, u"]"_s),
+    EXPECT_EQ(highlightedPiece(u"K 1:1 a&b <i> a&b"_s, 6, 16, ScanWord(u"a&b"_s), u"["_s, u"]"_s),
               u"[a&amp;b] &lt;i> a&amp;"_s);
-    EXPECT_EQ(highlightedPiece(u"K 1:1 a&b"_s, 8, 9, u"a&b"_s, u"["_s, u"]"_s), u"[b]"_s);
+    EXPECT_EQ(highlightedPiece(u"K 1:1 a&b"_s, 8, 9, ScanWord(u"a&b"_s), u"["_s, u"]"_s), u"[b]"_s);
 }
 
 TEST_F(WordPageTest, MissingModulesGiveTheHeaderAndAnUnwritablePageIsShownFromMemory) {
