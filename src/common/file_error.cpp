@@ -20,28 +20,47 @@ QString messageOf(const QString& path, const QString& what, int errorNumber) {
 }
 
 // An exception's text is written to the log as part of one line: control characters (an escape
-// sequence, a line end) as escapes, and a text longer than this cut, with a mark that says so.
+// sequence, a line end), the line and paragraph separators, the bidirectional formatting characters
+// (which would reorder what the log shows around them) and a surrogate without its pair as escapes;
+// the escaped text cut at this many characters, between two whole characters, with a mark that says
+// how many more the text held.
 constexpr qsizetype kLoggedCharacters = 1000;
+
+bool isBidiFormatting(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+// One character (a code point, or a surrogate without its pair) as the log shows it.
+QString logged(char32_t c) {
+    switch (c) {
+        case u'\n':
+            return u"\\n"_s;
+        case u'\r':
+            return u"\\r"_s;
+        case u'\t':
+            return u"\\t"_s;
+    }
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+        category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate || isBidiFormatting(c))
+        return c < 0x100 ? u"\\x%1"_s.arg(uint(c), 2, 16, QLatin1Char('0'))
+                         : u"\\u%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'));
+    return QString::fromUcs4(&c, 1);
+}
 
 QString oneLogLine(QStringView text) {
     QString out;
     qsizetype i = 0;
-    for (; i < text.size() && i < kLoggedCharacters; ++i) {
-        const QChar c = text[i];
-        if (c == u'\n')
-            out += u"\\n"_s;
-        else if (c == u'\r')
-            out += u"\\r"_s;
-        else if (c == u'\t')
-            out += u"\\t"_s;
-        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-                 c.category() == QChar::Separator_Paragraph)
-            out += (c.unicode() < 0x100 ? u"\\x%1"_s.arg(c.unicode(), 2, 16, QLatin1Char('0'))
-                                        : u"\\u%1"_s.arg(c.unicode(), 4, 16, QLatin1Char('0')));
-        else
-            out += c;
+    while (i < text.size()) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const QString piece = logged(c);
+        if (out.size() + piece.size() > kLoggedCharacters) break;
+        out += piece;
+        i += pair ? 2 : 1;
     }
-    if (i < text.size()) out += u"... (cut, %1 more characters)"_s.arg(text.size() - i);
+    if (i < text.size()) {
+        const qsizetype more = text.sliced(i).toUcs4().size();
+        out += u"... (cut, %1 more characters)"_s.arg(more);
+    }
     return out;
 }
 

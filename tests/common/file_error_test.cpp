@@ -61,7 +61,8 @@ TEST(StepFaults, AFaultOfTheProgramIsLoggedOnceAFileErrorIsNot) {
 }
 
 // A fault's text from outside (a module's bytes, a long value) is one line of the log: control
-// characters escaped, a long text cut with a mark.
+// characters and the characters that would reorder the line escaped, a long text cut with a mark,
+// after escaping and between two whole characters.
 TEST(StepFaults, AFaultsTextIsLoggedAsOneLineOfSensibleLength) {
     const struct {
         const char* what;
@@ -77,8 +78,17 @@ TEST(StepFaults, AFaultsTextIsLoggedAsOneLineOfSensibleLength) {
          "c",
          u"a\\x9b31m b\\u2028c"_s},
         {"accents stay", "Genèse é", u"Genèse é"_s},
+        {"bidirectional formatting characters", "a\u202eb\u202ac\u2066d\u2069e",
+         u"a\\u202eb\\u202ac\\u2066d\\u2069e"_s},
+        {"a character beyond the 16-bit plane stays whole", "\U0001D11E clef", u"\U0001D11E clef"_s},
         {"a megabyte", std::string(1 << 20, 'x'),
          QString(1000, u'x') + u"... (cut, %1 more characters)"_s.arg((1 << 20) - 1000)},
+        {"the cut counts the escapes", std::string(1 << 20, '\x01'),
+         u"\\x01"_s.repeated(250) + u"... (cut, %1 more characters)"_s.arg((1 << 20) - 250)},
+        {"the cut never splits an escape", std::string(999, 'x') + "\ny",
+         QString(999, u'x') + u"... (cut, 2 more characters)"_s},
+        {"the cut never splits a surrogate pair", std::string(999, 'x') + "\U0001D11Ez",
+         QString(999, u'x') + u"... (cut, 2 more characters)"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,6 +99,15 @@ TEST(StepFaults, AFaultsTextIsLoggedAsOneLineOfSensibleLength) {
         EXPECT_EQ(m.mid(m.indexOf(u") failed: "_s) + 10), c.logged);
         EXPECT_FALSE(m.contains(u'\n') || m.contains(u'\r'));
     }
+}
+
+// A step's name reaches the log as one line too: a surrogate without its pair is escaped.
+TEST(StepFaults, AStepsNameIsLoggedAsOneLine) {
+    LogRecorder log;
+    runStep(QString(QChar(0xD800)) + u"mnu\u202eX\n"_s, [] { throw std::logic_error("fault"); });
+    ASSERT_EQ(log.logged.size(), 1u);
+    EXPECT_TRUE(log.logged[0].message.startsWith(u"step \\ud800mnu\\u202eX\\n at "_s))
+        << log.logged[0].message.toStdString();
 }
 
 TEST(StepFaults, TheLogNamesTheStep) {
