@@ -105,7 +105,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
     QString numero = key;
     try {
         QDir().mkpath(dir.path() + u"/modules/Strong"_s);
-        writeText(u"\\modules\\Strong\\shf.dat"_s, cp1252::decode(bytes));
+        writeScratchText(u"\\modules\\Strong\\shf.dat"_s, cp1252::decode(bytes));
         if (isKeyLine(key) && key.size() == 5) {
             fctDefStrongAT(numero);
             if (numero != expected) fail("strongentries", u"gloss of "_s + key + u": "_s + numero);

@@ -47,6 +47,8 @@ QString scriptString(const QString& value) {
     return out;
 }
 
-void writePage(const QString& path, const QString& page) { writeCreatingFolders(path, cp1252::encode(page)); }
+void writeScratchPage(const QString& path, const QString& page) {
+    writeScratchCreatingFolders(path, cp1252::encode(page));
+}
 
 }  // namespace kestrin::html

@@ -23,6 +23,6 @@ QString scriptString(const QString& value);
 // through. Creates the page's folder when it is missing (through folder descriptors, as every write
 // reaches its folder). A page the system refuses (a folder outside the install folder, a read-only
 // or full disk) is kept in memory in its place, where the readers and the web view find it.
-void writePage(const QString& path, const QString& page);
+void writeScratchPage(const QString& path, const QString& page);
 
 }  // namespace kestrin::html

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -18,6 +19,7 @@
 #include "common/file_cache.h"
 #include "common/file_error.h"
 #include "common/install_folder.h"
+#include "common/program_log.h"
 #include "common/record_append.h"
 #include "common/vbstring.h"
 
@@ -214,12 +216,16 @@ void writeScratch(const QString& path, const QByteArray& bytes, Replacing how, W
     KeptScratch& kept = keptScratch();
     try {
         writeWhole(path, bytes, how, folders);
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
         const QByteArray native = resolveNativePath(path);
         if (native.isEmpty()) throw;
-        const std::lock_guard guard(kept.lock);
-        kept.bytes.insert(native, bytes);
-        kept.any = true;
+        {
+            const std::lock_guard guard(kept.lock);
+            kept.bytes.insert(native, bytes);
+            kept.any = true;
+        }
+        // The file's failure (its path and the system's reason), quoted and escaped on one line.
+        qCDebug(lcKestrin) << "scratch file kept in memory, not written:" << QString::fromUtf8(e.what());
         return;
     }
     if (kept.any) {
@@ -232,7 +238,7 @@ void writeScratch(const QString& path, const QByteArray& bytes, Replacing how, W
 
 }  // namespace
 
-void writeLines(const QString& path, const QStringList& lines) {
+void writeScratchLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& l : lines) {
         bytes += cp1252::encode(l);
@@ -241,11 +247,11 @@ void writeLines(const QString& path, const QStringList& lines) {
     writeScratch(path, bytes, Replacing::Rename, WriteFolder::Folders::Existing);
 }
 
-void writeText(const QString& path, const QString& text) {
+void writeScratchText(const QString& path, const QString& text) {
     writeScratch(path, cp1252::encode(text), Replacing::Rename, WriteFolder::Folders::Existing);
 }
 
-void writeCreatingFolders(const QString& path, const QByteArray& bytes) {
+void writeScratchCreatingFolders(const QString& path, const QByteArray& bytes) {
     writeScratch(path, bytes, Replacing::Rename, WriteFolder::Folders::Created);
 }
 
@@ -342,14 +348,14 @@ QStringList splitFields(QByteArrayView bytes) {
     return out;
 }
 
-void writeChannel(const QString& path, const QString& text) {
+void writeScratchChannel(const QString& path, const QString& text) {
     writeScratch(path, cp1252::encode(text + u"\r\n"_s), Replacing::Exchange, WriteFolder::Folders::Existing);
 }
 
-QStringList linesThroughChannel(const QString& path, const QString& text) {
+QStringList linesThroughScratchChannel(const QString& path, const QString& text) {
     QStringList lines;
     if (runStep([&] {
-            writeChannel(path, text);
+            writeScratchChannel(path, text);
             lines = readLines(path);
         }))
         return lines;

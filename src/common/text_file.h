@@ -54,16 +54,19 @@ QStringList readLines(const QString& path);
 // refuses it, for whatever reason (a folder outside the install folder, a read-only or full file
 // system, access denied), the bytes are kept in memory in the file's place, and every later read of
 // that path (TextFile, readLines, fileExists, the web view) gets them, until a later write of the
-// path reaches the disk. One copy is kept per path, replaced at each write. Only a path that cannot
-// name a file below the install folder at all (a ".." step, a U+0000) throws FileError.
+// path reaches the disk. One copy is kept per path, replaced at each write; each write kept so
+// leaves one debug line in the program's log (common/program_log.h) with the file and the system's
+// reason. The scratch writes all bear the name writeScratch... (html::writeScratchPage for a page);
+// only a path that cannot name a file below the install folder at all (a ".." step, a U+0000)
+// makes one throw FileError.
 //
 // Writes a scratch file whole: each line ended with CR LF.
-void writeLines(const QString& path, const QStringList& lines);
+void writeScratchLines(const QString& path, const QStringList& lines);
 // Writes a scratch file: text as it stands (line ends included), Windows-1252.
-void writeText(const QString& path, const QString& text);
+void writeScratchText(const QString& path, const QString& text);
 // Writes a scratch file, bytes as they stand, making the file's folders that are missing first (a
 // generated page).
-void writeCreatingFolders(const QString& path, const QByteArray& bytes);
+void writeScratchCreatingFolders(const QString& path, const QByteArray& bytes);
 // The bytes kept in memory for a scratch file whose last write did not reach the disk, by its
 // resolved path (resolveNativePath's form); none when its last write went to the disk.
 std::optional<QByteArray> keptScratchBytes(const QByteArray& native);
@@ -142,11 +145,11 @@ void forEachFieldOf(QByteArrayView bytes, F&& f) {
 QStringList splitFields(QByteArrayView bytes);
 
 // Writes a channel file (a scratch file) whole: `text` followed by CR LF, Windows-1252.
-void writeChannel(const QString& path, const QString& text);
+void writeScratchChannel(const QString& path, const QString& text);
 
 // Writes `text` to a scratch channel file and reads its lines back (a write the system refuses reads
 // back the bytes kept in its place). When the path names no file below the install folder, or the
 // file cannot be read, the lines of `text` itself, never what the file held before.
-QStringList linesThroughChannel(const QString& path, const QString& text);
+QStringList linesThroughScratchChannel(const QString& path, const QString& text);
 
 }  // namespace kestrin

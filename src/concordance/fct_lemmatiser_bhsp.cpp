@@ -56,7 +56,7 @@ void fctLemmatiserBHSP(const QString& livre, const QString& chapitre, const QStr
         QString words = readLines(u"\\tools\\temp.txt"_s).join(u"\r\n"_s);
         words.replace(u'-', u"\r\n"_s).replace(u'ƒ', u"\r\n"_s);
         entries = splitLines(cp1252::encode(words + u"\r\n"_s));
-        writeChannel(u"\\tools\\temp.txt"_s, words);
+        writeScratchChannel(u"\\tools\\temp.txt"_s, words);
     });
     for (const QString& line : entries) {
         const QString word = vb::Trim(line);

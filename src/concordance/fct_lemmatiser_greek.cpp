@@ -127,7 +127,7 @@ void lemmatise(const GreekLemmatiser& l, QString& html) {
     // A verse the text lacks gives a page with no word.
     QString verse = verseText(QString::fromUtf16(l.module), key);
     verse.replace(u")"_s, u")\r\n"_s);
-    runStep([&] { writeText(u"\\tools\\temp.txt"_s, verse + u"\r\n"_s); });
+    runStep([&] { writeScratchText(u"\\tools\\temp.txt"_s, verse + u"\r\n"_s); });
 
     const GreekAnalysis& seam = greekAnalysis();
     QStringList items;

@@ -36,8 +36,8 @@ StrongTaggedEntry analyticLxxEntry(const QString& raw) {
 }
 
 void fctLemmatiserLXX2(QString& texte) {
-    // The entries go through the scratch file (linesThroughChannel).
-    const QStringList lines = linesThroughChannel(u"\\modules\\LXX\\temp"_s, texte);
+    // The entries go through the scratch file (linesThroughScratchChannel).
+    const QStringList lines = linesThroughScratchChannel(u"\\modules\\LXX\\temp"_s, texte);
     texte = hover::styleBlock(u"2em"_s, u"#FFFFCC"_s);
 
     FrmConcord& lists = *frmConcord;

@@ -19,7 +19,7 @@ void fctLemmatiserVulgate(QString& texte) {
     // One word per line through the scratch file; every blank makes a line, so two blanks in a row
     // give an empty word.
     texte.replace(u' ', u"\r\n"_s);
-    const QStringList lines = linesThroughChannel(u"\\tools\\temp.txt"_s, texte);
+    const QStringList lines = linesThroughScratchChannel(u"\\tools\\temp.txt"_s, texte);
     for (const QString& line : lines) lists.lstTxt->AddItem(line);
 
     texte.clear();

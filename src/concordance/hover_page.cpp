@@ -110,7 +110,8 @@ QString assemble(const QString& style, const QStringList& items, Direction direc
 }
 
 bool writeSetPage(const QString& fileName, const QString& page) {
-    return runStep([&] { html::writePage(installPath(u"\\modules\\TC\\"_s + fileName), page + u"\r\n"_s); });
+    return runStep(
+        [&] { html::writeScratchPage(installPath(u"\\modules\\TC\\"_s + fileName), page + u"\r\n"_s); });
 }
 
 }  // namespace kestrin::hover

@@ -28,7 +28,7 @@ enum class Direction { LeftToRight, RightToLeft };
 // The style block and the items in verse order, laid out in `direction`.
 QString assemble(const QString& style, const QStringList& items, Direction direction);
 
-// Rewrites `\modules\TC\<fileName>` with the page and one CR LF (html::writePage: a page the system
+// Rewrites `\modules\TC\<fileName>` with the page and one CR LF (html::writeScratchPage: a page the system
 // refuses is kept in memory in its place); returns whether the step ran.
 bool writeSetPage(const QString& fileName, const QString& page);
 

@@ -60,7 +60,7 @@ void fctLatinFrancais(QString& mot) {
     }
     w.txtWords->setText(entry.join(u"\r\n"_s));
     // The scratch copy of the entry; the steps below read the same lines.
-    runStep([&] { writeText(installPath(u"\\tools\\temp.txt"_s), w.txtWords->Text() + u"\r\n"_s); });
+    runStep([&] { writeScratchText(installPath(u"\\tools\\temp.txt"_s), w.txtWords->Text() + u"\r\n"_s); });
     const QStringList& scratch = entry;
 
     QString lemme;

@@ -192,7 +192,7 @@ void fctLireATFrN(QString& numero) {
     w.lblMotH->setCaption(lemma);
     w.txtstrong->setText(definition);
     if (!isVerseAnalyserVisible() && !isHebrewMorphologyWindowVisible()) w.Show();
-    writeChannel(kDefinitionChannel, definition);
+    writeScratchChannel(kDefinitionChannel, definition);
 }
 
 void fctLireStrongFrN(QString& numero) {
@@ -206,7 +206,7 @@ void fctLireStrongFrN(QString& numero) {
     const QString definition = shownDefinition(formatStrongDefinition(frmParse2->Text1->Text()));
 
     // The lemma keeps its first comma-separated field, read back from the lemma channel.
-    writeChannel(kLemmaChannel, record.lemma);
+    writeScratchChannel(kLemmaChannel, record.lemma);
     const TextFile channel(kLemmaChannel);
     const FieldSpan field = fieldAt(channel.bytes(), 0);
     const QString lemma = convertGreekLemma(
@@ -218,7 +218,7 @@ void fctLireStrongFrN(QString& numero) {
     w.lblmot->setCaption(lemma);
     w.txtstrong->setText(definition);
     if (!isVerseAnalyserVisible()) w.Show();
-    writeChannel(kDefinitionChannel, definition);
+    writeScratchChannel(kDefinitionChannel, definition);
 }
 
 void fctLireStrongLSG2(QString& mot) {

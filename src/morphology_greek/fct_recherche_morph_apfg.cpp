@@ -64,8 +64,8 @@ void fctRechercheMorphAPFG(QString& mot) {
     mot += u' ';
     QString lemma, code;
     if (const std::optional<Found> found = findEntry(mot)) {
-        writeText(installPath(u"\\tools\\temp.txt"_s),
-                  entryLines(found->verseLine).join(u"\r\n"_s) + u"\r\n"_s);
+        writeScratchText(installPath(u"\\tools\\temp.txt"_s),
+                         entryLines(found->verseLine).join(u"\r\n"_s) + u"\r\n"_s);
         const std::optional<MorphEntry> entry = readMorphEntry(found->entry);
         if (!entry) return;
         lemma = entry->lemma;

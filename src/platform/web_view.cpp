@@ -123,7 +123,7 @@ void registerKeptPageScheme() {
 }
 
 void WebView::GoToPage(const QString& path, const QString& page) {
-    html::writePage(path, page);
+    html::writeScratchPage(path, page);
     Navigate(installPath(path));
 }
 

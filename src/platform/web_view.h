@@ -23,7 +23,7 @@ public:
     // Goes to an address. A local page kept in memory in place of its file (a generated page whose
     // write the system refused, common/text_file.h) is shown from those bytes at its address.
     virtual void Navigate(const QString& address) = 0;
-    // Writes a generated page (html::writePage) at `path`, relative to the install folder (as
+    // Writes a generated page (html::writeScratchPage) at `path`, relative to the install folder (as
     // "\modules\TC\temp.htm"), and goes to it.
     void GoToPage(const QString& path, const QString& page);
     virtual void GoBack() = 0;

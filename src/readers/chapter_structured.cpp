@@ -189,7 +189,7 @@ void fctLireWTM(QString& livre, QString& chapitre, QString& verset, QString& mot
     verse = vb::Replace(verse, u"  "_s, u"\r\n"_s);
     frmParse2->Text->setText(verse);
     const QString scratch = installPath(u"\\modules\\BHSv\\corrbhs.txt"_s);
-    writeChannel(scratch, verse);
+    writeScratchChannel(scratch, verse);
 
     // The word comes back without its apostrophes and commas. The line of the scratch file that
     // holds it is of use to no caller, so it is not looked for.

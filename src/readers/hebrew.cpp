@@ -33,7 +33,7 @@ void fctLireBHSV(QString& livre, QString& chapitre, QString& verset) {
     const std::optional<QString> text = findVerse(path, key, RecordRead::Line, Match::Last);
     if (text) {
         // The word list keeps the stored bytes ("ƒ" included): one word per line.
-        writeChannel(wordList, vb::Replace(*text, u" "_s, u"\r\n"_s));
+        writeScratchChannel(wordList, vb::Replace(*text, u" "_s, u"\r\n"_s));
     }
     // The box ends as when the stored verse is shown, then shown with "-" for "ƒ", then set in
     // Bwhebb 18; the font goes first and the text once, so that the verse is cut into lines once,
@@ -147,7 +147,7 @@ WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& ve
         return true;
     });
     const auto channel = [](const QString& name, const QString& text) {
-        writeChannel(installPath(u"\\modules\\WHM\\"_s + name), text);
+        writeScratchChannel(installPath(u"\\modules\\WHM\\"_s + name), text);
     };
     channel(u"temp.txt"_s, vb::Trim(verse.parseText1));
     const QString forms = vb::Trim(verse.parseText);

@@ -47,7 +47,7 @@ struct WhmVerse {
 // of the settings file. `livre` becomes its WHM code when the name is an Old Testament book; any
 // other name reads no file. When the module was read, the three channel files
 // \modules\WHM\temp.txt, temp2.txt and temp3.txt are written (one empty line each for a verse
-// not found); a write the system refuses is kept in memory in the file's place (writeChannel),
+// not found); a write the system refuses is kept in memory in the file's place (writeScratchChannel),
 // and the verse is returned all the same. A word line without its two blanks or its
 // "@" is skipped.
 WhmVerse readWhmVerse(QString& livre, const QString& chapitre, const QString& verset);

@@ -25,7 +25,7 @@ void purgeStrongTags() {
         {u", ", u",\r\n"},
     };
     const QString pieces = replaceRows(passageText(), cuts);
-    writeChannel(path, pieces);
+    writeScratchChannel(path, pieces);
 
     showVerse(QString());
     QString words;
@@ -81,7 +81,7 @@ void fctLireLSGStrong2(QString& livre, QString& chapitre, QString& verset) {
     QString tokens = vb::Replace(frmParse2->Text1->Text(), u")"_s, u")\r\n"_s);
     tokens = vb::Replace(tokens, u">"_s, u">\r\n"_s);
     const QString channel = installPath(u"\\tools\\temp2.txt"_s);
-    writeChannel(channel, tokens);
+    writeScratchChannel(channel, tokens);
 
     // Words come after a blank; a token of one character (punctuation) sticks to the word before
     // it; tokens that begin with a code or a second tag add nothing.
@@ -158,9 +158,9 @@ void fctLireBHSStrongs(QString& livre, QString& chapitre, QString& verset) {
             });
     }
 
-    writeChannel(installPath(u"\\tools\\temp2.txt"_s), cutAtTags(frmParse2->Text1->Text()));
+    writeScratchChannel(installPath(u"\\tools\\temp2.txt"_s), cutAtTags(frmParse2->Text1->Text()));
     const QString tokens = installPath(u"\\tools\\bhsplus.txt"_s);
-    writeChannel(tokens, cutAtTags(frmParse2->Text->Text()));
+    writeScratchChannel(tokens, cutAtTags(frmParse2->Text->Text()));
 
     // The Hebrew word of each token: the text after its tag.
     QString passage;

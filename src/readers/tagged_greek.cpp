@@ -34,7 +34,7 @@ QString readTaggedGreekVerse(const QString& modulePath, const QString& style, co
     // One entry per line: ") " stands only between two entries.
     entries = vb::Replace(vb::Trim(entries), u") "_s, u")\r\n"_s);
     const QString channel = installPath(u"\\modules\\WHpars\\morphwh.txt"_s);
-    writeChannel(channel, entries);
+    writeScratchChannel(channel, entries);
 
     // The passage shows the word form of each entry, the text before its first blank (the whole
     // entry when it has none).
@@ -90,7 +90,7 @@ void fctCorrigerWH(QString& passage) {
     // The key's length is cut off without comparing it.
     passage = vb::Trim(vb::Mid(passage, key.size() + 1));
     passage = vb::Replace(passage, u"}"_s, u"}\r\n"_s);
-    writeChannel(path, passage);
+    writeScratchChannel(path, passage);
 
     showVerse(QString());
     QString box;

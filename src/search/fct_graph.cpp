@@ -70,7 +70,7 @@ void fctGraph(const GraphMember& member, const QStringList& references) {
     // The counts come from the references themselves, not from a re-read of the reference file,
     // which may not have been written.
     const QList<int> counts = countHitsPerBook(member, references);
-    writeText(installPath(kCountFile), countFileText(counts));
+    writeScratchText(installPath(kCountFile), countFileText(counts));
     QStringList labels;
     try {
         labels = readLines(installPath(QString::fromUtf16(member.labelFile)));
@@ -100,7 +100,7 @@ void FrmRecherche::btnStats_Click() {
         List1->setListIndex(i);
         references << List1->Text();
     }
-    writeText(installPath(kTempFile), references.join(u"\r\n"_s) + u"\r\n"_s);
+    writeScratchText(installPath(kTempFile), references.join(u"\r\n"_s) + u"\r\n"_s);
 
     if (cboversion->Text() == u"NA27") fctGraphNT(references);
     if (cboversion->Text() == u"TM") fctGraphAT(references);

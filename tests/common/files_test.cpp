@@ -85,7 +85,7 @@ TEST(TextFileTest, FailuresThrowFileError) {
     EXPECT_THROW(TextFile("\\adir"), FileError);
     EXPECT_THROW(TextFile("\\..\\outside.txt"), FileError);
     EXPECT_THROW(writeBytes("\\nofolder\\x.txt", "x"), FileError);
-    EXPECT_THROW(writeText("\\..\\x.txt", "x"), FileError);
+    EXPECT_THROW(writeScratchText("\\..\\x.txt", "x"), FileError);
     EXPECT_FALSE(runStep([] { TextFile("\\missing.txt"); }));
     EXPECT_TRUE(runStep([] {}));
 }
@@ -93,9 +93,9 @@ TEST(TextFileTest, FailuresThrowFileError) {
 TEST(TextFileTest, WritesWholeFilesAndAppends) {
     InstallTree tree;
     QDir(tree.root()).mkpath("tools");
-    writeLines("\\tools\\temp.txt", {u"été"_s, u"b"_s});
+    writeScratchLines("\\tools\\temp.txt", {u"été"_s, u"b"_s});
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("\xe9t\xe9\r\nb\r\n"));
-    writeLines("\\tools\\temp.txt", {u"c"_s});
+    writeScratchLines("\\tools\\temp.txt", {u"c"_s});
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("c\r\n"));
     appendText("\\tools\\TEMP.txt", u"d\r\n"_s);
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("c\r\nd\r\n"));

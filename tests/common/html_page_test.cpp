@@ -41,11 +41,11 @@ TEST(HtmlPage, ValuesAreEscapedWhereTheyCouldChangeThePage) {
 
 TEST(HtmlPage, APageIsWrittenWholeInItsCodePage) {
     InstallTree tree;
-    html::writePage(u"\\modules\\New\\temp.htm"_s, u"first page, longer than the next\r\n"_s);
-    html::writePage(u"\\modules\\New\\temp.htm"_s, u"Genèse\u0081\r\n"_s);
+    html::writeScratchPage(u"\\modules\\New\\temp.htm"_s, u"first page, longer than the next\r\n"_s);
+    html::writeScratchPage(u"\\modules\\New\\temp.htm"_s, u"Genèse\u0081\r\n"_s);
     EXPECT_EQ(tree.read(u"modules/New/temp.htm"_s), "Gen\xe8se\x81\r\n");
     EXPECT_EQ(QDir(tree.root() + u"/modules/New"_s).entryList(QDir::Files), QStringList{u"temp.htm"_s});
-    EXPECT_THROW(html::writePage(u"\\..\\outside.htm"_s, u"x"_s), FileError);
+    EXPECT_THROW(html::writeScratchPage(u"\\..\\outside.htm"_s, u"x"_s), FileError);
 }
 
 TEST(HtmlPage, ALinkAtThePagesPlaceIsReplacedNotWrittenThrough) {
@@ -71,7 +71,7 @@ TEST(HtmlPage, ALinkAtThePagesPlaceIsReplacedNotWrittenThrough) {
         const QString page = tree.root() + u"/modules/TC/temp.htm"_s;
         ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(page).constData()), 0);
 
-        html::writePage(u"\\modules\\TC\\temp.htm"_s, u"<html>Genèse</html>\r\n"_s);
+        html::writeScratchPage(u"\\modules\\TC\\temp.htm"_s, u"<html>Genèse</html>\r\n"_s);
 
         // The target is as it was (or still missing); the page is a regular file of its own.
         if (c.targetExists) {

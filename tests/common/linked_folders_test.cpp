@@ -43,13 +43,14 @@ struct Writer {
     QByteArray scratch;  // the bytes a scratch write leaves; empty for the append
 };
 const Writer kWriters[] = {
-    {"channel file", [](const QString& p) { writeChannel(p, u"canal"_s); }, "canal\r\n"},
+    {"channel file", [](const QString& p) { writeScratchChannel(p, u"canal"_s); }, "canal\r\n"},
     {"lines",
      [](const QString& p) {
-         writeLines(p, {u"un"_s, u"deux"_s});
+         writeScratchLines(p, {u"un"_s, u"deux"_s});
      },
      "un\r\ndeux\r\n"},
-    {"page", [](const QString& p) { html::writePage(p, u"<html>page</html>"_s); }, "<html>page</html>"},
+    {"page", [](const QString& p) { html::writeScratchPage(p, u"<html>page</html>"_s); },
+     "<html>page</html>"},
     {"append", [](const QString& p) { appendRecord(p, u"\"entrée\"\r\n"_s); }, {}},
 };
 

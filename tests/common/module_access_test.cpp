@@ -86,9 +86,9 @@ TEST(FieldParser, SplitFieldsDecodesEachValue) {
 TEST(ChannelWriter, WritesTheTextThenCrLfInWindows1252) {
     InstallTree tree;
     tree.write(u"tools/temp2.txt"_s, "older and longer content");
-    writeChannel(installPath(u"\\tools\\temp2.txt"_s), u"été\r\n(a)"_s);
+    writeScratchChannel(installPath(u"\\tools\\temp2.txt"_s), u"été\r\n(a)"_s);
     EXPECT_EQ(tree.read(u"tools/temp2.txt"_s), QByteArray("\xe9t\xe9\r\n(a)\r\n"));
-    writeChannel(installPath(u"\\tools\\temp2.txt"_s), QString());
+    writeScratchChannel(installPath(u"\\tools\\temp2.txt"_s), QString());
     EXPECT_EQ(tree.read(u"tools/temp2.txt"_s), QByteArray("\r\n"));
 }
 
@@ -174,14 +174,14 @@ TEST(ChannelWriter, ReplacesWhatStandsAtThePathAndLeavesNoTemporaryFile) {
             QDir(tree.root() + u"/tools"_s)
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (c.written) {
-            writeChannel(installPath(u"\\tools\\temp.txt"_s), u"été"_s);
+            writeScratchChannel(installPath(u"\\tools\\temp.txt"_s), u"été"_s);
             const mode_t mode = modeAt(tree, u"tools/temp.txt"_s);
             EXPECT_TRUE(S_ISREG(mode));
             EXPECT_EQ(mode & 07777, c.permissions);
             EXPECT_EQ(tree.read(u"tools/temp.txt"_s), QByteArray("\xe9t\xe9\r\n"));
         } else {
             // Kept in memory in its place: what the folder holds stays as it was.
-            writeChannel(installPath(u"\\tools\\temp.txt"_s), u"été"_s);
+            writeScratchChannel(installPath(u"\\tools\\temp.txt"_s), u"été"_s);
             EXPECT_EQ(keptScratchBytes(resolveNativePath(u"\\tools\\temp.txt"_s)),
                       QByteArray("\xe9t\xe9\r\n"));
         }

@@ -52,11 +52,12 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         std::function<void()> write;
         QByteArray kept;
     } cases[] = {
-        {"text", [] { writeText("\\tools\\temp.txt", u"new content"_s); }, "new content"},
-        {"lines", [] { writeLines("\\tools\\temp.txt", {u"new content"_s}); }, "new content\r\n"},
-        {"channel file", [] { writeChannel("\\tools\\temp.txt", u"new content é"_s); },
+        {"text", [] { writeScratchText("\\tools\\temp.txt", u"new content"_s); }, "new content"},
+        {"lines", [] { writeScratchLines("\\tools\\temp.txt", {u"new content"_s}); }, "new content\r\n"},
+        {"channel file", [] { writeScratchChannel("\\tools\\temp.txt", u"new content é"_s); },
          "new content \xe9\r\n"},
-        {"page", [] { html::writePage("\\tools\\temp.txt", u"<p>new content</p>"_s); }, "<p>new content</p>"},
+        {"page", [] { html::writeScratchPage("\\tools\\temp.txt", u"<p>new content</p>"_s); },
+         "<p>new content</p>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,14 +76,15 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         EXPECT_THROW(writeBytes("\\tools\\stats.xls", "a workbook"), FileError);
     }
     EXPECT_FALSE(fileExists("\\tools\\stats.xls"));
-    writeText("\\tools\\temp.txt", u"newer"_s);
+    writeScratchText("\\tools\\temp.txt", u"newer"_s);
     EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("newer"));
     EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("newer"));
 }
 
 // Whatever makes the system refuse a scratch file's write, the bytes are kept in memory in its place
 // and read from there, a second refused write replaces them, and the first write that lands ends
-// it; the user's files fail and nothing is kept for them.
+// it; each write kept leaves one debug line in the log. The user's files fail and nothing is kept
+// for them.
 TEST(WriteFaults, AScratchFileTheSystemRefusesIsReadFromMemoryUntilAWriteLands) {
     const struct {
         const char* what;
@@ -109,21 +111,32 @@ TEST(WriteFaults, AScratchFileTheSystemRefusesIsReadFromMemoryUntilAWriteLands) 
         tree.write("tools/temp.txt", "old");
         tree.write("tools/lexiqueheb.dic", "\"entry\"\r\n");
         c.refuse(tree);
-        writeChannel("\\tools\\temp.txt", u"first"_s);
+        test::LogRecorder log;
+        writeScratchChannel("\\tools\\temp.txt", u"first"_s);
         EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("first\r\n"));
-        writeChannel("\\tools\\temp.txt", u"second"_s);
+        writeScratchChannel("\\tools\\temp.txt", u"second"_s);
         EXPECT_EQ(readLines("\\tools\\temp.txt"), QStringList{u"second"_s});
         // A file that never was on the disk.
-        writeText("\\tools\\temp2.txt", u"new"_s);
+        writeScratchText("\\tools\\temp2.txt", u"new"_s);
         EXPECT_TRUE(fileExists("\\tools\\temp2.txt"));
         EXPECT_EQ(TextFile("\\tools\\temp2.txt").bytes(), QByteArray("new"));
         // The user's files are no scratch files.
         EXPECT_THROW(appendText("\\tools\\lexiqueheb.dic", u"\"added\"\r\n"_s), FileError);
         EXPECT_THROW(writeBytes("\\tools\\stats.xls", "a workbook"), FileError);
         EXPECT_FALSE(fileExists("\\tools\\stats.xls"));
+        ASSERT_EQ(log.logged.size(), 3u);
+        for (const auto& [line, file] : {std::pair{0, "temp.txt"}, {1, "temp.txt"}, {2, "temp2.txt"}}) {
+            const test::LogRecorder::Logged& logged = log.logged[size_t(line)];
+            EXPECT_EQ(logged.type, QtDebugMsg);
+            EXPECT_EQ(logged.category, u"kestrin"_s);
+            EXPECT_TRUE(logged.message.contains(u"kept in memory"_s) &&
+                        logged.message.contains(u"tools\\\\"_s + QLatin1String(file)))
+                << logged.message.toStdString();
+        }
         c.allow(tree);
         EXPECT_FALSE(tree.exists("tools/temp2.txt"));
-        writeChannel("\\tools\\temp.txt", u"third"_s);
+        writeScratchChannel("\\tools\\temp.txt", u"third"_s);
+        EXPECT_EQ(log.logged.size(), 3u);  // a write that lands says nothing
         EXPECT_EQ(tree.read("tools/temp.txt"), QByteArray("third\r\n"));
         EXPECT_EQ(TextFile("\\tools\\temp.txt").bytes(), QByteArray("third\r\n"));
     }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "common/cp1252.h"
+#include "common/text_file.h"
 #include "concordance/ancient_lemmatisers.h"
 #include "concordance/hover_page.h"
 #include "concordance_test_support.h"
@@ -110,9 +111,11 @@ TEST_F(BhsLxxPageTest, ARefusedReferenceKeepsItsMessageButNotThePreviousVerse) {
     }
 }
 
-TEST_F(BhsLxxPageTest, APageThatCannotBeWrittenIsSkipped) {
+// A folder in the page's place: the page is kept in memory there, and the items come back whole.
+TEST_F(BhsLxxPageTest, APageThatCannotBeWrittenIsKeptInMemory) {
     QDir().mkpath(tree.root() + u"/modules/TC/bhslxx.htm"_s);
     const QString html = build(u"Genèse"_s, u"1"_s, u"3"_s);
+    EXPECT_EQ(TextFile(u"\\modules\\TC\\bhslxx.htm"_s).bytes(), ansi(html) + "\r\n");
     EXPECT_EQ(html.count(u"<a class='info'"_s), 6);
     EXPECT_TRUE(
         html.startsWith(style() + item(u"rwa"_s, u"fw=j"_s) + u' ' + item(u"yhyw"_s, u"kai\\ e)ge/neto"_s)));

@@ -37,20 +37,20 @@ TEST(ApparatusMarker, BracketsBoundTheReference) {
 }
 
 TEST_F(ApparatusTest, TheEntryOfTheVerseIsCutFromItsPage) {
-    writeLines(u"\\modules\\TC\\jean.htm"_s, {
-                                                 u"<p>head</p>"_s,
-                                                 u"<b>>11:1<</b> eleven-one"_s,
-                                                 u"<b>>1:11<</b> one-eleven"_s,
-                                                 u"<b>>1:1<</b> one-one"_s,
-                                                 u" more of one-one"_s,
-                                                 u"still >1:1< inside"_s,
-                                                 u"<b>>1:2<</b> one-two"_s,
-                                                 u"<b>>2:1<</b> first two-one"_s,
-                                                 u"<b>>2:2<</b> two-two"_s,
-                                                 u"<b>>2:1<</b> second two-one"_s,
-                                                 u"<b>>2:3<</b> two-three runs to the end"_s,
-                                                 u"</body>"_s,
-                                             });
+    writeScratchLines(u"\\modules\\TC\\jean.htm"_s, {
+                                                        u"<p>head</p>"_s,
+                                                        u"<b>>11:1<</b> eleven-one"_s,
+                                                        u"<b>>1:11<</b> one-eleven"_s,
+                                                        u"<b>>1:1<</b> one-one"_s,
+                                                        u" more of one-one"_s,
+                                                        u"still >1:1< inside"_s,
+                                                        u"<b>>1:2<</b> one-two"_s,
+                                                        u"<b>>2:1<</b> first two-one"_s,
+                                                        u"<b>>2:2<</b> two-two"_s,
+                                                        u"<b>>2:1<</b> second two-one"_s,
+                                                        u"<b>>2:3<</b> two-three runs to the end"_s,
+                                                        u"</body>"_s,
+                                                    });
     const QString page = u"\\modules\\TC\\jean.htm"_s;
     struct Case {
         const char16_t* marker;
@@ -175,8 +175,8 @@ TEST_F(ApparatusTest, OpeningShowsTheEntryOfTheMainWindowsVerse) {
 }
 
 TEST_F(ApparatusTest, NoEntryTextsAndTheBookTable) {
-    writeLines(u"\\modules\\TC\\Philemon.htm"_s, {u"<b>>1:1<</b> Philemon page"_s});
-    writeLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John"_s});
+    writeScratchLines(u"\\modules\\TC\\Philemon.htm"_s, {u"<b>>1:1<</b> Philemon page"_s});
+    writeScratchLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John"_s});
     struct Case {
         const char16_t *livre, *chapitre, *verset;
         QByteArray page;  // empty: no page written
@@ -215,7 +215,7 @@ TEST_F(ApparatusTest, NoEntryTextsAndTheBookTable) {
 }
 
 TEST_F(ApparatusTest, OkOpensTheTypedManuscript) {
-    writeLines(u"\\tools\\ntmss.csv"_s, {u"p1;III;A;\"Mt 1\";Oxy"_s, u"05;V;W;\"e a\";Bezae"_s});
+    writeScratchLines(u"\\tools\\ntmss.csv"_s, {u"p1;III;A;\"Mt 1\";Oxy"_s, u"05;V;W;\"e a\";Bezae"_s});
     open(u"Jean"_s, u"3"_s, u"16"_s);
     FrmApparat& w = *frmApparat;
     EXPECT_EQ(w.txtPapyrus->Text(), u"Saisissez l'abbréviation d'un manuscrit pour + d'infos");
@@ -264,7 +264,7 @@ TEST_F(ApparatusTest, TheMenuItemsHaveTheirCommands) {
 // and the verse's page, which cannot be written there, is kept in memory at its address, where the
 // view goes.
 TEST_F(ApparatusTest, AFolderOnAnotherDiskShowsTheEntryUnwritten) {
-    writeLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John \u00e9"_s});
+    writeScratchLines(u"\\modules\\TC\\3Jnb.htm"_s, {u"<b>>1:1<</b> third letter of John \u00e9"_s});
     const QString outside = tree.moveOutside(u"modules/TC"_s);
     open(u"3 Jean"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(viewerCalls(),

@@ -227,7 +227,7 @@ TEST(BhsLxxReader, OneVerseOfAFile) {
 class BhsLxxReading : public ParallelTest {};
 
 TEST_F(BhsLxxReading, TheWindowsListsHoldTheVerse) {
-    writeLines(u"modules/parallel/Genese"_s, {u"Gen 1:1"_s, u"MLK\tLOGOS"_s, u")RC\tGH=N"_s, u""_s});
+    writeScratchLines(u"modules/parallel/Genese"_s, {u"Gen 1:1"_s, u"MLK\tLOGOS"_s, u")RC\tGH=N"_s, u""_s});
     FrmBHSLXX& w = *frmBHSLXX;
     w.lblmot->setCaption(u"old"_s);
     fctLectureBhsLxx(installPath(u"\\modules\\parallel\\Genese"_s), u"Gen 1:1"_s);

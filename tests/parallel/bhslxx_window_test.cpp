@@ -177,7 +177,7 @@ TEST_F(BhsLxxWindowTest, BooksOutsideTheTableAndMissingFilesReadNothing) {
 
 TEST_F(BhsLxxWindowTest, TheCloseLabelPutsTheMainWindowOnBhs) {
     // The main window's BHS text holds Genèse 1:1 and 2:1.
-    writeLines(u"modules/BHSv/wtt.txt"_s, {u"Gen 1:1 tyviareB."_s, u"Gen 2:1 ~yim;V'h; WLkuy.w:"_s});
+    writeScratchLines(u"modules/BHSv/wtt.txt"_s, {u"Gen 1:1 tyviareB."_s, u"Gen 2:1 ~yim;V'h; WLkuy.w:"_s});
     passage(u"BHS"_s, u"Genèse"_s, u"2"_s, u"1"_s);
     frmBible->btnGo_Click();
     const QString bhs21 = frmBible->txtPassage->Text();

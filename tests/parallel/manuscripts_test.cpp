@@ -53,24 +53,24 @@ struct RecordCase {
 // ---- GNT look-up
 
 TEST_F(ManuscriptsTest, GntRecordsFillTheBoxes) {
-    writeLines(u"\\tools\\ntmss.csv"_s, {
-                                            u"Papyrus"_s,
-                                            u"P10;IV;B;Rm 1;P10 name;P10 place"_s,
-                                            u"P1;III;A;\"Mt 1:1; 2\";Name;Place"_s,
-                                            u"ab;IV;A and B;\"e\";N"_s,
-                                            u"mab;IV;M: A and B;\"e\";N"_s,
-                                            u"mt;IV;Matthew;\"e\";N"_s,
-                                            u"q;IV;\"A; B\";x;y"_s,
-                                            u"e;V;;Jn 1;Name;Place"_s,
-                                            u"e2;V;;Jn 1"_s,
-                                            u"c;V;c;\"e\";N"_s,
-                                            u"w;V;W;\"e\";N"_s,
-                                            u"dash;V;-;\"e\";N"_s,
-                                            u"gospels;V;B in gospels, A in rest;\"e a p\";Codex"_s,
-                                            u"lone;II;\"A;B"_s,
-                                            u"bare;"_s,
-                                            u"P52;II;A;Jn 18;Rylands"_s,
-                                        });
+    writeScratchLines(u"\\tools\\ntmss.csv"_s, {
+                                                   u"Papyrus"_s,
+                                                   u"P10;IV;B;Rm 1;P10 name;P10 place"_s,
+                                                   u"P1;III;A;\"Mt 1:1; 2\";Name;Place"_s,
+                                                   u"ab;IV;A and B;\"e\";N"_s,
+                                                   u"mab;IV;M: A and B;\"e\";N"_s,
+                                                   u"mt;IV;Matthew;\"e\";N"_s,
+                                                   u"q;IV;\"A; B\";x;y"_s,
+                                                   u"e;V;;Jn 1;Name;Place"_s,
+                                                   u"e2;V;;Jn 1"_s,
+                                                   u"c;V;c;\"e\";N"_s,
+                                                   u"w;V;W;\"e\";N"_s,
+                                                   u"dash;V;-;\"e\";N"_s,
+                                                   u"gospels;V;B in gospels, A in rest;\"e a p\";Codex"_s,
+                                                   u"lone;II;\"A;B"_s,
+                                                   u"bare;"_s,
+                                                   u"P52;II;A;Jn 18;Rylands"_s,
+                                               });
     const RecordCase cases[] = {
         // P1 is not taken for the P10 line above it; the quoted contents lose quotes and ";".
         {"quoted contents", u"P1", {u"III"_s, u"alexandrin"_s, u"Mt 1:1; 2"_s, u" Name Place"_s}},
@@ -122,15 +122,15 @@ TEST(GntCategory, TranslationRowsApplyInOrder) {
 // ---- Complete-list look-up
 
 TEST_F(ManuscriptsTest, CompleteListRecordsFillTheBoxes) {
-    writeLines(u"\\tools\\nttout.csv"_s, {
-                                             u"Papyrus;;;;;;"_s,
-                                             u";"_s,
-                                             u"P52;Ryl;II;I;A;\"Jn 18; 31\";Manchester;JRL"_s,
-                                             u"P2;N;III;-;B;Lc;Paris"_s,
-                                             u"P3;N<p>x;IV;I;A;Mt;a<p>b"_s,
-                                             u"P4;"_s,
-                                             u"P5;Name only"_s,
-                                         });
+    writeScratchLines(u"\\tools\\nttout.csv"_s, {
+                                                    u"Papyrus;;;;;;"_s,
+                                                    u";"_s,
+                                                    u"P52;Ryl;II;I;A;\"Jn 18; 31\";Manchester;JRL"_s,
+                                                    u"P2;N;III;-;B;Lc;Paris"_s,
+                                                    u"P3;N<p>x;IV;I;A;Mt;a<p>b"_s,
+                                                    u"P4;"_s,
+                                                    u"P5;Name only"_s,
+                                                });
     frmNTPapyri.get();
     applyMode(u"Liste complète"_s);
     EXPECT_EQ(frmNTPapyri->cboChoix->Text(), u"P52");
@@ -160,28 +160,28 @@ TEST_F(ManuscriptsTest, CompleteListRecordsFillTheBoxes) {
 // ---- Papyrus look-up
 
 TEST_F(ManuscriptsTest, PapyrusRecordsFillTheBoxesAndTheContentsList) {
-    writeLines(u"\\tools\\NT_Papyri.csv"_s, {
-                                                u"p10;2-n;IV;Rm 1; *;x"_s,
-                                                u"p1;1-fe;III;Mt 1:1; *;a;b"_s,
-                                                u"p3;3-n;IV;Lc 2 ; ;x;y"_s,
-                                                u"p7;2;V;abcdef"_s,
-                                                u"p9;5;\"VI\";\"a;b\" *;z\"q"_s,
-                                                u"p8;4-fr;V;x*;y"_s,
-                                            });
-    writeLines(u"\\tools\\NT_Papyri2.csv"_s, {
-                                                 u"P10;ten;;"_s,
-                                                 u"Rm 1:1;"_s,
-                                                 u"Number of verses: 1"_s,
-                                                 u"P1;one;;"_s,
-                                                 u" Mt 1:1; "_s,
-                                                 u";;"_s,
-                                                 u"   "_s,
-                                                 u"Mt 1:2"_s,
-                                                 u"Number of verses: 2"_s,
-                                                 u"after the block"_s,
-                                                 u"P1;again;;"_s,
-                                                 u"Mt 1:3"_s,
-                                             });
+    writeScratchLines(u"\\tools\\NT_Papyri.csv"_s, {
+                                                       u"p10;2-n;IV;Rm 1; *;x"_s,
+                                                       u"p1;1-fe;III;Mt 1:1; *;a;b"_s,
+                                                       u"p3;3-n;IV;Lc 2 ; ;x;y"_s,
+                                                       u"p7;2;V;abcdef"_s,
+                                                       u"p9;5;\"VI\";\"a;b\" *;z\"q"_s,
+                                                       u"p8;4-fr;V;x*;y"_s,
+                                                   });
+    writeScratchLines(u"\\tools\\NT_Papyri2.csv"_s, {
+                                                        u"P10;ten;;"_s,
+                                                        u"Rm 1:1;"_s,
+                                                        u"Number of verses: 1"_s,
+                                                        u"P1;one;;"_s,
+                                                        u" Mt 1:1; "_s,
+                                                        u";;"_s,
+                                                        u"   "_s,
+                                                        u"Mt 1:2"_s,
+                                                        u"Number of verses: 2"_s,
+                                                        u"after the block"_s,
+                                                        u"P1;again;;"_s,
+                                                        u"Mt 1:3"_s,
+                                                    });
     struct Case {
         const char* what;
         const char16_t* number;
@@ -233,8 +233,8 @@ TEST(PapyrusCategory, TableRowsApplyInOrder) {
 // ---- The window
 
 TEST_F(ManuscriptsTest, OpensOnP1InTheGntMode) {
-    writeLines(u"\\tools\\ntmss.csv"_s,
-               {u"Papyrus"_s, u"p1;III;A;\"Mt 1\";P. Oxy. 2"_s, u";x"_s, u"p4;III;A;Lc;Paris"_s});
+    writeScratchLines(u"\\tools\\ntmss.csv"_s,
+                      {u"Papyrus"_s, u"p1;III;A;\"Mt 1\";P. Oxy. 2"_s, u";x"_s, u"p4;III;A;Lc;Paris"_s});
     frmBible->menuItem(u"mnuManuscrits"_s)->click();
     FrmNTPapyri& w = *frmNTPapyri;
     EXPECT_TRUE(w.isVisible());
@@ -253,8 +253,9 @@ TEST_F(ManuscriptsTest, OpensOnP1InTheGntMode) {
 }
 
 TEST_F(ManuscriptsTest, AModeClickClearsAndTheFocusLeavingAppliesIt) {
-    writeLines(u"\\tools\\ntmss.csv"_s, {u"p1;III;A;Mt 1;Oxy"_s});
-    writeLines(u"\\tools\\nttout.csv"_s, {u"P52;Ryl;II;I;A;Jn 18;Manchester"_s, u"p1;All;III;I;A;Mt;x"_s});
+    writeScratchLines(u"\\tools\\ntmss.csv"_s, {u"p1;III;A;Mt 1;Oxy"_s});
+    writeScratchLines(u"\\tools\\nttout.csv"_s,
+                      {u"P52;Ryl;II;I;A;Jn 18;Manchester"_s, u"p1;All;III;I;A;Mt;x"_s});
     FrmNTPapyri& w = *frmNTPapyri;
     ASSERT_EQ(w.txtDate->Text(), u"III");
 
@@ -289,8 +290,9 @@ TEST_F(ManuscriptsTest, AModeClickClearsAndTheFocusLeavingAppliesIt) {
 }
 
 TEST_F(ManuscriptsTest, ThePapyrusBoxLooksUpAtEachKeystroke) {
-    writeLines(u"\\tools\\NT_Papyri.csv"_s, {u"p1;1-n;III;Mt 1; *;Oxy"_s, u"p100;2-n;IV;Jc 3; *;Oxy 4449"_s});
-    writeLines(u"\\tools\\NT_Papyri2.csv"_s, {u"P100;x;;"_s, u"Jc 3:13;"_s, u"Number"_s});
+    writeScratchLines(u"\\tools\\NT_Papyri.csv"_s,
+                      {u"p1;1-n;III;Mt 1; *;Oxy"_s, u"p100;2-n;IV;Jc 3; *;Oxy 4449"_s});
+    writeScratchLines(u"\\tools\\NT_Papyri2.csv"_s, {u"P100;x;;"_s, u"Jc 3:13;"_s, u"Number"_s});
     FrmNTPapyri& w = *frmNTPapyri;
     applyMode(u"papyri uniquement"_s);
 
@@ -324,8 +326,8 @@ TEST_F(ManuscriptsTest, ThePapyrusBoxLooksUpAtEachKeystroke) {
 // In the papyri mode the "ok" and "X" buttons are hidden: Enter and Escape in the papyrus box
 // leave the record shown and the window open.
 TEST_F(ManuscriptsTest, EnterAndEscapeInThePapyrusBoxKeepTheRecord) {
-    writeLines(u"\\tools\\NT_Papyri.csv"_s, {u"p52;2-n;II;Jn 18; *;Rylands"_s});
-    writeLines(u"\\tools\\NT_Papyri2.csv"_s, {u"P52;x;;"_s, u"Jn 18:31;"_s, u"Number"_s});
+    writeScratchLines(u"\\tools\\NT_Papyri.csv"_s, {u"p52;2-n;II;Jn 18; *;Rylands"_s});
+    writeScratchLines(u"\\tools\\NT_Papyri2.csv"_s, {u"P52;x;;"_s, u"Jn 18:31;"_s, u"Number"_s});
     FrmNTPapyri& w = *frmNTPapyri;
     applyMode(u"papyri uniquement"_s);
     w.txtPapyrus->setText(u"52"_s);

@@ -7,7 +7,7 @@ namespace kestrin::test {
 class ParallelTest : public PassageTest {
 protected:
     // Writes a file of CR LF lines in Windows-1252.
-    void writeLines(const QString& relative, const QStringList& lines) {
+    void writeScratchLines(const QString& relative, const QStringList& lines) {
         QByteArray bytes;
         for (const QString& l : lines) bytes += ansi(l) + "\r\n";
         tree.write(relative, bytes);

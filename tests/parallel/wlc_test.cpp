@@ -159,7 +159,7 @@ TEST_F(WlcTest, TheArrowsMoveTheVerseWithinTheChapter) {
 }
 
 TEST_F(WlcTest, CloseReturnsTheMainWindowToTheBhsText) {
-    writeLines(u"\\modules\\BHSv\\wtt.txt"_s, {u"Psa 23:1 bhs-psalm"_s});
+    writeScratchLines(u"\\modules\\BHSv\\wtt.txt"_s, {u"Psa 23:1 bhs-psalm"_s});
     passage(u"WLC"_s, u"Psaumes"_s, u"23"_s, u"1"_s);
     frmBible->btnGo_Click();
     ASSERT_TRUE(frmWLC.exists());

@@ -128,7 +128,8 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
 TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
     tree.write(u"\\modules\\TC\\lie.htm"_s, "<html><head><title>Ancienne</title></head></html>");
     const QString outside = tree.moveOutside(u"modules/TC"_s);
-    html::writePage(u"\\modules\\TC\\lie.htm"_s, u"<html><head><title>Liée à Ésaïe</title></head></html>"_s);
+    html::writeScratchPage(u"\\modules\\TC\\lie.htm"_s,
+                           u"<html><head><title>Liée à Ésaïe</title></head></html>"_s);
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
     view.GoToPage(

@@ -60,7 +60,7 @@ TEST_F(BadInputTest, EachLeavesItsState) {
              EXPECT_TRUE(resolvePath(path).isEmpty());
              EXPECT_TRUE(resolveNativePath(u"\\modules"_s + QChar(0)).isEmpty());
              EXPECT_THROW(TextFile{path}, FileError);
-             EXPECT_THROW(writeText(u".."_s + QChar(0) + u"\\secret.txt"_s, "x"), FileError);
+             EXPECT_THROW(writeScratchText(u".."_s + QChar(0) + u"\\secret.txt"_s, "x"), FileError);
          },
          [](World& w) { EXPECT_EQ(QFile(w.outside + "/secret.txt").size(), 6); }},
         {".. is refused for reads and writes", [](World&) {},
@@ -68,7 +68,7 @@ TEST_F(BadInputTest, EachLeavesItsState) {
              const QString rel = u"\\..\\"_s + QDir(w.outside).dirName() + u"\\secret.txt"_s;
              EXPECT_TRUE(resolvePath(rel).isEmpty());
              EXPECT_THROW(TextFile{rel}, FileError);
-             EXPECT_THROW(writeText(rel, "overwritten"), FileError);
+             EXPECT_THROW(writeScratchText(rel, "overwritten"), FileError);
          },
          [](World& w) { EXPECT_EQ(QFile(w.outside + "/secret.txt").size(), 6); }},
         {"a link out of the folder is followed for a read",

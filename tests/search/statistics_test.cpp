@@ -140,7 +140,9 @@ TEST_F(StatisticsTest, ChartStepsAndLabelsPerVersion) {
     }
 }
 
-TEST_F(StatisticsTest, FailuresStopBeforeTheChart) {
+// An unknown version or a label table that is missing or too short stops the run before the chart;
+// a scratch file that cannot be written does not.
+TEST_F(StatisticsTest, OnlyAnUnknownVersionOrAFaultyLabelTableStopsBeforeTheChart) {
     // A version text other than the three: the references are written, the old workbook deleted.
     tree.write(u"tools/stats.xls"_s, "old");
     press({u"Gen 1:1"_s}, u"KJV"_s);
