@@ -139,12 +139,15 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     // A page that cannot be loaded shows our own short French page, not the engine's.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // A renderer that ends cuts a kept page's load short: the page comes back into view all the same.
+    connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] { showPageAgain(); });
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         // From its start on, the engine reports the load itself.
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
             pending_ = false;
             return;
         }
+        showPageAgain();
         // The load of our error page is no download of the control's.
         if (showingErrorPage_) {
             showingErrorPage_ = false;
@@ -219,10 +222,26 @@ void QtWebView::Navigate(const QString& address) {
 
 bool QtWebView::showsKeptPage(const QUrl& url) {
     if (!url.isLocalFile() || !keptScratchBytes(QFile::encodeName(url.toLocalFile()))) return false;
-    // Asked for again once the engine is done asking (not from within its question).
+    // Asked for again once the engine is done asking (not from within its question). The kept page
+    // reaches the engine in pieces of 64 KiB (its scheme's reply), and a page in view is laid out
+    // whole again after nearly every piece: a generated page is one run of text, so its time grew
+    // with the square of its size (a 2 MB page took nine times as long as written, which comes in
+    // pieces of 2 MiB). Out of view it is laid out once, when whole; it comes back into view when
+    // its load ends.
     pending_ = true;
-    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url)] { view_->load(kept); });
+    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url)] {
+        hiddenForKeptPage_ = true;
+        view_->page()->setVisible(false);
+        view_->load(kept);
+    });
     return true;
+}
+
+void QtWebView::showPageAgain() {
+    if (!hiddenForKeptPage_) return;
+    hiddenForKeptPage_ = false;
+    // As the view shows it: a view out of sight keeps its page out of sight.
+    view_->page()->setVisible(view_->isVisible());
 }
 
 void QtWebView::GoBack() {

@@ -85,8 +85,12 @@ public:
 private:
     void stopSound();
     void showErrorPage(const QUrl& url);
-    // A local page kept in memory in place of its file is shown under the scheme of such pages.
+    // A local page kept in memory in place of its file is shown under the scheme of such pages,
+    // out of view until its load ends.
     bool showsKeptPage(const QUrl& url);
+    // Brings back into view a page that a kept page's load put out of view.
+    void showPageAgain();
+    bool hiddenForKeptPage_ = false;
     bool showingErrorPage_ = false;
     QWebEngineView* view_;
     QMediaPlayer* player_ = nullptr;

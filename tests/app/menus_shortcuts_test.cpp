@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         test::WindowTest::SetUp();
         frmBible->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frmBible.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmBible.get(), test::kPlatformWait));
     }
 
     QWidget* focusOn(QWidget* w) {

@@ -78,6 +78,7 @@ TEST_F(SplashTest, RealTimersRunInOrder) {
     frmSplash->Show();
     frmSplash->Timer1->setInterval(40);
     frmSplash->Timer2->setInterval(10);
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmBible.exists(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmSplash.exists() && frmBible->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmBible.exists(); }, test::kPlatformWait));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return !frmSplash.exists() && frmBible->isVisible(); }, test::kPlatformWait));
 }

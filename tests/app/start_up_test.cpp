@@ -33,9 +33,17 @@ void drawLocalPage() {
     bool loaded = false;
     view.NavigateComplete = [&] { loaded = true; };
     view.Navigate(tree.root() + u"/page.htm"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && view.LocationName() == u"done"_s; }, 20000));
-    QTest::qWait(500);  // the first frames are drawn
-    EXPECT_FALSE(view.grab().toImage().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && view.LocationName() == u"done"_s; }, kPlatformWait));
+    // The first frames are drawn: the page's text reaches the widget.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage image = view.grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) return true;
+            return false;
+        },
+        kPlatformWait));
 }
 
 QStringList entriesBelow(const QString& folder) {

@@ -181,7 +181,7 @@ QMap<QString, QString> editMenuHints(QWidget* target) {
 TEST_F(WindowFramesTest, EditMenusShowNoShortcutTheMenuBarTakes) {
     FrmBible& w = *frmBible;
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, test::kPlatformWait));
     auto hint = [](QKeySequence::StandardKey k) {
         return QKeySequence(k).toString(QKeySequence::NativeText);
     };
@@ -217,7 +217,7 @@ TEST_F(WindowFramesTest, EditMenusShowNoShortcutTheMenuBarTakes) {
 TEST_F(WindowFramesTest, EscapeClosesAMenuOfTheBarAndGivesTheFocusBack) {
     FrmBible& w = *frmBible;
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, test::kPlatformWait));
     w.cboversion->setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), w.cboversion);
@@ -237,7 +237,8 @@ TEST_F(WindowFramesTest, EscapeClosesAMenuOfTheBarAndGivesTheFocusBack) {
         // The headless platform leaves the closed menu active; a window manager gives the
         // activation back to the window.
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cboversion; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cboversion; },
+                                    test::kPlatformWait));
         EXPECT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -284,7 +285,7 @@ TEST_F(WindowFramesTest, AReferenceTooLongIsCutShortClearOfTheArrows) {
 TEST_F(WindowFramesTest, OpeningTheVersionListKeepsTheCaption) {
     FrmBible& w = *frmBible;
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, test::kPlatformWait));
     w.cboversion->setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(w.Caption(), u"Bible Kestrin 2006"_s);

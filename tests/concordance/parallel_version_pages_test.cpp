@@ -89,8 +89,8 @@ TEST_F(ParallelVersionWebViewTest, TheTmnLinkRunsTheLookUpScript) {
     ASSERT_NE(view, nullptr);
     w.Show();
     build(u"Français"_s, u"Genèse"_s, u"1"_s, u"1"_s);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL().endsWith(u"temp.htm"_s); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL().endsWith(u"temp.htm"_s); },
+                                kPlatformWait))
         << view->LocationURL().toStdString();
     // The script element loads before the link can be followed.
     bool ready = false;
@@ -100,9 +100,9 @@ TEST_F(ParallelVersionWebViewTest, TheTmnLinkRunsTheLookUpScript) {
                                                 [&](const QVariant& v) { ready = v.toBool(); });
             return ready;
         },
-        20000));
+        kPlatformWait));
     view->view()->page()->runJavaScript(u"document.querySelector('a[title]').click()"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->LocationName() == u"TMN genèse 1:1"_s; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->LocationName() == u"TMN genèse 1:1"_s; }, kPlatformWait))
         << view->LocationName().toStdString();
 }
 

@@ -13,6 +13,14 @@ using namespace kestrin;
 
 namespace {
 
+int inkPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
 QImage renderPage(test::InstallTree& tree, const QString& family) {
     const QString html =
         u"<html><head><title>done</title></head><body style='margin:0;background:#fff'>"
@@ -25,17 +33,16 @@ QImage renderPage(test::InstallTree& tree, const QString& family) {
     bool done = false;
     view.NavigateComplete = [&] { done = true; };
     view.Navigate(tree.root() + "/page.htm");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done && view.LocationName() == u"done"; }, 20000));
-    QTest::qWait(300);  // let the first frame reach the widget
-    return view.grab().toImage();
-}
-
-int inkPixels(const QImage& img) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) ++n;
-    return n;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done && view.LocationName() == u"done"; }, test::kPlatformWait));
+    // The page's frame reaches the widget in the engine's own time: drawn once it holds ink.
+    QImage image;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            image = view.grab().toImage();
+            return inkPixels(image) > 100;
+        },
+        test::kPlatformWait));
+    return image;
 }
 
 }  // namespace

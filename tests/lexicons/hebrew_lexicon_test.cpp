@@ -326,7 +326,7 @@ TEST_F(HebrewLexicon, TimersRunTheDeferredLookUpOnce) {
 TEST_F(HebrewLexicon, KeysOfTheWindow) {
     FrmDicoHebreu& d = w();
     d.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, kPlatformWait));
     // Del anywhere runs "Inverse hébreu".
     d.txtHebreu->setText(u"abn"_s);
     d.txtFrancais->setFocus();
@@ -368,7 +368,7 @@ TEST_F(HebrewLexicon, MenuItemOpensWithoutLookUpAndTMDoubleClickFillsTheWord) {
     frmBible->txtPassage->selectAll();
     frmBible->txtPassage_DblClick();
     EXPECT_TRUE(w().txtFrancais->Text().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w().txtFrancais->Text() == u"Dieu"_s; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w().txtFrancais->Text() == u"Dieu"_s; }, kPlatformWait));
 }
 
 }  // namespace

@@ -461,7 +461,7 @@ TEST_F(ControlsTest, ComboBoxKeepsAnEditTextOutsideItsListAndClearEmptiesBoth) {
 // boxes runs both.
 TEST_F(ControlsTest, AMenuOrAnotherWindowInFrontIsNoFocusChange) {
     frmProbe->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get(), test::kPlatformWait));
     struct Case {
         const char* name;
         QWidget* widget;
@@ -484,7 +484,7 @@ TEST_F(ControlsTest, AMenuOrAnotherWindowInFrontIsNoFocusChange) {
         QMenu menu(frmProbe.get());
         menu.addAction(u"Quitter"_s);
         menu.popup(frmProbe->mapToGlobal(QPoint(5, 5)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, test::kPlatformWait));
         menu.close();
         QApplication::processEvents();
         EXPECT_EQ(got, 1);
@@ -494,10 +494,10 @@ TEST_F(ControlsTest, AMenuOrAnotherWindowInFrontIsNoFocusChange) {
             other.resize(100, 100);
             other.show();
             other.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other, test::kPlatformWait));
             EXPECT_EQ(lost, 0);
             frmProbe->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frmProbe.get(), test::kPlatformWait));
             QApplication::processEvents();
             EXPECT_EQ(got, 1);
             EXPECT_EQ(lost, 0);
@@ -582,7 +582,7 @@ TEST_F(ControlsTest, AFailingHandlerDoesNotLeaveTheEvent) {
 TEST_F(ControlsTest, TimerRunsItsHandlerWhileEnabled) {
     int ticks = 0;
     Timer t(nullptr, 5, true, [&] { ++ticks; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, test::kPlatformWait));
     t.setEnabled(false);
     const int stopped = ticks;
     QTest::qWait(30);

@@ -100,7 +100,7 @@ TEST_F(DjVuViewTest, PageModeFitsTheWholePageAndEnterPagesOn) {
     view.setPageMode(u"Page"_s);
     view.setStartPage(u"1"_s);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
     view.setPageMode(u"Page"_s);
     const QSize area = view.scrollArea()->viewport()->size();
     const QImage img = view.shownImage();
@@ -123,7 +123,7 @@ TEST_F(DjVuViewTest, KeysAndTheWheelTurnThePages) {
     view.setPageMode(u"Page"_s);
     view.setStartPage(u"1"_s);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
     for (const PageKeyCase& c : pageKeyCases()) {
         QTest::keyClick(&view, c.key, c.modifiers);
         EXPECT_EQ(view.currentPage(), c.shown) << QKeySequence(c.key | c.modifiers).toString().toStdString();
@@ -153,7 +153,7 @@ TEST_F(DjVuViewTest, TheStartPageFillsTheViewBeforeItIsShown) {
     // The page is taller than wide: it fills the height of the view.
     EXPECT_EQ(view.shownImage().height(), 300 - frame);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
     EXPECT_EQ(view.shownImage().height(), view.scrollArea()->viewport()->height());
     EXPECT_EQ(bandShown(view.shownImage()), 2);
 }

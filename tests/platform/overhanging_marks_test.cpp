@@ -88,7 +88,7 @@ bool inked(const QImage& img, const QRect& area) {
 TEST_F(OverhangingMarksTest, AMarkBeforeACapitalAtTheStartOfALineIsDrawn) {
     FrmMarks& w = *frmMarks;
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::kPlatformWait));
     RichTextBox* r = w.rich;
     r->setFontName(u"Bwgrkn"_s);
     r->setFontSize(24);
@@ -202,7 +202,7 @@ TEST_F(OverhangingMarksTest, OneLineBoxesAndLabelsDrawAMarkBeforeTheCapitalThatB
     };
     FrmMarks& w = *frmMarks;
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::kPlatformWait));
     for (const OneLineControl& c : kOneLineControls) {
         for (const MarkCase& k : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + k.font + " " + std::to_string(k.points) + " " +
@@ -244,7 +244,7 @@ TEST_F(OverhangingMarksTest, BoxesInOrdinaryFacesAreNotShifted) {
     const QString texts[] = {u"Dieu"_s, u"jour"_s, u"«Au commencement»"_s};
     FrmMarks& w = *frmMarks;
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, test::kPlatformWait));
     for (const char* face : faces) {
         // A box that showed a coding font before gives its margin back.
         for (QWidget* x : std::initializer_list<QWidget*>{w.box, w.label, w.list, w.combo})

@@ -76,9 +76,9 @@ TEST_F(PdfViewTest, ThePageSetBeforeShowingIsTheOneDrawn) {
     ASSERT_TRUE(view.LoadFile(installPath(u"\\REF\\Three.pdf"_s)));
     view.setCurrentPage(2);
     view.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, kPlatformWait));
     view.setCurrentPage(3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[2]); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[2]); }, kPlatformWait));
     // A fitted single page keeps its scroll bars off (with them on, the view never settles).
     EXPECT_EQ(view.view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(view.view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -89,7 +89,7 @@ TEST_F(PdfViewTest, ThePageSetBeforeShowingIsTheOneDrawn) {
 TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
     ASSERT_TRUE(view.LoadFile(installPath(u"\\ref\\three.pdf"_s)));
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
     EXPECT_EQ(view.pageCaption(), u"Page 1 / 3"_s);
     for (const PageKeyCase& c : pageKeyCases()) {
         QTest::keyClick(view.view(), c.key, c.modifiers);
@@ -106,10 +106,10 @@ TEST_F(PdfViewTest, KeysAndTheWheelTurnThePages) {
         turn(angle);
         EXPECT_EQ(view.currentPage(), shown) << angle;
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[0]); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[0]); }, kPlatformWait));
     turn(-120);
     EXPECT_EQ(view.pageCaption(), u"Page 2 / 3"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(shownColour(view), kPageColors[1]); }, kPlatformWait));
 }
 
 TEST_F(PdfViewTest, FilesThatCannotBeShownLeaveAnEmptyViewer) {

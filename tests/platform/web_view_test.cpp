@@ -41,7 +41,7 @@ QVariant scriptValue(QtWebView& view, const QString& script) {
         value = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return done; }, kPlatformWait))
         ADD_FAILURE() << "no value from " << script.toStdString();
     return value;
 }
@@ -57,9 +57,9 @@ TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
     EXPECT_EQ(frmBrowser->Caption(), QString());
     frmBrowser->timTimer_Timer();
     EXPECT_EQ(frmBrowser->Caption(), u"Traitement en cours..."_s);
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Page Genèse"; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Page Genèse"; }, kPlatformWait))
         << frmBrowser->Caption().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
     EXPECT_EQ(frmBrowser->cboAddress->ListCount(), 0);
 }
 
@@ -73,7 +73,7 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     view.DownloadComplete = [&] { ++downloads; };
     const QString address = u"http://127.0.0.1:9/livre?a=1&b=<2>"_s;
     view.Navigate(address);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 0 && !view.Busy(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 0 && !view.Busy(); }, kPlatformWait));
     QString text;
     bool read = false;
     auto readText = [&] {
@@ -82,10 +82,10 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
             text = t;
             read = true;
         });
-        return QTest::qWaitFor([&] { return read; }, 5000);
+        return QTest::qWaitFor([&] { return read; }, kPlatformWait);
     };
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return readText() && text.contains(u"n'a pas pu être chargée"); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readText() && text.contains(u"n'a pas pu être chargée"); },
+                                kPlatformWait))
         << text.toStdString();
     EXPECT_EQ(text.trimmed(), u"La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."_s);
     EXPECT_EQ(downloads, 1);
@@ -95,7 +95,8 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     const QString longAddress = u"http://127.0.0.1:9/"_s + QString(300, u'x') + u".htm"_s;
     view.Navigate(longAddress);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return readText() && text.contains(u"xxxx"_s) && text.contains(u"n'a pas pu"_s); }, 20000))
+        [&] { return readText() && text.contains(u"xxxx"_s) && text.contains(u"n'a pas pu"_s); },
+        kPlatformWait))
         << text.toStdString();
     const QVariant overflow =
         scriptValue(view, u"document.documentElement.scrollWidth - document.documentElement.clientWidth"_s);
@@ -108,16 +109,20 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     tree.write(u"\\modules\\TC\\titre.js"_s, "document.title = 'Page ' + document.title;");
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    view.show();
     int completed = 0;
     view.NavigateComplete = [&] { ++completed; };
     showKept(view,
              u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
              u"<script src='titre.js'></script></body></html>"_s);
     EXPECT_TRUE(view.Busy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page Genèse"; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page Genèse"; }, kPlatformWait))
         << view.LocationName().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 0; }, kPlatformWait));
     EXPECT_EQ(completed, 1);
+    // Out of view while it loads, the page is back in view once loaded.
+    EXPECT_TRUE(view.view()->page()->isVisible());
+    EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
     EXPECT_EQ(view.LocationURL(), QUrl::fromLocalFile(resolvePath(u"\\modules\\TC\\temp.htm"_s)).toString());
     EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
 }
@@ -135,16 +140,16 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
     view.GoToPage(
         u"\\modules\\TC\\temp.htm"_s,
         u"<html><head><title>Page</title></head><body><a id='l' href='lie.htm'>lie</a></body></html>"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page"; }, kPlatformWait));
     view.view()->page()->runJavaScript(u"document.getElementById('l').click()"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, kPlatformWait))
         << view.LocationName().toStdString();
     EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/lie.htm"_s)) << view.LocationURL().toStdString();
     // The address of the page kept in memory also shows it when asked for directly.
     view.Navigate(u"about:blank"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationURL() == u"about:blank"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationURL() == u"about:blank"; }, kPlatformWait));
     view.Navigate(installPath(u"\\modules\\TC\\lie.htm"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, kPlatformWait))
         << view.LocationName().toStdString();
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"lie.htm"_s});
     EXPECT_EQ(tree.read(u"modules/TC/lie.htm"_s), "<html><head><title>Ancienne</title></head></html>");
@@ -161,7 +166,8 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
     showKept(view, page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, 30000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, kPlatformWait))
         << view.LocationName().toStdString();
     EXPECT_EQ(scriptValue(view,
                           u"document.getElementById('fin').textContent + ' ' + "
@@ -188,7 +194,7 @@ TEST_F(WebViewTest, AKeptPageReachesNothingOutsideTheInstallFolder) {
     showKept(view, u"<html><head><title>Page</title></head><body><script src='titre.js'></script>"_s +
                        u"<script src='"_s + up + u"'></script><script src='kestrin-file:"_s + outside.path() +
                        u"/outside.js'></script></body></html>"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed > 0 && !view.Busy(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed > 0 && !view.Busy(); }, kPlatformWait));
     EXPECT_EQ(view.LocationName(), u"Page inside"_s);
 }
 
@@ -225,7 +231,7 @@ TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
     f.close();
     view.Navigate(installPath(u"\\..\\"_s + outsideName));
     EXPECT_TRUE(view.Busy());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
     EXPECT_EQ(view.LocationURL(), u"about:blank"_s);
     EXPECT_NE(view.LocationName(), u"Secret"_s);
     QFile::remove(outside);
@@ -237,7 +243,7 @@ TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow)
     frmBrowser->setVisible(false);
     frmBrowser->setVisible(false);
     frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Lecture"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Lecture"; }, kPlatformWait));
 
     auto* view = dynamic_cast<QtWebView*>(frmBrowser->brwWebBrowser);
     ASSERT_NE(view, nullptr);
@@ -248,8 +254,9 @@ TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow)
     EXPECT_EQ(view->soundSource(), QUrl::fromLocalFile(tree.root() + u"/audio/01_genesis_001.mp3"_s));
     EXPECT_FALSE(view->Busy());
     EXPECT_EQ(view->LocationName(), sound);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return frmBrowser->Caption() == installPath(u"\\audio\\01_genesis_001.mp3"_s); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return frmBrowser->Caption() == installPath(u"\\audio\\01_genesis_001.mp3"_s); },
+                        kPlatformWait));
 
     // A new address ends the sound; so does unloading the window.
     frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
