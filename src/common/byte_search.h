@@ -208,12 +208,15 @@ struct FoundKey {
     qsizetype size = 0;
 };
 
-// Each line of text[begin, end) that holds a place found by `find`, once, in order: find(from)
-// gives the first place at or after `from` where a key occurs, and onLine(line, at) is called with
-// the line (without its line end) and where in it that key starts. A key that runs over its line's
-// end is no place of that line. `begin` is the start of a line.
-template <typename Find, typename OnLine>
-void forEachLineFound(QByteArrayView text, qsizetype begin, qsizetype end, Find&& find, OnLine&& onLine) {
+// Each line of text[begin, end) that holds a place found by `find` and taken by `takes`, once, in
+// order: find(from) gives the first place at or after `from` where a key occurs, takes(line, at)
+// whether the line (without its line end) holds the key at `at` as its caller looks for it (a place
+// it passes over leaves the rest of the line searched), and onLine(line, at) is called with the line
+// and where in it the first place taken starts. A key that runs over its line's end is no place of
+// that line. `begin` is the start of a line.
+template <typename Find, typename Takes, typename OnLine>
+void forEachLineFound(QByteArrayView text, qsizetype begin, qsizetype end, Find&& find, Takes&& takes,
+                      OnLine&& onLine) {
     const char* p = text.data();
     qsizetype lineBegin = begin;  // a line starts here, at or before the line of `from`
     qsizetype from = begin;
@@ -226,9 +229,22 @@ void forEachLineFound(QByteArrayView text, qsizetype begin, qsizetype end, Find&
             continue;
         }
         const qsizetype b = findLineStart(p + lineBegin, p + found.at) - p;
-        onLine(QByteArrayView(p + b, e - b), found.at - b);
+        const QByteArrayView line(p + b, e - b);
+        if (!takes(line, found.at - b)) {
+            from = found.at + 1;
+            lineBegin = b;
+            continue;
+        }
+        onLine(line, found.at - b);
         from = lineBegin = afterLineEnd(p, end, e);
     }
+}
+
+// The same, every place found taken.
+template <typename Find, typename OnLine>
+void forEachLineFound(QByteArrayView text, qsizetype begin, qsizetype end, Find&& find, OnLine&& onLine) {
+    forEachLineFound(
+        text, begin, end, find, [](QByteArrayView, qsizetype) { return true; }, onLine);
 }
 
 }  // namespace kestrin

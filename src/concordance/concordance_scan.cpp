@@ -20,16 +20,6 @@ FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters let
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the place `at` of p[0, n) lies in the verse text of its line, not in the verse key that
-// begins the line. A place as far from its line's start as a key reaches, or further, is in the text.
-bool inVerseText(const char* p, qsizetype n, qsizetype at) {
-    const qsizetype reach = std::max<qsizetype>(0, at - kVerseKeyReach);
-    const char* start = findLineStart(p + reach, p + at);
-    if (start == p + reach && reach > 0) return true;
-    const char* end = findLineEnd(start, p + std::min(n, (start - p) + kVerseKeyReach + 1));
-    return at - (start - p) >= verseTextStart(QByteArrayView(start, end - start));
-}
-
 }  // namespace
 
 ScanWord::ScanWord(const QString& word)
@@ -67,14 +57,15 @@ void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters le
                         const std::function<void(QByteArrayView line, qsizetype lineBegin)>& onLine) {
     if (!word.representable) return;
     const FoldedSearch search = searchFor(text, word, letters);
-    const char* p = text.constData();
-    const qsizetype n = text.size();
     forEachLineFound(
-        text, 0, n,
+        text, 0, text.size(),
         [&](qsizetype from) {
-            qsizetype at = search.indexIn(text, from);
-            while (word.bounded() && at >= 0 && !inVerseText(p, n, at)) at = search.indexIn(text, at + 1);
-            return FoundKey{at, search.size()};
+            return FoundKey{search.indexIn(text, from), search.size()};
+        },
+        // A bounded word is never taken in the verse key that begins its line, which lies in the
+        // line's first bytes.
+        [&](QByteArrayView line, qsizetype at) {
+            return !word.bounded() || at >= kVerseKeyReach || at >= verseTextStart(line);
         },
         [&](QByteArrayView line, qsizetype) { onLine(line, line.data() - text.constData()); });
 }

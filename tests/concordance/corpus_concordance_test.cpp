@@ -495,6 +495,23 @@ TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
     EXPECT_EQ(fields, (QList<QByteArray>{"and the Word was with God", "And the Word"}));
 }
 
+// Each field of a line read plainly, as where its text begins and ends: cut at its commas, blanks
+// and tabs before it skipped, a quoted field ending at the next quote of its line.
+template <typename OnField>
+void forEachPlainField(QByteArrayView line, OnField&& onField) {
+    for (qsizetype i = 0;;) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const bool quoted = i < line.size() && line[i] == '"';
+        const qsizetype begin = quoted ? i + 1 : i;
+        qsizetype end = line.indexOf(quoted ? '"' : ',', begin);
+        if (end < 0) end = line.size();
+        onField(begin, end);
+        const qsizetype comma = line.indexOf(',', end);
+        if (comma < 0) return;
+        i = comma + 1;
+    }
+}
+
 // The scans compare the lower-case form only around the word's anchors; what they find is what a
 // plain reading of the lower-cased text finds: each line, and each field of a line (cut at its
 // commas, a quoted field ending at the next quote of its line), that holds the word.
@@ -515,18 +532,10 @@ TEST(ConcordanceScan, FindsWhatThePlainReadingOfTheLowerCasedTextFinds) {
         QList<QByteArray> lines, fields;
         forEachLineOf(text, [&](QByteArrayView line) {
             if (folded(line).contains(sought)) lines << line.toByteArray();
-            for (qsizetype i = 0;;) {
-                while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-                const bool quoted = i < line.size() && line[i] == '"';
-                const qsizetype begin = quoted ? i + 1 : i;
-                qsizetype end = line.indexOf(quoted ? '"' : ',', begin);
-                if (end < 0) end = line.size();
+            forEachPlainField(line, [&](qsizetype begin, qsizetype end) {
                 if (folded(line.sliced(begin, end - begin)).contains(sought))
                     fields << line.sliced(begin, end - begin).toByteArray();
-                const qsizetype comma = line.indexOf(',', end);
-                if (comma < 0) break;
-                i = comma + 1;
-            }
+            });
             return true;
         });
         QList<QByteArray> gotLines, gotFields;
@@ -602,17 +611,9 @@ TEST(ConcordanceScan, BoundedWordsAreFoundWhereThePlainReadingFindsThem) {
         forEachLineOf(text, [&](QByteArrayView view) {
             const QByteArray line = view.toByteArray();
             if (holds(line, 0, line.size())) lines << line;
-            for (qsizetype i = 0;;) {
-                while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-                const bool quoted = i < line.size() && line[i] == '"';
-                const qsizetype begin = quoted ? i + 1 : i;
-                qsizetype end = line.indexOf(quoted ? '"' : ',', begin);
-                if (end < 0) end = line.size();
+            forEachPlainField(line, [&](qsizetype begin, qsizetype end) {
                 if (holds(line, begin, end)) fields << line.sliced(begin, end - begin);
-                const qsizetype comma = line.indexOf(',', end);
-                if (comma < 0) break;
-                i = comma + 1;
-            }
+            });
             return true;
         });
         const ScanWord word(
