@@ -220,14 +220,15 @@ constexpr qsizetype kShortAfter = 4;
 // after may bound a word, as bits, from the same bits of the bytes themselves (`own`, from the
 // vector test of the ranges): each place's byte before is the byte of the place before it, and its
 // byte after lies `after` bytes on. The byte before the block and the bytes after it are read from
-// the exact set.
-template <typename Anchors>
+// the exact set. Only the sides that `Sides` names are tested (kBoundBefore, kBoundAfter).
+template <int Sides, typename Anchors>
 __attribute__((always_inline)) inline quint64 boundBits(const Anchors& k, quint64 own, const char* at,
                                                         int width) {
     const quint64 all = width == 64 ? ~quint64(0) : (quint64(1) << width) - 1;
-    const quint64 before =
-        k.before ? (own << 1 | quint64(k.bounds[static_cast<unsigned char>(at[-1])])) & all : all;
-    if (!k.afterToo || k.after > kShortAfter) return before;
+    quint64 before = all;
+    if constexpr ((Sides & FoldedSearch::kBoundBefore) != 0)
+        before = (own << 1 | quint64(k.bounds[static_cast<unsigned char>(at[-1])])) & all;
+    if ((Sides & FoldedSearch::kBoundAfter) == 0 || k.after > kShortAfter) return before;
     quint64 after = own >> k.after;
     for (qsizetype j = 0; j < k.after; ++j)
         after |= quint64(k.bounds[static_cast<unsigned char>(at[width + j])]) << (width - k.after + j);
@@ -256,12 +257,10 @@ inline qsizetype FoldedSearch::firstOfEither(const FoldedSearch& a, const Folded
 struct FoldedSearch::Anchors16 {
     qsizetype a1, a2;
     __m128i m1, v1, m2, v2;
-    // The bounds: tested with `ranges` ranges (none: not tested), at the byte before a place (with
-    // `before`) and at `after` bytes past it (with `afterToo`); `bounds` is the exact set, for the
-    // bytes just outside the block.
+    // The bounds: tested with `ranges` ranges (none: not tested), at the byte before a place and at
+    // `after` bytes past it; `bounds` is the exact set, for the bytes just outside the block.
     int ranges;
     qsizetype after;
-    bool before, afterToo;
     const bool* bounds;
     __m128i low[3], span[3];
 };
@@ -275,8 +274,6 @@ __attribute__((always_inline)) inline FoldedSearch::Anchors16 FoldedSearch::anch
                 _mm_set1_epi8(char(value2_)),
                 ranges_,
                 key_.size(),
-                boundBefore_,
-                boundAfter_,
                 bounds_.data(),
                 {},
                 {}};
@@ -301,7 +298,7 @@ __attribute__((always_inline)) inline unsigned mayBound16(const __m128i* low, co
     return ~unsigned(_mm_movemask_epi8(inAny)) & 0xFFFFu;
 }
 
-template <int Blocks, bool Bounds>
+template <int Blocks, int Sides>
 __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits16(const Anchors16& k, const char* at) {
     quint64 bits = 0;
 #pragma GCC unroll 4
@@ -313,7 +310,7 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits16(const A
                     _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, k.v1), _mm_cmpeq_epi8(y, k.v2)))))
                 << (16 * b);
     }
-    if (Bounds && k.ranges && bits) {
+    if (Sides != 0 && k.ranges && bits) {
         auto bytes = [&](const char* q) {
             quint64 may = 0;
 #pragma GCC unroll 4
@@ -321,14 +318,14 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits16(const A
                 may |= quint64(mayBound16(k.low, k.span, k.ranges, q + 16 * b)) << (16 * b);
             return may;
         };
-        bits &= boundBits(k, bytes(at), at, 16 * Blocks);
-        if (k.afterToo && k.after > kShortAfter) bits &= bytes(at + k.after);
+        bits &= boundBits<Sides>(k, bytes(at), at, 16 * Blocks);
+        if ((Sides & kBoundAfter) != 0 && k.after > kShortAfter) bits &= bytes(at + k.after);
     }
     return bits;
 }
 
 // Sixty-four places at a time (four vectors of sixteen), then sixteen.
-template <bool Bounds>
+template <int Sides>
 qsizetype FoldedSearch::sixteenFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const {
     const Anchors16 anchors = anchors16();
     auto step = [&](quint64 bits) {
@@ -337,23 +334,23 @@ qsizetype FoldedSearch::sixteenFrom(const char* p, qsizetype s, qsizetype last, 
         return qsizetype(-1);
     };
     for (; s + 63 <= last; s += 64)
-        if (const qsizetype at = step(anchorBits16<4, Bounds>(anchors, p + s)); at >= 0) return -at - 1;
+        if (const qsizetype at = step(anchorBits16<4, Sides>(anchors, p + s)); at >= 0) return -at - 1;
     for (; s + 15 <= last; s += 16)
-        if (const qsizetype at = step(anchorBits16<1, Bounds>(anchors, p + s)); at >= 0) return -at - 1;
+        if (const qsizetype at = step(anchorBits16<1, Sides>(anchors, p + s)); at >= 0) return -at - 1;
     return s;
 }
 
-template <bool Bounds>
+template <int Sides>
 qsizetype FoldedSearch::eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                           qsizetype s, qsizetype last, qsizetype n, int& which) {
     const Anchors16 ka = a.anchors16(), kb = b.anchors16();
     auto step = [&](quint64 inA, quint64 inB) { return firstOfEither(a, b, p, n, s, inA, inB, 0, which); };
     for (; s + 63 <= last; s += 64)
-        if (const qsizetype at = step(anchorBits16<4, Bounds>(ka, p + s), anchorBits16<4, Bounds>(kb, p + s));
+        if (const qsizetype at = step(anchorBits16<4, Sides>(ka, p + s), anchorBits16<4, Sides>(kb, p + s));
             at >= 0)
             return -at - 1;
     for (; s + 15 <= last; s += 16)
-        if (const qsizetype at = step(anchorBits16<1, Bounds>(ka, p + s), anchorBits16<1, Bounds>(kb, p + s));
+        if (const qsizetype at = step(anchorBits16<1, Sides>(ka, p + s), anchorBits16<1, Sides>(kb, p + s));
             at >= 0)
             return -at - 1;
     return s;
@@ -366,7 +363,6 @@ struct FoldedSearch::Anchors32 {
     __m256i m1, v1, m2, v2;
     int ranges;
     qsizetype after;
-    bool before, afterToo;
     const bool* bounds;
     __m256i low[3], span[3];
 };
@@ -381,8 +377,6 @@ __attribute__((target("avx2"), always_inline)) inline FoldedSearch::Anchors32 Fo
                 _mm256_set1_epi8(char(value2_)),
                 ranges_,
                 key_.size(),
-                boundBefore_,
-                boundAfter_,
                 bounds_.data(),
                 {},
                 {}};
@@ -407,7 +401,7 @@ __attribute__((target("avx2"), always_inline)) inline quint64 mayBound32(const _
     return ~quint64(unsigned(_mm256_movemask_epi8(inAny))) & 0xFFFFFFFFu;
 }
 
-template <bool Bounds>
+template <int Sides>
 __attribute__((target("avx2"), always_inline)) inline quint64 FoldedSearch::anchorBits(const Anchors32& k,
                                                                                        const char* at) {
     auto half = [&](const char* h) __attribute__((target("avx2"))) {
@@ -419,23 +413,23 @@ __attribute__((target("avx2"), always_inline)) inline quint64 FoldedSearch::anch
             _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, k.v1), _mm256_cmpeq_epi8(y, k.v2)))));
     };
     quint64 bits = half(at) | half(at + 32) << 32;
-    if (Bounds && k.ranges && bits) {
+    if (Sides != 0 && k.ranges && bits) {
         auto bytes64 = [&](const char* q) __attribute__((target("avx2"), always_inline)) {
             return mayBound32(k.low, k.span, k.ranges, q) | mayBound32(k.low, k.span, k.ranges, q + 32) << 32;
         };
-        bits &= boundBits(k, bytes64(at), at, 64);
-        if (k.afterToo && k.after > kShortAfter) bits &= bytes64(at + k.after);
+        bits &= boundBits<Sides>(k, bytes64(at), at, 64);
+        if ((Sides & kBoundAfter) != 0 && k.after > kShortAfter) bits &= bytes64(at + k.after);
     }
     return bits;
 }
 
 // Sixty-four places at a time, where the processor has AVX2.
-template <bool Bounds>
+template <int Sides>
 __attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, qsizetype s, qsizetype last,
                                                                  qsizetype n) const {
     const Anchors32 anchors = anchors32();
     for (; s + 63 <= last; s += 64) {
-        for (quint64 bits = anchorBits<Bounds>(anchors, p + s); bits; bits &= bits - 1) {
+        for (quint64 bits = anchorBits<Sides>(anchors, p + s); bits; bits &= bits - 1) {
             const qsizetype at = s + __builtin_ctzll(bits);
             if (foundAt(p, n, at)) return -at - 1;
         }
@@ -444,7 +438,7 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::wideFrom(const char* p, 
 }
 
 // Both keys' tests at sixty-four places at a time.
-template <bool Bounds>
+template <int Sides>
 __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const FoldedSearch& a,
                                                                        const FoldedSearch& b, const char* p,
                                                                        qsizetype s, qsizetype last,
@@ -454,7 +448,7 @@ __attribute__((target("avx2"))) qsizetype FoldedSearch::eitherWideFrom(const Fol
         // The places are tested here, not through firstOfEither: with it the compiler no longer
         // keeps the 32-byte tests in registers across the loop (the two-key search took half as long
         // again).
-        const quint64 inA = anchorBits<Bounds>(ka, p + s), inB = anchorBits<Bounds>(kb, p + s);
+        const quint64 inA = anchorBits<Sides>(ka, p + s), inB = anchorBits<Sides>(kb, p + s);
         for (quint64 bits = inA | inB; bits; bits &= bits - 1) {
             const int i = __builtin_ctzll(bits);
             if ((inA >> i & 1) && a.foundAt(p, n, s + i)) {
@@ -494,7 +488,6 @@ struct FoldedSearch::Anchors8 {
     // of an addition into the top bit tells. A byte outside it may bound a word and is looked at.
     bool ranged;
     qsizetype after;
-    bool before, afterToo;
     const bool* bounds;
     quint64 from, past, flip;
 };
@@ -509,21 +502,19 @@ inline FoldedSearch::Anchors8 FoldedSearch::anchors8() const {
             kEachByte * value2_,
             ranges_ > 0,
             key_.size(),
-            boundBefore_,
-            boundAfter_,
             bounds_.data(),
             kEachByte * quint64(0x80 - (low & 0x7F)),
             kEachByte * quint64(0x80 - (high & 0x7F) - 1),
             low < 0x80 ? ~kLowSeven : 0};
 }
 
-// The places that pass both anchor tests (and, with Bounds, whose bytes around may bound a word), as
-// the top bit of their byte.
-template <bool Bounds>
+// The places that pass both anchor tests (and, with Sides, whose bytes on those sides may bound a
+// word), as the top bit of their byte.
+template <int Sides>
 __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits8(const Anchors8& k, const char* at) {
     quint64 bits =
         zeroBytes((eightBytes(at + k.a1) | k.m1) ^ k.v1) & zeroBytes((eightBytes(at + k.a2) | k.m2) ^ k.v2);
-    if (Bounds && k.ranged && bits) {
+    if (Sides != 0 && k.ranged && bits) {
         // The eight bytes from `q` that may bound a word (those outside the range), as their top bit.
         auto may = [&](const char* q) {
             const quint64 x = eightBytes(q), low = x & kLowSeven;
@@ -534,10 +525,10 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits8(const An
             return quint64(k.bounds[static_cast<unsigned char>(c)]) << (8 * place + 7);
         };
         const quint64 own = may(at);
-        if (k.before) bits &= own << 8 | top(at[-1], 0);
-        if (k.afterToo && k.after > kShortAfter) {
+        if constexpr ((Sides & kBoundBefore) != 0) bits &= own << 8 | top(at[-1], 0);
+        if ((Sides & kBoundAfter) != 0 && k.after > kShortAfter) {
             bits &= may(at + k.after);
-        } else if (k.afterToo) {
+        } else if constexpr ((Sides & kBoundAfter) != 0) {
             quint64 after = own >> (8 * k.after);
             for (qsizetype j = 0; j < k.after; ++j) after |= top(at[8 + j], int(8 - k.after + j));
             bits &= after;
@@ -546,22 +537,22 @@ __attribute__((always_inline)) inline quint64 FoldedSearch::anchorBits8(const An
     return bits;
 }
 
-template <bool Bounds>
+template <int Sides>
 qsizetype FoldedSearch::eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const {
     const Anchors8 anchors = anchors8();
     for (; s + 7 <= last; s += 8)
-        for (quint64 bits = anchorBits8<Bounds>(anchors, p + s); bits; bits &= bits - 1)
+        for (quint64 bits = anchorBits8<Sides>(anchors, p + s); bits; bits &= bits - 1)
             if (const qsizetype at = placeOf(bits, s); foundAt(p, n, at)) return -at - 1;
     return s;
 }
 
-template <bool Bounds>
+template <int Sides>
 qsizetype FoldedSearch::eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                         qsizetype s, qsizetype last, qsizetype n, int& which) {
     const Anchors8 ka = a.anchors8(), kb = b.anchors8();
     for (; s + 7 <= last; s += 8) {
-        const qsizetype at = firstOfEither(a, b, p, n, s, anchorBits8<Bounds>(ka, p + s),
-                                           anchorBits8<Bounds>(kb, p + s), 3, which);
+        const qsizetype at = firstOfEither(a, b, p, n, s, anchorBits8<Sides>(ka, p + s),
+                                           anchorBits8<Sides>(kb, p + s), 3, which);
         if (at >= 0) return -at - 1;
     }
     return s;
@@ -606,8 +597,11 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
     }
     const char* p = text.data();
     qsizetype s = from;
-    // The vector steps read the byte before each place when a key tests its bounds.
-    const bool bounds = a.ranges_ > 0 || b.ranges_ > 0;
+    // The vector steps test the bounds of a whole word only (as the word search looks for either of
+    // two words); a key bounded on one side alone is tested place by place. Testing them, they read
+    // the byte before each place.
+    const bool wholeWords = a.boundBefore_ == a.boundAfter_ && b.boundBefore_ == b.boundAfter_;
+    const bool bounds = wholeWords && (a.ranges_ > 0 || b.ranges_ > 0);
     if (s == 0 && bounds) {
         if (a.foundAt(p, n, 0)) return {0, 0};
         if (b.foundAt(p, n, 0)) return {0, 1};
@@ -619,8 +613,8 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
-        s = bounds ? eitherWideFrom<true>(a, b, p, s, last, n, which)
-                   : eitherWideFrom<false>(a, b, p, s, last, n, which);
+        s = bounds ? eitherWideFrom<kBoundBoth>(a, b, p, s, last, n, which)
+                   : eitherWideFrom<0>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
         upperHalvesClear = true;  // an AVX function clears them as it returns
     }
@@ -628,18 +622,18 @@ FoldedSearch::Either FoldedSearch::indexOfEither(const FoldedSearch& a, const Fo
 #if defined(__SSE2__)
     if (width != Width::Eight) {
         if (!upperHalvesClear) clearUpperHalves();
-        s = bounds ? eitherSixteenFrom<true>(a, b, p, s, last, n, which)
-                   : eitherSixteenFrom<false>(a, b, p, s, last, n, which);
+        s = bounds ? eitherSixteenFrom<kBoundBoth>(a, b, p, s, last, n, which)
+                   : eitherSixteenFrom<0>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
     }
 #endif
     // Testing the bounds, the eight-place step reads the bytes around its places; then, or without,
     // it goes on to the last place of both.
     if (bounds) {
-        s = eitherEightFrom<true>(a, b, p, s, last, n, which);
+        s = eitherEightFrom<kBoundBoth>(a, b, p, s, last, n, which);
         if (s < 0) return {-s - 1, which};
     }
-    s = eitherEightFrom<false>(a, b, p, s, std::min(lastA, lastB), n, which);
+    s = eitherEightFrom<0>(a, b, p, s, std::min(lastA, lastB), n, which);
     if (s < 0) return {-s - 1, which};
     const ScalarAnchors anchorsA = a.scalarAnchors(), anchorsB = b.scalarAnchors();
     for (; s <= std::max(lastA, lastB); ++s) {
@@ -664,11 +658,24 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
         s = 1;
     }
     const qsizetype vectorLast = lastVectorPlace(last);
+    // The sides whose bounds the vector steps test, as a constant of each step.
+    const int sides = ranges_ == 0 ? 0 : (boundBefore_ ? kBoundBefore : 0) | (boundAfter_ ? kBoundAfter : 0);
+    auto withSides = [sides](auto step) {
+        switch (sides) {
+            case kBoundBefore:
+                return step(std::integral_constant<int, kBoundBefore>());
+            case kBoundAfter:
+                return step(std::integral_constant<int, kBoundAfter>());
+            case kBoundBoth:
+                return step(std::integral_constant<int, kBoundBoth>());
+        }
+        return step(std::integral_constant<int, 0>());
+    };
     [[maybe_unused]] bool upperHalvesClear = false;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && width == Width::Widest) {
-        s = ranges_ > 0 ? wideFrom<true>(p, s, vectorLast, n) : wideFrom<false>(p, s, vectorLast, n);
+        s = withSides([&](auto tested) { return wideFrom<tested()>(p, s, vectorLast, n); });
         if (s < 0) return -s - 1;
         upperHalvesClear = true;  // an AVX function clears them as it returns
     }
@@ -676,15 +683,15 @@ qsizetype FoldedSearch::indexIn(QByteArrayView text, qsizetype from, [[maybe_unu
 #if defined(__SSE2__)
     if (width != Width::Eight) {
         if (!upperHalvesClear) clearUpperHalves();
-        s = ranges_ > 0 ? sixteenFrom<true>(p, s, vectorLast, n) : sixteenFrom<false>(p, s, vectorLast, n);
+        s = withSides([&](auto tested) { return sixteenFrom<tested()>(p, s, vectorLast, n); });
         if (s < 0) return -s - 1;
     }
 #endif
-    if (ranges_ > 0) {
-        s = eightFrom<true>(p, s, vectorLast, n);
+    if (sides != 0) {
+        s = withSides([&](auto tested) { return eightFrom<tested()>(p, s, vectorLast, n); });
         if (s < 0) return -s - 1;
     }
-    s = eightFrom<false>(p, s, last, n);
+    s = eightFrom<0>(p, s, last, n);
     if (s < 0) return -s - 1;
     const ScalarAnchors anchors = scalarAnchors();
     for (const char* q = p + s; q <= p + last; ++q)

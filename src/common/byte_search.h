@@ -62,12 +62,14 @@ FoldClass foldClassOf(const ByteTable& table, char folded);
 // where both anchors fit. The anchors are the key's two rarest bytes in a sample of the text, so a
 // key is found faster than a plain byte search (memmem) finds it, its case folded or not.
 //
-// A key searched as a whole word is found only between two bounding bytes. Where its anchors pass
-// often (a word of one or two common letters), the same vector step tests the byte before and the
-// byte after each place: it passes a byte unless the byte lies in one of a few ranges of bytes that
-// never bound (the letters most frequent in the sample, such as a-z; the eight-place step tests the
-// first of them only). So such a word costs what a rare word costs: the places where its letters
-// stand inside longer words are dropped eight, sixteen or sixty-four at a time, not one by one.
+// A key searched as a whole word is found only between two bounding bytes (as a word's start or
+// end, only after or before one). Where its anchors pass often (a word of one or two common
+// letters), the same vector step tests the byte before and the byte after each place, or the one of
+// them its sides ask for (each step is made for the sides it tests): it passes a byte unless the
+// byte lies in one of a few ranges of bytes that never bound (the letters most frequent in the
+// sample, such as a-z; the eight-place step tests the first of them only). So such a word costs
+// what a rare word costs: the places where its letters stand inside longer words are dropped eight,
+// sixteen or sixty-four at a time, not one by one.
 class FoldedSearch {
 public:
     // `key` is in folded form; `sample` is text like the one searched (32 KiB of it are looked at).
@@ -108,13 +110,18 @@ public:
 
     // The first place at or after `from` where the key of `a` or of `b` occurs whole within `text`,
     // in one pass for both: `which` is 0 for `a` (also when both occur there), 1 for `b`; `at` is -1
-    // when neither occurs.
+    // when neither occurs. The vector steps test the bounds of whole words (the word search's); a
+    // key bounded on one side alone has its bounds tested place by place.
     struct Either {
         qsizetype at = -1;
         int which = -1;
     };
     static Either indexOfEither(const FoldedSearch& a, const FoldedSearch& b, QByteArrayView text,
                                 qsizetype from, Width width = Width::Widest);
+
+    // The sides of a place whose bytes the vector steps test (a constant of each step): none, the
+    // byte before, the byte after, or both.
+    enum : int { kBoundBefore = 1, kBoundAfter = 2, kBoundBoth = kBoundBefore | kBoundAfter };
 
 private:
     // The anchors' tests one place at a time, held apart from the object so that a loop keeps them in
@@ -145,30 +152,31 @@ private:
     // per search.
     struct Anchors32;
     Anchors32 anchors32() const;
-    template <bool Bounds>
+    template <int Sides>
     static quint64 anchorBits(const Anchors32& anchors, const char* at);
     // The same among the 16 × Blocks from `at` (SSE2, which every x86-64 processor has), with the
     // tests spread over sixteen bytes once per search.
     struct Anchors16;
     Anchors16 anchors16() const;
-    template <int Blocks, bool Bounds>
+    template <int Blocks, int Sides>
     static quint64 anchorBits16(const Anchors16& anchors, const char* at);
     // The same among the 8 from `at`, in a 64-bit register (every processor).
     struct Anchors8;
     Anchors8 anchors8() const;
-    template <bool Bounds>
+    template <int Sides>
     static quint64 anchorBits8(const Anchors8& anchors, const char* at);
     // The vector steps, from `s` while the places tested end by `last`, within p[0, n): where they
     // stopped (the caller goes on from there) or, as a negative number minus one, the place found.
-    // With Bounds they test the bounds of the keys that have ranges; without, nothing is spent on them.
-    template <bool Bounds>
+    // With Sides they test those sides' bounds of the keys that have ranges; without, nothing is spent
+    // on them.
+    template <int Sides>
     qsizetype wideFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
-    template <bool Bounds>
+    template <int Sides>
     qsizetype sixteenFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
-    template <bool Bounds>
+    template <int Sides>
     static qsizetype eitherWideFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                     qsizetype last, qsizetype n, int& which);
-    template <bool Bounds>
+    template <int Sides>
     static qsizetype eitherSixteenFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p,
                                        qsizetype s, qsizetype last, qsizetype n, int& which);
     // Of the places from `s` that `inA` (where `a` may stand) and `inB` hold as bits, one bit every
@@ -176,11 +184,11 @@ private:
     // ones), the first where `a` or `b` is found, with which (`a` where both are), or -1.
     static qsizetype firstOfEither(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype n,
                                    qsizetype s, quint64 inA, quint64 inB, int shift, int& which);
-    // The eight-place steps, the same way; without Bounds they read no byte around their places, so
+    // The eight-place steps, the same way; without Sides they read no byte around their places, so
     // that they may go on to the last place where the key fits.
-    template <bool Bounds>
+    template <int Sides>
     qsizetype eightFrom(const char* p, qsizetype s, qsizetype last, qsizetype n) const;
-    template <bool Bounds>
+    template <int Sides>
     static qsizetype eitherEightFrom(const FoldedSearch& a, const FoldedSearch& b, const char* p, qsizetype s,
                                      qsizetype last, qsizetype n, int& which);
     // The last place a vector step may test, of a text where the key fits up to `last`: one less when

@@ -18,7 +18,7 @@ FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters let
     return FoldedSearch(lowerCaseBytes(word.bytes), lowerCaseTable(), text, bounds, word.sides());
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 }  // namespace
 
@@ -37,18 +37,24 @@ ScanWord::ScanWord(const QString& mot, const ByteSet& wordBounds) : ScanWord(mot
 }
 
 qsizetype verseTextStart(QByteArrayView line) {
+    const char* p = line.data();
     const qsizetype n = std::min(line.size(), kVerseKeyReach + 1);
-    // The chapter's digits follow a blank or "-" (after the code, whatever precedes them).
+    const auto digitsFrom = [&](qsizetype j) {
+        while (j < n && isDigit(p[j])) ++j;
+        return j;
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        if (line[i] == ':') return 0;  // a ":" before any verse number: prose, no key
-        if (i == 0 || !isDigit(line[i]) || (line[i - 1] != ' ' && line[i - 1] != '-')) continue;
-        qsizetype j = i;
-        while (j < n && isDigit(line[j])) ++j;
-        if (j + 1 >= n || (line[j] != ':' && line[j] != '-') || !isDigit(line[j + 1])) continue;
-        ++j;
-        while (j < n && isDigit(line[j])) ++j;
+        if (!isDigit(p[i])) {
+            if (p[i] == ':') return 0;  // a ":" before any verse number: prose, no key
+            continue;
+        }
+        // The chapter's digits follow a blank or "-" (after the code, whatever precedes them).
+        if (i == 0 || (p[i - 1] != ' ' && p[i - 1] != '-')) continue;
+        qsizetype j = digitsFrom(i);
+        if (j + 1 >= n || (p[j] != ':' && p[j] != '-') || !isDigit(p[j + 1])) continue;
+        j = digitsFrom(j + 1);
         if (j == line.size() && j <= kVerseKeyReach) return j;
-        if (j < n && j < kVerseKeyReach && (line[j] == ' ' || line[j] == '-')) return j + 1;
+        if (j < n && j < kVerseKeyReach && (p[j] == ' ' || p[j] == '-')) return j + 1;
     }
     return 0;
 }
