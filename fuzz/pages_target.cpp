@@ -45,20 +45,23 @@ QStringList plainValues(const QStringList& values) {
 // the word holds every such character.
 std::optional<QString> keepingOccurrences(const QString& line, const ScanWord& word) {
     const QString sought = cp1252::decode(word.bytes);
-    auto unused = [&](QStringView from) -> QChar {
+    const auto bounds = [&](QChar c) { return cp1252::hasByte(c) && word.bounds[uchar(cp1252::toByte(c))]; };
+    // A filler of the kind asked for (one that bounds words in the word's coding, or not), which
+    // neither the word nor a verse key holds.
+    auto filler = [&](QStringView from, bool bounding) -> QChar {
         for (QChar c : from)
-            if (!sought.contains(c)) return c;
+            if (!sought.contains(c) && bounds(c) == bounding) return c;
         return QChar();
     };
-    const QChar letter = unused(u"xyzqk"), bound = unused(u"!#$%*+/=?@^_|");
-    if (letter.isNull() || bound.isNull()) return std::nullopt;
+    const QChar letter = filler(u"xyzqk", false), bound = filler(u"!#$%*+/=?@^_|(\u00C5~", true);
+    if (letter.isNull() || (word.bounded() && bound.isNull())) return std::nullopt;
     QString out(line.size(), letter);
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (!word.bounded()) continue;
         if (c.isDigit() || c == u' ' || c == u'-' || c == u':')
             out[i] = c;
-        else if (cp1252::hasByte(c) && word.bounds[uchar(cp1252::toByte(c))])
+        else if (bounds(c))
             out[i] = bound;
     }
     if (sought.isEmpty()) return out;
