@@ -124,8 +124,10 @@ TEST(WriteFaults, AScratchFileTheSystemRefusesIsReadFromMemoryUntilAWriteLands) 
         EXPECT_THROW(appendText("\\tools\\lexiqueheb.dic", u"\"added\"\r\n"_s), FileError);
         EXPECT_THROW(writeBytes("\\tools\\stats.xls", "a workbook"), FileError);
         EXPECT_FALSE(fileExists("\\tools\\stats.xls"));
-        ASSERT_EQ(log.logged.size(), 3u);
+        // Checked without leaving the case early: the writes below let the folder be written again.
+        EXPECT_EQ(log.logged.size(), 3u);
         for (const auto& [line, file] : {std::pair{0, "temp.txt"}, {1, "temp.txt"}, {2, "temp2.txt"}}) {
+            if (size_t(line) >= log.logged.size()) break;
             const test::LogRecorder::Logged& logged = log.logged[size_t(line)];
             EXPECT_EQ(logged.type, QtDebugMsg);
             EXPECT_EQ(logged.category, u"kestrin"_s);
