@@ -8,6 +8,7 @@
 // aside.
 #include "app/frm_bible.h"
 #include "common/cp1252.h"
+#include "common/html_page.h"
 #include "concordance/ancient_lemmatisers.h"
 #include "concordance/frm_concord.h"
 #include "concordance/hover_page.h"
@@ -27,9 +28,14 @@ const char16_t* const kWhm = u"/modules/WHM/gn.whm";
 const char16_t* const kModules[] = {kWhm, u"/modules/bhs/olb.txt", u"/modules/BHSv/wtt.txt"};
 enum class Page { Whm, BhsPlus, Ancient, Study };
 
-// A page as written, decoded; empty when it was not written.
+// A page as the program built it, decoded, without the declaration of its coding that opens what
+// is written; empty when it was not written.
 QString pageAt(const ScratchInstall& install, const QString& relative) {
-    return cp1252::decode(install.read(relative));
+    const QString written = cp1252::decode(install.read(relative));
+    const QString declaration = QString::fromUtf16(html::kCodingDeclaration);
+    if (written.isEmpty()) return written;
+    if (!written.startsWith(declaration)) fail(kTarget, u"%1 does not name its coding first"_s.arg(relative));
+    return written.mid(declaration.size());
 }
 
 // The words of a channel file, one a line, each trimmed of blanks, the empty ones dropped; each

@@ -47,8 +47,24 @@ QString scriptString(const QString& value) {
     return out;
 }
 
+QString withCodingDeclared(const QString& page) {
+    // "<!DOCTYPE ...>", after any blanks and line ends, keeps the page out of quirks mode only where
+    // it comes first.
+    qsizetype at = 0;
+    while (at < page.size() &&
+           (page[at] == u' ' || page[at] == u'\t' || page[at] == u'\r' || page[at] == u'\n'))
+        ++at;
+    if (QStringView(page).sliced(at).startsWith(u"<!DOCTYPE", Qt::CaseInsensitive)) {
+        const qsizetype end = page.indexOf(u'>', at);
+        at = end < 0 ? page.size() : end + 1;
+    } else {
+        at = 0;
+    }
+    return page.first(at) + QString::fromUtf16(kCodingDeclaration) + page.sliced(at);
+}
+
 void writeScratchPage(const QString& path, const QString& page) {
-    writeScratchCreatingFolders(path, cp1252::encode(page));
+    writeScratchCreatingFolders(path, cp1252::encode(withCodingDeclared(page)));
 }
 
 }  // namespace kestrin::html

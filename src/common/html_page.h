@@ -17,12 +17,23 @@ QString attribute(const QString& value, QChar quote = u'\'');
 // becomes a "\uHHHH" escape.
 QString scriptString(const QString& value);
 
+// What opens every page the program writes: it names the page's coding, Windows-1252, so that the
+// web view reads it so whatever bytes it holds. Undeclared, the engine guesses a page's coding from
+// its bytes, and a page rich in bytes above 0x7F (the Hebrew pages' maqaf, 0x83) was read as
+// Shift_JIS or Mac Roman.
+inline constexpr char16_t kCodingDeclaration[] = u"<meta charset=\"windows-1252\">";
+
+// A page as it is written: the coding declaration first (after a document type declaration, which
+// must stay first), then the page as given.
+QString withCodingDeclared(const QString& page);
+
 // Writes a page below the install folder whole, in Windows-1252, as a scratch file
 // (common/text_file.h): under a temporary name beside it, then renamed over the old page, so a
 // viewer never reads half a page and a symbolic link at the page's place is replaced, not written
 // through. Creates the page's folder when it is missing (through folder descriptors, as every write
 // reaches its folder). A page the system refuses (a folder outside the install folder, a read-only
 // or full disk) is kept in memory in its place, where the readers and the web view find it.
+// The page goes out with its coding declared (withCodingDeclared).
 void writeScratchPage(const QString& path, const QString& page);
 
 }  // namespace kestrin::html

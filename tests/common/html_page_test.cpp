@@ -43,9 +43,32 @@ TEST(HtmlPage, APageIsWrittenWholeInItsCodePage) {
     InstallTree tree;
     html::writeScratchPage(u"\\modules\\New\\temp.htm"_s, u"first page, longer than the next\r\n"_s);
     html::writeScratchPage(u"\\modules\\New\\temp.htm"_s, u"Genèse\u0081\r\n"_s);
-    EXPECT_EQ(tree.read(u"modules/New/temp.htm"_s), "Gen\xe8se\x81\r\n");
+    EXPECT_EQ(tree.read(u"modules/New/temp.htm"_s), "<meta charset=\"windows-1252\">Gen\xe8se\x81\r\n");
     EXPECT_EQ(QDir(tree.root() + u"/modules/New"_s).entryList(QDir::Files), QStringList{u"temp.htm"_s});
     EXPECT_THROW(html::writeScratchPage(u"\\..\\outside.htm"_s, u"x"_s), FileError);
+}
+
+// Every page names its coding first; a document type declaration stays before it, where it keeps
+// the page in standards mode.
+TEST(HtmlPage, APageNamesItsCodingFirst) {
+    const struct {
+        const char16_t* page;
+        const char16_t* written;
+    } cases[] = {
+        {u"<font face='Arial'>Résultats</font>",
+         u"<meta charset=\"windows-1252\"><font face='Arial'>Résultats</font>"},
+        {u"<html><head><title>T</title></head></html>",
+         u"<meta charset=\"windows-1252\"><html><head><title>T</title></head></html>"},
+        {u"<!DOCTYPE html>\r\n<html></html>",
+         u"<!DOCTYPE html><meta charset=\"windows-1252\">\r\n<html></html>"},
+        {u"\r\n <!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><p>x",
+         u"\r\n <!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"><meta charset=\"windows-1252\"><p>x"},
+        {u"<!DOCTYPE html", u"<!DOCTYPE html<meta charset=\"windows-1252\">"},
+        {u"<p>a</p><!DOCTYPE html>", u"<meta charset=\"windows-1252\"><p>a</p><!DOCTYPE html>"},
+        {u"", u"<meta charset=\"windows-1252\">"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(html::withCodingDeclared(QString::fromUtf16(c.page)), QString::fromUtf16(c.written));
 }
 
 TEST(HtmlPage, ALinkAtThePagesPlaceIsReplacedNotWrittenThrough) {
@@ -83,7 +106,7 @@ TEST(HtmlPage, ALinkAtThePagesPlaceIsReplacedNotWrittenThrough) {
         struct stat st;
         ASSERT_EQ(::lstat(QFile::encodeName(page).constData(), &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_EQ(tree.read(u"modules/TC/temp.htm"_s), "<html>Gen\xe8se</html>\r\n");
+        EXPECT_EQ(pageBody(tree.read(u"modules/TC/temp.htm"_s)), "<html>Gen\xe8se</html>\r\n");
         EXPECT_EQ(QDir(tree.root() + u"/modules/TC"_s).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{u"temp.htm"_s});
     }

@@ -50,7 +50,7 @@ const Writer kWriters[] = {
      },
      "un\r\ndeux\r\n"},
     {"page", [](const QString& p) { html::writeScratchPage(p, u"<html>page</html>"_s); },
-     "<html>page</html>"},
+     "<meta charset=\"windows-1252\"><html>page</html>"},
     {"append", [](const QString& p) { appendRecord(p, u"\"entrée\"\r\n"_s); }, {}},
 };
 
@@ -270,8 +270,9 @@ TEST(LinkedFolders, AnInstallFolderReachedThroughALinkIsWrittenIn) {
         w.write(u"\\tools\\temp.txt"_s);
     }
     setInstallFolder(tree.root());
-    EXPECT_EQ(tree.read(u"tools/temp.txt"_s), QByteArray("<html>page</html>\r\n\"entr\xe9"
-                                                         "e\"\r\n"));
+    EXPECT_EQ(tree.read(u"tools/temp.txt"_s),
+              QByteArray("<meta charset=\"windows-1252\"><html>page</html>\r\n\"entr\xe9"
+                         "e\"\r\n"));
 }
 
 }  // namespace

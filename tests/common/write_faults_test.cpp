@@ -57,7 +57,7 @@ TEST(WriteFaults, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         {"channel file", [] { writeScratchChannel("\\tools\\temp.txt", u"new content é"_s); },
          "new content \xe9\r\n"},
         {"page", [] { html::writeScratchPage("\\tools\\temp.txt", u"<p>new content</p>"_s); },
-         "<p>new content</p>"},
+         "<meta charset=\"windows-1252\"><p>new content</p>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

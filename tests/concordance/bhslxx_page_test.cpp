@@ -30,7 +30,7 @@ protected:
         ConcordanceTest::SetUp();
         tree.copySample(u"modules/parallel"_s);
     }
-    QByteArray written() { return tree.read(u"modules/TC/bhslxx.htm"_s); }
+    QByteArray written() { return pageBody(tree.read(u"modules/TC/bhslxx.htm"_s)); }
     QString build(const QString& livre, const QString& chapitre, const QString& verset) {
         QString html = u"before"_s;
         fctLemmatiserBHSLXX(livre, chapitre, verset, html);
@@ -115,7 +115,7 @@ TEST_F(BhsLxxPageTest, ARefusedReferenceKeepsItsMessageButNotThePreviousVerse) {
 TEST_F(BhsLxxPageTest, APageThatCannotBeWrittenIsKeptInMemory) {
     QDir().mkpath(tree.root() + u"/modules/TC/bhslxx.htm"_s);
     const QString html = build(u"Genèse"_s, u"1"_s, u"3"_s);
-    EXPECT_EQ(TextFile(u"\\modules\\TC\\bhslxx.htm"_s).bytes(), ansi(html) + "\r\n");
+    EXPECT_EQ(pageBody(TextFile(u"\\modules\\TC\\bhslxx.htm"_s).bytes()), ansi(html) + "\r\n");
     EXPECT_EQ(html.count(u"<a class='info'"_s), 6);
     EXPECT_TRUE(
         html.startsWith(style() + item(u"rwa"_s, u"fw=j"_s) + u' ' + item(u"yhyw"_s, u"kai\\ e)ge/neto"_s)));

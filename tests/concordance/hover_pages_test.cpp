@@ -158,7 +158,7 @@ TEST_F(LemmatiserTest, Na27PageOfAVerseWithADoubledWordAndAnAlphaLemma) {
         na27Item(u"le,gw"_s, u"le,gw"_s, hundred.left(40),
                  u"verbe présent actif indicatif 1 personne sg. aor."_s);
     EXPECT_EQ(html, expected);
-    EXPECT_EQ(page(u"modules/TC/na27.htm"_s), expected + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/na27.htm"_s), expected + u"\r\n"_s);
     EXPECT_EQ(
         page(u"tools/temp.txt"_s),
         u"avmh.n avmh,n (x-heb)\r\n avmh.n avmh,n (x-heb)\r\n VAbraa.m VAbraa,m (n-pri)\r\n le,gw le,gw (v-pai-1s)\r\n\r\n"_s);
@@ -169,7 +169,7 @@ TEST_F(LemmatiserTest, Na27PageOfAVerseWithADoubledWordAndAnAlphaLemma) {
     // Rebuilding rewrites the page; Philémon takes its E3 code.
     verse(u"Philémon"_s, u"1"_s, u"1"_s);
     fctLemmatiserNA27(html);
-    EXPECT_EQ(page(u"modules/TC/na27.htm"_s),
+    EXPECT_EQ(writtenPage(u"modules/TC/na27.htm"_s),
               styleBlock("2em", "#FFFFCE") + u' ' +
                   na27Item(u"Pau/loj"_s, u"Pau/loj"_s, u"Pas de définition disponible"_s,
                            u"nom nominatif masc. sg."_s) +
@@ -202,7 +202,7 @@ TEST_F(LemmatiserTest, LxxPageCutsTheAnalysisAndFailuresGiveEmptyValues) {
         u' ' + lxxItem(u"qeo.j"_s, u"qeo,j"_s, u"dieu"_s, QString()) + u' ' +
         lxxItem(u"o`"_s, u"o`"_s, u"le, la"_s, u"article nominatif masc. sg."_s);
     EXPECT_EQ(html, expected);
-    EXPECT_EQ(page(u"modules/TC/lxx.htm"_s), expected + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/lxx.htm"_s), expected + u"\r\n"_s);
 
     // The analysis, once abbreviated, keeps at most 40 characters; an unreadable lexicon gives an
     // empty definition; "Isaïe" is a Septuagint name.
@@ -232,7 +232,7 @@ TEST_F(LemmatiserTest, LxxPageCutsTheAnalysisAndFailuresGiveEmptyValues) {
     verse(u"Genèse"_s, u"2"_s, u"1"_s);
     fctLemmatiserLXX(html);
     EXPECT_EQ(html, styleBlock("2em", "#FFFFCC"));
-    EXPECT_EQ(page(u"modules/TC/lxx.htm"_s), styleBlock("2em", "#FFFFCC") + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/lxx.htm"_s), styleBlock("2em", "#FFFFCC") + u"\r\n"_s);
 }
 
 // With the program's own connection: the analysis comes from the code decoder, the definition

@@ -13,9 +13,11 @@ protected:
     // The shown page as written, decoded; empty when it was never written.
     QString shownPage() {
         if (!tree.exists(u"modules/TC/temp.htm"_qs)) return {};
-        return cp1252::decode(tree.read(u"modules/TC/temp.htm"_qs));
+        return cp1252::decode(pageBody(tree.read(u"modules/TC/temp.htm"_qs)));
     }
     QString page(const QString& relative) { return cp1252::decode(tree.read(relative)); }
+    // A page the program wrote, as it built it (without its coding declaration).
+    QString writtenPage(const QString& relative) { return cp1252::decode(pageBody(tree.read(relative))); }
     QString shownPath() { return installPath(u"\\modules\\TC\\temp.htm"_qs); }
     // The word search of the window as the user runs it: corpus, word, "chercher !".
     void searchPage(const QString& corpus, const QString& word) {

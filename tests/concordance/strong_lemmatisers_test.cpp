@@ -57,7 +57,7 @@ protected:
         fctLemmatiserBHSP(livre, chapitre, verset, html);
         return html;
     }
-    QString bhspPage() { return page(u"modules/TC/bhsp.htm"_s); }
+    QString bhspPage() { return writtenPage(u"modules/TC/bhsp.htm"_s); }
 };
 
 TEST_F(BHSPlusLemmatiser, PairsTheBHSWordsWithTheGlossesOfTheBHSPlusTokens) {
@@ -116,7 +116,8 @@ TEST_F(BHSPlusLemmatiser, EmptyAndMissingInputsGiveTheStyleBlockAlone) {
         QString html = u"old"_s;
         fctLemmatiserBHSP(u"Genèse"_s, u"1"_s, u"1"_s, html);
         EXPECT_EQ(html, QString()) << c.name;
-        EXPECT_EQ(cp1252::decode(fresh.read(u"modules/TC/bhsp.htm"_s)), style("3em", "#FFFFCE") + u"\r\n"_s)
+        EXPECT_EQ(cp1252::decode(pageBody(fresh.read(u"modules/TC/bhsp.htm"_s))),
+                  style("3em", "#FFFFCE") + u"\r\n"_s)
             << c.name;
     }
 }
@@ -216,7 +217,7 @@ TEST_F(WHLemmatiser, EachLineOfTheWordListGivesItsWordNumberAndCode) {
                           greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s) + u' ' +
                           greekItem(u"et, aussi"_s, u"conj"_s, u"kai"_s);
     EXPECT_EQ(run(), items);
-    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + items + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + items + u"\r\n"_s);
     EXPECT_EQ(concord().lstStrong->List(1), u"746"_s);
     EXPECT_EQ(concord().lstMorpho->List(3), u"X-APO"_s);
     EXPECT_EQ(concord().lstTxt->List(4), u"§eon"_s);
@@ -235,19 +236,19 @@ TEST_F(WHLemmatiser, TheLastOfTheTwoWritersOwnsTheBHSPlusPage) {
         style("3em", "#FFFFCE") + u' ' + greekItem(u"dans, en ) dans"_s, u"prep"_s, u"en"_s);
     QString html;
     fctLemmatiserBHSP(u"Genèse"_s, u"1"_s, u"1"_s, html);
-    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), hebrew + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/bhsp.htm"_s), hebrew + u"\r\n"_s);
     run();
-    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), greek + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/bhsp.htm"_s), greek + u"\r\n"_s);
     fctLemmatiserBHSP(u"Genèse"_s, u"1"_s, u"1"_s, html);
-    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), hebrew + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/bhsp.htm"_s), hebrew + u"\r\n"_s);
 }
 
 TEST_F(WHLemmatiser, AnEmptyOrMissingWordListGivesTheStyleBlockAlone) {
     EXPECT_EQ(run(), QString());
-    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + u"\r\n"_s);
     corpus(u"tools/corrwh.txt"_s, {u""_s});
     EXPECT_EQ(run(), QString());
-    EXPECT_EQ(page(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + u"\r\n"_s);
+    EXPECT_EQ(writtenPage(u"modules/TC/bhsp.htm"_s), style("3em", "#FFFFCE") + u"\r\n"_s);
 }
 
 TEST_F(WHLemmatiser, TheSampleJohnVerse) {

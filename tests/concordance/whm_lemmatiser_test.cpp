@@ -27,7 +27,7 @@ protected:
         // The channel folder of the "BHS+" verse token list.
         tree.write(u"tools/temp2.txt"_s, "");
     }
-    QString page() const { return cp1252::decode(tree.read(u"modules/TC/txt.htm"_s)); }
+    QString page() const { return cp1252::decode(pageBody(tree.read(u"modules/TC/txt.htm"_s))); }
     InstallTree tree;
 };
 

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include "common/text_file.h"
 #include "concordance/word_concordance_pages.h"
 #include "parallel_pages_support.h"
+#include "platform/web_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -322,7 +325,7 @@ TEST_F(WordPageTest, MissingModulesGiveTheHeaderAndAnUnwritablePageIsShownFromMe
     const QString page = kFrame + na27Header(u" lo,goj "_s, u" 0 passage "_s) + u"</font>"_s;
     searchPage(u"NA27"_s, u"lo,goj"_s);
     EXPECT_EQ(viewerCalls(), QStringList{u"Navigate "_s + shownPath() + u" [hidden]"_s});
-    EXPECT_EQ(cp1252::decode(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes()), page);
+    EXPECT_EQ(cp1252::decode(pageBody(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes())), page);
     ASSERT_TRUE(QDir(tree.root() + u"/modules/TC/temp.htm"_s).removeRecursively());
 
     viewerCalls().clear();
@@ -334,6 +337,60 @@ TEST_F(WordPageTest, MissingModulesGiveTheHeaderAndAnUnwritablePageIsShownFromMe
     searchPage(u"NA27"_s, u"   "_s);
     searchPage(u"na27"_s, u"lo,goj"_s);
     EXPECT_TRUE(viewerCalls().isEmpty());
+}
+
+// The real web view: a page rich in bytes above 0x7F (here the BHS page of verses whose maqaf, byte
+// 0x83, stands before "h", a pair that Shift_JIS also reads) is read in the coding it was written in,
+// Windows-1252, written or kept in memory: its header says "Résultats" and each maqaf is U+0192,
+// the code point the Hebrew font draws as a maqaf. Undeclared, the engine took it for Shift_JIS.
+class WordPageWebViewTest : public ParallelPagesTest {};
+
+TEST_F(WordPageWebViewTest, APageRichInHighBytesReadsInItsOwnCoding) {
+    QStringList verses;
+    for (int v = 1; v <= 20; ++v)
+        verses << u"Gen 1:%1 hw\u0192hy> tae\u0192lK' ~yhiloa/ bAj\u0192yKi"_s.arg(v);
+    corpus(u"modules/BHSv/wtt.txt"_s, verses);
+    setWebViewFactory({});
+    FrmConcord& w = concord();
+    auto* view = dynamic_cast<QtWebView*>(w.ctlResultat);
+    ASSERT_NE(view, nullptr);
+    w.Show();
+    // What the page shows, once its header is there: its coding, then its text.
+    const auto shown = [&] {
+        QString text;
+        bool done = false;
+        const auto ask = [&] {
+            done = false;
+            view->view()->page()->runJavaScript(
+                u"document.characterSet + '|' + (document.body ? document.body.innerText : '')"_s,
+                [&](const QVariant& v) {
+                    text = v.toString();
+                    done = true;
+                });
+            return QTest::qWaitFor([&] { return done; }, kPlatformWait) && text.contains(u"20 passages"_s);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(ask, kPlatformWait)) << text.toStdString();
+        return text;
+    };
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept in memory" : "written");
+        if (kept) {
+            // The page is then found in memory only.
+            ASSERT_TRUE(QFile::remove(tree.root() + u"/modules/TC/temp.htm"_s));
+            RefusedWrites readOnly;
+            searchPage(u"BHS"_s, u"~yhiloa/"_s);
+        } else {
+            searchPage(u"BHS"_s, u"~yhiloa/"_s);
+        }
+        EXPECT_EQ(tree.exists(u"modules/TC/temp.htm"_s), !kept);
+        const QString text = shown();
+        EXPECT_TRUE(text.startsWith(u"windows-1252|Résultats pour"_s)) << text.toStdString();
+        EXPECT_EQ(text.count(u"hw\u0192hy>"_s), 20) << text.toStdString();
+        // The next search starts from a page of its own.
+        view->Navigate(u"about:blank"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL() == u"about:blank"; },
+                                    kPlatformWait));
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(WrittenPages, ALinkAtThePagesPlaceIsReplacedAndItsTargetKept) {
         struct stat st;
         ASSERT_EQ(::lstat(QFile::encodeName(page).constData(), &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_TRUE(tree.read(u"modules/TC/"_s + QString::fromUtf8(c.file)).startsWith("<p>"));
+        EXPECT_TRUE(pageBody(tree.read(u"modules/TC/"_s + QString::fromUtf8(c.file))).startsWith("<p>"));
     }
 }
 

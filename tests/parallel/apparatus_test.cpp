@@ -22,7 +22,7 @@ const QByteArray kPalatino = "\"Palatino Linotype\"";
 
 class ApparatusTest : public ParallelTest {
 protected:
-    QByteArray shownPage() { return tree.read(u"modules/TC/temp.htm"_s); }
+    QByteArray shownPage() { return pageBody(tree.read(u"modules/TC/temp.htm"_s)); }
     QString shownAddress() { return u"Navigate "_s + installPath(u"\\modules\\TC\\temp.htm"_s); }
     // Opens the window on a passage of the main window.
     void open(const QString& livre, const QString& chapitre, const QString& verset) {
@@ -269,7 +269,8 @@ TEST_F(ApparatusTest, AFolderOnAnotherDiskShowsTheEntryUnwritten) {
     open(u"3 Jean"_s, u"1"_s, u"1"_s);
     EXPECT_EQ(viewerCalls(),
               QStringList{u"Navigate "_s + installPath(u"\\modules\\TC\\temp.htm"_s) + u" [hidden]"_s});
-    EXPECT_EQ(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes(), "<b>>1:1<</b> third letter of John \xe9\r\n");
+    EXPECT_EQ(pageBody(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes()),
+              "<b>>1:1<</b> third letter of John \xe9\r\n");
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"3Jnb.htm"_s});
 }
 

@@ -27,7 +27,7 @@ protected:
     }
     QString shownPage() {
         if (!tree.exists(u"modules/TC/temp.htm"_s)) return {};
-        return cp1252::decode(tree.read(u"modules/TC/temp.htm"_s));
+        return cp1252::decode(pageBody(tree.read(u"modules/TC/temp.htm"_s)));
     }
     QString navigation() { return u"Navigate "_s + installPath(u"\\modules\\TC\\temp.htm"_s); }
     static QString golden(const QString& name) {

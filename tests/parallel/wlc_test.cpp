@@ -44,7 +44,7 @@ protected:
         ParallelTest::SetUp();
         tree.write(u"modules/WLC/WLC.htm"_s, kPage);
     }
-    QByteArray shownPage() { return tree.read(u"modules/WLC/temp.htm"_s); }
+    QByteArray shownPage() { return pageBody(tree.read(u"modules/WLC/temp.htm"_s)); }
     QString shownAddress() { return u"Navigate "_s + installPath(u"\\modules\\WLC\\temp.htm"_s); }
 };
 
@@ -126,7 +126,7 @@ TEST_F(WlcTest, AFolderOnAnotherDiskShowsTheVersePageUnwritten) {
     ASSERT_TRUE(frmWLC.exists());
     const QString shown = u"Navigate "_s + installPath(u"\\modules\\WLC\\temp.htm"_s) + u" [hidden]"_s;
     EXPECT_EQ(viewerCalls(), (QStringList{shown, shown}));
-    EXPECT_EQ(TextFile(u"\\modules\\WLC\\temp.htm"_s).bytes(),
+    EXPECT_EQ(pageBody(TextFile(u"\\modules\\WLC\\temp.htm"_s).bytes()),
               "</span> first two \xe9\r\nsecond line of two\r\n");
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"WLC.htm"_s});
 }

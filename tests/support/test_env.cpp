@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "common/cp1252.h"
+#include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "platform/form.h"
@@ -165,6 +166,16 @@ QMap<QString, QByteArray> folderContents(const QString& folder) {
 }
 
 QByteArray ansi(const QString& text) { return cp1252::encode(text); }
+
+QByteArray pageBody(const QByteArray& written) {
+    const QByteArray declaration = cp1252::encode(QString::fromUtf16(html::kCodingDeclaration));
+    if (!written.startsWith(declaration)) {
+        ADD_FAILURE() << "the page does not open with its coding declared: "
+                      << written.left(60).toStdString();
+        return written;
+    }
+    return written.sliced(declaration.size());
+}
 
 void WindowTest::SetUp() {
     FormHandleBase::resetAll();

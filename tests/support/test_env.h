@@ -115,6 +115,10 @@ QMap<QString, QByteArray> folderContents(const QString& folder);
 // Windows-1252 bytes of a text (test sources are UTF-8).
 QByteArray ansi(const QString& text);
 
+// A page as the program built it: the bytes written (or kept in memory) for it without the
+// declaration of its coding that opens every page the program writes, which this checks is there.
+QByteArray pageBody(const QByteArray& written);
+
 // The longest a test waits for what the platform does in its own time (a page the web engine shows,
 // a PDF page drawn, a timer's tick, a window shown): a few seconds on a quiet machine, and this
 // holds on one that runs twice its cores' work. A wait ends as soon as what it waits for holds.
