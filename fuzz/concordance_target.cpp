@@ -130,7 +130,8 @@ void checkWindow(const ScratchInstall& install, const CorpusConcordance& row, co
     const std::vector<Line> lines = linesWithOffsets(text);
     size_t next = 0;
     auto holdsWord = [&](const QByteArray& line) {
-        return plainHoldsConcordanceWord(line, 0, line.size(), sought, bounds, row.anyCase);
+        return plainHoldsConcordanceWord(line, 0, line.size(), sought, bounds, row.anyCase,
+                                         verseKeyShape(row.keys));
     };
     for (const QString& hit : std::as_const(hits)) {
         while (next < lines.size() &&
@@ -165,7 +166,8 @@ void checkPage(const ScratchInstall& install, const QByteArray& text, const QByt
         qsizetype expected = 0;
         for (const Line& l : linesWithOffsets(text))
             if (l.bytes.contains(':') &&
-                plainHoldsConcordanceWord(l.bytes, 0, l.bytes.size(), term, bounds, false))
+                plainHoldsConcordanceWord(l.bytes, 0, l.bytes.size(), term, bounds, false,
+                                          verseKeyShape(VerseKeys::ReferenceLines)))
                 ++expected;
         if (!install.write(QString::fromUtf16(p.module), text)) return;
         install.write(u"/modules/TC/temp.htm"_s, QByteArray());

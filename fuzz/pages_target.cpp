@@ -40,9 +40,9 @@ QStringList plainValues(const QStringList& values) {
 
 // The line with every character outside the occurrences of `word` (overlapping ones included)
 // replaced by one that the word does not hold, so that the same occurrences stand in it, the same
-// way: for a word that must be bounded, a byte that bounds words by another that does, any other by
-// another that does not, and the digits, blanks, "-" and ":" that make a verse key kept. None when
-// the word holds every such character.
+// way: for a word that must be bounded, its line's verse key kept as it stands, and past it a byte
+// that bounds words by another that does, any other by another that does not (the digits, blanks,
+// "-" and ":" kept). None when the word holds every such character.
 std::optional<QString> keepingOccurrences(const QString& line, const ScanWord& word) {
     const QString sought = cp1252::decode(word.bytes);
     const auto bounds = [&](QChar c) { return cp1252::hasByte(c) && word.bounds[uchar(cp1252::toByte(c))]; };
@@ -56,7 +56,9 @@ std::optional<QString> keepingOccurrences(const QString& line, const ScanWord& w
     const QChar letter = filler(u"xyzqk", false), bound = filler(u"!#$%*+/=?@^_|(\u00C5~", true);
     if (letter.isNull() || (word.bounded() && bound.isNull())) return std::nullopt;
     QString out(line.size(), letter);
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    const qsizetype key = word.verseTextStart(cp1252::encode(line.left(kVerseKeyReach + 1)));
+    for (qsizetype i = 0; i < key; ++i) out[i] = line[i];
+    for (qsizetype i = key; i < line.size(); ++i) {
         const QChar c = line[i];
         if (!word.bounded()) continue;
         if (c.isDigit() || c == u' ' || c == u'-' || c == u':')
@@ -118,8 +120,9 @@ int fuzzOne(const uint8_t* data, size_t size) {
             const QString& sought = values[1];
             const int sides = choice / 7 % 4;
             const QString mot = (sides & 1 ? u" "_s : QString()) + sought + (sides & 2 ? u" "_s : QString());
-            const ScanWord word =
-                sides ? ScanWord(mot, wordBounds(a & 1 ? u"Bwgrkn" : u"")) : ScanWord(sought);
+            const ScanWord word = sides ? ScanWord(mot, wordBounds(a & 1 ? u"Bwgrkn" : u""),
+                                                   verseKeyShape(VerseKeys::ReferenceLines))
+                                        : ScanWord(sought);
             const std::optional<QString> plainLine = keepingOccurrences(line, word);
             if (!plainLine) break;
             compare("highlighted piece", highlightedPiece(line, a, a + b, word, before, after),
@@ -129,7 +132,7 @@ int fuzzOne(const uint8_t* data, size_t size) {
         case 5: {  // the LSG word-concordance page
             const QString& mot = values[0];
             const QStringList lines = values.mid(1);
-            const ScanWord word(mot, wordBounds());
+            const ScanWord word(mot, wordBounds(), verseKeyShape(VerseKeys::ReferenceLines));
             QStringList plainLines;
             for (const QString& l : lines) {
                 const std::optional<QString> plainLine = keepingOccurrences(l, word);

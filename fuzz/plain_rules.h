@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "common/vbstring.h"
+#include "common/verse_lines.h"
 #include "morphology_greek/morph_search.h"
 
 // The line and field rules of the module files, read plainly (slow and simple), for the fuzz
@@ -102,22 +104,44 @@ inline QList<QByteArray> concordanceFields(const QByteArray& line) {
     return fields;
 }
 
-// Where a line's verse text starts, read plainly: past the first chapter and verse (joined by ":"
-// or "-", after a blank or "-", before a blank, a "-" or the line's end) that no ":" precedes, when
-// it ends within the line's first 64 bytes; at 0 when there is none.
-inline qsizetype plainVerseTextStart(const QByteArray& line) {
-    static const QRegularExpression key(QStringLiteral("^[^:]*?[ -][0-9]+[:-][0-9]+(?:[ -]|$)"));
-    const QRegularExpressionMatch m = key.match(QString::fromLatin1(line));
+// Where a line's verse text starts, read plainly: past the verse key of `shape` that opens it (one
+// of its codes, its separator, the chapter's digits, its separator, the verse's digits, then its
+// closing byte or the line's end; for a code that may take the verse alone, the verse's digits after
+// the first separator), when it ends within the line's first 64 bytes; at 0 when there is none.
+inline QRegularExpression plainVerseKey(const kestrin::VerseKeyShape& shape) {
+    const auto sep = [](char c) { return QRegularExpression::escape(QString(QChar::fromLatin1(c))); };
+    const auto alternatives = [](const auto& codes) {
+        QStringList out;
+        for (const QByteArray& code : codes) out << QRegularExpression::escape(QString::fromLatin1(code));
+        return out.join(u'|');
+    };
+    QStringList codes;
+    for (const std::vector<QByteArray>& bucket : shape.codesByFirstByte) codes << alternatives(bucket);
+    codes.removeAll(QString());
+    const QString end = QStringLiteral("(?:") + sep(shape.afterVerse) + QStringLiteral("|$)");
+    QString pattern = QStringLiteral("^(?:(?:") + codes.join(u'|') + QStringLiteral(")") +
+                      sep(shape.beforeChapter) + QStringLiteral("[0-9]+") + sep(shape.beforeVerse) +
+                      QStringLiteral("[0-9]+") + end;
+    if (!shape.versesOnly.empty())
+        pattern += QStringLiteral("|(?:") + alternatives(shape.versesOnly) + QStringLiteral(")") +
+                   sep(shape.beforeChapter) + QStringLiteral("[0-9]+") + end;
+    return QRegularExpression(pattern + QStringLiteral(")"));
+}
+inline qsizetype plainVerseTextStart(const QByteArray& line, const kestrin::VerseKeyShape& shape) {
+    static QHash<const kestrin::VerseKeyShape*, QRegularExpression> keys;
+    if (!keys.contains(&shape)) keys.insert(&shape, plainVerseKey(shape));
+    const QRegularExpressionMatch m = keys.value(&shape).match(QString::fromLatin1(line));
     return m.hasMatch() && m.capturedEnd() <= 64 ? m.capturedEnd() : 0;
 }
 
 // Whether line[begin, end) holds `mot` where a concordance finds it. Blanks before the word ask for
 // the start of a word, blanks after it for the end of one: a byte of `bounds` or the line's start or
-// end on that side, in the line's verse text. A word without such blanks, or of blanks alone, is
-// found anywhere. With `anyCase` letters compare without regard to case.
+// end on that side, in the line's verse text (past the verse key of `keys` that opens it). A word
+// without such blanks, or of blanks alone, is found anywhere. With `anyCase` letters compare without
+// regard to case.
 inline bool plainHoldsConcordanceWord(const QByteArray& line, qsizetype begin, qsizetype end,
                                       const QByteArray& mot, const std::array<bool, 256>& bounds,
-                                      bool anyCase) {
+                                      bool anyCase, const kestrin::VerseKeyShape& keys) {
     qsizetype lead = 0, trail = mot.size();
     while (lead < trail && mot[lead] == ' ') ++lead;
     while (trail > lead && mot[trail - 1] == ' ') --trail;
@@ -127,7 +151,7 @@ inline bool plainHoldsConcordanceWord(const QByteArray& line, qsizetype begin, q
         return anyCase ? cp1252::encode(vb::LCase(cp1252::decode(b))) : b;
     };
     const QByteArray f = folded(line), w = folded(word);
-    const qsizetype text = bounded ? plainVerseTextStart(line) : 0;
+    const qsizetype text = bounded ? plainVerseTextStart(line, keys) : 0;
     for (qsizetype at = f.indexOf(w, begin); at >= 0 && at + w.size() <= end; at = f.indexOf(w, at + 1)) {
         const qsizetype e = at + w.size();
         if (!bounded) return true;

@@ -54,7 +54,7 @@ void checkPlainScan(const ScratchInstall& install, const ConcordanceDispatchRow&
     QStringList expected;
     for (const QByteArray& line : plainLines(text))
         for (const auto& [begin, end] : concordanceFieldSpans(line))
-            if (plainHoldsConcordanceWord(line, begin, end, key, wordBounds(), true))
+            if (plainHoldsConcordanceWord(line, begin, end, key, wordBounds(), true, verseKeyShape(row.keys)))
                 expected << namedPrefixes(
                     cp1252::decode(line.mid(begin, end - begin).left(45)).replace(u'~', u',') + u"..."_s);
     if (hits != expected) {

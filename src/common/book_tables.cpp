@@ -574,6 +574,14 @@ QString bookCode(const QString& style, const QString& name, BookRows rows) {
     return column.value(name);
 }
 
+QStringList bookCodes(const QString& style, BookRows rows) {
+    const auto it = styles().constFind(style);
+    if (it == styles().constEnd()) return {};
+    QStringList codes = (rows == BookRows::All ? it->codes : it->newTestamentCodes).values();
+    codes.removeDuplicates();
+    return codes;
+}
+
 bool hasBookStyle(const QString& style) { return styles().contains(style); }
 
 const std::vector<BeyondTheBibleRow>& booksBeyondTheBible() {

@@ -70,6 +70,9 @@ enum class BookRows { All, NewTestament };
 // ("E3b") `name` is a code and the result is a book name.
 QString bookCode(const QString& style, const QString& name, BookRows rows = BookRows::All);
 
+// Every code of `style` (each once, in no set order); empty for an unknown style.
+QStringList bookCodes(const QString& style, BookRows rows = BookRows::All);
+
 // The E3b look-up under its own name: the book name of an E3 code, empty when no book has it.
 inline QString bookNameOfE3(const QString& code) { return bookCode(QString::fromUtf16(kStyleE3b), code); }
 

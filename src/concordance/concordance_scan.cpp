@@ -18,14 +18,13 @@ FoldedSearch searchFor(const QByteArray& text, const ScanWord& word, Letters let
     return FoldedSearch(lowerCaseBytes(word.bytes), lowerCaseTable(), text, bounds, word.sides());
 }
 
-bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
 }  // namespace
 
 ScanWord::ScanWord(const QString& word)
     : bytes(cp1252::encode(word)), representable(cp1252::hasBytes(word)) {}
 
-ScanWord::ScanWord(const QString& mot, const ByteSet& wordBounds) : ScanWord(mot) {
+ScanWord::ScanWord(const QString& mot, const ByteSet& wordBounds, const VerseKeyShape& verseKeys)
+    : ScanWord(mot) {
     qsizetype begin = 0, end = mot.size();
     while (begin < end && mot[begin] == u' ') ++begin;
     while (end > begin && mot[end - 1] == u' ') --end;
@@ -34,29 +33,7 @@ ScanWord::ScanWord(const QString& mot, const ByteSet& wordBounds) : ScanWord(mot
     boundBefore = begin > 0;
     boundAfter = end < mot.size();
     bounds = wordBounds;
-}
-
-qsizetype verseTextStart(QByteArrayView line) {
-    const char* p = line.data();
-    const qsizetype n = std::min(line.size(), kVerseKeyReach + 1);
-    const auto digitsFrom = [&](qsizetype j) {
-        while (j < n && isDigit(p[j])) ++j;
-        return j;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!isDigit(p[i])) {
-            if (p[i] == ':') return 0;  // a ":" before any verse number: prose, no key
-            continue;
-        }
-        // The chapter's digits follow a blank or "-" (after the code, whatever precedes them).
-        if (i == 0 || (p[i - 1] != ' ' && p[i - 1] != '-')) continue;
-        qsizetype j = digitsFrom(i);
-        if (j + 1 >= n || (p[j] != ':' && p[j] != '-') || !isDigit(p[j + 1])) continue;
-        j = digitsFrom(j + 1);
-        if (j == line.size() && j <= kVerseKeyReach) return j;
-        if (j < n && j < kVerseKeyReach && (p[j] == ' ' || p[j] == '-')) return j + 1;
-    }
-    return 0;
+    keys = &verseKeys;
 }
 
 void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters letters,
@@ -71,7 +48,7 @@ void forEachLineHolding(const QByteArray& text, const ScanWord& word, Letters le
         // A bounded word is never taken in the verse key that begins its line, which lies in the
         // line's first bytes.
         [&](QByteArrayView line, qsizetype at) {
-            return !word.bounded() || at >= kVerseKeyReach || at >= verseTextStart(line);
+            return !word.bounded() || at >= kVerseKeyReach || at >= word.verseTextStart(line);
         },
         [&](QByteArrayView line, qsizetype) { onLine(line, line.data() - text.constData()); });
 }
@@ -111,9 +88,7 @@ void forEachFieldHolding(const QByteArray& text, const ScanWord& word, Letters l
         if (lineBegin < 0 || at > lineEnd) {
             lineBegin = findLineStart(p + floor, p + at) - p;
             lineEnd = findLineEnd(p + at, p + n) - p;
-            verseText = word.bounded()
-                            ? lineBegin + verseTextStart(QByteArrayView(p + lineBegin, lineEnd - lineBegin))
-                            : lineBegin;
+            verseText = lineBegin + word.verseTextStart(QByteArrayView(p + lineBegin, lineEnd - lineBegin));
             readField(lineBegin);
         }
         while (rawEnd < at) readField(rawEnd + 1);  // the comma at rawEnd belongs to no field

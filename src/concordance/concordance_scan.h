@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/byte_search.h"
+#include "common/verse_lines.h"
 
 // Whole-text scans of the concordances: one pass of a byte search over a module's raw bytes, each
 // place where the word occurs checked against the record (line or field) that holds it; only the
@@ -32,8 +33,9 @@ struct ScanWord {
     // and the word; a word-concordance page's term has a blank on each side). A word start or end is
     // bounded by a byte of `bounds`, the word bounds of the text's coding (common/word_bounds.h), or
     // by its line's start or end; and such a word is found only in a line's verse text, never in the
-    // verse key that begins the line. A `mot` of blanks alone is sought as it stands.
-    ScanWord(const QString& mot, const ByteSet& bounds);
+    // verse key that opens the line in the module's shape `keys` (common/verse_lines.h). A `mot` of
+    // blanks alone is sought as it stands.
+    ScanWord(const QString& mot, const ByteSet& bounds, const VerseKeyShape& keys);
 
     QByteArray bytes;  // without the blanks that ask for bounds
     // False when the word holds a character that Windows-1252 has no byte for (such a word matches
@@ -41,6 +43,12 @@ struct ScanWord {
     bool representable = true;
     bool boundBefore = false, boundAfter = false;
     ByteSet bounds{};
+    const VerseKeyShape* keys = nullptr;  // set for a bounded word
+    // Where the verse text of `line` starts for this word: past its verse key when it must be
+    // bounded, else at the line's start.
+    qsizetype verseTextStart(QByteArrayView line) const {
+        return bounded() ? verseKeyLength(line, *keys) : 0;
+    }
     bool bounded() const { return boundBefore || boundAfter; }
     BoundSides sides() const {
         return boundBefore && boundAfter ? BoundSides::Both
@@ -48,14 +56,6 @@ struct ScanWord {
                                          : BoundSides::After;
     }
 };
-
-// Where the verse text of a line starts: past the verse key that begins it ("Gen 1:1 ", "Gen-1-1-",
-// "Gen 1-1 ", "Mt 5-3- ", "1 John 1:1 "), or at 0 when it begins with none (a line that carries a
-// verse on). A key is a book's code or name, then the chapter and the verse joined by ":" or "-"
-// after a blank or "-", then a blank, a "-" or the line's end, all within the line's first
-// kVerseKeyReach bytes (only the byte after those is looked at besides).
-inline constexpr qsizetype kVerseKeyReach = 64;
-qsizetype verseTextStart(QByteArrayView line);
 
 // Calls onLine(line) once for each line that holds `word` (where it must stand), in file order,
 // however often the line holds it. With Letters::AnyCase the Windows-1252 letters compare without

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/verse_lines.h"
+
 // The corpus concordances: one procedure per corpus lists every line of its corpus file that holds
 // the word `mot` in the concordance window (frmTamoGraphe), writes the count and sets the window's
 // boxes for that corpus. The concordance window's search calls them with its search key (a blank and
@@ -57,6 +59,7 @@ struct CorpusConcordance {
     // The font of the corpus's legacy coding, whose punctuation bounds its words; nullptr for
     // Windows-1252 text, whose words are runs of letters and digits (common/word_bounds.h).
     const char16_t* coding;
+    VerseKeys keys;  // how the corpus's lines open with their verse key
     HitLine line;
     bool anyCase;   // letters compared without regard to case
     bool trimWord;  // the word is trimmed and written back first

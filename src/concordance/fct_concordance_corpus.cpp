@@ -20,39 +20,16 @@ constexpr unsigned kAfterListed = ResultBoxHiddenAfter | VersionText | VersionLi
 constexpr unsigned kEnglishFathers = ResultBoxHiddenBefore | ListEmptiedBefore | ListShownAfter;
 constexpr unsigned kExtracts = ListEmptiedBefore | ResultBoxHiddenAfter | ListShownAfter | DefaultPointer;
 
-// The verse key of a reference verse line: up to and including the first blank at or after the
-// line's first ":"; empty when no blank follows. No key at all when the line holds no ":".
-bool verseKey(QByteArrayView line, QString& key) {
-    const qsizetype colon = line.indexOf(':');
-    if (colon < 0) return false;
-    const qsizetype blank = line.sliced(colon).indexOf(' ');
-    key = blank < 0 ? QString() : cp1252::decode(line.first(colon + blank + 1));
-    return true;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The key line of a Tresmontant verse begins "Mt 5-3-": a gospel, a blank, the chapter, "-", the
-// verse and "-". Gives the length of that beginning, 0 for any other line.
+// verse and "-" (or the line's end). Gives the length of that beginning, 0 for any other line.
 qsizetype gospelKeyLength(QByteArrayView line) {
-    static const char* const gospels[] = {"Mt ", "Mc ", "Lc ", "Jn "};
-    bool gospel = false;
-    for (const char* g : gospels)
-        if (line.startsWith(QByteArrayView(g))) gospel = true;
-    if (!gospel) return 0;
-    qsizetype i = 3;
-    for (int part = 0; part < 2; ++part) {
-        const qsizetype digits = i;
-        while (i < line.size() && isDigit(line[i])) ++i;
-        if (i == digits || i >= line.size() || line[i] != '-') return 0;
-        ++i;
-    }
-    return i;
+    return verseKeyLength(line, verseKeyShape(VerseKeys::Tresmontant));
 }
 
 // The key as the list shows it: "Mt 5-3-" gives "Mt 5:3 ".
 QString gospelKeyText(QByteArrayView key) {
-    QString text = cp1252::decode(key.chopped(1)) + u' ';
+    if (key.endsWith('-')) key.chop(1);  // a key line may end with its verse number
+    QString text = cp1252::decode(key) + u' ';
     text[text.indexOf(u'-')] = u':';
     return text;
 }
@@ -118,16 +95,21 @@ void runCorpus(const CorpusConcordance& row, QString& mot) {
         const QByteArray& text = file.bytes();
         GospelKeys keys(text);
         // The blanks around the word ask for its bounds (the window's search key: a word's start).
-        const ScanWord word(mot, wordBounds(row.coding ? QStringView(row.coding) : QStringView()));
+        const ScanWord word(mot, wordBounds(row.coding ? QStringView(row.coding) : QStringView()),
+                            verseKeyShape(row.keys));
         forEachLineHolding(
             text, word, row.anyCase ? Letters::AnyCase : Letters::Exact,
             [&](QByteArrayView line, qsizetype lineBegin) {
                 QString item;
                 switch (row.line) {
                     case HitLine::Key:
-                    case HitLine::ResultBox:
-                        if (!verseKey(line, item)) return;  // no verse key: not a verse line
+                    case HitLine::ResultBox: {
+                        // A line without ":" is no verse line.
+                        const std::optional<qsizetype> reference = hitListReferenceLength(line);
+                        if (!reference) return;
+                        item = cp1252::decode(line.first(*reference));
                         break;
+                    }
                     case HitLine::Extract:
                         item = toPage ? cp1252::decode(line)
                                       : cp1252::decode(line.first(std::min<qsizetype>(50, line.size()))) +
@@ -194,38 +176,46 @@ void fctConcordanceLSG(QString& mot) { run(u"fctConcordanceLSG", mot); }
 
 const std::vector<CorpusConcordance>& corpusConcordances() {
     static const std::vector<CorpusConcordance> rows = {
-        {u"fctConcordanceNA27", u"NA27", u"\\modules\\NA27\\na27.txt", u"Bwgrkn", HitLine::Key, false, false,
+        {u"fctConcordanceNA27", u"NA27", u"\\modules\\NA27\\na27.txt", u"Bwgrkn", VerseKeys::ReferenceLines,
+         HitLine::Key, false, false,
          kListFresh | ResultBoxHiddenAfter | VersionText | SearchBoxGetsWord | WindowShown, u"Bwgrkn", 14,
          false, fctConcordanceNA27},
-        {u"fctConcordanceWH", u"WH+", u"\\modules\\WHpars\\wh.txt", u"Bwgrkn", HitLine::Key, false, false,
-         kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceWH},
-        {u"fctConcordanceBHS", u"BHS", u"\\modules\\BHSv\\wtt.txt", u"Bwhebb", HitLine::Key, false, false,
-         kListFresh | ResultBoxHiddenBefore, u"Bwhebb", 16, false, fctConcordanceBHS},
-        {u"fctConcordanceLXX", u"LXX", u"\\modules\\LXX\\lxx.txt", u"Bwgrkn", HitLine::Key, false, true,
-         kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceLXX},
-        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", u"Bwgrkn", HitLine::Key, false, false,
-         kEnglishFathers, u"Bwgrkn", 14, false, fctConcordanceAPFG},
-        {u"fctConcordanceHomere", u"Homère", u"\\modules\\HHG\\hhg.txt", u"Grenet", HitLine::ResultBox, false,
-         false, ResultBoxShownListHiddenAfter | WindowShown, u"Grenet", 12, false, fctConcordanceHomere},
-        {u"fctConcordanceJF", u"Flavius Josèphe", u"\\modules\\JOS\\jos.txt", u"Bwgrkn", HitLine::Key, false,
-         false, kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceJF},
-        {u"fctConcordanceTIS", u"Tischendorf+", u"\\modules\\TIS\\tis.txt", u"Bwgrkn", HitLine::Key, false,
-         false, kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceTIS},
-        {u"fctConcordanceANF", u"ANF", u"\\modules\\ANF\\ANF.txt", nullptr, HitLine::Key, false, false,
-         kListFresh | kAfterListed, u"MS Sans Serif", 10, false, fctConcordanceANF},
+        {u"fctConcordanceWH", u"WH+", u"\\modules\\WHpars\\wh.txt", u"Bwgrkn", VerseKeys::ReferenceLines,
+         HitLine::Key, false, false, kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceWH},
+        {u"fctConcordanceBHS", u"BHS", u"\\modules\\BHSv\\wtt.txt", u"Bwhebb", VerseKeys::ReferenceLines,
+         HitLine::Key, false, false, kListFresh | ResultBoxHiddenBefore, u"Bwhebb", 16, false,
+         fctConcordanceBHS},
+        {u"fctConcordanceLXX", u"LXX", u"\\modules\\LXX\\lxx.txt", u"Bwgrkn", VerseKeys::ReferenceLines,
+         HitLine::Key, false, true, kListFresh | kAfterListed, u"Bwgrkn", 14, false, fctConcordanceLXX},
+        {u"fctConcordanceAPFG", u"APF-G", u"\\modules\\APF\\apfg.txt", u"Bwgrkn", VerseKeys::ApostolicFathers,
+         HitLine::Key, false, false, kEnglishFathers, u"Bwgrkn", 14, false, fctConcordanceAPFG},
+        {u"fctConcordanceHomere", u"Homère", u"\\modules\\HHG\\hhg.txt", u"Grenet", VerseKeys::Homer,
+         HitLine::ResultBox, false, false, ResultBoxShownListHiddenAfter | WindowShown, u"Grenet", 12, false,
+         fctConcordanceHomere},
+        {u"fctConcordanceJF", u"Flavius Josèphe", u"\\modules\\JOS\\jos.txt", u"Bwgrkn", VerseKeys::Josephus,
+         HitLine::Key, false, false, kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false,
+         fctConcordanceJF},
+        {u"fctConcordanceTIS", u"Tischendorf+", u"\\modules\\TIS\\tis.txt", u"Bwgrkn",
+         VerseKeys::ReferenceLines, HitLine::Key, false, false,
+         kListFresh | ResultBoxHiddenBefore | WindowShown, u"Bwgrkn", 14, false, fctConcordanceTIS},
+        {u"fctConcordanceANF", u"ANF", u"\\modules\\ANF\\ANF.txt", nullptr, VerseKeys::AnteNiceneFathers,
+         HitLine::Key, false, false, kListFresh | kAfterListed, u"MS Sans Serif", 10, false,
+         fctConcordanceANF},
         {u"fctConcordanceTresmontant", u"Tresmontant", u"\\modules\\TRES\\Tresmontant.txt", nullptr,
-         HitLine::GospelKey, false, true, kListFresh | kAfterListed, nullptr, 0, false,
-         fctConcordanceTresmontant},
-        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", nullptr, HitLine::Key, false, false,
-         kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceAPFE},
-        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", nullptr, HitLine::Key,
-         false, false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceLightfoot},
-        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", nullptr, HitLine::Key,
-         false, false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceFJE},
-        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", nullptr, HitLine::Extract, true, false,
-         kExtracts, nullptr, 0, true, fctConcordanceNET},
-        {u"fctConcordanceLSG", u"LSG", u"\\modules\\lsg\\lsgfr.txt", nullptr, HitLine::Extract, true, false,
-         kExtracts, nullptr, 0, true, fctConcordanceLSG},
+         VerseKeys::Tresmontant, HitLine::GospelKey, false, true, kListFresh | kAfterListed, nullptr, 0,
+         false, fctConcordanceTresmontant},
+        {u"fctConcordanceAPFE", u"APF-E", u"\\modules\\APF\\ape.txt", nullptr, VerseKeys::ApostolicFathers,
+         HitLine::Key, false, false, kEnglishFathers, u"MS Sans Serif", 10, false, fctConcordanceAPFE},
+        {u"fctConcordanceLightfoot", u"Lightfoot", u"\\modules\\APF\\Lightfoot.txt", nullptr,
+         VerseKeys::ApostolicFathers, HitLine::Key, false, false, kEnglishFathers, u"MS Sans Serif", 10,
+         false, fctConcordanceLightfoot},
+        {u"fctConcordanceFJE", u"Flavius Josèphe - En", u"\\modules\\JOS\\joe.txt", nullptr,
+         VerseKeys::Josephus, HitLine::Key, false, false, kEnglishFathers, u"MS Sans Serif", 10, false,
+         fctConcordanceFJE},
+        {u"fctConcordanceNET", u"NET", u"\\modules\\NET\\net.txt", nullptr, VerseKeys::ReferenceLines,
+         HitLine::Extract, true, false, kExtracts, nullptr, 0, true, fctConcordanceNET},
+        {u"fctConcordanceLSG", u"LSG", u"\\modules\\lsg\\lsgfr.txt", nullptr, VerseKeys::ReferenceLines,
+         HitLine::Extract, true, false, kExtracts, nullptr, 0, true, fctConcordanceLSG},
     };
     return rows;
 }

@@ -23,7 +23,7 @@ QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, cons
     from = std::clamp<qsizetype>(from, 0, to);
     const QString sought = cp1252::decode(word.bytes);
     // A word that must be bounded is marked where it stands so in the verse text, as the scan found it.
-    const qsizetype text = word.bounded() ? verseTextStart(cp1252::encode(line.left(kVerseKeyReach + 1))) : 0;
+    const qsizetype text = word.verseTextStart(cp1252::encode(line.left(kVerseKeyReach + 1)));
     const auto bounds = [&](qsizetype i) {
         const QChar c = line[i];
         return cp1252::hasByte(c) && word.bounds[static_cast<unsigned char>(cp1252::toByte(c))];
@@ -63,13 +63,11 @@ constexpr const char16_t* kStrongTightBefore = u"<font color='red'><strong>";
 constexpr const char16_t* kPlainAfter = u"</font>";
 constexpr const char16_t* kStrongAfter = u"</strong></font>";
 
-// The reference of a verse line: up to and including the first blank at or after its first ":"
-// (the whole line when no blank follows). A line without ":" is no verse line.
+// The reference of a verse line (common/verse_lines.h). A line without ":" is no verse line.
 bool reference(const QString& line, QString& ref) {
-    const qsizetype colon = line.indexOf(u':');
-    if (colon < 0) return false;
-    const qsizetype blank = line.indexOf(u' ', colon);
-    ref = blank < 0 ? line : line.left(blank + 1);
+    const std::optional<qsizetype> length = pageReferenceLength(QStringView(line));
+    if (!length) return false;
+    ref = line.left(*length);
     return true;
 }
 
@@ -86,9 +84,10 @@ void scan(const QString& module, const ScanWord& word, Letters letters, F&& onLi
 }
 
 // The term of a page as the window hands it on (a blank, the word, a blank), found in a text of the
-// coding `codingFont` as a whole word: bounded on each side by a byte that bounds its words.
-ScanWord termIn(const QString& term, QStringView codingFont) {
-    return ScanWord(term, wordBounds(codingFont));
+// coding `codingFont` as a whole word: bounded on each side by a byte that bounds its words, in the
+// verse text after the verse key of the module's shape `keys`.
+ScanWord termIn(const QString& term, QStringView codingFont, VerseKeys keys) {
+    return ScanWord(term, wordBounds(codingFont), verseKeyShape(keys));
 }
 
 QString countText(qint64 count) { return u' ' + QString::number(count); }
@@ -108,7 +107,7 @@ void greekPage(QString& mot, const QString& module, const QString& corpus) {
     const qsizetype mark = sought.indexOf(u'^');
     if (mark >= 0) sought = sought.left(mark);
     if (vb::Trim(sought).isEmpty()) sought.clear();  // nothing but blanks: no word to find
-    const ScanWord word = termIn(sought, u"Bwgrkn");
+    const ScanWord word = termIn(sought, u"Bwgrkn", VerseKeys::ReferenceLines);
     const QString before = QString::fromUtf16(wildcard ? kStrongBefore : kPlainBefore);
     const QString after = QString::fromUtf16(wildcard ? kStrongAfter : kPlainAfter);
 
@@ -143,7 +142,7 @@ void fctConcordanceBHSConcord(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    const ScanWord word = termIn(mot, u"Bwhebb");
+    const ScanWord word = termIn(mot, u"Bwhebb", VerseKeys::ReferenceLines);
     scan(u"\\modules\\BHSv\\wtt.txt"_s, word, Letters::Exact, [&](const QString& line) {
         QString ref;
         if (!reference(line, ref)) return;
@@ -163,7 +162,8 @@ void fctConcordTM(QString& mot) {
     qint64 count = 0;
     const QString before = QString::fromUtf16(kPlainBefore), after = QString::fromUtf16(kPlainAfter);
     // A blank before the word: the start of a word, found in any case and marked where it is as typed.
-    const ScanWord word = termIn(mot.isEmpty() ? QString() : u' ' + mot, u"Bwhebb");
+    const ScanWord word =
+        termIn(mot.isEmpty() ? QString() : u' ' + mot, u"Bwhebb", VerseKeys::ReferenceLines);
     scan(u"\\modules\\bhs\\tm.txt"_s, word, Letters::AnyCase, [&](const QString& line) {
         QString ref;
         if (!reference(line, ref)) return;
@@ -182,7 +182,7 @@ void fctConcordanceVulgate(QString& mot) {
     QString blocks;
     qint64 count = 0;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    const ScanWord word = termIn(mot, {});
+    const ScanWord word = termIn(mot, {}, VerseKeys::CodedRecords);
     scan(u"\\modules\\Vg\\vulgate.txt"_s, word, Letters::AnyCase, [&](const QString& line) {
         blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, line.size(), word, before, after);
         ++count;
@@ -195,7 +195,7 @@ void fctConcordanceVulgate(QString& mot) {
 QString wordConcordancePageLSG(const QString& mot, const QStringList& lines) {
     QString blocks;
     const QString before = QString::fromUtf16(kStrongTightBefore), after = QString::fromUtf16(kStrongAfter);
-    const ScanWord word = termIn(mot, {});
+    const ScanWord word = termIn(mot, {}, VerseKeys::ReferenceLines);
     for (const QString& line : lines)
         blocks += u"<br>&#8226; "_s + highlightedPiece(line, 0, 200, word, before, after) + u"..."_s;
     return u"<font face='Arial' size='2'>Résultats pour \"<i>"_s + html::text(mot) +

@@ -45,14 +45,14 @@ void lemmaSearch(const QString& mot, const QString& taggedText, const QString& f
         QStringList items;
         runStep([&] {
             const TextFile file(taggedText);
-            forEachLineHolding(
-                file.bytes(), ScanWord(lemma + u" ("_s), Letters::Exact, [&](QByteArrayView line, qsizetype) {
-                    const qsizetype colon = line.indexOf(':');
-                    if (colon < 0) return;
-                    const qsizetype blank = line.sliced(colon).indexOf(' ');
-                    items << (blank < 0 ? QString() : cp1252::decode(line.first(colon + blank + 1)));
-                    ++count;
-                });
+            forEachLineHolding(file.bytes(), ScanWord(lemma + u" ("_s), Letters::Exact,
+                               [&](QByteArrayView line, qsizetype) {
+                                   // A line without ":" is no verse line.
+                                   const std::optional<qsizetype> reference = hitListReferenceLength(line);
+                                   if (!reference) return;
+                                   items << cp1252::decode(line.first(*reference));
+                                   ++count;
+                               });
         });
         w.lstResultat->addItems(items);
     }

@@ -58,20 +58,20 @@ const QStringList& concordanceVersionList() {
 
 const std::vector<ConcordanceDispatchRow>& concordanceDispatchTable() {
     static const std::vector<ConcordanceDispatchRow> rows = {
-        {u"Darby", u"\\modules\\Darby\\darby.txt", nullptr},
-        {u"JER", u"\\modules\\JER\\jer.txt", nullptr},
-        {u"TOB", u"\\modules\\TOB\\tob.txt", nullptr},
-        {u"BFC", u"\\modules\\BFC\\bfc.txt", nullptr},
-        {u"Vulgate", u"\\modules\\Vg\\vulgate.txt", nullptr},
-        {u"ASV", u"\\modules\\ASV\\asv.txt", nullptr},
-        {u"KJV", u"\\modules\\KJV\\kjv.txt", nullptr},
-        {u"DIAGLOTT", u"\\modules\\Diaglott\\Diaglott.txt", nullptr},
-        {u"YLT", u"\\modules\\YLT\\ylt.txt", nullptr},
-        {u"WEB", u"\\modules\\WEB\\web.txt", nullptr},
-        {u"BBE", u"\\modules\\BBE\\bbe.txt", nullptr},
-        {u"DR", u"\\modules\\DR\\dr.txt", nullptr},
-        {u"WBST", u"\\modules\\Webster\\webster.txt", nullptr},
-        {u"JPS", u"\\modules\\JPS\\jps.txt", nullptr},
+        {u"Darby", u"\\modules\\Darby\\darby.txt", nullptr, VerseKeys::CodedRecords},
+        {u"JER", u"\\modules\\JER\\jer.txt", nullptr, VerseKeys::SpacedRecords},
+        {u"TOB", u"\\modules\\TOB\\tob.txt", nullptr, VerseKeys::SpacedRecords},
+        {u"BFC", u"\\modules\\BFC\\bfc.txt", nullptr, VerseKeys::SpacedRecords},
+        {u"Vulgate", u"\\modules\\Vg\\vulgate.txt", nullptr, VerseKeys::CodedRecords},
+        {u"ASV", u"\\modules\\ASV\\asv.txt", nullptr, VerseKeys::CodedRecords},
+        {u"KJV", u"\\modules\\KJV\\kjv.txt", nullptr, VerseKeys::CodedRecords},
+        {u"DIAGLOTT", u"\\modules\\Diaglott\\Diaglott.txt", nullptr, VerseKeys::Diaglott},
+        {u"YLT", u"\\modules\\YLT\\ylt.txt", nullptr, VerseKeys::CodedRecords},
+        {u"WEB", u"\\modules\\WEB\\web.txt", nullptr, VerseKeys::CodedRecords},
+        {u"BBE", u"\\modules\\BBE\\bbe.txt", nullptr, VerseKeys::CodedRecords},
+        {u"DR", u"\\modules\\DR\\dr.txt", nullptr, VerseKeys::CodedRecords},
+        {u"WBST", u"\\modules\\Webster\\webster.txt", nullptr, VerseKeys::CodedRecords},
+        {u"JPS", u"\\modules\\JPS\\jps.txt", nullptr, VerseKeys::ReferenceLines},
         {u"BHS", nullptr, fctConcordanceBHS},
         {u"Flavius Josèphe", nullptr, fctConcordanceJF},
         {u"ANF", nullptr, fctConcordanceANF},
@@ -193,21 +193,22 @@ void FrmTamoGraphe::btnRechercher_Click() {
         txtRecherche->setText(mot);
         return;
     }
-    plainTextScan(key, version, QString::fromUtf16(row->module));
+    plainTextScan(key, version, *row);
 }
 
-void FrmTamoGraphe::plainTextScan(const QString& key, const QString& version, const QString& module) {
+void FrmTamoGraphe::plainTextScan(const QString& key, const QString& version,
+                                  const ConcordanceDispatchRow& row) {
     Text1->setVisible(true);
     lstResultat->setVisible(false);
     qint64 count = 0;
     QString box;
     // A missing or unreadable module shows no hit and blames no word.
     const bool read = runStep([&] {
-        const TextFile file(installPath(module));
+        const TextFile file(installPath(QString::fromUtf16(row.module)));
         // The texts of the scan are French, English and Latin: the key's blank asks for a word's start
-        // after any byte that is no letter or digit.
-        forEachFieldHolding(file.bytes(), ScanWord(key, wordBounds()), Letters::AnyCase,
-                            [&](QByteArrayView field) {
+        // after any byte that is no letter or digit, past the verse key of the module's shape.
+        forEachFieldHolding(file.bytes(), ScanWord(key, wordBounds(), verseKeyShape(row.keys)),
+                            Letters::AnyCase, [&](QByteArrayView field) {
                                 box += u"\r\n"_s;
                                 box += extractOf(field, 45);
                                 ++count;

@@ -2,11 +2,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/verse_lines.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/multiline_text_box.h"
 
 namespace kestrin {
+
+struct ConcordanceDispatchRow;
 
 // The concordance window: finds where a word occurs in one version or corpus. For the corpora of
 // fct_concordance.h a corpus procedure fills the hit list; for the plain-text versions the window
@@ -53,7 +56,7 @@ public:
     void fillAndWait(const QString& mot, const QString& version, bool hideResultBox = false);
 
 private:
-    void plainTextScan(const QString& key, const QString& version, const QString& module);
+    void plainTextScan(const QString& key, const QString& version, const ConcordanceDispatchRow& row);
 };
 
 inline FormHandle<FrmTamoGraphe> frmTamoGraphe;
@@ -66,6 +69,7 @@ struct ConcordanceDispatchRow {
     const char16_t* version;
     const char16_t* module;  // plain-text scan; nullptr for a corpus procedure
     void (*procedure)(QString& mot);
+    VerseKeys keys = VerseKeys::ReferenceLines;  // how the scanned module's lines open with their key
 };
 const std::vector<ConcordanceDispatchRow>& concordanceDispatchTable();
 

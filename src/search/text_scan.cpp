@@ -6,6 +6,7 @@
 #include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/vbstring.h"
+#include "common/verse_lines.h"
 #include "common/word_bounds.h"
 #include "search/fct_rech_lsg.h"
 
@@ -54,22 +55,9 @@ qsizetype newTestamentStart(const QByteArray& text) {
     return n;
 }
 
-// The blank that ends a stored line's reference: the first blank at or after its first ":" (-1
-// when there is none). A plain loop, since the reference is a few bytes at the start of the line.
-qsizetype referenceBlank(QByteArrayView line) {
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n && line[i] != ':') ++i;
-    if (i == n) i = 0;
-    while (i < n && line[i] != ' ') ++i;
-    return i < n ? i : -1;
-}
-
-// Where the verse text of a stored line starts: after its reference, which is never searched.
-qsizetype verseBegin(QByteArrayView line) {
-    const qsizetype blank = referenceBlank(line);
-    return blank < 0 ? line.size() : blank + 1;
-}
+// Where the verse text of a stored line starts: after its reference, which is never searched
+// (common/verse_lines.h).
+qsizetype verseBegin(QByteArrayView line) { return searchReferenceLength(line); }
 
 // The bytes of hitReference of the decoded line: what comes before its verse text (which starts at
 // `begin`), without the blanks around it.
@@ -351,9 +339,7 @@ SearchHits TextScan::phrase() {
 }  // namespace
 
 QString hitReference(const QString& line) {
-    const qsizetype colon = line.indexOf(u':');
-    const qsizetype blank = line.indexOf(u' ', colon < 0 ? 0 : colon);
-    return vb::Trim(blank < 0 ? line : line.left(blank + 1));
+    return vb::Trim(line.left(searchReferenceLength(QStringView(line))));
 }
 
 QString hitLine(const QString& line) { return line.left(55) + u"..."_s; }

@@ -121,6 +121,10 @@ TEST_F(WindowTest, ATypedWordIsFoundWhereAWordStarts) {
                               u"Joh 1:4 evn auvtw/| zwh. h=nÅkai. h` zwh."_s};
     const QStringList wtt = {u"Gen 1:2 ~yiM'h; yneP.ƒl[; tp,x,r;m."_s, u"Gen 1:3 l[; rAa"_s};
     const QStringList homer = {u"ILI 1:1 mhnin aeide,qea phlhiadew"_s};
+    // Lines that carry a verse on and name a reference or an hour near their start.
+    const QStringList fathers = {u"Did 1:1 There are two ways, one of life"_s, u"as in Isa 53:4 life comes"_s,
+                                 u"Did 1:2 The way of life"_s};
+    const QStringList jer = {u"Gen 1-1 Au commencement"_s, u"Il y a 3-4 jours"_s, u"Jude 1-5 Il faut"_s};
     const struct {
         const char* name;
         const char16_t* version;
@@ -224,6 +228,27 @@ TEST_F(WindowTest, ATypedWordIsFoundWhereAWordStarts) {
          u"qea",
          {u"ILI 1:1 "},
          u"1 passages trouvés."},
+        {"before a reference near the start of a line that carries a verse on",
+         u"APF-E",
+         u"modules/APF/ape.txt",
+         fathers,
+         u"Isa",
+         {u"as in Isa 53:4 "},
+         u"1 passages trouvés."},
+        {"never in a work's key",
+         u"APF-E",
+         u"modules/APF/ape.txt",
+         fathers,
+         u"Did",
+         {},
+         u"0 passages trouvés."},
+        {"before an hour near the start of a line, never in a spaced key",
+         u"JER",
+         u"modules/JER/jer.txt",
+         jer,
+         u"il",
+         {u"Il y a 3-4 jours", u"Jude 1-5 Il faut"},
+         u"2 passages trouvés"},
         {"Homer: never inside a word",
          u"Homère",
          u"modules/HHG/hhg.txt",
@@ -237,7 +262,8 @@ TEST_F(WindowTest, ATypedWordIsFoundWhereAWordStarts) {
         FormHandleBase::resetAll();
         frmBible.get();
         corpus(QString::fromUtf16(c.module), c.lines);
-        const bool plain = QStringView(c.version) == u"Darby" || QStringView(c.version) == u"DIAGLOTT";
+        const bool plain = QStringView(c.version) == u"Darby" || QStringView(c.version) == u"DIAGLOTT" ||
+                           QStringView(c.version) == u"JER";
         if (plain && c.shown.empty()) dialogs.answer(vbOK);  // "Pas de résultat"
         search(QString::fromUtf16(c.typed), QString::fromUtf16(c.version));
         QStringList shown =

@@ -8,6 +8,7 @@
 #include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance_test_support.h"
+#include "plain_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +194,13 @@ const HitCase kHits[] = {
      u" pauvres",
      {u"", u"Mt 5:3 ", u"Mt 5:4 "},
      u"3 passages trouvés."},
+    {"Tresmontant key line ending with its verse",
+     u"Tresmontant",
+     u"modules/TRES/Tresmontant.txt",
+     {u"Mt 5-3", u"Heureux les pauvres"},
+     u"pauvres",
+     {u"Mt 5:3 "},
+     u"1 passages trouvés."},
     {"Tresmontant key carried past lines without the word",
      u"Tresmontant",
      u"modules/TRES/Tresmontant.txt",
@@ -386,34 +394,11 @@ TEST(ConcordanceScan, LinesHoldTheWordOnce) {
     EXPECT_EQ(got, (QStringList{u"ab ab"_s, u"ab"_s, u"ab"_s}));
 }
 
-TEST(ConcordanceScan, TheVerseTextStartsPastTheKeyThatOpensItsLine) {
-    const struct {
-        const char* line;
-        qsizetype start;
-    } cases[] = {
-        {"Gen 1:1 Au commencement", 8},       // a reference verse line
-        {"Gen-1-1-Au commencement", 8},       // a coded verse record
-        {"Gen 1-1 Au commencement", 8},       // a spaced verse record
-        {"Mt 5-3- Heureux", 7},               // a Tresmontant key line
-        {"1 John 1:1 In the beginning", 11},  // a numbered English book name
-        {"Gen 1:1  VEn evn (pd)", 8},         // a tagged line's two blanks
-        {"Gen 119:176", 11},                  // a key and no text
-        {"and the Word was with God,", 0},    // a line carrying a verse on
-        {"said to them: 3:4 Go", 0},          // a ":" before any verse number is prose
-        {":a 1:1 b", 0},
-        {"Jude 5 But I will", 0},  // a verse without its chapter is no key
-        {"Ab 1x 2:3 text", 10},    // the first chapter and verse that are whole
-        {"1:1 text", 0},           // no code before the chapter
-    };
-    for (const auto& c : cases) EXPECT_EQ(verseTextStart(c.line), c.start) << c.line;
-    // The key lies in the line's first 64 bytes.
-    EXPECT_EQ(verseTextStart(QByteArray(56, 'x') + " 12:345 text"), 64);
-    EXPECT_EQ(verseTextStart(QByteArray(57, 'x') + " 12:345 text"), 0);
-}
-
 // The blanks around a word ask for its bounds, from the word bounds of the text's coding; a bounded
-// word is never found in a line's verse key. Each case lists the lines found (and the fields, one a
-// line where the text holds no comma).
+// word is never found in the verse key that opens a line in its module's shape, and is found
+// anywhere in a line that opens with none. Each case lists the lines found (and the fields, one a
+// line where the text holds no comma); the module's lines are reference verse lines unless the case
+// says otherwise.
 TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
     const ByteSet latin = wordBounds(), greek = wordBounds(u"Bwgrkn"), hebrew = wordBounds(u"Bwhebb");
     const struct {
@@ -422,6 +407,7 @@ TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
         const char* mot;
         const ByteSet* bounds;
         std::vector<const char*> lines;
+        VerseKeys keys = VerseKeys::ReferenceLines;
     } cases[] = {
         {"a word's start after an apostrophe, of either kind",
          "Psa 23:1 L'\xC9ternel\r\nPsa 23:6 l\x92\xC9ternel\r\nPsa 23:7 \xC9ternels\r\nPsa 23:8 x\xC9ternel",
@@ -448,20 +434,39 @@ TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
          &latin,
          {"J 1:1 ab", "J 1:2 xab y"}},
         {"never in the key",
-         "Gen 1:1 Genre\r\nGen 1:2 a\r\nGen-1-3-Genre\r\nLev 1:1 Gen",
+         "Gen 1:1 Genre\r\nGen 1:2 a\r\nGen 1:3 Genre\r\nLev 1:1 Gen",
          " Gen",
          &latin,
-         {"Gen 1:1 Genre", "Gen-1-3-Genre", "Lev 1:1 Gen"}},
+         {"Gen 1:1 Genre", "Gen 1:3 Genre", "Lev 1:1 Gen"}},
         {"digits of the key are no word",
-         "Gen 1:1 a\r\nGen-1-1-a\r\nGen 2:1 1 b",
+         "Gen 1:1 a\r\nGen 2:1 1 b\r\nNum 1:46 603 550",
          " 1",
          &latin,
          {"Gen 2:1 1 b"}},
+        {"digits of a coded record's key are no word",
+         "Gen-1-1-a\r\nGen-2-1-1 b",
+         " 1",
+         &latin,
+         {"Gen-2-1-1 b"},
+         VerseKeys::CodedRecords},
+        {"a key of another shape is text", "Gen-1-1-a\r\nGen 2:1 b", " 1", &latin, {"Gen-1-1-a"}},
         {"a line that carries a verse on starts a word",
-         "J 1:1 In the\r\nand the Word",
+         "Joh 1:1 In the\r\nand the Word",
          " and",
          &latin,
          {"and the Word"}},
+        {"a reference near the start of a line that carries a verse on is no key",
+         "Did 1:1 There are two ways\r\nas in Isa 53:4 life comes\r\nIsa 53:4 life",
+         " Isa",
+         &latin,
+         {"as in Isa 53:4 life comes", "Isa 53:4 life"},
+         VerseKeys::ApostolicFathers},
+        {"nor an hour",
+         "Gen 1-1 Au commencement\r\nIl y a 3-4 jours\r\nAt 10:30 the",
+         " Il",
+         &latin,
+         {"Il y a 3-4 jours"},
+         VerseKeys::SpacedRecords},
         {"the Greek coding's comma and full stop bound words; its accents do not",
          "Joh 1:1 lo,goj(\r\nJoh 1:2 lo,goj\xC5\r\nJoh 1:3 lo,goj.\r\nJoh 1:4 (lo,goj",
          " lo,goj ",
@@ -476,7 +481,7 @@ TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ScanWord word(cp1252::decode(c.mot), *c.bounds);
+        const ScanWord word(cp1252::decode(c.mot), *c.bounds, verseKeyShape(c.keys));
         QList<QByteArray> lines, fields;
         forEachLineHolding(c.text, word, Letters::Exact,
                            [&](QByteArrayView l, qsizetype) { lines << l.toByteArray(); });
@@ -490,7 +495,7 @@ TEST(ConcordanceScan, BlanksAroundTheWordAskForItsBounds) {
     // Without regard to case, a field after a comma (and the blanks skipped before it) starts a word.
     QList<QByteArray> fields;
     forEachFieldHolding("John 1:1 In the beginning was the Word,\r\nand the Word was with God, And the Word",
-                        ScanWord(u" and"_s, latin), Letters::AnyCase,
+                        ScanWord(u" and"_s, latin, verseKeyShape(VerseKeys::Diaglott)), Letters::AnyCase,
                         [&](QByteArrayView f) { fields << f.toByteArray(); });
     EXPECT_EQ(fields, (QList<QByteArray>{"and the Word was with God", "And the Word"}));
 }
@@ -550,33 +555,32 @@ TEST(ConcordanceScan, FindsWhatThePlainReadingOfTheLowerCasedTextFinds) {
     }
 }
 
-// Where a line's verse text starts, read plainly: past the first chapter and verse (joined by ":"
-// or "-", after a blank or "-", before a blank, a "-" or the line's end) that no ":" precedes, when
-// it ends within the line's first 64 bytes.
-qsizetype plainVerseTextStart(const QByteArray& line) {
-    static const QRegularExpression key(u"^[^:]*?[ -][0-9]+[:-][0-9]+(?:[ -]|$)"_s);
-    const QRegularExpressionMatch m = key.match(QString::fromLatin1(line));
-    return m.hasMatch() && m.capturedEnd() <= 64 ? m.capturedEnd() : 0;
-}
-
 // A word with blanks around it, looked for in random text of keys, words and bounds: each line and
 // each field is found where a plain reading finds the word in its verse text with a bound (or the
 // line's start or end) on each side that asks for one.
 TEST(ConcordanceScan, BoundedWordsAreFoundWhereThePlainReadingFindsThem) {
     const QByteArray alphabet = "aAb \xe9\xc9(-:~,\"12\r\n";
+    const VerseKeys shapes[] = {VerseKeys::ReferenceLines, VerseKeys::CodedRecords,
+                                VerseKeys::ApostolicFathers};
     const QByteArray wordAlphabet = "aAb\xe9(-1";
     const ByteSet bounds[] = {wordBounds(), wordBounds(u"Bwgrkn")};
     std::mt19937 random(54);
     auto pick = [&](const QByteArray& from) { return from[qsizetype(random() % from.size())]; };
-    // Lines that open with a verse key of one style or another, or with none.
+    // Lines that open with a verse key of one shape or another, or with a reference near their start.
     const QByteArray keys[] = {"Gen 1:2 ",
-                               "a-1-2-",
-                               "A 12-1 ",
+                               "Gen-1-2-",
+                               "1Cl 12:1 ",
+                               "Samun-3-4-",
+                               "Gen 1-1 ",
+                               "as in Isa 5:3",
+                               "Gen 1:",
                                "b 1:",
-                               "1 a 2:1",
-                               "(a 1:2 a:",
-                               QByteArray(59, 'b') + " 1:2 ",
-                               QByteArray(60, 'b') + " 1:2 "};
+                               "1 Gen 2:1",
+                               "Did 1:2 a:",
+                               "Gen 12:3a",
+                               "Gen-1-2",
+                               "Gen 12:" + QByteArray(53, '1') + " ",
+                               "Gen 12:" + QByteArray(54, '1') + " "};
     for (int round = 0; round < 4000; ++round) {
         QByteArray text;
         for (int line = int(random() % 4); line >= 0; --line) {
@@ -589,6 +593,7 @@ TEST(ConcordanceScan, BoundedWordsAreFoundWhereThePlainReadingFindsThem) {
         for (int i = int(random() % 3) + 1; i > 0; --i) core += pick(wordAlphabet);
         const bool before = random() % 2, after = !before || random() % 2;
         const ByteSet& bound = bounds[round % 2];
+        const VerseKeys keyShape = shapes[round % std::size(shapes)];
         const Letters letters = (round / 2) % 2 ? Letters::AnyCase : Letters::Exact;
         auto folded = [&](QByteArrayView b) {
             return letters == Letters::AnyCase ? lowerCaseBytes(b) : b.toByteArray();
@@ -597,7 +602,7 @@ TEST(ConcordanceScan, BoundedWordsAreFoundWhereThePlainReadingFindsThem) {
         // Whether line[begin, end) holds the word where the scans may find it.
         auto holds = [&](const QByteArray& line, qsizetype begin, qsizetype end) {
             const QByteArray f = folded(line);
-            const qsizetype verse = plainVerseTextStart(line);
+            const qsizetype verse = fuzz::plainVerseTextStart(line, verseKeyShape(keyShape));
             for (qsizetype at = f.indexOf(sought, begin); at >= 0 && at + sought.size() <= end;
                  at = f.indexOf(sought, at + 1)) {
                 const qsizetype e = at + sought.size();
@@ -617,14 +622,14 @@ TEST(ConcordanceScan, BoundedWordsAreFoundWhereThePlainReadingFindsThem) {
             return true;
         });
         const ScanWord word(
-            QString(before ? u" "_s : QString()) + cp1252::decode(core) + (after ? u" "_s : QString()),
-            bound);
+            QString(before ? u" "_s : QString()) + cp1252::decode(core) + (after ? u" "_s : QString()), bound,
+            verseKeyShape(keyShape));
         QList<QByteArray> gotLines, gotFields;
         forEachLineHolding(text, word, letters,
                            [&](QByteArrayView l, qsizetype) { gotLines << l.toByteArray(); });
         forEachFieldHolding(text, word, letters, [&](QByteArrayView f) { gotFields << f.toByteArray(); });
         ASSERT_EQ(gotLines, lines) << "text [" << text.toStdString() << "] word [" << core.toStdString()
-                                   << "] " << before << after;
+                                   << "] " << before << after << " shape " << int(keyShape);
         ASSERT_EQ(gotFields, fields) << "text [" << text.toStdString() << "] word [" << core.toStdString()
                                      << "] " << before << after;
     }

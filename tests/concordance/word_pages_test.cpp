@@ -202,9 +202,10 @@ TEST_F(WordPageTest, AWordIsFoundWholeWhereverItStands) {
         u"Gen 1:1 Lumière au commencement"_s,
         u"Gen 1:2 les lumières du ciel"_s,
         u"Psa 23:1 L'Éternel est mon berger"_s,
+        u"At 10:30 on entendit"_s,  // a line that carries a verse on and names an hour
     };
     const QStringList vulgate = {u"Gen-1-1-In principio creavit Deus caelum"_s,
-                                 u"Gen-1-3-Dixitque Deus: fiat lux."_s};
+                                 u"Gen-1-3-Dixitque Deus: fiat lux."_s, u"Il y a 3-4 jours"_s};
     const QStringList na27 = {u"Joh 1:1 VEn avrch/| h=n o` lo,goj( kai. o` lo,goj"_s,
                               u"Joh 1:14 kai. o` lo,goj sa.rx"_s, u"Joh 1:15 lo,gouÅ"_s};
     const QStringList lxx = {u"Gen 1:3 kai. ei=pen o` qeo,jÅ genhqh,tw fw/j("_s};
@@ -229,6 +230,13 @@ TEST_F(WordPageTest, AWordIsFoundWholeWhereverItStands) {
         {"French: after an apostrophe", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"Éternel", 1, {u"Éternel"}},
         {"French: never in the key", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"Gen", 0, {}},
         {"French: never inside a word", u"LSG", u"modules/lsg/lsgfr.txt", lsg, u"umière", 0, {}},
+        {"French: before an hour that opens no verse",
+         u"LSG",
+         u"modules/lsg/lsgfr.txt",
+         lsg,
+         u"At",
+         1,
+         {u"At"}},
         {"Latin: the text's first word after the coded key",
          u"Vulgate",
          u"modules/Vg/vulgate.txt",
@@ -245,6 +253,13 @@ TEST_F(WordPageTest, AWordIsFoundWholeWhereverItStands) {
          {u"Deus", u"Deus"}},
         {"Latin: at the verse's end", u"Vulgate", u"modules/Vg/vulgate.txt", vulgate, u"lux", 1, {u"lux"}},
         {"Latin: never in the key", u"Vulgate", u"modules/Vg/vulgate.txt", vulgate, u"Gen", 0, {}},
+        {"Latin: a line that carries a verse on has no key",
+         u"Vulgate",
+         u"modules/Vg/vulgate.txt",
+         vulgate,
+         u"Il",
+         1,
+         {u"Il"}},
         {"Greek: before the coding's comma and at the verse's end",
          u"NA27",
          u"modules/NA27/na27.txt",

@@ -1,0 +1,103 @@
+#include "common/verse_lines.h"
+
+#include <algorithm>
+
+#include "common/book_tables.h"
+#include "common/cp1252.h"
+#include "common/work_titles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kestrin {
+namespace {
+
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Past the digits from `i` (at least one) and the byte `after` that follows them, or at the line's
+// end when the line ends with them; -1 otherwise.
+qsizetype pastNumber(QByteArrayView line, qsizetype i, char after, bool lineEndAfter) {
+    const qsizetype digits = i;
+    while (i < line.size() && isDigit(line[i])) ++i;
+    if (i == digits) return -1;
+    if (i == line.size()) return lineEndAfter ? i : -1;
+    return line[i] == after ? i + 1 : -1;
+}
+
+// Past the key that `code` (which begins the line) opens: chapter and verse, or the verse alone.
+qsizetype keyEnd(QByteArrayView line, qsizetype codeEnd, const VerseKeyShape& shape, bool verseOnly) {
+    if (codeEnd >= line.size() || line[codeEnd] != shape.beforeChapter) return -1;
+    if (verseOnly) return pastNumber(line, codeEnd + 1, shape.afterVerse, true);
+    const qsizetype verse = pastNumber(line, codeEnd + 1, shape.beforeVerse, false);
+    return verse < 0 ? -1 : pastNumber(line, verse, shape.afterVerse, true);
+}
+
+std::vector<QByteArray> encoded(const QStringList& codes) {
+    std::vector<QByteArray> out;
+    for (const QString& code : codes)
+        if (!code.isEmpty() && cp1252::hasBytes(code)) out.push_back(cp1252::encode(code));
+    return out;
+}
+
+std::vector<QByteArray> codesOf(const char16_t* style, BookRows rows = BookRows::All) {
+    return encoded(bookCodes(QString::fromUtf16(style), rows));
+}
+
+std::vector<QByteArray> workCodes(WorkCorpus corpus) {
+    QStringList codes;
+    for (const WorkTitle& row : workTitles())
+        if (row.corpus == corpus) codes << QString::fromUtf16(row.code);
+    return encoded(codes);
+}
+
+std::vector<QByteArray> referenceLineCodes() {
+    std::vector<QByteArray> codes = codesOf(kStyleE3);
+    QStringList beyond;
+    for (const BeyondTheBibleRow& row : booksBeyondTheBible()) beyond << QString::fromUtf16(row.code);
+    const std::vector<QByteArray> more = encoded(beyond);
+    codes.insert(codes.end(), more.begin(), more.end());
+    return codes;
+}
+
+}  // namespace
+
+VerseKeyShape::VerseKeyShape(const std::vector<QByteArray>& codes, char chapter, char verse, char after,
+                             std::vector<QByteArray> verses)
+    : beforeChapter(chapter), beforeVerse(verse), afterVerse(after), versesOnly(std::move(verses)) {
+    for (const QByteArray& code : codes) {
+        std::vector<QByteArray>& bucket = codesByFirstByte[static_cast<unsigned char>(code[0])];
+        if (std::find(bucket.begin(), bucket.end(), code) == bucket.end()) bucket.push_back(code);
+    }
+}
+
+qsizetype verseKeyLength(QByteArrayView line, const VerseKeyShape& shape) {
+    if (line.isEmpty()) return 0;
+    // A code may begin another ("Jud" and "Jude" could): each is tried.
+    for (const QByteArray& code : shape.codesByFirstByte[static_cast<unsigned char>(line[0])]) {
+        if (!line.startsWith(code)) continue;
+        qsizetype end = keyEnd(line, code.size(), shape, false);
+        if (end < 0 &&
+            std::find(shape.versesOnly.begin(), shape.versesOnly.end(), code) != shape.versesOnly.end())
+            end = keyEnd(line, code.size(), shape, true);
+        if (end > 0 && end <= kVerseKeyReach) return end;
+    }
+    return 0;
+}
+
+const VerseKeyShape& verseKeyShape(VerseKeys keys) {
+    // In the order of VerseKeys.
+    static const VerseKeyShape shapes[] = {
+        {referenceLineCodes(), ' ', ':', ' '},
+        {codesOf(kStyleF3), '-', '-', '-'},
+        {codesOf(kStyleE3), ' ', '-', ' '},
+        {codesOf(kStyleENNT), ' ', ':', ' ', {"Jude"}},
+        {codesOf(kStyleTMN), ' ', '-', '-'},
+        {workCodes(WorkCorpus::ApostolicFathers), ' ', ':', ' '},
+        {workCodes(WorkCorpus::AnteNiceneFathers), ' ', ':', ' '},
+        {workCodes(WorkCorpus::Josephus), ' ', ':', ' '},
+        {workCodes(WorkCorpus::Homer), ' ', ':', ' '},
+    };
+    static_assert(std::size(shapes) == size_t(VerseKeys::Homer) + 1);
+    return shapes[size_t(keys)];
+}
+
+}  // namespace kestrin
