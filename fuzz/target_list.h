@@ -10,6 +10,7 @@
     X(resolver)                  /* nothing resolves outside the install folder */ \
     X(lines)                     /* line and field readers */ \
     X(keys)                      /* the key search */ \
+    X(verselines)                /* a stored line's verse key and shown reference */ \
     X(readers)                   /* whole readers, every module file at once */ \
     X(address)                   /* web-address values */ \
     X(morphsearch)               /* morphological search scan */ \
