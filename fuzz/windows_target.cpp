@@ -16,6 +16,7 @@
 #include "common/install_folder.h"
 #include "concordance/frm_concord.h"
 #include "concordance/frm_tamo_graphe.h"
+#include "concordance/shown_page.h"
 #include "dictionaries/encyclopedia_window.h"
 #include "dictionaries/frm_fbd.h"
 #include "dictionaries/frm_grammaire.h"
@@ -244,7 +245,7 @@ void checkApparatusWindow(const Typed& t) {
     a.cbolivre->setText(t.line(0));
     a.txtChapitre->setText(t.line(1));
     a.txtVerset->setText(t.line(2));
-    const QString shown = installPath(kShownPage);
+    const QString shown = installPath(QString::fromUtf16(kShownPage));
     for (const QString& sent : RecordingWebView::addresses())
         if (sent != shown)
             fail(kTarget,

@@ -4,10 +4,11 @@
 #include <QString>
 #include <array>
 
-// Byte searches over module text, sixteen or sixty-four bytes at a time: line ends, a key found as
-// a byte table folds the text (without regard to case, say) without folding the text itself, also
-// as a whole word only, and the lines in which such a key stands; with the byte helpers of the scans
-// (a byte table's form of some bytes, a hit list's extract of a line).
+// Byte searches over module text, sixty-four, sixteen or eight bytes at a time: line ends, a key
+// found as a byte table folds the text (without regard to case, say) without folding the text
+// itself, also as a whole word only, a word's start or a word's end, and the lines in which such a
+// key stands; with the byte helpers of the scans (a byte table's form of some bytes, a hit list's
+// extract of a line).
 namespace kestrin {
 
 inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -57,9 +58,9 @@ FoldClass foldClassOf(const ByteTable& table, char folded);
 
 // A key searched in raw bytes as a table folds them: the places where the folded bytes equal the
 // key. Two bytes of the key anchor the search: a raw byte can fold to a key byte only where it
-// agrees with the bytes that fold to it outside the bits in which they differ, so sixteen places at
-// a time are tested with a mask and a comparison each, and the span is folded and compared only
-// where both anchors fit. The anchors are the key's two rarest bytes in a sample of the text, so a
+// agrees with the bytes that fold to it outside the bits in which they differ, so many places at a
+// time (see Width) are tested with a mask and a comparison each, and the span is folded and compared
+// only where both anchors fit. The anchors are the key's two rarest bytes in a sample of the text, so a
 // key is found faster than a plain byte search (memmem) finds it, its case folded or not.
 //
 // A key searched as a whole word is found only between two bounding bytes (as a word's start or

@@ -20,13 +20,12 @@ QString messageOf(const QString& path, const QString& what, int errorNumber) {
 }
 
 // An exception's text is written to the log as part of one line: control characters (an escape
-// sequence, a line end), the line and paragraph separators, the bidirectional formatting characters
-// (which would reorder what the log shows around them) and a surrogate without its pair as escapes;
-// the escaped text cut at this many characters, between two whole characters, with a mark that says
-// how many more the text held.
+// sequence, a line end), the line and paragraph separators, every invisible format character (the
+// bidirectional ones, which would reorder what the log shows around them, the joiners, the soft
+// hyphen, the byte order mark) and a surrogate without its pair as escapes; the escaped text cut at
+// this many characters, between two whole characters, with a mark that says how many more the text
+// held.
 constexpr qsizetype kLoggedCharacters = 1000;
-
-bool isBidiFormatting(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
 // One character (a code point, or a surrogate without its pair) as the log shows it.
 QString logged(char32_t c) {
@@ -40,7 +39,8 @@ QString logged(char32_t c) {
     }
     const QChar::Category category = QChar::category(c);
     if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-        category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate || isBidiFormatting(c))
+        category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate ||
+        category == QChar::Other_Format)
         return c < 0x100 ? u"\\x%1"_s.arg(uint(c), 2, 16, QLatin1Char('0'))
                          : u"\\u%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'));
     return QString::fromUcs4(&c, 1);
@@ -64,6 +64,13 @@ QString oneLogLine(QStringView text) {
     return out;
 }
 
+// The step as the log names it: "step <name> at <file>:<line> (<function>)".
+QString stepText(QStringView name, StepSite where) {
+    return u"step "_s + (name.isEmpty() ? QString() : oneLogLine(name) + u' ') + u"at "_s +
+           QString::fromUtf8(where.file) + u':' + QString::number(where.line) + u" ("_s +
+           QString::fromUtf8(where.function) + u')';
+}
+
 }  // namespace
 
 FileError::FileError(const QString& p, const QString& what, int errorNumber)
@@ -77,14 +84,14 @@ bool runStep(QStringView name, const std::function<void()>& step, StepSite where
     try {
         step();
         return true;
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+        // Passed over, as the windows' own messages say what the user needs; a debug line keeps the trace.
+        qCDebug(lcKestrin).noquote() << stepText(name, where) + u" passed over a file error: "_s +
+                                            oneLogLine(QString::fromUtf8(e.what()));
         return false;
     } catch (const std::exception& e) {
         qCCritical(lcKestrin).noquote()
-            << u"step "_s + (name.isEmpty() ? QString() : oneLogLine(name) + u' ') + u"at "_s +
-                   QString::fromUtf8(where.file) + u':' + QString::number(where.line) + u" ("_s +
-                   QString::fromUtf8(where.function) + u") failed: "_s +
-                   oneLogLine(QString::fromUtf8(e.what()));
+            << stepText(name, where) + u" failed: "_s + oneLogLine(QString::fromUtf8(e.what()));
         return false;
     }
 }

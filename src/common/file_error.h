@@ -31,9 +31,10 @@ struct StepSite {
 
 // Runs one step; a failure of the step (a file error or any other exception) is swallowed so the
 // caller carries on with its next step. Returns whether the step completed. A file error stays
-// silent (the windows' own messages say what the user needs); any other exception is a fault of the
-// program and is logged once through the program's category (common/program_log.h), with the step
-// and the exception's text. The step is named by where runStep is called, and by `name` where the
+// silent to the user (the windows' own messages say what the user needs) and leaves one debug line
+// in the log; any other exception is a fault of the program and is logged once, as critical,
+// through the program's category (common/program_log.h). Either line names the step and gives the
+// exception's text. The step is named by where runStep is called, and by `name` where the
 // caller gives one (a menu item's name).
 bool runStep(const std::function<void()>& step, StepSite where = StepSite::here());
 bool runStep(QStringView name, const std::function<void()>& step, StepSite where = StepSite::here());

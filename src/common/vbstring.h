@@ -3,6 +3,13 @@
 
 // String helpers with the semantics the stored data and the windows rely on: 1-based positions,
 // blanks-only trimming, Windows-1252 case mapping, and the numeric prefix reading of Val.
+namespace kestrin {
+
+// The line break of the text boxes and of the files: CR LF.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace kestrin
+
 namespace kestrin::vb {
 
 QString Trim(const QString& s);  // removes leading and trailing blanks (U+0020) only

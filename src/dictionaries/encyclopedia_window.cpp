@@ -8,9 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
-namespace {
-const QString kCrLf = u"\r\n"_s;
-}
+namespace {}
 
 QString finishArticleText(const QString& text) {
     QString s = text;

@@ -16,7 +16,6 @@ using vb::LCase;
 using vb::UCase;
 
 const QString kFolder = u"\\modules\\dictionnaires\\"_s;
-const QString kCrLf = u"\r\n"_s;
 
 QString firstUp(const QString& s) { return s.isEmpty() ? s : UCase(s.left(1)) + s.mid(1); }
 

@@ -13,7 +13,6 @@ namespace {
 using vb::LCase;
 using vb::UCase;
 
-const QString kCrLf = u"\r\n"_s;
 const QString kPendingList = u"ok"_s;
 
 // Initial letters and their files, tried in order.

@@ -17,8 +17,6 @@ namespace {
 using vb::LCase;
 using vb::UCase;
 
-const QString kCrLf = u"\r\n"_s;
-
 // The dictionaries whose files have a layout of their own, each with its search.
 struct OwnSearch {
     const char16_t* name;

@@ -4,6 +4,7 @@
 #include "common/file_error.h"
 #include "common/html_page.h"
 #include "common/text_file.h"
+#include "common/vbstring.h"
 #include "parallel/parallel_books.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-const QString kCrLf = u"\r\n"_s;
 const QString kPalatino = u"\"Palatino Linotype\""_s;
 
 // The openings of a paragraph and of its bold span put before an entry whose first line begins

@@ -6,8 +6,6 @@
 // page, repaired where the page's word-processor HTML breaks a tag over two lines.
 namespace kestrin {
 
-inline const QString kShownPage = QStringLiteral("\\modules\\TC\\temp.htm");
-
 // The entry marker of a verse: ">", the chapter, ":", the verse, "<".
 QString apparatusMarker(const QString& chapitre, const QString& verset);
 

@@ -4,6 +4,7 @@
 #include "common/file_error.h"
 #include "common/install_folder.h"
 #include "common/vbstring.h"
+#include "concordance/shown_page.h"
 #include "library/frm_browser.h"
 #include "library/library_viewers.h"
 #include "library/web_hosts.h"
@@ -73,7 +74,7 @@ void FrmApparat::txtVerset_Change() {
         const std::optional<QString> page =
             apparatusPageText(cbolivre->Text(), txtChapitre->Text(), txtVerset->Text());
         if (!page) return;
-        resultat->GoToPage(kShownPage, *page);
+        resultat->GoToPage(QString::fromUtf16(kShownPage), *page);
     });
 }
 

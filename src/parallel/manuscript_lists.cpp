@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-const QString kCrLf = u"\r\n"_s;
 const QString kQuote = u"\""_s;
 const QString kOpeningPair = u";\""_s;
 const QString kClosingPair = u"\";"_s;

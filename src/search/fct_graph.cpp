@@ -67,8 +67,9 @@ QString countFileText(const QList<int>& counts) {
 }
 
 void fctGraph(const GraphMember& member, const QStringList& references) {
-    // The counts come from the references themselves, not from a re-read of the reference file,
-    // which may not have been written.
+    // The counts come from the references in hand: the reference file holds the same lines (on the
+    // disk, or kept in memory where it could not be written), so reading it back would only cost a
+    // read.
     const QList<int> counts = countHitsPerBook(member, references);
     writeScratchText(installPath(kCountFile), countFileText(counts));
     QStringList labels;

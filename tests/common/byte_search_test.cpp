@@ -132,8 +132,9 @@ TEST(FoldedSearch, AgreesWithSearchingTheFoldedText) {
 const QByteArray kWords[] = {"a",   "E",     "es",    "\xe9s",           "ase",
                              "a.e", "zAzAz", "sEsa-", "\xc9t\xe9s,\x8a", "aeszaesza"};
 
-// The search tests 64 places at a time where the processor has AVX2, else 16, and ends one place at
-// a time: on texts long enough for every path, with keys whose anchors fall late in the key and
+// The search tests 64 places at a time where the processor has AVX2, then 16 with SSE2, then 8 in a
+// 64-bit register, and ends one place at a time; each width is asked for here: on texts long enough
+// for every path, with keys whose anchors fall late in the key and
 // matches near the start and the end of the text, each width finds what the folded text gives,
 // anywhere, as a whole word, a word's start or a word's end. Half the texts are random bytes, half a few
 // words repeated between random bytes, where a key (short or long) is frequent enough for its bounds to be

@@ -28,35 +28,41 @@ QString reason(int errorNumber) { return QString::fromLocal8Bit(std::strerror(er
 
 }  // namespace
 
-TEST(StepFaults, AFaultOfTheProgramIsLoggedOnceAFileErrorIsNot) {
+// A fault of the program is logged once, as critical; a file error that a step passes over leaves
+// one debug line, with the step and the error's text.
+TEST(StepFaults, AFaultOfTheProgramIsLoggedOnceAFileErrorLeavesADebugLine) {
     InstallTree tree;
     const struct {
         const char* step;
         std::function<void()> run;
         bool completes;
-        const char* logged;  // the text of the one message logged, or nullptr: nothing logged
+        QtMsgType type;
+        QString logged;  // what the one message logged ends with; empty: nothing logged
     } cases[] = {
-        {"a step that completes", [] {}, true, nullptr},
-        {"a file error", [] { throw FileError(u"\\x.txt"_s, u"cannot open"_s, ENOENT); }, false, nullptr},
-        {"a missing file read", [] { TextFile(u"\\missing.txt"_s); }, false, nullptr},
-        {"a logic error", [] { throw std::logic_error("index past the end"); }, false, "index past the end"},
+        {"a step that completes", [] {}, true, QtDebugMsg, {}},
+        {"a file error", [] { throw FileError(u"\\x.txt"_s, u"cannot open"_s, ENOENT); }, false, QtDebugMsg,
+         u" passed over a file error: cannot open: \\x.txt: "_s + reason(ENOENT)},
+        {"a missing file read", [] { TextFile(u"\\missing.txt"_s); }, false, QtDebugMsg,
+         u"missing.txt: "_s + reason(ENOENT)},
+        {"a logic error", [] { throw std::logic_error("index past the end"); }, false, QtCriticalMsg,
+         u" failed: index past the end"_s},
         // The inner step logs it and carries on; the outer step completes and logs nothing more.
         {"a fault in a step within a step", [] { runStep([] { throw std::out_of_range("row 12 of 3"); }); },
-         true, "row 12 of 3"},
+         true, QtCriticalMsg, u" failed: row 12 of 3"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         LogRecorder log;
         EXPECT_EQ(runStep(c.run), c.completes);
-        if (!c.logged) {
+        if (c.logged.isEmpty()) {
             EXPECT_TRUE(log.logged.empty()) << log.logged.front().message.toStdString();
             continue;
         }
         ASSERT_EQ(log.logged.size(), 1u);
         EXPECT_EQ(log.logged[0].category, u"kestrin"_s);
-        EXPECT_EQ(log.logged[0].type, QtCriticalMsg);
-        EXPECT_TRUE(log.logged[0].message.endsWith(u" failed: "_s + QString::fromUtf8(c.logged)))
-            << log.logged[0].message.toStdString();
+        EXPECT_EQ(log.logged[0].type, c.type);
+        EXPECT_TRUE(log.logged[0].message.startsWith(u"step at "_s)) << log.logged[0].message.toStdString();
+        EXPECT_TRUE(log.logged[0].message.endsWith(c.logged)) << log.logged[0].message.toStdString();
     }
 }
 
@@ -78,8 +84,10 @@ TEST(StepFaults, AFaultsTextIsLoggedAsOneLineOfSensibleLength) {
          "c",
          u"a\\x9b31m b\\u2028c"_s},
         {"accents stay", "Genèse é", u"Genèse é"_s},
-        {"bidirectional formatting characters", "a\u202eb\u202ac\u2066d\u2069e",
-         u"a\\u202eb\\u202ac\\u2066d\\u2069e"_s},
+        {"bidirectional formatting characters", "a\u202eb\u202ac\u2066d\u2069e\u061cf",
+         u"a\\u202eb\\u202ac\\u2066d\\u2069e\\u061cf"_s},
+        {"the other invisible format characters", "a\u200db\ufeffc\u00add\u200be\u2060f",
+         u"a\\u200db\\ufeffc\\xadd\\u200be\\u2060f"_s},
         {"a character beyond the 16-bit plane stays whole", "\U0001D11E clef", u"\U0001D11E clef"_s},
         {"a megabyte", std::string(1 << 20, 'x'),
          QString(1000, u'x') + u"... (cut, %1 more characters)"_s.arg((1 << 20) - 1000)},

@@ -3,11 +3,10 @@
 #include <QKeyEvent>
 #include <QStringList>
 
+#include "common/vbstring.h"
 #include "support/test_env.h"
 
 namespace kestrin::test {
-
-inline const QString kCrLf = QStringLiteral("\r\n");
 
 // A dictionary file of the test's install tree: its lines, each ended with CR LF, in Windows-1252.
 inline void writeDictionary(InstallTree& tree, const QString& relative, const QStringList& lines) {

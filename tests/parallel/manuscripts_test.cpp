@@ -2,6 +2,7 @@
 // the boxes it fills, the modes of the window and the text-type descriptions.
 #include <QTest>
 
+#include "common/vbstring.h"
 #include "parallel/frm_nt_papyri.h"
 #include "parallel/manuscript_lists.h"
 #include "parallel_test_support.h"
@@ -10,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin::test {
 namespace {
-
-const QString kCrLf = u"\r\n"_s;
 
 // The four boxes of the details.
 struct Details {
