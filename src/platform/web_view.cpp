@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -17,6 +19,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <utility>
 
 #include "common/file_error.h"
 #include "common/html_page.h"
@@ -139,28 +142,54 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineVie
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     // A page that cannot be loaded shows our own short French page, not the engine's.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    // A renderer that ends cuts a kept page's load short: the page comes back into view all the same.
-    connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] { showPageAgain(); });
-    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        // From its start on, the engine reports the load itself.
-        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
-            pending_ = false;
-            return;
-        }
+    // A renderer that ends cuts a kept page's load short: the page comes back into view all the same,
+    // and a navigation that waited for the load's end goes (after any report of that end).
+    connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
         showPageAgain();
-        // The load of our error page is no download of the control's.
-        if (showingErrorPage_) {
-            showingErrorPage_ = false;
-            return;
-        }
-        // A server's own error page (an HTTP status) is shown as it is.
-        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-            info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
-            showErrorPage(info.url());
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete)
-            NavigateComplete();
-        if (DownloadComplete) DownloadComplete();
+        QTimer::singleShot(0, this, [this] {
+            if (next_ && !view_->page()->isLoading()) startAsked();
+        });
     });
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, &QtWebView::loadReported);
+    // A move within the page (to an anchor, or back from one) loads nothing: the engine reports only
+    // the page's new address. (A navigation that waits has not gone to the engine yet, and the
+    // address of a file whose kept page takes its place is no news of that page.)
+    connect(view_->page(), &QWebEnginePage::urlChanged, this, [this] {
+        if (!next_ && !droppingStale_) pending_ = false;
+    });
+}
+
+void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
+    const bool started = info.status() == QWebEngineLoadingInfo::LoadStartedStatus;
+    if (reportsCurrent_ || !droppingStale_) {
+        if (reportsCurrent_) pending_ = false;
+        if (!started) {
+            if (reportsCurrent_) showPageAgain();
+            // The load of our error page is no download of the control's.
+            if (showingErrorPage_) {
+                showingErrorPage_ = false;
+            } else {
+                // A server's own error page (an HTTP status) is shown as it is; none is shown for
+                // a load that a navigation asked for since has stopped.
+                if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                    info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain && !next_)
+                    showErrorPage(info.url());
+                // The window's handlers may end the window, and this control with it.
+                const QPointer<QtWebView> alive(this);
+                if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete)
+                    NavigateComplete();
+                if (alive && DownloadComplete) DownloadComplete();
+                if (!alive) return;
+            }
+        }
+    }
+    // A navigation asked for during a load goes once the engine reports that load's end.
+    if (next_ && !started) {
+        if (view_->page()->isLoading())
+            view_->stop();
+        else
+            startAsked();
+    }
 }
 
 QtWebView::~QtWebView() { stopSound(); }
@@ -216,12 +245,39 @@ void QtWebView::Navigate(const QString& address) {
         return;
     }
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
+    ask([this, url] { view_->load(url); });
+}
+
+void QtWebView::ask(std::function<void()> navigation) {
+    ++generation_;
+    next_ = std::move(navigation);
     pending_ = true;
-    view_->load(url);
+    reportsCurrent_ = false;
+    // The engine reports navigations that overlap as one load, from the first one's start to the
+    // last one's end; and a navigation asked for while a large written page is being read reaches
+    // the page only once that page is whole, after the engine has reported the load's end: it then
+    // reports nothing of the new page's load. Asked for once the load under way has ended, each
+    // navigation has a load of its own, reported from its start to its end.
+    if (view_->page()->isLoading()) view_->stop();
+    if (!view_->page()->isLoading()) startAsked();
+}
+
+void QtWebView::startAsked() {
+    const std::function<void()> navigation = std::exchange(next_, {});
+    pending_ = true;
+    // Posted before the navigation goes to the engine, so behind every report made until then.
+    QTimer::singleShot(0, this, [this, n = generation_] {
+        if (n != generation_) return;
+        reportsCurrent_ = true;
+        droppingStale_ = false;
+    });
+    navigation();
 }
 
 bool QtWebView::showsKeptPage(const QUrl& url) {
     if (!url.isLocalFile() || !keptScratchBytes(QFile::encodeName(url.toLocalFile()))) return false;
+    // A navigation of the page's own while one asked for waits does not take its place.
+    if (next_) return true;
     // Asked for again once the engine is done asking (not from within its question). The kept page
     // reaches the engine in pieces of 64 KiB (its scheme's reply), and a page in view is laid out
     // whole again after nearly every piece: a generated page is one run of text, so its time grew
@@ -229,10 +285,16 @@ bool QtWebView::showsKeptPage(const QUrl& url) {
     // pieces of 2 MiB). Out of view it is laid out once, when whole; it comes back into view when
     // its load ends.
     pending_ = true;
-    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url)] {
-        hiddenForKeptPage_ = true;
-        view_->page()->setVisible(false);
-        view_->load(kept);
+    reportsCurrent_ = false;
+    droppingStale_ = true;
+    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url), n = ++generation_] {
+        // A navigation asked for since, or a stop, takes the kept page's place.
+        if (n != generation_) return;
+        ask([this, kept] {
+            hiddenForKeptPage_ = true;
+            view_->page()->setVisible(false);
+            view_->load(kept);
+        });
     });
     return true;
 }
@@ -246,13 +308,25 @@ void QtWebView::showPageAgain() {
 
 void QtWebView::GoBack() {
     stopSound();
-    view_->back();
+    ask([this] {
+        // A step back that the engine does not take (no page before, or only entries it passes
+        // over, those that a page's script added without a click) leaves the current entry as it is.
+        const int before = view_->history()->currentItemIndex();
+        view_->back();
+        if (view_->history()->currentItemIndex() == before) pending_ = false;
+    });
 }
 
 void QtWebView::Stop() {
     stopSound();
+    ++generation_;
+    next_ = nullptr;
     pending_ = false;
+    reportsCurrent_ = true;
+    droppingStale_ = false;
     view_->stop();
+    // A kept page stopped before its load began has no end of load to bring it back into view.
+    showPageAgain();
 }
 
 bool QtWebView::Busy() const { return pending_ || view_->page()->isLoading(); }

@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 
+class QWebEngineLoadingInfo;
 class QWebEngineView;
 class QMediaPlayer;
 class QAudioOutput;
@@ -29,6 +30,8 @@ public:
     virtual void GoBack() = 0;
     // Stops loading and any sound being played.
     virtual void Stop() = 0;
+    // True while a load is under way: from Navigate or GoBack until the page asked for has come (or
+    // failed, or was stopped). A navigation asked for while a page loads ends that load first.
     virtual bool Busy() const = 0;
     // The title of the page shown (its address when it has none).
     virtual QString LocationName() const = 0;
@@ -90,14 +93,33 @@ private:
     bool showsKeptPage(const QUrl& url);
     // Brings back into view a page that a kept page's load put out of view.
     void showPageAgain();
+    // Asks the engine for a navigation (a load, a step back) once no load is under way: a load
+    // under way is stopped first.
+    void ask(std::function<void()> navigation);
+    void startAsked();
+    // The engine has reported a load's start or end.
+    void loadReported(const QWebEngineLoadingInfo& info);
     bool hiddenForKeptPage_ = false;
     bool showingErrorPage_ = false;
     QWebEngineView* view_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QString soundAddress_;
-    // A navigation was asked for and the engine has not reported its start yet.
+    // The navigation asked for that waits for the end of the load under way.
+    std::function<void()> next_;
+    // A navigation was asked for, and the engine has reported neither a load's start or end since
+    // it went to the engine nor a new address of the page.
     bool pending_ = false;
+    // The engine reports a load's start and end one turn of the event loop late, in order: a report
+    // that arrives after a navigation went to the engine may have been made before. Each
+    // navigation posts a mark behind the reports made until it goes; until the mark arrives
+    // (reportsCurrent_ false) a report is of an earlier load. While a kept page takes the place of
+    // its file's navigation, such reports are dropped (droppingStale_): that navigation ends unseen.
+    bool reportsCurrent_ = true;
+    bool droppingStale_ = false;
+    // Counts the navigations asked for and the stops, so that a mark or a kept page's load
+    // scheduled for one of them is dropped once another has come.
+    quint64 generation_ = 0;
 };
 
 }  // namespace kestrin

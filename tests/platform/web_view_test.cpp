@@ -33,6 +33,35 @@ void showKept(QtWebView& view, const QString& page) {
     view.GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
 }
 
+// Has the view go to `page` written at `path`, or kept in memory in its place (`kept`).
+void goToPage(QtWebView& view, bool kept, const QString& path, const QString& page) {
+    if (!kept) {
+        view.GoToPage(path, page);
+        return;
+    }
+    RefusedWrites readOnly;
+    view.GoToPage(path, page);
+}
+
+// A page of some megabytes (a word concordance of a frequent word): the engine takes a while over
+// it, so that a navigation asked for while it loads overtakes its load.
+QString largePage(const QString& title) {
+    QString page = u"<html><head><title>"_s + title + u"</title></head><body>"_s;
+    for (int i = 0; i < 40000; ++i)
+        page += u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
+    return page + u"<p id='fin'>Fin é</p></body></html>"_s;
+}
+
+QString smallPage(const QString& title) {
+    return u"<html><head><title>"_s + title + u"</title></head><body><p>"_s + title + u"</p></body></html>"_s;
+}
+
+// Waits until the view shows the page of `path` (its address) and the engine still loads it.
+bool waitUntilLoadingShown(QtWebView& view, const QString& path) {
+    return QTest::qWaitFor(
+        [&] { return view.LocationURL().endsWith(path) && view.view()->page()->isLoading(); }, kPlatformWait);
+}
+
 // The value of a script run in the page the view shows; an invalid value when none came in time.
 QVariant scriptValue(QtWebView& view, const QString& script) {
     QVariant value;
@@ -158,10 +187,7 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
 // A kept page of several megabytes (a word concordance of a frequent word) shows whole, as the same
 // page written to the disk does.
 TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
-    QString page = u"<html><head><title>Grande</title></head><body>"_s;
-    for (int i = 0; i < 40000; ++i)
-        page += u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
-    page += u"<p id='fin'>Fin é</p></body></html>"_s;
+    const QString page = largePage(u"Grande"_s);
     ASSERT_GT(page.size(), 2 * 1024 * 1024);
     QtWebView view(nullptr);
     view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
@@ -174,6 +200,132 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
                           u"document.getElementsByTagName('p').length"_s)
                   .toString(),
               u"Fin é 40001"_s);
+}
+
+// A page asked for while a large one loads overtakes its load: the engine reports no start of its
+// own, only the end of the load they share. The control is busy until that end, then shows the
+// second page, written or kept in memory alike; the overtaken load ends unreported.
+TEST_F(WebViewTest, ANavigationThatOvertakesALoadIsBusyUntilItsPageIsShown) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept pages" : "written pages");
+        QtWebView view(nullptr);
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.show();
+        // The page shown at each end of a download, and at each page that arrived.
+        QStringList downloads, completed;
+        view.DownloadComplete = [&] { downloads << view.LocationName(); };
+        view.NavigateComplete = [&] { completed << view.LocationName(); };
+        goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
+        ASSERT_TRUE(waitUntilLoadingShown(view, u"/modules/TC/temp.htm"_s));
+        goToPage(view, kept, u"\\modules\\TC\\petite.htm"_s, smallPage(u"Petite"_s));
+        EXPECT_TRUE(view.Busy());
+        // Busy until the second page is shown, and no longer.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_EQ(view.LocationName(), u"Petite"_s);
+        EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/petite.htm"_s))
+            << view.LocationURL().toStdString();
+        // Each navigation's download ends once: the large page's (stopped, or whole if it came
+        // first), then the second page's.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return downloads.size() >= 2; }, kPlatformWait))
+            << downloads.join(u", ").toStdString();
+        EXPECT_EQ(downloads.size(), 2) << downloads.join(u", ").toStdString();
+        EXPECT_EQ(downloads.last(), u"Petite"_s);
+        ASSERT_FALSE(completed.isEmpty());
+        EXPECT_LE(completed.size(), 2) << completed.join(u", ").toStdString();
+        EXPECT_EQ(completed.last(), u"Petite"_s);
+        EXPECT_TRUE(view.view()->page()->isVisible());
+        EXPECT_TRUE(view.view()->page()->isVisible());
+    }
+}
+
+// The browser window's caption says "Traitement en cours..." while the view is busy, then gives the
+// page's title: a second address typed while a large page loads ends it on the second page's title.
+TEST_F(WebViewTest, TheBrowserCaptionEndsOnThePageThatOvertookALoad) {
+    tree.write(u"\\modules\\TC\\temp.htm"_s, ansi(largePage(u"Grande"_s)));
+    tree.write(u"\\modules\\TC\\petite.htm"_s, ansi(smallPage(u"Petite"_s)));
+    auto* view = dynamic_cast<QtWebView*>(frmBrowser->brwWebBrowser);
+    ASSERT_NE(view, nullptr);
+    frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
+    ASSERT_TRUE(waitUntilLoadingShown(*view, u"/modules/TC/temp.htm"_s));
+    frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\petite.htm"_s));
+    ASSERT_TRUE(view->view()->page()->isLoading());
+    frmBrowser->timTimer_Timer();
+    EXPECT_EQ(frmBrowser->Caption(), u"Traitement en cours..."_s);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait))
+        << frmBrowser->Caption().toStdString();
+    EXPECT_EQ(frmBrowser->Caption(), u"Petite"_s);
+}
+
+// Stop during a large page's load ends it: the control is no longer busy, the download ends once, and
+// a kept page is back in view, as far as it came.
+TEST_F(WebViewTest, StopEndsALoadUnderWay) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept page" : "written page");
+        QtWebView view(nullptr);
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.show();
+        int downloads = 0;
+        view.DownloadComplete = [&] { ++downloads; };
+        goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
+        ASSERT_TRUE(waitUntilLoadingShown(view, u"/modules/TC/temp.htm"_s));
+        view.Stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && downloads > 0; }, kPlatformWait));
+        EXPECT_TRUE(view.view()->page()->isVisible());
+        // Nothing more comes of the stopped load.
+        view.Navigate(u"about:blank"_s);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !view.Busy() && view.LocationURL() == u"about:blank" && downloads > 1; },
+            kPlatformWait));
+        EXPECT_EQ(downloads, 2);
+    }
+}
+
+// GoBack goes back to the page before; the control is busy until that page is shown, also when a
+// large page's load is under way. A step back that the engine does not take (nothing before, or an
+// entry that a page's script added without a click) leaves it idle at once, and a step back within
+// the page (from a link to "#") loads nothing and is over when the address is.
+TEST_F(WebViewTest, GoBackIsBusyUntilThePageBeforeIsShown) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept pages" : "written pages");
+        QtWebView view(nullptr);
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.resize(400, 300);
+        view.show();
+        view.GoBack();
+        EXPECT_FALSE(view.Busy());
+        goToPage(view, kept, u"\\modules\\TC\\petite.htm"_s,
+                 u"<html><head><title>Petite</title></head><body style='margin: 0'>"
+                 u"<a id='l' href='#' style='display: block; height: 100px'>l</a></body></html>"_s);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !view.Busy() && view.LocationName() == u"Petite"; }, kPlatformWait));
+        view.view()->page()->runJavaScript(u"history.pushState(null, '', '#script')"_s);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return view.LocationURL().endsWith(u"#script"_s); }, kPlatformWait));
+        view.GoBack();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+
+        QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(5, 20));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return view.LocationURL().endsWith(u"petite.htm#"_s); }, kPlatformWait))
+            << view.LocationURL().toStdString();
+        view.GoBack();
+        EXPECT_TRUE(view.Busy());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_TRUE(view.LocationURL().endsWith(u"petite.htm#script"_s)) << view.LocationURL().toStdString();
+
+        goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return view.LocationName() == u"Grande" && view.view()->page()->isLoading(); },
+            kPlatformWait));
+        view.GoBack();
+        EXPECT_TRUE(view.Busy());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_EQ(view.LocationName(), u"Petite"_s);
+        EXPECT_TRUE(view.LocationURL().contains(u"/modules/TC/petite.htm"_s))
+            << view.LocationURL().toStdString();
+        // In view from the report of the load's end on.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isVisible(); }, kPlatformWait));
+    }
 }
 
 // The scheme of the kept pages serves nothing outside the install folder, however a kept page names
