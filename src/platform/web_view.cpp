@@ -4,12 +4,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStackedLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -19,6 +22,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <QWheelEvent>
 #include <utility>
 
 #include "common/file_error.h"
@@ -92,6 +96,34 @@ void serveKeptPages() {
     profile->installUrlSchemeHandler(kKeptPageScheme, handler);
 }
 
+// What the view shows while a kept page loads out of view: a line that says the page is coming.
+// Clicks and keys aimed at the view come to it, and go no further: neither the page shown before nor
+// the page being loaded (which would be laid out again, whole, for each of them) gets them.
+class LoadingNotice : public QLabel {
+public:
+    explicit LoadingNotice(QWidget* parent) : QLabel(u"Chargement de la page..."_s, parent) {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setMargin(8);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::darkGray);
+        setPalette(p);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { e->accept(); }
+    void keyReleaseEvent(QKeyEvent* e) override { e->accept(); }
+    void mousePressEvent(QMouseEvent* e) override {
+        setFocus(Qt::MouseFocusReason);
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void wheelEvent(QWheelEvent* e) override { e->accept(); }
+};
+
 // The engine's page, asking its control before each navigation of the whole page.
 class ControlledPage : public QWebEnginePage {
 public:
@@ -130,11 +162,14 @@ void WebView::GoToPage(const QString& path, const QString& page) {
     Navigate(installPath(path));
 }
 
-QtWebView::QtWebView(QWidget* parent) : WebView(parent), view_(new QWebEngineView(this)) {
+QtWebView::QtWebView(QWidget* parent)
+    : WebView(parent), view_(new QWebEngineView(this)), notice_(new LoadingNotice(this)) {
     serveKeptPages();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout_ = new QStackedLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(view_);
+    layout_->addWidget(notice_);
+    layout_->setCurrentWidget(view_);
     view_->setPage(new ControlledPage(view_, [this](const QUrl& url) { return showsKeptPage(url); }));
     QWebEngineSettings* s = view_->settings();
     // The pages the program writes are Windows-1252 and do not say so.
@@ -245,7 +280,12 @@ void QtWebView::Navigate(const QString& address) {
         return;
     }
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
-    ask([this, url] { view_->load(url); });
+    ask([this, url] {
+        // A page that is not kept comes into view as it loads, in place of a kept page that this
+        // navigation stopped.
+        if (!url.isLocalFile() || !keptScratchBytes(QFile::encodeName(url.toLocalFile()))) showPageAgain();
+        view_->load(url);
+    });
 }
 
 void QtWebView::ask(std::function<void()> navigation) {
@@ -291,19 +331,34 @@ bool QtWebView::showsKeptPage(const QUrl& url) {
         // A navigation asked for since, or a stop, takes the kept page's place.
         if (n != generation_) return;
         ask([this, kept] {
-            hiddenForKeptPage_ = true;
-            view_->page()->setVisible(false);
+            hideForKeptPage();
             view_->load(kept);
         });
     });
     return true;
 }
 
+void QtWebView::hideForKeptPage() {
+    if (hiddenForKeptPage_) return;
+    hiddenForKeptPage_ = true;
+    // The notice takes the focus the view had, so that no other control of the window gets the keys
+    // aimed at the view.
+    const bool focused = view_->hasFocus() || (view_->focusProxy() && view_->focusProxy()->hasFocus());
+    if (focused) notice_->setFocus(Qt::OtherFocusReason);
+    layout_->setCurrentWidget(notice_);
+    // The engine view out of sight puts its page out of sight; so does this when the control itself
+    // is not shown yet.
+    view_->page()->setVisible(false);
+}
+
 void QtWebView::showPageAgain() {
     if (!hiddenForKeptPage_) return;
     hiddenForKeptPage_ = false;
+    const bool focused = notice_->hasFocus();
+    layout_->setCurrentWidget(view_);
     // As the view shows it: a view out of sight keeps its page out of sight.
     view_->page()->setVisible(view_->isVisible());
+    if (focused) view_->setFocus(Qt::OtherFocusReason);
 }
 
 void QtWebView::GoBack() {
@@ -312,6 +367,7 @@ void QtWebView::GoBack() {
         // A step back that the engine does not take (no page before, or only entries it passes
         // over, those that a page's script added without a click) leaves the current entry as it is.
         const int before = view_->history()->currentItemIndex();
+        showPageAgain();
         view_->back();
         if (view_->history()->currentItemIndex() == before) pending_ = false;
     });

@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 
+class QStackedLayout;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
 class QMediaPlayer;
@@ -77,6 +78,8 @@ public:
     // The sound being played, empty when none.
     QUrl soundSource() const;
     QWebEngineView* view() const { return view_; }
+    // The line shown in the view's place while a kept page loads.
+    QWidget* loadingNotice() const { return notice_; }
 
     // The URL an address stands for: a web address as it is, "about:" pages, anything else a
     // local file through resolveLocalPath. An empty URL when the address is refused.
@@ -91,6 +94,8 @@ private:
     // A local page kept in memory in place of its file is shown under the scheme of such pages,
     // out of view until its load ends.
     bool showsKeptPage(const QUrl& url);
+    // Puts the page out of view, the loading notice in its place, for a kept page's load.
+    void hideForKeptPage();
     // Brings back into view a page that a kept page's load put out of view.
     void showPageAgain();
     // Asks the engine for a navigation (a load, a step back) once no load is under way: a load
@@ -102,6 +107,9 @@ private:
     bool hiddenForKeptPage_ = false;
     bool showingErrorPage_ = false;
     QWebEngineView* view_;
+    // Shown in the view's place while a kept page loads out of view.
+    QWidget* notice_;
+    QStackedLayout* layout_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QString soundAddress_;

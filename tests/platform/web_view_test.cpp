@@ -2,6 +2,7 @@
 // they run headless on the offscreen platform, as ctest sets it.
 #include "platform/web_view.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,6 +155,76 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
     EXPECT_EQ(view.LocationURL(), QUrl::fromLocalFile(resolvePath(u"\\modules\\TC\\temp.htm"_s)).toString());
     EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
+}
+
+// A large kept page loads out of view, a line saying that it is coming in its place, and comes into
+// view whole; the same page written shows as it loads. Seen from the page: its first script, at the
+// start of the load, finds it hidden (kept) or visible (written). Clicks and keys aimed at the view
+// during the kept page's load act on that line alone: not on the page shown before, nor on the page
+// that loads; the focus goes back to the page once it is in view.
+TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
+    const QString script =
+        u"<script>document.title = document.visibilityState; window.keys = 0; window.clicks = 0;"
+        u"document.addEventListener('keydown', function() { ++window.keys; });"
+        u"document.addEventListener('mousedown', function() { ++window.clicks; });</script>"_s;
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept page" : "written page");
+        QtWebView view(nullptr);
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.resize(400, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+        int completed = 0;
+        view.NavigateComplete = [&] { ++completed; };
+        // The page before answers a key or a click by its title.
+        goToPage(view, false, u"\\modules\\TC\\avant.htm"_s,
+                 u"<html><head><title>Avant</title></head><body><script>"
+                 u"document.addEventListener('keydown', function() { document.title = 'Avant touche'; });"
+                 u"document.addEventListener('mousedown', function() { document.title = 'Avant clic'; });"
+                 u"</script><p>Avant</p></body></html>"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completed == 1 && view.LocationName() == u"Avant"; },
+                                    kPlatformWait));
+        view.view()->setFocus();
+        QStringList titles;
+        bool noticeWhileLoading = false;
+        QObject::connect(view.view()->page(), &QWebEnginePage::titleChanged, &view, [&](const QString& t) {
+            titles << t;
+            if (t != u"hidden") return;
+            // The page's first script has run: the page is loading. Click in the view and press End.
+            noticeWhileLoading = view.loadingNotice()->isVisible() && !view.view()->isVisible();
+            const QPoint middle(view.width() / 2, view.height() / 2);
+            QWidget* under = view.childAt(middle);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&view, middle));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        });
+        QString page = largePage(u"Grande"_s);
+        page.replace(u"<body>"_s, u"<body>"_s + script);
+        goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 1; }, kPlatformWait));
+        EXPECT_EQ(titles.value(titles.indexOf(u"Grande"_s) + 1, titles.last()),
+                  kept ? u"hidden"_s : u"visible"_s)
+            << titles.join(u", "_s).toStdString();
+        EXPECT_EQ(noticeWhileLoading, kept);
+        EXPECT_FALSE(titles.contains(u"Avant touche"_s) || titles.contains(u"Avant clic"_s))
+            << titles.join(u", "_s).toStdString();
+        // In view once loaded, at its own address and title; the notice gone.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.view()->isVisible(); }, kPlatformWait));
+        EXPECT_FALSE(view.loadingNotice()->isVisible());
+        EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
+        EXPECT_EQ(view.LocationName(), kept ? u"hidden"_s : u"visible"_s);
+        EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/temp.htm"_s))
+            << view.LocationURL().toStdString();
+        EXPECT_EQ(completed, 2);
+        if (kept) {
+            // The click and the key went to the notice: the page got neither and was not scrolled.
+            EXPECT_EQ(
+                scriptValue(view, u"window.keys + ' ' + window.clicks + ' ' + window.scrollY"_s).toString(),
+                u"0 0 0"_s);
+            EXPECT_TRUE(view.view()->focusProxy()->hasFocus());
+        }
+    }
 }
 
 // Pages written together (a page and the pages it links to) in a folder that lies outside the
