@@ -84,20 +84,46 @@ qsizetype verseKeyLength(QByteArrayView line, const VerseKeyShape& shape) {
 }
 
 const VerseKeyShape& verseKeyShape(VerseKeys keys) {
-    // In the order of VerseKeys.
-    static const VerseKeyShape shapes[] = {
-        {referenceLineCodes(), ' ', ':', ' '},
-        {codesOf(kStyleF3), '-', '-', '-'},
-        {codesOf(kStyleE3), ' ', '-', ' '},
-        {codesOf(kStyleENNT), ' ', ':', ' ', {"Jude"}},
-        {codesOf(kStyleTMN), ' ', '-', '-'},
-        {workCodes(WorkCorpus::ApostolicFathers), ' ', ':', ' '},
-        {workCodes(WorkCorpus::AnteNiceneFathers), ' ', ':', ' '},
-        {workCodes(WorkCorpus::Josephus), ' ', ':', ' '},
-        {workCodes(WorkCorpus::Homer), ' ', ':', ' '},
-    };
-    static_assert(std::size(shapes) == size_t(VerseKeys::Homer) + 1);
-    return shapes[size_t(keys)];
+    // Each shape is made the first time it is asked for.
+    switch (keys) {
+        case VerseKeys::ReferenceLines: {
+            static const VerseKeyShape shape(referenceLineCodes(), ' ', ':', ' ');
+            return shape;
+        }
+        case VerseKeys::CodedRecords: {
+            static const VerseKeyShape shape(codesOf(kStyleF3), '-', '-', '-');
+            return shape;
+        }
+        case VerseKeys::SpacedRecords: {
+            static const VerseKeyShape shape(codesOf(kStyleE3), ' ', '-', ' ');
+            return shape;
+        }
+        case VerseKeys::Diaglott: {
+            static const VerseKeyShape shape(codesOf(kStyleENNT), ' ', ':', ' ', {"Jude"});
+            return shape;
+        }
+        case VerseKeys::Tresmontant: {
+            static const VerseKeyShape shape(codesOf(kStyleTMN), ' ', '-', '-');
+            return shape;
+        }
+        case VerseKeys::ApostolicFathers: {
+            static const VerseKeyShape shape(workCodes(WorkCorpus::ApostolicFathers), ' ', ':', ' ');
+            return shape;
+        }
+        case VerseKeys::AnteNiceneFathers: {
+            static const VerseKeyShape shape(workCodes(WorkCorpus::AnteNiceneFathers), ' ', ':', ' ');
+            return shape;
+        }
+        case VerseKeys::Josephus: {
+            static const VerseKeyShape shape(workCodes(WorkCorpus::Josephus), ' ', ':', ' ');
+            return shape;
+        }
+        case VerseKeys::Homer: {
+            static const VerseKeyShape shape(workCodes(WorkCorpus::Homer), ' ', ':', ' ');
+            return shape;
+        }
+    }
+    return verseKeyShape(VerseKeys::ReferenceLines);
 }
 
 }  // namespace kestrin

@@ -273,9 +273,9 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
               u"Fin é 40001"_s);
 }
 
-// A page asked for while a large one loads overtakes its load: the engine reports no start of its
-// own, only the end of the load they share. The control is busy until that end, then shows the
-// second page, written or kept in memory alike; the overtaken load ends unreported.
+// A page asked for while a large one loads overtakes its load (left alone, the engine would report
+// both as one load, with no start of the second page's own). The control is busy until the second
+// page is shown, written or kept in memory alike, and each navigation's download ends once.
 TEST_F(WebViewTest, ANavigationThatOvertakesALoadIsBusyUntilItsPageIsShown) {
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept pages" : "written pages");
@@ -304,7 +304,6 @@ TEST_F(WebViewTest, ANavigationThatOvertakesALoadIsBusyUntilItsPageIsShown) {
         ASSERT_FALSE(completed.isEmpty());
         EXPECT_LE(completed.size(), 2) << completed.join(u", ").toStdString();
         EXPECT_EQ(completed.last(), u"Petite"_s);
-        EXPECT_TRUE(view.view()->page()->isVisible());
         EXPECT_TRUE(view.view()->page()->isVisible());
     }
 }
