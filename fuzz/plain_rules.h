@@ -115,13 +115,10 @@ inline QRegularExpression plainVerseKey(const kestrin::VerseKeyShape& shape) {
         for (const QByteArray& code : codes) out << QRegularExpression::escape(QString::fromLatin1(code));
         return out.join(u'|');
     };
-    QStringList codes;
-    for (const std::vector<QByteArray>& bucket : shape.codesByFirstByte) codes << alternatives(bucket);
-    codes.removeAll(QString());
+    const QString codes = alternatives(shape.codes);
     const QString end = QStringLiteral("(?:") + sep(shape.afterVerse) + QStringLiteral("|$)");
-    QString pattern = QStringLiteral("^(?:(?:") + codes.join(u'|') + QStringLiteral(")") +
-                      sep(shape.beforeChapter) + QStringLiteral("[0-9]+") + sep(shape.beforeVerse) +
-                      QStringLiteral("[0-9]+") + end;
+    QString pattern = QStringLiteral("^(?:(?:") + codes + QStringLiteral(")") + sep(shape.beforeChapter) +
+                      QStringLiteral("[0-9]+") + sep(shape.beforeVerse) + QStringLiteral("[0-9]+") + end;
     if (!shape.versesOnly.empty())
         pattern += QStringLiteral("|(?:") + alternatives(shape.versesOnly) + QStringLiteral(")") +
                    sep(shape.beforeChapter) + QStringLiteral("[0-9]+") + end;

@@ -1,6 +1,8 @@
 #include "common/verse_lines.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 #include "common/book_tables.h"
 #include "common/cp1252.h"
@@ -58,26 +60,41 @@ std::vector<QByteArray> referenceLineCodes() {
     return codes;
 }
 
+// The first eight bytes of `bytes` (fewer when it is shorter, the rest zero) as one number.
+quint64 headOf(QByteArrayView bytes) {
+    quint64 head = 0;
+    std::memcpy(&head, bytes.data(), size_t(std::min<qsizetype>(8, bytes.size())));
+    return qFromLittleEndian(head);  // the first byte in the low bits, whatever the processor
+}
+
 }  // namespace
 
-VerseKeyShape::VerseKeyShape(const std::vector<QByteArray>& codes, char chapter, char verse, char after,
+VerseKeyShape::VerseKeyShape(const std::vector<QByteArray>& allCodes, char chapter, char verse, char after,
                              std::vector<QByteArray> verses)
     : beforeChapter(chapter), beforeVerse(verse), afterVerse(after), versesOnly(std::move(verses)) {
-    for (const QByteArray& code : codes) {
-        std::vector<QByteArray>& bucket = codesByFirstByte[static_cast<unsigned char>(code[0])];
-        if (std::find(bucket.begin(), bucket.end(), code) == bucket.end()) bucket.push_back(code);
+    for (const QByteArray& code : allCodes) {
+        if (std::find(codes.begin(), codes.end(), code) != codes.end()) continue;
+        codes.push_back(code);
+        const qsizetype known = std::min<qsizetype>(8, code.size());
+        const quint64 mask = known == 8 ? ~quint64(0) : (quint64(1) << (8 * known)) - 1;
+        codesByFirstByte[static_cast<unsigned char>(code[0])].push_back(
+            {headOf(code), mask, code.size(), code});
     }
 }
 
 qsizetype verseKeyLength(QByteArrayView line, const VerseKeyShape& shape) {
     if (line.isEmpty()) return 0;
+    const quint64 head = headOf(line);
     // A code may begin another ("Jud" and "Jude" could): each is tried.
-    for (const QByteArray& code : shape.codesByFirstByte[static_cast<unsigned char>(line[0])]) {
-        if (!line.startsWith(code)) continue;
-        qsizetype end = keyEnd(line, code.size(), shape, false);
+    for (const VerseKeyShape::Code& code : shape.codesByFirstByte[static_cast<unsigned char>(line[0])]) {
+        const qsizetype size = code.size;
+        if ((head & code.mask) != code.head || size > line.size() ||
+            (size > 8 && std::memcmp(line.data() + 8, code.bytes.constData() + 8, size_t(size - 8)) != 0))
+            continue;
+        qsizetype end = keyEnd(line, size, shape, false);
         if (end < 0 &&
-            std::find(shape.versesOnly.begin(), shape.versesOnly.end(), code) != shape.versesOnly.end())
-            end = keyEnd(line, code.size(), shape, true);
+            std::find(shape.versesOnly.begin(), shape.versesOnly.end(), code.bytes) != shape.versesOnly.end())
+            end = keyEnd(line, size, shape, true);
         if (end > 0 && end <= kVerseKeyReach) return end;
     }
     return 0;

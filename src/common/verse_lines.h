@@ -77,8 +77,17 @@ struct VerseKeyShape {
     VerseKeyShape(const std::vector<QByteArray>& codes, char beforeChapter, char beforeVerse, char afterVerse,
                   std::vector<QByteArray> versesOnly = {});
     char beforeChapter, beforeVerse, afterVerse;
-    std::array<std::vector<QByteArray>, 256> codesByFirstByte;  // the codes, by their first byte
+    std::vector<QByteArray> codes;  // each once
     std::vector<QByteArray> versesOnly;
+    // The codes by their first byte, each with its first eight bytes as a number and the mask of
+    // those it has, so that a line's first eight bytes, read once, are compared with each code at one
+    // step.
+    struct Code {
+        quint64 head, mask;
+        qsizetype size;
+        QByteArray bytes;
+    };
+    std::array<std::vector<Code>, 256> codesByFirstByte;
 };
 
 // The length of the verse key that opens `line` in `shape`, 0 when the line opens with none (a line
