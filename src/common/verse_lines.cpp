@@ -72,9 +72,10 @@ quint64 headOf(QByteArrayView bytes) {
 VerseKeyShape::VerseKeyShape(const std::vector<QByteArray>& allCodes, char chapter, char verse, char after,
                              std::vector<QByteArray> verses)
     : beforeChapter(chapter), beforeVerse(verse), afterVerse(after), versesOnly(std::move(verses)) {
-    for (const QByteArray& code : allCodes) {
-        if (std::find(codes.begin(), codes.end(), code) != codes.end()) continue;
-        codes.push_back(code);
+    codes = allCodes;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    for (const QByteArray& code : codes) {
         const qsizetype known = std::min<qsizetype>(8, code.size());
         const quint64 mask = known == 8 ? ~quint64(0) : (quint64(1) << (8 * known)) - 1;
         codesByFirstByte[static_cast<unsigned char>(code[0])].push_back(
