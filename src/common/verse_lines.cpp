@@ -40,8 +40,8 @@ std::vector<QByteArray> encoded(const QStringList& codes) {
     return out;
 }
 
-std::vector<QByteArray> codesOf(const char16_t* style, BookRows rows = BookRows::All) {
-    return encoded(bookCodes(QString::fromUtf16(style), rows));
+std::vector<QByteArray> codesOf(const char16_t* style) {
+    return encoded(bookCodes(QString::fromUtf16(style)));
 }
 
 std::vector<QByteArray> workCodes(WorkCorpus corpus) {
@@ -52,12 +52,9 @@ std::vector<QByteArray> workCodes(WorkCorpus corpus) {
 }
 
 std::vector<QByteArray> referenceLineCodes() {
-    std::vector<QByteArray> codes = codesOf(kStyleE3);
-    QStringList beyond;
-    for (const BeyondTheBibleRow& row : booksBeyondTheBible()) beyond << QString::fromUtf16(row.code);
-    const std::vector<QByteArray> more = encoded(beyond);
-    codes.insert(codes.end(), more.begin(), more.end());
-    return codes;
+    QStringList codes = bookCodes(QString::fromUtf16(kStyleE3));
+    for (const BeyondTheBibleRow& row : booksBeyondTheBible()) codes << QString::fromUtf16(row.code);
+    return encoded(codes);
 }
 
 // The first eight bytes of `bytes` (fewer when it is shorter, the rest zero) as one number.

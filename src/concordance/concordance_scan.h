@@ -43,7 +43,7 @@ struct ScanWord {
     bool representable = true;
     bool boundBefore = false, boundAfter = false;
     ByteSet bounds{};
-    const VerseKeyShape* keys = nullptr;  // set for a bounded word
+    const VerseKeyShape* keys = nullptr;  // the module's key shape, given with the bounds
     // Where the verse text of `line` starts for this word: past its verse key when it must be
     // bounded, else at the line's start.
     qsizetype verseTextStart(QByteArrayView line) const {

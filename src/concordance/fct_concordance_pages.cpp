@@ -23,7 +23,8 @@ QString highlightedPiece(const QString& line, qsizetype from, qsizetype to, cons
     from = std::clamp<qsizetype>(from, 0, to);
     const QString sought = cp1252::decode(word.bytes);
     // A word that must be bounded is marked where it stands so in the verse text, as the scan found it.
-    const qsizetype text = word.verseTextStart(cp1252::encode(line.left(kVerseKeyReach + 1)));
+    const qsizetype text =
+        word.bounded() ? word.verseTextStart(cp1252::encode(line.left(kVerseKeyReach + 1))) : 0;
     const auto bounds = [&](qsizetype i) {
         const QChar c = line[i];
         return cp1252::hasByte(c) && word.bounds[static_cast<unsigned char>(cp1252::toByte(c))];

@@ -27,6 +27,13 @@ protected:
     InstallTree tree;
 };
 
+// A web view that finds its local pages below the test's install folder.
+struct InstallView : QtWebView {
+    InstallView() : QtWebView(nullptr) {
+        resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    }
+};
+
 // Has the view go to `page` written as the shown page on a read-only file system: the page is kept
 // in memory in its place.
 void showKept(QtWebView& view, const QString& page) {
@@ -137,8 +144,7 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
 // at its address: it reads as Windows-1252, and what it links to is found beside that address.
 TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     tree.write(u"\\modules\\TC\\titre.js"_s, "document.title = 'Page ' + document.title;");
-    QtWebView view(nullptr);
-    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    InstallView view;
     view.show();
     int completed = 0;
     view.NavigateComplete = [&] { ++completed; };
@@ -169,8 +175,7 @@ TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
         u"document.addEventListener('mousedown', function() { ++window.clicks; });</script>"_s;
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept page" : "written page");
-        QtWebView view(nullptr);
-        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        InstallView view;
         view.resize(400, 300);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
@@ -235,8 +240,7 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
     const QString outside = tree.moveOutside(u"modules/TC"_s);
     html::writeScratchPage(u"\\modules\\TC\\lie.htm"_s,
                            u"<html><head><title>Liée à Ésaïe</title></head></html>"_s);
-    QtWebView view(nullptr);
-    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    InstallView view;
     view.GoToPage(
         u"\\modules\\TC\\temp.htm"_s,
         u"<html><head><title>Page</title></head><body><a id='l' href='lie.htm'>lie</a></body></html>"_s);
@@ -260,8 +264,7 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
 TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
     const QString page = largePage(u"Grande"_s);
     ASSERT_GT(page.size(), 2 * 1024 * 1024);
-    QtWebView view(nullptr);
-    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    InstallView view;
     showKept(view, page);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, kPlatformWait))
@@ -279,8 +282,7 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
 TEST_F(WebViewTest, ANavigationThatOvertakesALoadIsBusyUntilItsPageIsShown) {
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept pages" : "written pages");
-        QtWebView view(nullptr);
-        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        InstallView view;
         view.show();
         // The page shown at each end of a download, and at each page that arrived.
         QStringList downloads, completed;
@@ -331,8 +333,7 @@ TEST_F(WebViewTest, TheBrowserCaptionEndsOnThePageThatOvertookALoad) {
 TEST_F(WebViewTest, StopEndsALoadUnderWay) {
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept page" : "written page");
-        QtWebView view(nullptr);
-        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        InstallView view;
         view.show();
         int downloads = 0;
         view.DownloadComplete = [&] { ++downloads; };
@@ -357,8 +358,7 @@ TEST_F(WebViewTest, StopEndsALoadUnderWay) {
 TEST_F(WebViewTest, GoBackIsBusyUntilThePageBeforeIsShown) {
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept pages" : "written pages");
-        QtWebView view(nullptr);
-        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        InstallView view;
         view.resize(400, 300);
         view.show();
         view.GoBack();
@@ -409,8 +409,7 @@ TEST_F(WebViewTest, AKeptPageReachesNothingOutsideTheInstallFolder) {
     script.close();
     const QString up =
         QDir(tree.root() + u"/modules/TC"_s).relativeFilePath(outside.path() + u"/outside.js"_s);
-    QtWebView view(nullptr);
-    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    InstallView view;
     int completed = 0;
     view.NavigateComplete = [&] { ++completed; };
     showKept(view, u"<html><head><title>Page</title></head><body><script src='titre.js'></script>"_s +
@@ -421,8 +420,7 @@ TEST_F(WebViewTest, AKeptPageReachesNothingOutsideTheInstallFolder) {
 }
 
 TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
-    QtWebView view(nullptr);
-    view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+    InstallView view;
     const QString root = installFolder();
     struct Case {
         QString address;
