@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace kestrin {
 
-namespace {}
-
 QString finishArticleText(const QString& text) {
     QString s = text;
     for (int n = 11; n >= 1; --n) {

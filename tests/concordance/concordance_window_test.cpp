@@ -1,6 +1,7 @@
 // The concordance window: its search and plain-text scan, the deferred search, hit navigation and
 // the main window's items that open it.
 #include <QFile>
+#include <QSet>
 
 #include "app/main_menu.h"
 #include "common/book_tables.h"
@@ -479,6 +480,34 @@ TEST(HitCodes, RowsAgreeWithTheReadersTables) {
     EXPECT_EQ(hitCodeName(u"Epj"_s), u"Epître de Jérémie"_s);
     EXPECT_TRUE(hitCodeName(u"Spj"_s).isEmpty());
     EXPECT_TRUE(hitCodeName(u"mat"_s).isEmpty());
+}
+
+// The rows are read from the book and work tables: a spelling of their own (no accent on a
+// capital), a code the reader writes and no code twice, since the first row of a code wins.
+TEST(HitCodes, NamesKeepTheTablesSpellingsAndEachCodeHasOneRow) {
+    const struct {
+        const char16_t* code;
+        const char16_t* name;
+    } cases[] = {
+        {u"Isa", u"Esaïe"},
+        {u"Eze", u"Ezéchiel"},
+        {u"Nah", u"Nahoum"},
+        {u"Phi", u"Philippiens"},
+        {u"Phm", u"Philémon"},
+        {u"Ant", u"Antiquités judaïques"},
+        {u"Apn", u"Contre Apion"},
+        {u"Bel", u"Bel et Draco"},
+        {u"1Cl", u"1ère de Clément"},
+        {u"Dio", u"Lettre à Diognète"},
+        {u"IIEp", u"Ignace - 2ème Ephésiens"},
+        {u"HSJ", u"Hermas - Similitudes 10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hitCodeName(QString::fromUtf16(c.code)), QString::fromUtf16(c.name))
+            << QString::fromUtf16(c.code).toStdString();
+    QSet<QString> codes;
+    for (const HitCodeRow& row : hitCodeTable()) codes.insert(row.first);
+    EXPECT_EQ(codes.size(), qsizetype(hitCodeTable().size()));
 }
 
 TEST(CodedPrefixes, BecomeBookNames) {

@@ -1,10 +1,12 @@
 // The corpus concordances: their steps around the scan, what a hit is, and what each hit lists.
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <random>
 
 #include "common/byte_search.h"
 #include "common/cp1252.h"
 #include "common/text_file.h"
+#include "common/verse_lines.h"
 #include "common/word_bounds.h"
 #include "concordance/concordance_scan.h"
 #include "concordance_test_support.h"
@@ -129,6 +131,39 @@ TEST_F(CorpusTest, DispatchTableSendsEachVersionToItsWork) {
         bool found = false;
         for (const ConcordanceDispatchRow& r : rows) found = found || QStringView(r.version) == v;
         EXPECT_TRUE(found) << v.toStdString();
+    }
+}
+
+// Each corpus and each scanned module names the shape of the verse keys its lines open with: the
+// first line of its module in the sample install folder opens with a key in that shape.
+TEST(CorpusKeys, EachRowNamesTheShapeOfItsSampleModule) {
+    struct Row {
+        const char16_t* version;
+        const char16_t* module;
+        VerseKeys keys;
+    };
+    std::vector<Row> rows;
+    for (const CorpusConcordance& c : corpusConcordances()) rows.push_back({c.version, c.corpus, c.keys});
+    for (const ConcordanceDispatchRow& d : concordanceDispatchTable())
+        if (d.module) rows.push_back({d.version, d.module, d.keys});
+    ASSERT_EQ(rows.size(), 29u);  // 15 corpora and 14 scanned modules
+
+    InstallTree tree;
+    tree.copySample(u"modules"_s);
+    for (const Row& r : rows) {
+        const QString module = QString::fromUtf16(r.module);
+        SCOPED_TRACE(QString::fromUtf16(r.version).toStdString() + " " + module.toStdString());
+        // Module paths are matched without regard to case, as the program opens them ("ANF.txt").
+        if (!QFileInfo(resolvePath(installPath(module))).isFile()) {
+            ADD_FAILURE() << "no sample module";
+            continue;
+        }
+        QByteArray first;
+        TextFile(installPath(module)).forEachLine([&](QByteArrayView line) {
+            first = line.toByteArray();
+            return false;
+        });
+        EXPECT_GT(verseKeyLength(first, verseKeyShape(r.keys)), 0) << first.toStdString();
     }
 }
 
