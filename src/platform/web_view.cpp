@@ -4,12 +4,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTimer>
@@ -17,6 +20,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -51,7 +55,18 @@ QUrl keptPageUrl(const QUrl& file) {
     url.setHost(QString());
     return url;
 }
+// True when going from the page at `from` to `to` moves within the page, to an anchor or back from
+// one: the engine loads nothing and reports only the new address.
+bool movesWithinPage(const QUrl& from, const QUrl& to) {
+    return (from.hasFragment() || to.hasFragment()) &&
+           from.adjusted(QUrl::RemoveFragment) == to.adjusted(QUrl::RemoveFragment);
+}
+
 bool isKeptPageUrl(const QUrl& url) { return url.scheme() == QLatin1String(kKeptPageScheme); }
+// True when `url` is a local file whose page is kept in memory in its place (common/text_file.h).
+bool isKeptFile(const QUrl& url) {
+    return url.isLocalFile() && keptScratchBytes(QFile::encodeName(url.toLocalFile()));
+}
 QUrl fileUrlOf(const QUrl& url) {
     if (!isKeptPageUrl(url)) return url;
     QUrl file = QUrl::fromLocalFile(url.path());
@@ -81,7 +96,7 @@ public:
         auto* body = new QBuffer(job);
         body->setData(bytes);
         body->open(QIODevice::ReadOnly);
-        // The type by the name alone; the pages name no encoding and read as the view's default.
+        // The type by the name alone; a page that names no coding reads as the view's default.
         const QMimeDatabase types;
         job->reply(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), body);
     }
@@ -124,20 +139,38 @@ protected:
     void wheelEvent(QWheelEvent* e) override { e->accept(); }
 };
 
-// The engine's page, asking its control before each navigation of the whole page.
+// What the control's script says on the console as the engine begins a frame of the page it runs in,
+// followed by the number the control gave it and the frame's.
+constexpr char kFrameMessage[] = "kestrin: frame ";
+// The frames of a page brought into view that the control's script reports.
+constexpr int kLastFrame = 6;
+
+// The engine's page, asking its control before each navigation of the whole page, and passing on
+// what the control's script says on the console.
 class ControlledPage : public QWebEnginePage {
 public:
-    ControlledPage(QObject* parent, std::function<bool(const QUrl&)> takesOver)
-        : QWebEnginePage(parent), takesOver_(std::move(takesOver)) {}
+    ControlledPage(QObject* parent, std::function<bool(const QUrl&)> takesOver,
+                   std::function<void(quint64, int)> frameBegun)
+        : QWebEnginePage(parent), takesOver_(std::move(takesOver)), frameBegun_(std::move(frameBegun)) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (isMainFrame && takesOver_(url)) return false;
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override {
+        if (message.startsWith(QLatin1String(kFrameMessage))) {
+            const QStringList numbers = message.mid(int(sizeof kFrameMessage) - 1).split(u' ');
+            frameBegun_(numbers.value(0).toULongLong(), numbers.value(1).toInt());
+            return;
+        }
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
 
 private:
     std::function<bool(const QUrl&)> takesOver_;
+    std::function<void(quint64, int)> frameBegun_;
 };
 
 }  // namespace
@@ -170,9 +203,12 @@ QtWebView::QtWebView(QWidget* parent)
     layout_->addWidget(view_);
     layout_->addWidget(notice_);
     layout_->setCurrentWidget(view_);
-    view_->setPage(new ControlledPage(view_, [this](const QUrl& url) { return showsKeptPage(url); }));
+    view_->setPage(new ControlledPage(
+        view_, [this](const QUrl& url) { return showsKeptPage(url); },
+        [this](quint64 n, int frame) { frameBegun(n, frame); }));
     QWebEngineSettings* s = view_->settings();
-    // The pages the program writes are Windows-1252 and do not say so.
+    // The pages the program writes say that they are Windows-1252; the HTML pages of the install
+    // folder, which name no coding, are too.
     s->setDefaultTextEncoding(u"windows-1252"_s);
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     // A page that cannot be loaded shows our own short French page, not the engine's.
@@ -182,49 +218,233 @@ QtWebView::QtWebView(QWidget* parent)
     connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
         showPageAgain();
         QTimer::singleShot(0, this, [this] {
-            if (next_ && !view_->page()->isLoading()) startAsked();
+            if (now_.step == Step::Waiting && !view_->page()->isLoading()) goNow(std::exchange(now_.go, {}));
         });
     });
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, &QtWebView::loadReported);
     // A move within the page (to an anchor, or back from one) loads nothing: the engine reports only
-    // the page's new address. (A navigation that waits has not gone to the engine yet, and the
-    // address of a file whose kept page takes its place is no news of that page.)
-    connect(view_->page(), &QWebEnginePage::urlChanged, this, [this] {
-        if (!next_ && !droppingStale_) pending_ = false;
+    // the page's new address, from within its own work. The navigation ends at the next turn.
+    connect(view_->page(), &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+        if ((now_.step == Step::Sent || now_.step == Step::Loading) && !now_.target.isEmpty() &&
+            url == now_.target)
+            endLater();
     });
+}
+
+bool QtWebView::underWay() const {
+    switch (now_.step) {
+        case Step::Idle:
+            // A load of the engine's own whose start is not reported yet.
+            return view_->page()->isLoading();
+        case Step::Stopped:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void QtWebView::endAllLater() {
+    reportEndsLater((underWay() ? 1 : 0) + std::exchange(stepsBack_, 0));
+    ++generation_;
+}
+
+void QtWebView::reportEndsLater(int ends) {
+    for (int i = 0; i < ends; ++i)
+        QTimer::singleShot(0, this, [this] {
+            if (DownloadComplete) DownloadComplete();
+        });
+}
+
+void QtWebView::send(std::function<void()> navigation) {
+    // The engine reports navigations that overlap as one load, from the first one's start to the
+    // last one's end; and a navigation asked for while a large written page is being read reaches
+    // the page only once that page is whole, after the engine has reported the load's end: it then
+    // reports nothing of the new page's load. Sent once the load under way has ended, each
+    // navigation has a load of its own, reported from its start to its end.
+    if (view_->page()->isLoading()) view_->stop();
+    if (view_->page()->isLoading()) {
+        now_ = {Step::Waiting, {}, std::move(navigation)};
+        return;
+    }
+    goNow(std::move(navigation));
+}
+
+void QtWebView::goNow(std::function<void()> navigation) {
+    now_ = {Step::Sent, {}, {}};
+    // Posted before the navigation reaches the engine, so behind every report made until then.
+    postMark();
+    navigation();
+}
+
+void QtWebView::postMark() {
+    QTimer::singleShot(0, this, [this, n = ++marks_] {
+        if (n != marks_) return;
+        if (now_.step == Step::Sent) now_.step = Step::Loading;
+        if (now_.step == Step::Stopped) now_.step = Step::Idle;
+    });
+}
+
+void QtWebView::load(const QUrl& url) {
+    const QUrl shown = view_->url();
+    now_.target = movesWithinPage(shown, url) ? url : QUrl();
+    view_->load(url);
+    // Asked for where the page stands (its address and anchor), the engine moves nothing and
+    // changes no address.
+    if (url == shown && !now_.target.isEmpty()) endLater();
+}
+
+void QtWebView::endLater() {
+    // Unless another navigation has gone, or a stop come, since.
+    QTimer::singleShot(0, this, [this, n = marks_] {
+        if (n == marks_ && (now_.step == Step::Sent || now_.step == Step::Loading)) finish(false);
+    });
+}
+
+void QtWebView::finish(bool arrived) {
+    now_ = {};
+    // A step back asked for meanwhile goes from the page this navigation reached.
+    if (stepsBack_ > 0) {
+        --stepsBack_;
+        goBack();
+    }
+    // The window's handlers may end the window, and this control with it.
+    const QPointer<QtWebView> alive(this);
+    if (arrived && NavigateComplete) NavigateComplete();
+    if (alive && DownloadComplete) DownloadComplete();
 }
 
 void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
     const bool started = info.status() == QWebEngineLoadingInfo::LoadStartedStatus;
-    if (reportsCurrent_ || !droppingStale_) {
-        if (reportsCurrent_) pending_ = false;
-        if (!started) {
-            if (reportsCurrent_) showPageAgain();
-            // The load of our error page is no download of the control's.
-            if (showingErrorPage_) {
-                showingErrorPage_ = false;
-            } else {
-                // A server's own error page (an HTTP status) is shown as it is; none is shown for
-                // a load that a navigation asked for since has stopped.
-                if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                    info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain && !next_)
-                    showErrorPage(info.url());
-                // The window's handlers may end the window, and this control with it.
-                const QPointer<QtWebView> alive(this);
-                if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && NavigateComplete)
-                    NavigateComplete();
-                if (alive && DownloadComplete) DownloadComplete();
-                if (!alive) return;
+    switch (now_.step) {
+        case Step::Idle:
+            // A load of the engine's own: a link clicked, a page's script.
+            if (started) now_.step = Step::Loading;
+            return;
+        case Step::Stopped:
+        case Step::Sent:
+        case Step::KeptFile:
+            return;
+        case Step::Waiting:
+            // The navigation goes once the engine reports an end and loads nothing.
+            if (started) return;
+            if (view_->page()->isLoading())
+                view_->stop();
+            else
+                goNow(std::exchange(now_.go, {}));
+            return;
+        case Step::Loading:
+            if (started) return;
+            // A server's own error page (an HTTP status) is shown as it is.
+            if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+                showPageAgain();
+                now_.step = Step::ErrorPage;
+                showErrorPage(info.url());
+                return;
             }
-        }
+            showWhenDrawn();
+            finish(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            return;
+        case Step::ErrorPage:
+            if (!started) finish(false);
+            return;
     }
-    // A navigation asked for during a load goes once the engine reports that load's end.
-    if (next_ && !started) {
-        if (view_->page()->isLoading())
-            view_->stop();
-        else
-            startAsked();
+}
+
+void QtWebView::showErrorPage(const QUrl& url) {
+    // Shown under the address that failed, which stays the address of the page. The engine has
+    // reported the failed load's end and loads nothing, so the reports that follow are this page's.
+    view_->setHtml(errorPage(url.toDisplayString()), url);
+}
+
+bool QtWebView::showsKeptPage(const QUrl& url) {
+    if (!isKeptFile(url)) return false;
+    // A navigation of the page's own while one asked for waits, or just after a stop, does not take
+    // its place.
+    if (now_.step == Step::Waiting || now_.step == Step::Stopped) return true;
+    // Asked for again once the engine is done asking (not from within its question). The kept page
+    // reaches the engine in pieces of 64 KiB (its scheme's reply), and a page in view is laid out
+    // whole again after nearly every piece: a generated page is one run of text, so its time grew
+    // with the square of its size (a 2 MB page took nine times as long as written, which comes in
+    // pieces of 2 MiB). Out of view it is laid out once, when whole; it comes back into view when
+    // its load ends.
+    now_ = {Step::KeptFile, {}, {}};
+    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url), n = ++generation_] {
+        // A navigation asked for since, or a stop, takes the kept page's place.
+        if (n != generation_ || now_.step != Step::KeptFile) return;
+        send([this, kept] {
+            hideForKeptPage();
+            load(kept);
+        });
+    });
+    return true;
+}
+
+bool QtWebView::outOfView() const { return layout_->currentWidget() == notice_; }
+
+void QtWebView::hideForKeptPage() {
+    layout_->setStackingMode(QStackedLayout::StackOne);
+    if (!outOfView()) {
+        // The notice takes the focus the view had, so that no other control of the window gets the
+        // keys aimed at the view.
+        const bool focused = view_->hasFocus() || (view_->focusProxy() && view_->focusProxy()->hasFocus());
+        if (focused) notice_->setFocus(Qt::OtherFocusReason);
+        layout_->setCurrentWidget(notice_);
     }
+    // The engine view out of sight puts its page out of sight; so does this when the control itself
+    // is not shown yet.
+    view_->page()->setVisible(false);
+}
+
+void QtWebView::showWhenDrawn() {
+    if (!outOfView()) return;
+    // Out of sight, nothing is drawn.
+    if (!isVisible()) {
+        showPageAgain();
+        return;
+    }
+    // The page comes into view beneath the notice, which stays on top until the page has been drawn:
+    // laying a large page out for the first time takes the engine a while, and until then the view
+    // would be bare. The control's script, in a world of its own, says when the engine begins each
+    // of the page's next frames.
+    layout_->setStackingMode(QStackedLayout::StackAll);
+    notice_->raise();
+    view_->page()->setVisible(true);
+    view_->page()->runJavaScript(
+        u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 ' + k); if (k < %3) frame(k + 1); }); })(1)"_s
+            .arg(QLatin1String(kFrameMessage), QString::number(generation_), QString::number(kLastFrame)),
+        QWebEngineScript::ApplicationWorld);
+}
+
+void QtWebView::frameBegun(quint64 n, int frame) {
+    if (n != generation_ || layout_->stackingMode() != QStackedLayout::StackAll) return;
+    // The second frame begun, the first (the page laid out and painted) is on its way to the view,
+    // which shows it at its next drawing. Where the view's drawing cannot be seen, or the page stays
+    // as it is and nothing is drawn again, the last frame brings it into view.
+    if (frame == 2) {
+        if (auto* drawing = qobject_cast<QQuickWidget*>(view_->focusProxy()))
+            connect(
+                drawing->quickWindow(), &QQuickWindow::afterRendering, this,
+                [this, n] {
+                    if (n == generation_ && layout_->stackingMode() == QStackedLayout::StackAll)
+                        showPageAgain();
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+    if (frame == kLastFrame) showPageAgain();
+}
+
+void QtWebView::showPageAgain() {
+    if (!outOfView()) return;
+    const bool focused = notice_->hasFocus();
+    // The view raised and the notice hidden, the view never out of sight: a page out of sight for a
+    // moment would have to be drawn again.
+    layout_->setCurrentWidget(view_);
+    layout_->setStackingMode(QStackedLayout::StackOne);
+    notice_->hide();
+    // As the view shows it: a view out of sight keeps its page out of sight.
+    view_->page()->setVisible(view_->isVisible());
+    if (focused) view_->setFocus(Qt::OtherFocusReason);
 }
 
 QtWebView::~QtWebView() { stopSound(); }
@@ -235,12 +455,6 @@ QString QtWebView::errorPage(const QString& address) {
     return u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"_s + shown +
            u"</title></head><body style=\"font-family: sans-serif; overflow-wrap: anywhere\"><p>La page "_s +
            shown + u" n'a pas pu être chargée.</p></body></html>"_s;
-}
-
-void QtWebView::showErrorPage(const QUrl& url) {
-    showingErrorPage_ = true;
-    // Shown under the address that failed, which stays the address of the page.
-    view_->setHtml(errorPage(url.toDisplayString()), url);
 }
 
 QUrl QtWebView::urlFor(const QString& address) const {
@@ -277,120 +491,75 @@ void QtWebView::Navigate(const QString& address) {
         soundAddress_ = address;
         player_->setSource(url);
         player_->play();
+        // Handed to the player, the sound is downloaded as far as the control goes; the page stays.
+        QTimer::singleShot(0, this, [this] {
+            if (DownloadComplete) DownloadComplete();
+        });
         return;
     }
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
-    ask([this, url] {
+    endAllLater();
+    send([this, url] {
         // A page that is not kept comes into view as it loads, in place of a kept page that this
         // navigation stopped.
-        if (!url.isLocalFile() || !keptScratchBytes(QFile::encodeName(url.toLocalFile()))) showPageAgain();
-        view_->load(url);
+        if (!isKeptFile(url)) showPageAgain();
+        load(url);
     });
-}
-
-void QtWebView::ask(std::function<void()> navigation) {
-    ++generation_;
-    next_ = std::move(navigation);
-    pending_ = true;
-    reportsCurrent_ = false;
-    // The engine reports navigations that overlap as one load, from the first one's start to the
-    // last one's end; and a navigation asked for while a large written page is being read reaches
-    // the page only once that page is whole, after the engine has reported the load's end: it then
-    // reports nothing of the new page's load. Asked for once the load under way has ended, each
-    // navigation has a load of its own, reported from its start to its end.
-    if (view_->page()->isLoading()) view_->stop();
-    if (!view_->page()->isLoading()) startAsked();
-}
-
-void QtWebView::startAsked() {
-    const std::function<void()> navigation = std::exchange(next_, {});
-    pending_ = true;
-    // Posted before the navigation goes to the engine, so behind every report made until then.
-    QTimer::singleShot(0, this, [this, n = generation_] {
-        if (n != generation_) return;
-        reportsCurrent_ = true;
-        droppingStale_ = false;
-    });
-    navigation();
-}
-
-bool QtWebView::showsKeptPage(const QUrl& url) {
-    if (!url.isLocalFile() || !keptScratchBytes(QFile::encodeName(url.toLocalFile()))) return false;
-    // A navigation of the page's own while one asked for waits does not take its place.
-    if (next_) return true;
-    // Asked for again once the engine is done asking (not from within its question). The kept page
-    // reaches the engine in pieces of 64 KiB (its scheme's reply), and a page in view is laid out
-    // whole again after nearly every piece: a generated page is one run of text, so its time grew
-    // with the square of its size (a 2 MB page took nine times as long as written, which comes in
-    // pieces of 2 MiB). Out of view it is laid out once, when whole; it comes back into view when
-    // its load ends.
-    pending_ = true;
-    reportsCurrent_ = false;
-    droppingStale_ = true;
-    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url), n = ++generation_] {
-        // A navigation asked for since, or a stop, takes the kept page's place.
-        if (n != generation_) return;
-        ask([this, kept] {
-            hideForKeptPage();
-            view_->load(kept);
-        });
-    });
-    return true;
-}
-
-void QtWebView::hideForKeptPage() {
-    if (hiddenForKeptPage_) return;
-    hiddenForKeptPage_ = true;
-    // The notice takes the focus the view had, so that no other control of the window gets the keys
-    // aimed at the view.
-    const bool focused = view_->hasFocus() || (view_->focusProxy() && view_->focusProxy()->hasFocus());
-    if (focused) notice_->setFocus(Qt::OtherFocusReason);
-    layout_->setCurrentWidget(notice_);
-    // The engine view out of sight puts its page out of sight; so does this when the control itself
-    // is not shown yet.
-    view_->page()->setVisible(false);
-}
-
-void QtWebView::showPageAgain() {
-    if (!hiddenForKeptPage_) return;
-    hiddenForKeptPage_ = false;
-    const bool focused = notice_->hasFocus();
-    layout_->setCurrentWidget(view_);
-    // As the view shows it: a view out of sight keeps its page out of sight.
-    view_->page()->setVisible(view_->isVisible());
-    if (focused) view_->setFocus(Qt::OtherFocusReason);
 }
 
 void QtWebView::GoBack() {
     stopSound();
-    ask([this] {
+    // Asked for before the page of the navigation under way has come, it goes from that page.
+    if (underWay()) {
+        ++stepsBack_;
+        return;
+    }
+    goBack();
+}
+
+void QtWebView::goBack() {
+    send([this] {
+        QWebEngineHistory* history = view_->history();
+        if (history->canGoBack() && movesWithinPage(view_->url(), history->backItem().url()))
+            now_.target = history->backItem().url();
         // A step back that the engine does not take (no page before, or only entries it passes
-        // over, those that a page's script added without a click) leaves the current entry as it is.
-        const int before = view_->history()->currentItemIndex();
+        // over, those that a page's script added without a click) ends at once.
+        const int before = history->currentItemIndex();
         showPageAgain();
         view_->back();
-        if (view_->history()->currentItemIndex() == before) pending_ = false;
+        if (history->currentItemIndex() != before) return;
+        // Nothing went to the engine: the navigation is over (its end reported at the next turn),
+        // and the next step back that waited goes.
+        now_.step = Step::Stopped;
+        reportEndsLater(1);
+        if (stepsBack_ > 0) {
+            --stepsBack_;
+            goBack();
+        }
     });
 }
 
 void QtWebView::Stop() {
     stopSound();
-    ++generation_;
-    next_ = nullptr;
-    pending_ = false;
-    reportsCurrent_ = true;
-    droppingStale_ = false;
+    endAllLater();
+    now_ = {Step::Stopped, {}, {}};
+    postMark();
     view_->stop();
     // A kept page stopped before its load began has no end of load to bring it back into view.
     showPageAgain();
 }
 
-bool QtWebView::Busy() const { return pending_ || view_->page()->isLoading(); }
+bool QtWebView::Busy() const { return underWay() || view_->page()->isLoading(); }
 
 QString QtWebView::LocationName() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
     const QString t = view_->title();
-    return t.isEmpty() ? LocationURL() : t;
+    if (t.isEmpty()) return LocationURL();
+    // A kept page with no title of its own has the one the engine gives its address; written, it
+    // would have the one the engine gives a file: the file's name.
+    const QUrl url = view_->url();
+    if (isKeptPageUrl(url) && QUrl(t, QUrl::TolerantMode) == url) return QFileInfo(url.path()).fileName();
+    return t;
 }
 
 QString QtWebView::LocationURL() const {

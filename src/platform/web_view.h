@@ -89,23 +89,80 @@ public:
     static QString errorPage(const QString& address);
 
 private:
+    // Where the navigation under way stands: one step at a time. The engine takes a navigation a
+    // turn of the event loop or more after it is asked for (only the last one asked for by then),
+    // and reports a load's start and end one turn after it makes them, in order; a mark posted as a
+    // navigation goes, or as one is stopped, arrives behind every report made before.
+    enum class Step {
+        // Nothing under way. The engine's report of a load's start is a load of its own (a link
+        // clicked, a page's script): to Loading.
+        Idle,
+        // Nothing under way; the reports until the mark are of loads already ended, and passed
+        // over. The mark: to Idle.
+        Stopped,
+        // Asked for while the engine loads: that load was stopped, and this navigation goes once
+        // the engine reports an end and loads nothing (to Sent).
+        Waiting,
+        // Gone to the engine; the reports until the mark are of earlier loads, passed over. The
+        // mark: to Loading.
+        Sent,
+        // The engine's reports are this navigation's. Its end report ends it (to Idle), or, for a
+        // load that failed, shows the error page in its place (to ErrorPage). A move within the
+        // page ends when the page's address becomes the one asked for.
+        Loading,
+        // The engine was refused the file of a page kept in memory; the kept page goes next turn
+        // (to Waiting or Sent). The refused load's reports are passed over.
+        KeptFile,
+        // The load failed, and the error page loads in its place: its end report ends the
+        // navigation (to Idle).
+        ErrorPage,
+    };
+    // The navigation under way: its step; for a move within the page (which loads nothing), the
+    // address whose arrival ends it; and, while it waits, what asks the engine for it.
+    struct Navigation {
+        Step step = Step::Idle;
+        QUrl target;
+        std::function<void()> go;
+    };
+
     void stopSound();
+    // True from a navigation's request until its end, the engine's own loads included.
+    bool underWay() const;
+    // Ends the navigation under way, and each step back that waits for it, at the next turn of the
+    // event loop, each reporting its end once; the engine's reports made until now are passed over.
+    void endAllLater();
+    // Reports `ends` ends of navigations at the next turn of the event loop.
+    void reportEndsLater(int ends);
+    // Sends `navigation` (which asks the engine for a page and sets the target) once the engine
+    // loads nothing: a load under way is stopped first.
+    void send(std::function<void()> navigation);
+    void goNow(std::function<void()> navigation);
+    void postMark();
+    // Asks the engine for the page at `url`.
+    void load(const QUrl& url);
+    void goBack();
+    // Ends the navigation under way at the next turn.
+    void endLater();
+    // The navigation under way has ended: sends the next step back that waited for it, then reports
+    // the end.
+    void finish(bool arrived);
+    // The engine has reported a load's start or end.
+    void loadReported(const QWebEngineLoadingInfo& info);
     void showErrorPage(const QUrl& url);
     // A local page kept in memory in place of its file is shown under the scheme of such pages,
     // out of view until its load ends.
     bool showsKeptPage(const QUrl& url);
+    // True while the loading notice stands in the page's place.
+    bool outOfView() const;
     // Puts the page out of view, the loading notice in its place, for a kept page's load.
     void hideForKeptPage();
+    // Brings back into view, once drawn, a page that a kept page's load put out of view.
+    void showWhenDrawn();
+    // The engine has begun the `frame`th frame of a page brought into view at `generation`.
+    void frameBegun(quint64 generation, int frame);
     // Brings back into view a page that a kept page's load put out of view.
     void showPageAgain();
-    // Asks the engine for a navigation (a load, a step back) once no load is under way: a load
-    // under way is stopped first.
-    void ask(std::function<void()> navigation);
-    void startAsked();
-    // The engine has reported a load's start or end.
-    void loadReported(const QWebEngineLoadingInfo& info);
-    bool hiddenForKeptPage_ = false;
-    bool showingErrorPage_ = false;
+
     QWebEngineView* view_;
     // Shown in the view's place while a kept page loads out of view.
     QWidget* notice_;
@@ -113,20 +170,13 @@ private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QString soundAddress_;
-    // The navigation asked for that waits for the end of the load under way.
-    std::function<void()> next_;
-    // A navigation was asked for, and the engine has reported neither a load's start or end since
-    // it went to the engine nor a new address of the page.
-    bool pending_ = false;
-    // The engine reports a load's start and end one turn of the event loop late, in order: a report
-    // that arrives after a navigation went to the engine may have been made before. Each
-    // navigation posts a mark behind the reports made until it goes; until the mark arrives
-    // (reportsCurrent_ false) a report is of an earlier load. While a kept page takes the place of
-    // its file's navigation, such reports are dropped (droppingStale_): that navigation ends unseen.
-    bool reportsCurrent_ = true;
-    bool droppingStale_ = false;
-    // Counts the navigations asked for and the stops, so that a mark or a kept page's load
-    // scheduled for one of them is dropped once another has come.
+    Navigation now_;
+    // Steps back asked for while the navigation under way had not ended: each goes from the page
+    // that the one before it reached, once that one has ended.
+    int stepsBack_ = 0;
+    // Counts the marks posted and the navigations that overtook or stopped the one under way, so
+    // that a mark or a kept page's load scheduled before is passed over.
+    quint64 marks_ = 0;
     quint64 generation_ = 0;
 };
 

@@ -2,6 +2,10 @@
 // they run headless on the offscreen platform, as ctest sets it.
 #include "platform/web_view.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -81,6 +85,42 @@ QVariant scriptValue(QtWebView& view, const QString& script) {
     if (!QTest::qWaitFor([&] { return done; }, kPlatformWait))
         ADD_FAILURE() << "no value from " << script.toStdString();
     return value;
+}
+
+// A local port where nothing listens: one that the system gave out and took back.
+int closedPort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), size) != 0 ||
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+        ADD_FAILURE() << "no port";
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+// Counts the ends of downloads the view reports, and sees the end of a last navigation to a blank
+// page: one that leaves the view idle on that page.
+struct DownloadCount {
+    explicit DownloadCount(QtWebView& view) {
+        view.DownloadComplete = [this, &view] {
+            ++ends;
+            blankEnded = blankEnded || (!view.Busy() && view.LocationURL() == u"about:blank");
+        };
+    }
+    int ends = 0;
+    bool blankEnded = false;
+};
+
+// The ends reported for the navigations asked for so far: a last navigation goes (and overtakes
+// any still under way), and its own end comes after theirs. -1 when it did not end.
+int allEnds(QtWebView& view, DownloadCount& count) {
+    count.blankEnded = false;
+    view.Navigate(u"about:blank"_s);
+    if (!QTest::qWaitFor([&] { return count.blankEnded; }, kPlatformWait)) return -1;
+    return count.ends - 1;
 }
 
 TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
@@ -214,9 +254,9 @@ TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
         EXPECT_EQ(noticeWhileLoading, kept);
         EXPECT_FALSE(titles.contains(u"Avant touche"_s) || titles.contains(u"Avant clic"_s))
             << titles.join(u", "_s).toStdString();
-        // In view once loaded, at its own address and title; the notice gone.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view.view()->isVisible(); }, kPlatformWait));
-        EXPECT_FALSE(view.loadingNotice()->isVisible());
+        // In view once loaded (and drawn), at its own address and title; the notice gone.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.loadingNotice()->isVisible(); }, kPlatformWait));
+        EXPECT_TRUE(view.view()->isVisible());
         EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
         EXPECT_EQ(view.LocationName(), kept ? u"hidden"_s : u"visible"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/temp.htm"_s))
@@ -485,6 +525,168 @@ TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow)
     EXPECT_FALSE(view->soundSource().isEmpty());
     frmBrowser.Unload();
     EXPECT_TRUE(view->soundSource().isEmpty());
+}
+
+// Part of the browser: the window's caption follows the page in view once the control is no longer
+// busy. A page that cannot be loaded is replaced by the error page, whose title the caption then
+// reads, in a new browser and after a page alike, whatever kept it from loading.
+TEST_F(WebViewTest, TheBrowserCaptionNamesTheErrorPageOfAnAddressThatCannotLoad) {
+    tree.write(u"\\modules\\ANF\\abbr.htm"_s, ansi(smallPage(u"ANF - liste des abréviations"_s)));
+    const QString missing = installPath(u"\\modules\\ANF\\absent.htm"_s);
+    const QString closed = u"http://127.0.0.1:%1/absent.htm"_s.arg(closedPort());
+    const struct {
+        const char* kind;
+        QString address;
+        QString title;  // the error page's
+    } failures[] = {
+        {"a port the engine refuses", u"http://127.0.0.1:9/absent.htm"_s, u"http://127.0.0.1:9/absent.htm"_s},
+        {"a port where nothing listens", closed, closed},
+        {"an unknown host", u"http://absent.invalid/commentaire.htm"_s,
+         u"http://absent.invalid/commentaire.htm"_s},
+        {"a missing local file", missing, QUrl::fromLocalFile(resolvePath(missing)).toDisplayString()},
+    };
+    for (const bool afterAPage : {false, true}) {
+        for (const auto& f : failures) {
+            SCOPED_TRACE(std::string(f.kind) + (afterAPage ? ", after a page" : ", in a new browser"));
+            if (!afterAPage) frmBrowser.Unload();
+            if (afterAPage) {
+                frmBrowser->cboAddress->setText(installPath(u"\\modules\\ANF\\abbr.htm"_s));
+                ASSERT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
+                ASSERT_EQ(frmBrowser->Caption(), u"ANF - liste des abréviations"_s);
+            }
+            frmBrowser->cboAddress->setText(f.address);
+            ASSERT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
+            EXPECT_EQ(frmBrowser->Caption(), f.title);
+            EXPECT_EQ(frmBrowser->brwWebBrowser->LocationName(), f.title);
+        }
+    }
+}
+
+// A step back asked for while a page asked for has not come (at once, or while a kept page loads
+// out of view) goes back from that page, whenever it comes: to the page in view before it. Each
+// navigation reports its end once.
+TEST_F(WebViewTest, AStepBackDuringALoadGoesBackFromThePageAskedFor) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept pages" : "written pages");
+        InstallView view;
+        view.resize(400, 300);
+        view.show();
+        DownloadCount count(view);
+        goToPage(view, false, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+        goToPage(view, false, u"\\modules\\TC\\deux.htm"_s, smallPage(u"Deux"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
+
+        // At once.
+        goToPage(view, kept, u"\\modules\\TC\\trois.htm"_s, smallPage(u"Trois"_s));
+        view.GoBack();
+        EXPECT_TRUE(view.Busy());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_EQ(view.LocationName(), u"Deux"_s);
+
+        // During the load: a kept page while its line shows, a written one as the engine loads it.
+        goToPage(view, kept, u"\\modules\\TC\\quatre.htm"_s, largePage(u"Quatre"_s));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return kept ? view.loadingNotice()->isVisible() : view.view()->page()->isLoading(); },
+            kPlatformWait));
+        view.GoBack();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_EQ(view.LocationName(), u"Deux"_s);
+        EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/deux.htm"_s))
+            << view.LocationURL().toStdString();
+        EXPECT_TRUE(view.view()->isVisible());
+        EXPECT_EQ(allEnds(view, count), 6);
+    }
+}
+
+// Every navigation reports the end of its download once, whether its page came, or another overtook
+// it before the engine took it (asked for in the same turn, or a kept page in its file's step), or a
+// stop came in the same turn.
+TEST_F(WebViewTest, EachNavigationEndsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QtWebView&)> navigate;
+        int ends;
+    };
+    const auto pages = [](int n, bool kept) {
+        return [n, kept](QtWebView& view) {
+            for (int i = 0; i < n; ++i)
+                goToPage(view, kept, u"\\modules\\TC\\p%1.htm"_s.arg(i), smallPage(u"P%1"_s.arg(i)));
+        };
+    };
+    const Case cases[] = {
+        {"two pages in one turn", pages(2, false), 2},
+        {"three pages in one turn", pages(3, false), 3},
+        {"ten pages in one turn", pages(10, false), 10},
+        {"two kept pages in one turn", pages(2, true), 2},
+        {"a kept page overtaken as the engine loads its file",
+         [](QtWebView& view) {
+             goToPage(view, true, u"\\modules\\TC\\garde.htm"_s, smallPage(u"Gardée"_s));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isLoading(); }, kPlatformWait));
+             goToPage(view, false, u"\\modules\\TC\\p1.htm"_s, smallPage(u"P1"_s));
+         },
+         2},
+        {"a stop in the same turn",
+         [](QtWebView& view) {
+             goToPage(view, false, u"\\modules\\TC\\p1.htm"_s, smallPage(u"P1"_s));
+             view.Stop();
+         },
+         1},
+    };
+    InstallView view;
+    view.show();
+    DownloadCount count(view);
+    goToPage(view, false, u"\\modules\\TC\\avant.htm"_s, smallPage(u"Avant"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        count.ends = 0;
+        c.navigate(view);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_EQ(allEnds(view, count), c.ends);
+    }
+}
+
+// The line that stands for a kept page while it loads stays until the engine has begun drawing the
+// page: laying a large page out for the first time takes a while, and the view would be bare
+// meanwhile. Seen from the page: its first frame has begun (its script has named it) when the line
+// goes.
+TEST_F(WebViewTest, TheLoadingLineStaysUntilTheKeptPageIsDrawn) {
+    InstallView view;
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+    QString page = largePage(u"Grande"_s);
+    page.replace(
+        u"<body>"_s,
+        u"<body><script>requestAnimationFrame(function () { document.title = 'Dessinée'; });</script>"_s);
+    // The page's name as the line goes.
+    struct LineGoes : QObject {
+        QtWebView& view;
+        QString name;
+        explicit LineGoes(QtWebView& v) : view(v) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) name = view.LocationName();
+            return false;
+        }
+    } lineGoes(view);
+    view.loadingNotice()->installEventFilter(&lineGoes);
+    showKept(view, page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lineGoes.name.isEmpty(); }, kPlatformWait));
+    EXPECT_EQ(lineGoes.name, u"Dessinée"_s);
+    EXPECT_TRUE(view.view()->isVisible());
+    EXPECT_FALSE(view.loadingNotice()->isVisible());
+}
+
+// A kept page with no title of its own is named as the same page written is: by its file's name.
+TEST_F(WebViewTest, AKeptPageIsNamedAsItsFileWouldBe) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept page" : "written page");
+        InstallView view;
+        goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, u"<html><body><p>Sans titre</p></body></html>"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_EQ(view.LocationName(), u"temp.htm"_s);
+    }
 }
 
 }  // namespace
