@@ -55,11 +55,9 @@ QUrl keptPageUrl(const QUrl& file) {
     url.setHost(QString());
     return url;
 }
-// True when going from the page at `from` to `to` moves within the page, to an anchor or back from
-// one: the engine loads nothing and reports only the new address.
-bool movesWithinPage(const QUrl& from, const QUrl& to) {
-    return (from.hasFragment() || to.hasFragment()) &&
-           from.adjusted(QUrl::RemoveFragment) == to.adjusted(QUrl::RemoveFragment);
+// True when two addresses name one page, whatever their anchors.
+bool samePage(const QUrl& a, const QUrl& b) {
+    return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
 }
 
 bool isKeptPageUrl(const QUrl& url) { return url.scheme() == QLatin1String(kKeptPageScheme); }
@@ -286,7 +284,8 @@ void QtWebView::postMark() {
 
 void QtWebView::load(const QUrl& url) {
     const QUrl shown = view_->url();
-    now_.target = movesWithinPage(shown, url) ? url : QUrl();
+    // An address with an anchor on the page shown moves within the page.
+    now_.target = url.hasFragment() && samePage(shown, url) ? url : QUrl();
     view_->load(url);
     // Asked for where the page stands (its address and anchor), the engine moves nothing and
     // changes no address.
@@ -519,9 +518,12 @@ void QtWebView::GoBack() {
 
 void QtWebView::goBack() {
     send([this] {
+        // A step to an anchor of the page shown, or from one, moves within the page.
         QWebEngineHistory* history = view_->history();
-        if (history->canGoBack() && movesWithinPage(view_->url(), history->backItem().url()))
-            now_.target = history->backItem().url();
+        const QUrl shown = view_->url(), previous = history->backItem().url();
+        if (history->canGoBack() && (shown.hasFragment() || previous.hasFragment()) &&
+            samePage(shown, previous))
+            now_.target = previous;
         // A step back that the engine does not take (no page before, or only entries it passes
         // over, those that a page's script added without a click) ends at once.
         const int before = history->currentItemIndex();

@@ -678,6 +678,22 @@ TEST_F(WebViewTest, TheLoadingLineStaysUntilTheKeptPageIsDrawn) {
     EXPECT_FALSE(view.loadingNotice()->isVisible());
 }
 
+// A move within the page (to another anchor, or to the one it stands at) loads nothing, and ends all
+// the same.
+TEST_F(WebViewTest, AMoveWithinThePageEnds) {
+    QtWebView view(nullptr);
+    DownloadCount count(view);
+    for (const QString& address : {u"about:blank#un"_s, u"about:blank#deux"_s, u"about:blank#deux"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        const int before = count.ends;
+        view.Navigate(address);
+        EXPECT_TRUE(view.Busy());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
+        EXPECT_EQ(view.LocationURL(), address);
+    }
+    EXPECT_EQ(allEnds(view, count), 3);
+}
+
 // A kept page with no title of its own is named as the same page written is: by its file's name.
 TEST_F(WebViewTest, AKeptPageIsNamedAsItsFileWouldBe) {
     for (const bool kept : {false, true}) {
