@@ -78,7 +78,7 @@ public:
     // The sound being played, empty when none.
     QUrl soundSource() const;
     QWebEngineView* view() const { return view_; }
-    // The line shown in the view's place while a kept page loads.
+    // The line shown in the view's place while a kept page loads, until the page is drawn.
     QWidget* loadingNotice() const { return notice_; }
 
     // The URL an address stands for: a web address as it is, "about:" pages, anything else a
@@ -164,7 +164,7 @@ private:
     void showPageAgain();
 
     QWebEngineView* view_;
-    // Shown in the view's place while a kept page loads out of view.
+    // Shown in the view's place while a kept page loads out of view, and over it until it is drawn.
     QWidget* notice_;
     QStackedLayout* layout_;
     QMediaPlayer* player_ = nullptr;
@@ -174,9 +174,12 @@ private:
     // Steps back asked for while the navigation under way had not ended: each goes from the page
     // that the one before it reached, once that one has ended.
     int stepsBack_ = 0;
-    // Counts the marks posted and the navigations that overtook or stopped the one under way, so
-    // that a mark or a kept page's load scheduled before is passed over.
+    // Counts the marks posted (each navigation sent, each stop), so that a mark, or the end of a move
+    // within the page, scheduled before the last one is passed over.
     quint64 marks_ = 0;
+    // Counts the navigations that overtook or stopped the one under way and the kept pages taken
+    // on, so that a kept page's load, or the drawing of a page brought into view, scheduled before
+    // the last one is passed over.
     quint64 generation_ = 0;
 };
 
