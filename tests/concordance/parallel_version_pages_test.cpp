@@ -8,6 +8,7 @@
 #include <QWebEngineView>
 
 #include "parallel_pages_support.h"
+#include "support/page_script.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,14 +94,7 @@ TEST_F(ParallelVersionWebViewTest, TheTmnLinkRunsTheLookUpScript) {
                                 kPlatformWait))
         << view->LocationURL().toStdString();
     // The script element loads before the link can be followed.
-    bool ready = false;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            view->view()->page()->runJavaScript(u"typeof LookUp === 'function'"_s,
-                                                [&](const QVariant& v) { ready = v.toBool(); });
-            return ready;
-        },
-        kPlatformWait));
+    ASSERT_TRUE(pageScriptValue(view->view()->page(), u"typeof LookUp === 'function'"_s).toBool());
     view->view()->page()->runJavaScript(u"document.querySelector('a[title]').click()"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->LocationName() == u"TMN genèse 1:1"_s; }, kPlatformWait))
         << view->LocationName().toStdString();

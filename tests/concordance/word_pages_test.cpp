@@ -10,6 +10,7 @@
 #include "concordance/word_concordance_pages.h"
 #include "parallel_pages_support.h"
 #include "platform/web_view.h"
+#include "support/page_script.h"
 
 using namespace Qt::StringLiterals;
 
@@ -370,22 +371,16 @@ TEST_F(WordPageWebViewTest, APageRichInHighBytesReadsInItsOwnCoding) {
     auto* view = dynamic_cast<QtWebView*>(w.ctlResultat);
     ASSERT_NE(view, nullptr);
     w.Show();
-    // What the page shows, once its header is there: its coding, then its text.
+    // What the page shows once it has come: its coding, then its text.
     const auto shown = [&] {
-        QString text;
-        bool done = false;
-        const auto ask = [&] {
-            done = false;
-            view->view()->page()->runJavaScript(
-                u"document.characterSet + '|' + (document.body ? document.body.innerText : '')"_s,
-                [&](const QVariant& v) {
-                    text = v.toString();
-                    done = true;
-                });
-            return QTest::qWaitFor([&] { return done; }, kPlatformWait) && text.contains(u"20 passages"_s);
-        };
-        EXPECT_TRUE(QTest::qWaitFor(ask, kPlatformWait)) << text.toStdString();
-        return text;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !view->Busy() && view->LocationURL().endsWith(u"/modules/TC/temp.htm"_s); },
+            kPlatformWait))
+            << view->LocationURL().toStdString();
+        return pageScriptValue(
+                   view->view()->page(),
+                   u"document.characterSet + '|' + (document.body ? document.body.innerText : '')"_s)
+            .toString();
     };
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept in memory" : "written");

@@ -19,6 +19,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "library/frm_browser.h"
+#include "support/page_script.h"
 #include "support/test_env.h"
 
 using namespace Qt::StringLiterals;
@@ -76,15 +77,7 @@ bool waitUntilLoadingShown(QtWebView& view, const QString& path) {
 
 // The value of a script run in the page the view shows; an invalid value when none came in time.
 QVariant scriptValue(QtWebView& view, const QString& script) {
-    QVariant value;
-    bool done = false;
-    view.view()->page()->runJavaScript(script, [&](const QVariant& v) {
-        value = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, kPlatformWait))
-        ADD_FAILURE() << "no value from " << script.toStdString();
-    return value;
+    return pageScriptValue(view.view()->page(), script);
 }
 
 // A local port where nothing listens: one that the system gave out and took back.
