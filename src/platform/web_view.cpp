@@ -301,11 +301,7 @@ void QtWebView::endLater() {
 
 void QtWebView::finish(bool arrived) {
     now_ = {};
-    // A step back asked for meanwhile goes from the page this navigation reached.
-    if (stepsBack_ > 0) {
-        --stepsBack_;
-        goBack();
-    }
+    goNextStepBack();
     // The window's handlers may end the window, and this control with it.
     const QPointer<QtWebView> alive(this);
     if (arrived && NavigateComplete) NavigateComplete();
@@ -415,18 +411,21 @@ void QtWebView::showWhenDrawn() {
         QWebEngineScript::ApplicationWorld);
 }
 
+bool QtWebView::drawing(quint64 n) const {
+    return n == generation_ && layout_->stackingMode() == QStackedLayout::StackAll;
+}
+
 void QtWebView::frameBegun(quint64 n, int frame) {
-    if (n != generation_ || layout_->stackingMode() != QStackedLayout::StackAll) return;
+    if (!drawing(n)) return;
     // The second frame begun, the first (the page laid out and painted) is on its way to the view,
     // which shows it at its next drawing. Where the view's drawing cannot be seen, or the page stays
     // as it is and nothing is drawn again, the last frame brings it into view.
     if (frame == 2) {
-        if (auto* drawing = qobject_cast<QQuickWidget*>(view_->focusProxy()))
+        if (auto* view = qobject_cast<QQuickWidget*>(view_->focusProxy()))
             connect(
-                drawing->quickWindow(), &QQuickWindow::afterRendering, this,
+                view->quickWindow(), &QQuickWindow::afterRendering, this,
                 [this, n] {
-                    if (n == generation_ && layout_->stackingMode() == QStackedLayout::StackAll)
-                        showPageAgain();
+                    if (drawing(n)) showPageAgain();
                 },
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
@@ -491,9 +490,7 @@ void QtWebView::Navigate(const QString& address) {
         player_->setSource(url);
         player_->play();
         // Handed to the player, the sound is downloaded as far as the control goes; the page stays.
-        QTimer::singleShot(0, this, [this] {
-            if (DownloadComplete) DownloadComplete();
-        });
+        reportEndsLater(1);
         return;
     }
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
@@ -530,15 +527,18 @@ void QtWebView::goBack() {
         showPageAgain();
         view_->back();
         if (history->currentItemIndex() != before) return;
-        // Nothing went to the engine: the navigation is over (its end reported at the next turn),
-        // and the next step back that waited goes.
+        // Nothing went to the engine: the navigation is over (its end reported at the next turn).
         now_.step = Step::Stopped;
         reportEndsLater(1);
-        if (stepsBack_ > 0) {
-            --stepsBack_;
-            goBack();
-        }
+        goNextStepBack();
     });
+}
+
+void QtWebView::goNextStepBack() {
+    // It goes from the page that the navigation before it reached.
+    if (stepsBack_ == 0) return;
+    --stepsBack_;
+    goBack();
 }
 
 void QtWebView::Stop() {

@@ -141,10 +141,12 @@ private:
     // Asks the engine for the page at `url`.
     void load(const QUrl& url);
     void goBack();
+    // Sends the next step back that waited for the navigation under way to end, if any.
+    void goNextStepBack();
     // Ends the navigation under way at the next turn.
     void endLater();
     // The navigation under way has ended: sends the next step back that waited for it, then reports
-    // the end.
+    // the end (and the page's arrival).
     void finish(bool arrived);
     // The engine has reported a load's start or end.
     void loadReported(const QWebEngineLoadingInfo& info);
@@ -158,6 +160,8 @@ private:
     void hideForKeptPage();
     // Brings back into view, once drawn, a page that a kept page's load put out of view.
     void showWhenDrawn();
+    // True while the page brought into view at `generation` is being drawn beneath the notice.
+    bool drawing(quint64 generation) const;
     // The engine has begun the `frame`th frame of a page brought into view at `generation`.
     void frameBegun(quint64 generation, int frame);
     // Brings back into view a page that a kept page's load put out of view.
