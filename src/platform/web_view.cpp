@@ -60,6 +60,16 @@ bool samePage(const QUrl& a, const QUrl& b) {
     return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
 }
 
+// True when the engine asked for `a` asks for the page at `b` (it gives a web address without a path
+// the path "/").
+bool sameAddress(QUrl a, QUrl b) {
+    for (QUrl* u : {&a, &b}) {
+        *u = u->adjusted(QUrl::NormalizePathSegments);
+        if (u->path().isEmpty() && !u->host().isEmpty()) u->setPath(u"/"_s);
+    }
+    return a == b;
+}
+
 bool isKeptPageUrl(const QUrl& url) { return url.scheme() == QLatin1String(kKeptPageScheme); }
 // True when `url` is a local file whose page is kept in memory in its place (common/text_file.h).
 bool isKeptFile(const QUrl& url) {
@@ -216,7 +226,9 @@ QtWebView::QtWebView(QWidget* parent)
     connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this, [this] {
         showPageAgain();
         QTimer::singleShot(0, this, [this] {
-            if (now_.step == Step::Waiting && !view_->page()->isLoading()) goNow(std::exchange(now_.go, {}));
+            if (view_->page()->isLoading()) return;
+            if (now_.step == Step::Waiting) goNow(std::move(now_));
+            if (now_.step == Step::Stopped) now_.step = Step::Idle;
         });
     });
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, &QtWebView::loadReported);
@@ -253,7 +265,7 @@ void QtWebView::reportEndsLater(int ends) {
         });
 }
 
-void QtWebView::send(std::function<void()> navigation) {
+void QtWebView::send(Navigation navigation) {
     // The engine reports navigations that overlap as one load, from the first one's start to the
     // last one's end; and a navigation asked for while a large written page is being read reaches
     // the page only once that page is whole, after the engine has reported the load's end: it then
@@ -261,35 +273,97 @@ void QtWebView::send(std::function<void()> navigation) {
     // navigation has a load of its own, reported from its start to its end.
     if (view_->page()->isLoading()) view_->stop();
     if (view_->page()->isLoading()) {
-        now_ = {Step::Waiting, {}, std::move(navigation)};
+        navigation.step = Step::Waiting;
+        now_ = std::move(navigation);
         return;
     }
     goNow(std::move(navigation));
 }
 
-void QtWebView::goNow(std::function<void()> navigation) {
-    now_ = {Step::Sent, {}, {}};
+void QtWebView::goNow(Navigation navigation) {
+    const std::function<void()> go = std::exchange(navigation.go, {});
+    navigation.step = Step::Sent;
+    now_ = std::move(navigation);
+    ++generation_;
     // Posted before the navigation reaches the engine, so behind every report made until then.
     postMark();
-    navigation();
+    go();
 }
 
 void QtWebView::postMark() {
     QTimer::singleShot(0, this, [this, n = ++marks_] {
         if (n != marks_) return;
         if (now_.step == Step::Sent) now_.step = Step::Loading;
-        if (now_.step == Step::Stopped) now_.step = Step::Idle;
+        // A stopped load the engine still winds down ends with a report of its own.
+        if (now_.step == Step::Stopped && !view_->page()->isLoading()) now_.step = Step::Idle;
     });
 }
 
+void QtWebView::stopEngine() {
+    now_ = {Step::Stopped, {}, -1, {}, {}};
+    postMark();
+    view_->stop();
+}
+
 void QtWebView::load(const QUrl& url) {
-    const QUrl shown = view_->url();
-    // An address with an anchor on the page shown moves within the page.
-    now_.target = url.hasFragment() && samePage(shown, url) ? url : QUrl();
+    QWebEnginePage* page = view_->page();
+    const QUrl shown = shownUrl();
+    // An address with another anchor of the page shown moves within the page, loading nothing.
+    // Asked for where the page stands (its address and anchor), the engine loads the page again.
+    now_.target = url.hasFragment() && samePage(shown, url) && url != shown ? url : QUrl();
+    // The engine takes an address at once, as the page it asks for (or, the page shown's own, as
+    // that page again); it takes nothing for an address it holds invalid ("http://", "http://:80/"),
+    // and reports nothing of it.
+    const QUrl requested = page->requestedUrl();
+    const auto taken = [page, requested, url] {
+        return page->requestedUrl() != requested || sameAddress(url, requested);
+    };
     view_->load(url);
-    // Asked for where the page stands (its address and anchor), the engine moves nothing and
-    // changes no address.
-    if (url == shown && !now_.target.isEmpty()) endLater();
+    // A kept page's file, refused, is no address that failed.
+    if (now_.step == Step::KeptFile || taken()) return;
+    if (!url.hasFragment()) {
+        fail(url, false);
+        return;
+    }
+    // An address with an anchor reaches the engine a turn later while the view has no size yet.
+    QTimer::singleShot(0, this, [this, url, taken, n = marks_] {
+        if (n == marks_ && (now_.step == Step::Sent || now_.step == Step::Loading) && !taken())
+            fail(url, false);
+    });
+}
+
+void QtWebView::stepBackTo(int entry) {
+    send({Step::Sent, {}, entry, {}, [this, entry] {
+              QWebEngineHistory* history = view_->history();
+              const int before = history->currentItemIndex();
+              // A step to an anchor of the page shown, or from one, moves within the page.
+              const QUrl shown = shownUrl(), next = entry >= 0 ? history->itemAt(entry).url() : QUrl();
+              if ((shown.hasFragment() || next.hasFragment()) && samePage(shown, next)) now_.target = next;
+              // A step back to the entry before the page shown goes as the engine steps back, passing
+              // over the entries that a page's script added without a click.
+              if (entry == before - 1)
+                  view_->back();
+              else if (entry >= 0 && entry != before)
+                  history->goToItem(history->itemAt(entry));
+              now_.entry = history->currentItemIndex();
+              if (now_.entry != before) return;
+              // Nothing went to the engine (no page before): the navigation is over, its end reported
+              // at the next turn, with the page shown in view.
+              now_.step = Step::Stopped;
+              reportEndsLater(1);
+              showWhenDrawn();
+          }});
+}
+
+int QtWebView::askedEntry() const {
+    if (now_.entry >= 0) return now_.entry;
+    // The page asked for is in the history once the engine has put it in view: in the place of the
+    // page shown when at the same address, otherwise after it.
+    const QWebEngineHistory* history = view_->history();
+    const QWebEngineHistoryItem shown = history->currentItem();
+    const bool come = !now_.address.isEmpty() && (sameAddress(shown.originalUrl(), now_.address) ||
+                                                  sameAddress(shown.url(), now_.address));
+    return history->currentItemIndex() + (come ? 0 : 1);
 }
 
 void QtWebView::endLater() {
@@ -301,11 +375,13 @@ void QtWebView::endLater() {
 
 void QtWebView::finish(bool arrived) {
     now_ = {};
-    goNextStepBack();
+    showWhenDrawn();
+    const int stepsBack = std::exchange(stepsBack_, 0);
     // The window's handlers may end the window, and this control with it.
     const QPointer<QtWebView> alive(this);
     if (arrived && NavigateComplete) NavigateComplete();
-    if (alive && DownloadComplete) DownloadComplete();
+    for (int i = 0; i <= stepsBack && alive; ++i)
+        if (DownloadComplete) DownloadComplete();
 }
 
 void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
@@ -313,9 +389,11 @@ void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
     switch (now_.step) {
         case Step::Idle:
             // A load of the engine's own: a link clicked, a page's script.
-            if (started) now_.step = Step::Loading;
+            if (started) now_ = {Step::Loading, info.url(), -1, {}, {}};
             return;
         case Step::Stopped:
+            if (!started && !view_->page()->isLoading()) postMark();
+            return;
         case Step::Sent:
         case Step::KeptFile:
             return;
@@ -325,19 +403,16 @@ void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
             if (view_->page()->isLoading())
                 view_->stop();
             else
-                goNow(std::exchange(now_.go, {}));
+                goNow(std::move(now_));
             return;
         case Step::Loading:
             if (started) return;
             // A server's own error page (an HTTP status) is shown as it is.
             if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
                 info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-                showPageAgain();
-                now_.step = Step::ErrorPage;
-                showErrorPage(info.url());
+                fail(info.url(), true);
                 return;
             }
-            showWhenDrawn();
             finish(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
             return;
         case Step::ErrorPage:
@@ -346,10 +421,23 @@ void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
     }
 }
 
-void QtWebView::showErrorPage(const QUrl& url) {
-    // Shown under the address that failed, which stays the address of the page. The engine has
-    // reported the failed load's end and loads nothing, so the reports that follow are this page's.
-    view_->setHtml(errorPage(url.toDisplayString()), url);
+void QtWebView::fail(const QUrl& url, bool engineTookAddress) {
+    showPageAgain();
+    now_.step = Step::ErrorPage;
+    now_.target = QUrl();
+    showErrorPage(url, engineTookAddress);
+}
+
+void QtWebView::showErrorPage(const QUrl& url, bool engineTookAddress) {
+    // A kept page is named by the address of its file, as the page written would be.
+    const QUrl address = fileUrlOf(url);
+    const QString page = errorPage(address.toDisplayString());
+    // Shown under the address that failed, which stays the address of the page; the engine shows no
+    // page under an address it took nothing for: that page stands under a blank one's. The engine has
+    // reported the failed load's end (or none) and loads nothing, so the reports that follow are this
+    // page's.
+    view_->setHtml(page, engineTookAddress ? address : QUrl(u"about:blank"_s));
+    now_.address = view_->page()->requestedUrl();
 }
 
 bool QtWebView::showsKeptPage(const QUrl& url) {
@@ -363,14 +451,15 @@ bool QtWebView::showsKeptPage(const QUrl& url) {
     // with the square of its size (a 2 MB page took nine times as long as written, which comes in
     // pieces of 2 MiB). Out of view it is laid out once, when whole; it comes back into view when
     // its load ends.
-    now_ = {Step::KeptFile, {}, {}};
-    QTimer::singleShot(0, this, [this, kept = keptPageUrl(url), n = ++generation_] {
+    const QUrl kept = keptPageUrl(url);
+    now_ = {Step::KeptFile, kept, -1, {}, {}};
+    QTimer::singleShot(0, this, [this, kept, n = ++generation_] {
         // A navigation asked for since, or a stop, takes the kept page's place.
         if (n != generation_ || now_.step != Step::KeptFile) return;
-        send([this, kept] {
-            hideForKeptPage();
-            load(kept);
-        });
+        send({Step::Sent, kept, -1, {}, [this, kept] {
+                  hideForKeptPage();
+                  load(kept);
+              }});
     });
     return true;
 }
@@ -421,6 +510,9 @@ void QtWebView::frameBegun(quint64 n, int frame) {
     // which shows it at its next drawing. Where the view's drawing cannot be seen, or the page stays
     // as it is and nothing is drawn again, the last frame brings it into view.
     if (frame == 2) {
+        // Qt 6.4's engine view draws its page in a Qt Quick widget, its focus proxy, whose window's
+        // drawing signal this waits for; under an engine view that draws otherwise, the cast finds
+        // nothing and the last frame brings the page into view.
         if (auto* view = qobject_cast<QQuickWidget*>(view_->focusProxy()))
             connect(
                 view->quickWindow(), &QQuickWindow::afterRendering, this,
@@ -495,63 +587,51 @@ void QtWebView::Navigate(const QString& address) {
     }
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
     endAllLater();
-    send([this, url] {
-        // A page that is not kept comes into view as it loads, in place of a kept page that this
-        // navigation stopped.
-        if (!isKeptFile(url)) showPageAgain();
-        load(url);
-    });
+    send({Step::Sent, isKeptFile(url) ? keptPageUrl(url) : url, -1, {}, [this, url] {
+              // A page that is not kept comes into view as it loads, in place of a kept page that this
+              // navigation stopped.
+              if (!isKeptFile(url)) showPageAgain();
+              load(url);
+          }});
 }
 
 void QtWebView::GoBack() {
     stopSound();
-    // Asked for before the page of the navigation under way has come, it goes from that page.
-    if (underWay()) {
+    if (!underWay()) {
+        stepBackTo(view_->history()->currentItemIndex() - 1);
+        return;
+    }
+    // Asked for before the page of the navigation under way has come, the step goes back from that
+    // page at once, whatever is left of its load: to the page before it.
+    const int asked = askedEntry();
+    if (asked < 1) {
+        // No page before it: the navigation goes on, and this step back ends with it.
         ++stepsBack_;
         return;
     }
-    goBack();
-}
-
-void QtWebView::goBack() {
-    send([this] {
-        // A step to an anchor of the page shown, or from one, moves within the page.
-        QWebEngineHistory* history = view_->history();
-        const QUrl shown = view_->url(), previous = history->backItem().url();
-        if (history->canGoBack() && (shown.hasFragment() || previous.hasFragment()) &&
-            samePage(shown, previous))
-            now_.target = previous;
-        // A step back that the engine does not take (no page before, or only entries it passes
-        // over, those that a page's script added without a click) ends at once.
-        const int before = history->currentItemIndex();
-        showPageAgain();
-        view_->back();
-        if (history->currentItemIndex() != before) return;
-        // Nothing went to the engine: the navigation is over (its end reported at the next turn).
-        now_.step = Step::Stopped;
-        reportEndsLater(1);
-        goNextStepBack();
-    });
-}
-
-void QtWebView::goNextStepBack() {
-    // It goes from the page that the navigation before it reached.
-    if (stepsBack_ == 0) return;
-    --stepsBack_;
-    goBack();
+    endAllLater();
+    stopEngine();
+    const int shown = view_->history()->currentItemIndex();
+    if (shown != asked - 1) {
+        // The page asked for is in view (a kept one still out of view), or another page is.
+        stepBackTo(asked - 1);
+        return;
+    }
+    // The engine had not put the page asked for in view: the page before it stays, and the step is
+    // over at the next turn; a page out of view behind the loading line comes back once drawn.
+    reportEndsLater(1);
+    showWhenDrawn();
 }
 
 void QtWebView::Stop() {
     stopSound();
     endAllLater();
-    now_ = {Step::Stopped, {}, {}};
-    postMark();
-    view_->stop();
+    stopEngine();
     // A kept page stopped before its load began has no end of load to bring it back into view.
     showPageAgain();
 }
 
-bool QtWebView::Busy() const { return underWay() || view_->page()->isLoading(); }
+bool QtWebView::Busy() const { return underWay(); }
 
 QString QtWebView::LocationName() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
@@ -566,8 +646,17 @@ QString QtWebView::LocationName() const {
 
 QString QtWebView::LocationURL() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
-    // A kept page is at the address of its file.
-    return fileUrlOf(view_->url()).toString();
+    // While a page loads, the address asked for; a kept page is at the address of its file.
+    return fileUrlOf(underWay() ? view_->url() : shownUrl()).toString();
+}
+
+QUrl QtWebView::shownUrl() const {
+    // The engine keeps the address of a page it was asked for and never showed, once stopped: the
+    // page shown is the history's current entry. An error page's entry holds the page itself; its
+    // address is the one it stands for.
+    const QWebEngineHistoryItem shown = view_->history()->currentItem();
+    if (!shown.isValid() || shown.url().scheme() == u"data") return view_->url();
+    return shown.url();
 }
 
 QUrl QtWebView::soundSource() const { return player_ ? player_->source() : QUrl(); }

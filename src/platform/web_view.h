@@ -28,6 +28,8 @@ public:
     // Writes a generated page (html::writeScratchPage) at `path`, relative to the install folder (as
     // "\modules\TC\temp.htm"), and goes to it.
     void GoToPage(const QString& path, const QString& page);
+    // Goes back to the page before the one shown. Asked for while a navigation is under way, it ends
+    // that navigation and goes at once to the page before the one that navigation asked for.
     virtual void GoBack() = 0;
     // Stops loading and any sound being played.
     virtual void Stop() = 0;
@@ -97,8 +99,10 @@ private:
         // Nothing under way. The engine's report of a load's start is a load of its own (a link
         // clicked, a page's script): to Loading.
         Idle,
-        // Nothing under way; the reports until the mark are of loads already ended, and passed
-        // over. The mark: to Idle.
+        // Nothing under way; the engine may still be winding down a load that was stopped (up to a
+        // second for a large page). Its reports are passed over whenever they come: the mark, once
+        // the engine loads nothing, goes to Idle; an end reported while it loads nothing posts the
+        // mark again.
         Stopped,
         // Asked for while the engine loads: that load was stopped, and this navigation goes once
         // the engine reports an end and loads nothing (to Sent).
@@ -113,14 +117,18 @@ private:
         // The engine was refused the file of a page kept in memory; the kept page goes next turn
         // (to Waiting or Sent). The refused load's reports are passed over.
         KeptFile,
-        // The load failed, and the error page loads in its place: its end report ends the
-        // navigation (to Idle).
+        // The load failed, or the engine took nothing for the address, and the error page loads in
+        // its place: its end report ends the navigation (to Idle).
         ErrorPage,
     };
-    // The navigation under way: its step; for a move within the page (which loads nothing), the
-    // address whose arrival ends it; and, while it waits, what asks the engine for it.
+    // The navigation under way: its step; the page it asks for (the address the engine is asked for
+    // or reports, or the history entry a step back goes to); for a move within the page (which
+    // loads nothing), the address whose arrival ends it; and, while it waits, what asks the engine
+    // for it.
     struct Navigation {
         Step step = Step::Idle;
+        QUrl address;
+        int entry = -1;
         QUrl target;
         std::function<void()> go;
     };
@@ -128,32 +136,39 @@ private:
     void stopSound();
     // True from a navigation's request until its end, the engine's own loads included.
     bool underWay() const;
-    // Ends the navigation under way, and each step back that waits for it, at the next turn of the
+    // Ends the navigation under way, and each step back that ends with it, at the next turn of the
     // event loop, each reporting its end once; the engine's reports made until now are passed over.
     void endAllLater();
     // Reports `ends` ends of navigations at the next turn of the event loop.
     void reportEndsLater(int ends);
-    // Sends `navigation` (which asks the engine for a page and sets the target) once the engine
-    // loads nothing: a load under way is stopped first.
-    void send(std::function<void()> navigation);
-    void goNow(std::function<void()> navigation);
+    // Sends `navigation` (whose `go` asks the engine for its page) once the engine loads nothing: a
+    // load under way is stopped first.
+    void send(Navigation navigation);
+    void goNow(Navigation navigation);
     void postMark();
-    // Asks the engine for the page at `url`.
+    // Stops the engine; its reports are passed over until it loads nothing.
+    void stopEngine();
+    // Asks the engine for the page at `url`; an address the engine takes nothing for fails.
     void load(const QUrl& url);
-    void goBack();
-    // Sends the next step back that waited for the navigation under way to end, if any.
-    void goNextStepBack();
+    // Goes to the history entry `entry`: a step back from the page shown when it is the one before.
+    void stepBackTo(int entry);
+    // The history entry of the page that the navigation under way asks for, once it has come.
+    int askedEntry() const;
     // Ends the navigation under way at the next turn.
     void endLater();
-    // The navigation under way has ended: sends the next step back that waited for it, then reports
-    // the end (and the page's arrival).
+    // The navigation under way has ended: its page comes into view once drawn, and it reports its
+    // end (and the page's arrival), then that of each step back that ended with it.
     void finish(bool arrived);
     // The engine has reported a load's start or end.
     void loadReported(const QWebEngineLoadingInfo& info);
-    void showErrorPage(const QUrl& url);
+    // The page at `url` cannot be loaded: the error page loads in its place.
+    void fail(const QUrl& url, bool engineTookAddress);
+    void showErrorPage(const QUrl& url, bool engineTookAddress);
     // A local page kept in memory in place of its file is shown under the scheme of such pages,
     // out of view until its load ends.
     bool showsKeptPage(const QUrl& url);
+    // The address of the page the engine has put in view.
+    QUrl shownUrl() const;
     // True while the loading notice stands in the page's place.
     bool outOfView() const;
     // Puts the page out of view, the loading notice in its place, for a kept page's load.
@@ -175,15 +190,15 @@ private:
     QAudioOutput* audio_ = nullptr;
     QString soundAddress_;
     Navigation now_;
-    // Steps back asked for while the navigation under way had not ended: each goes from the page
-    // that the one before it reached, once that one has ended.
+    // Steps back asked for while the navigation under way asked for a page with none before it:
+    // they have nothing to go back to, and end with that navigation.
     int stepsBack_ = 0;
     // Counts the marks posted (each navigation sent, each stop), so that a mark, or the end of a move
     // within the page, scheduled before the last one is passed over.
     quint64 marks_ = 0;
-    // Counts the navigations that overtook or stopped the one under way and the kept pages taken
-    // on, so that a kept page's load, or the drawing of a page brought into view, scheduled before
-    // the last one is passed over.
+    // Counts the navigations sent, overtaken or stopped and the kept pages taken on, so that a kept
+    // page's load, or the drawing of a page brought into view, scheduled before the last one is
+    // passed over.
     quint64 generation_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -19,6 +21,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "library/frm_browser.h"
+#include "support/loopback_server.h"
 #include "support/page_script.h"
 #include "support/test_env.h"
 
@@ -94,6 +97,32 @@ int closedPort() {
     return ntohs(a.sin_port);
 }
 
+// The name of the page in view at the moment the line that stands for a kept page while it loads
+// goes.
+struct LineGoes : QObject {
+    QtWebView& view;
+    QString name;
+    explicit LineGoes(QtWebView& v) : view(v) { view.loadingNotice()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) name = view.LocationName();
+        return false;
+    }
+};
+
+// Lets everything posted until now (the engine's reports among them) be handled.
+void settle(QObject& context) {
+    bool done = false;
+    QTimer::singleShot(0, &context, [&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kPlatformWait));
+}
+
+// True when the engine has put the page whose address ends with `path` in view (its history's
+// current entry) and still loads.
+bool committedAndLoading(QtWebView& view, const QString& path) {
+    return view.view()->history()->currentItem().url().path().endsWith(path) &&
+           view.view()->page()->isLoading();
+}
+
 // Counts the ends of downloads the view reports, and sees the end of a last navigation to a blank
 // page: one that leaves the view idle on that page.
 struct DownloadCount {
@@ -144,30 +173,17 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     const QString address = u"http://127.0.0.1:9/livre?a=1&b=<2>"_s;
     view.Navigate(address);
     ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 0 && !view.Busy(); }, kPlatformWait));
-    QString text;
-    bool read = false;
-    auto readText = [&] {
-        read = false;
-        view.view()->page()->toPlainText([&](const QString& t) {
-            text = t;
-            read = true;
-        });
-        return QTest::qWaitFor([&] { return read; }, kPlatformWait);
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readText() && text.contains(u"n'a pas pu être chargée"); },
-                                kPlatformWait))
-        << text.toStdString();
-    EXPECT_EQ(text.trimmed(), u"La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."_s);
+    EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+              u"La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."_s);
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(view.LocationURL(), u"http://127.0.0.1:9/livre?a=1&b=%3C2%3E"_s);
 
     // A long address wraps within the view: the page is no wider than the view.
     const QString longAddress = u"http://127.0.0.1:9/"_s + QString(300, u'x') + u".htm"_s;
     view.Navigate(longAddress);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return readText() && text.contains(u"xxxx"_s) && text.contains(u"n'a pas pu"_s); },
-        kPlatformWait))
-        << text.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 1 && !view.Busy(); }, kPlatformWait));
+    ASSERT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+              u"La page "_s + longAddress + u" n'a pas pu être chargée."_s);
     const QVariant overflow =
         scriptValue(view, u"document.documentElement.scrollWidth - document.documentElement.clientWidth"_s);
     EXPECT_LE(overflow.toInt(), 0) << "the page is wider than the view by " << overflow.toInt() << " pixels";
@@ -290,6 +306,27 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
         << view.LocationName().toStdString();
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"lie.htm"_s});
     EXPECT_EQ(tree.read(u"modules/TC/lie.htm"_s), "<html><head><title>Ancienne</title></head></html>");
+}
+
+// A link from a kept page to a page that is neither kept nor on the disk shows the error page under
+// the address of that page's file, as from a written page.
+TEST_F(WebViewTest, AMissingPageLinkedFromAKeptPageIsNamedByItsFile) {
+    InstallView view;
+    view.show();
+    int downloads = 0;
+    view.DownloadComplete = [&] { ++downloads; };
+    showKept(
+        view,
+        u"<html><head><title>Page</title></head><body><a id='l' href='absent.htm'>absent</a></body></html>"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && downloads == 1; }, kPlatformWait));
+    view.view()->page()->runJavaScript(u"document.getElementById('l').click()"_s);
+    const QString file = QUrl::fromLocalFile(resolvePath(u"\\modules\\TC\\absent.htm"_s)).toDisplayString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && downloads == 2; }, kPlatformWait));
+    EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+              u"La page "_s + file + u" n'a pas pu être chargée."_s);
+    EXPECT_EQ(view.LocationName(), file);
+    EXPECT_EQ(view.LocationURL(),
+              QUrl::fromLocalFile(resolvePath(u"\\modules\\TC\\absent.htm"_s)).toString());
 }
 
 // A kept page of several megabytes (a word concordance of a frequent word) shows whole, as the same
@@ -520,9 +557,9 @@ TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow)
     EXPECT_TRUE(view->soundSource().isEmpty());
 }
 
-// Part of the browser: the window's caption follows the page in view once the control is no longer
-// busy. A page that cannot be loaded is replaced by the error page, whose title the caption then
-// reads, in a new browser and after a page alike, whatever kept it from loading.
+// The browser's caption follows the page in view once the control is no longer busy. A page that
+// cannot be loaded is replaced by the error page, whose title the caption then reads, in a new
+// browser and after a page alike, whatever kept it from loading.
 TEST_F(WebViewTest, TheBrowserCaptionNamesTheErrorPageOfAnAddressThatCannotLoad) {
     tree.write(u"\\modules\\ANF\\abbr.htm"_s, ansi(smallPage(u"ANF - liste des abréviations"_s)));
     const QString missing = installPath(u"\\modules\\ANF\\absent.htm"_s);
@@ -537,6 +574,7 @@ TEST_F(WebViewTest, TheBrowserCaptionNamesTheErrorPageOfAnAddressThatCannotLoad)
         {"an unknown host", u"http://absent.invalid/commentaire.htm"_s,
          u"http://absent.invalid/commentaire.htm"_s},
         {"a missing local file", missing, QUrl::fromLocalFile(resolvePath(missing)).toDisplayString()},
+        {"an address without a host", u"http://"_s, u"http://"_s},
     };
     for (const bool afterAPage : {false, true}) {
         for (const auto& f : failures) {
@@ -555,41 +593,106 @@ TEST_F(WebViewTest, TheBrowserCaptionNamesTheErrorPageOfAnAddressThatCannotLoad)
     }
 }
 
-// A step back asked for while a page asked for has not come (at once, or while a kept page loads
-// out of view) goes back from that page, whenever it comes: to the page in view before it. Each
-// navigation reports its end once.
-TEST_F(WebViewTest, AStepBackDuringALoadGoesBackFromThePageAskedFor) {
-    for (const bool kept : {false, true}) {
-        SCOPED_TRACE(kept ? "kept pages" : "written pages");
-        InstallView view;
-        view.resize(400, 300);
-        view.show();
-        DownloadCount count(view);
-        goToPage(view, false, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
-        goToPage(view, false, u"\\modules\\TC\\deux.htm"_s, smallPage(u"Deux"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
-
-        // At once.
-        goToPage(view, kept, u"\\modules\\TC\\trois.htm"_s, smallPage(u"Trois"_s));
+// A step back asked for while a navigation is under way ends that navigation and goes at once to
+// the page before the one it asked for, however little of its load has come: when the engine has
+// not put that page in view, the page before stays and the control is idle at once; when it has
+// (a kept one behind its line), the step goes back from it. A kept page's line stays until the page
+// before is drawn. The page asked for never comes whole, and each navigation reports its end once.
+TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
+    LoopbackServer server;
+    server.hang("/attente.png");
+    server.hang("/jamais.htm");
+    // A page that asks for a picture that never comes: in view, it never ends its load.
+    const QString endless = u"<html><head><title>Quatre</title></head><body><p>Quatre</p><img src='"_s +
+                            server.address(u"/attente.png"_s) + u"'></body></html>"_s;
+    const QString quatre = u"\\modules\\TC\\quatre.htm"_s;
+    struct Case {
+        const char* name;
+        bool kept;
+        // Asks for the page, and waits for the moment the step back is asked for.
+        std::function<void(QtWebView&)> ask;
+        bool idleAtOnce;
+    };
+    const Case cases[] = {
+        {"a written page, in the same turn", false,
+         [&](QtWebView& view) { goToPage(view, false, quatre, smallPage(u"Quatre"_s)); }, true},
+        {"a kept page, in the same turn", true,
+         [&](QtWebView& view) { goToPage(view, true, quatre, smallPage(u"Quatre"_s)); }, true},
+        {"a web page whose server never answers", false,
+         [&](QtWebView& view) {
+             view.Navigate(server.address(u"/jamais.htm"_s));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+         },
+         true},
+        {"a large written page as the engine loads it", false,
+         [&](QtWebView& view) {
+             goToPage(view, false, quatre, largePage(u"Quatre"_s));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isLoading(); }, kPlatformWait));
+         },
+         false},
+        {"a written page in view that never ends loading", false,
+         [&](QtWebView& view) {
+             goToPage(view, false, quatre, endless);
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return committedAndLoading(view, u"quatre.htm"_s); }, kPlatformWait));
+         },
+         false},
+        {"a large kept page while its line shows", true,
+         [&](QtWebView& view) {
+             goToPage(view, true, quatre, largePage(u"Quatre"_s));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return view.loadingNotice()->isVisible(); }, kPlatformWait));
+         },
+         false},
+        {"a kept page behind its line that never ends loading", true,
+         [&](QtWebView& view) {
+             goToPage(view, true, quatre, endless);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     return committedAndLoading(view, u"quatre.htm"_s) && view.loadingNotice()->isVisible();
+                 },
+                 kPlatformWait));
+         },
+         false},
+    };
+    InstallView view;
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+    DownloadCount count(view);
+    // The loads of the page asked for that the engine reports whole.
+    int whole = 0;
+    QObject::connect(view.view()->page(), &QWebEnginePage::loadingChanged, &view,
+                     [&](const QWebEngineLoadingInfo& info) {
+                         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus &&
+                             info.url().path().endsWith(u"quatre.htm"_s))
+                             ++whole;
+                     });
+    goToPage(view, false, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+    goToPage(view, false, u"\\modules\\TC\\deux.htm"_s, smallPage(u"Deux"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = count.ends;
+        c.ask(view);
+        LineGoes lineGoes(view);
         view.GoBack();
-        EXPECT_TRUE(view.Busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
-        EXPECT_EQ(view.LocationName(), u"Deux"_s);
-
-        // During the load: a kept page while its line shows, a written one as the engine loads it.
-        goToPage(view, kept, u"\\modules\\TC\\quatre.htm"_s, largePage(u"Quatre"_s));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return kept ? view.loadingNotice()->isVisible() : view.view()->page()->isLoading(); },
-            kPlatformWait));
-        view.GoBack();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        if (c.idleAtOnce) EXPECT_FALSE(view.Busy());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == before + 2; }, kPlatformWait))
+            << count.ends - before;
         EXPECT_EQ(view.LocationName(), u"Deux"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/deux.htm"_s))
             << view.LocationURL().toStdString();
+        EXPECT_EQ(whole, 0);
+        if (c.kept && !c.idleAtOnce) {
+            // The line goes once the page before is drawn, not before: no other page shows meanwhile.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.loadingNotice()->isVisible(); }, kPlatformWait));
+            EXPECT_EQ(lineGoes.name, u"Deux"_s);
+        }
+        EXPECT_FALSE(view.loadingNotice()->isVisible());
         EXPECT_TRUE(view.view()->isVisible());
-        EXPECT_EQ(allEnds(view, count), 6);
     }
+    EXPECT_EQ(allEnds(view, count), 2 + 2 * int(std::size(cases)));
 }
 
 // Every navigation reports the end of its download once, whether its page came, or another overtook
@@ -653,17 +756,7 @@ TEST_F(WebViewTest, TheLoadingLineStaysUntilTheKeptPageIsDrawn) {
     page.replace(
         u"<body>"_s,
         u"<body><script>requestAnimationFrame(function () { document.title = 'Dessinée'; });</script>"_s);
-    // The page's name as the line goes.
-    struct LineGoes : QObject {
-        QtWebView& view;
-        QString name;
-        explicit LineGoes(QtWebView& v) : view(v) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Hide) name = view.LocationName();
-            return false;
-        }
-    } lineGoes(view);
-    view.loadingNotice()->installEventFilter(&lineGoes);
+    LineGoes lineGoes(view);
     showKept(view, page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lineGoes.name.isEmpty(); }, kPlatformWait));
     EXPECT_EQ(lineGoes.name, u"Dessinée"_s);
@@ -671,20 +764,145 @@ TEST_F(WebViewTest, TheLoadingLineStaysUntilTheKeptPageIsDrawn) {
     EXPECT_FALSE(view.loadingNotice()->isVisible());
 }
 
-// A move within the page (to another anchor, or to the one it stands at) loads nothing, and ends all
-// the same.
-TEST_F(WebViewTest, AMoveWithinThePageEnds) {
-    QtWebView view(nullptr);
+// A move within the page (to another anchor) loads nothing, and ends all the same. A navigation to
+// the anchor the page stands at has the engine load the page again: it ends once, with that load.
+TEST_F(WebViewTest, AMoveWithinThePageEndsOnce) {
+    LoopbackServer server;
+    server.page("/ancres.htm", ansi(smallPage(u"Ancres"_s)));
+    const QString page = server.address(u"/ancres.htm"_s);
+    InstallView view;
+    view.show();
     DownloadCount count(view);
-    for (const QString& address : {u"about:blank#un"_s, u"about:blank#deux"_s, u"about:blank#deux"_s}) {
+    // The ends of loads the engine reports.
+    int loadsEnded = 0;
+    QObject::connect(view.view()->page(), &QWebEnginePage::loadingChanged, &view,
+                     [&](const QWebEngineLoadingInfo& info) {
+                         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) ++loadsEnded;
+                     });
+    const struct {
+        QString address;
+        bool loads;  // the engine loads the page (again)
+    } steps[] = {
+        {u"about:blank#un"_s, true}, {u"about:blank#deux"_s, false}, {u"about:blank#deux"_s, true},
+        {page + u"#un"_s, true},     {page + u"#deux"_s, false},     {page + u"#deux"_s, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.address.toStdString());
+        const int before = count.ends, loadsBefore = loadsEnded;
+        view.Navigate(step.address);
+        EXPECT_TRUE(view.Busy());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
+        if (step.loads) ASSERT_TRUE(QTest::qWaitFor([&] { return loadsEnded > loadsBefore; }, kPlatformWait));
+        settle(view);
+        EXPECT_EQ(count.ends, before + 1);
+        EXPECT_FALSE(view.Busy());
+        EXPECT_EQ(view.LocationURL(), step.address);
+    }
+    EXPECT_EQ(allEnds(view, count), int(std::size(steps)));
+}
+
+// An address the engine takes nothing for (a web address without a host, which it holds invalid)
+// fails as an address that cannot be loaded: its error page comes, named after it, and ends the
+// navigation once; a step back from that page goes to the page before.
+TEST_F(WebViewTest, AnAddressTheEngineTakesNothingForShowsItsErrorPage) {
+    InstallView view;
+    view.show();
+    DownloadCount count(view);
+    goToPage(view, false, u"\\modules\\TC\\avant.htm"_s, smallPage(u"Avant"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+    const QString addresses[] = {u"http://"_s,  u"http:"_s,    u"http:/"_s,
+                                 u"https://"_s, u"http:///"_s, u"http://:80/"_s};
+    for (const QString& address : addresses) {
         SCOPED_TRACE(address.toStdString());
         const int before = count.ends;
         view.Navigate(address);
         EXPECT_TRUE(view.Busy());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
-        EXPECT_EQ(view.LocationURL(), address);
+        EXPECT_EQ(view.LocationName(), address);
+        EXPECT_EQ(view.LocationURL(), u"about:blank"_s);
+        EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+                  u"La page "_s + address + u" n'a pas pu être chargée."_s);
+        view.GoBack();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before + 1; }, kPlatformWait));
+        EXPECT_EQ(view.LocationName(), u"Avant"_s);
     }
-    EXPECT_EQ(allEnds(view, count), 3);
+    EXPECT_EQ(allEnds(view, count), 1 + 2 * int(std::size(addresses)));
+}
+
+// A stopped load that the engine still winds down (its page holds the renderer, waiting for an answer
+// it asked for) is over for the control: the stop's end is reported with the control idle, and a
+// navigation, a step back or a stop asked for meanwhile reports its own end, and no other.
+TEST_F(WebViewTest, WhatIsAskedForWhileTheEngineWindsDownAStopEndsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QtWebView&)> ask;
+        int ends;
+        QString shown;  // the page in view at the end
+    };
+    const Case cases[] = {
+        {"a navigation",
+         [](QtWebView& view) { goToPage(view, false, u"\\modules\\TC\\apres.htm"_s, smallPage(u"Après"_s)); },
+         1, u"Après"_s},
+        {"a step back", [](QtWebView& view) { view.GoBack(); }, 1, u"Avant"_s},
+        {"a stop", [](QtWebView& view) { view.Stop(); }, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server;
+        server.hang("/attente.png");
+        server.hold("/retenue");
+        server.page("/page.htm",
+                    "<html><head><title>Retenue</title></head><body><img src='/attente.png'><script>"
+                    "var r = new XMLHttpRequest(); r.open('GET', '/retenue', false); r.send();"
+                    "</script></body></html>");
+        InstallView view;
+        view.show();
+        DownloadCount count(view);
+        goToPage(view, false, u"\\modules\\TC\\avant.htm"_s, smallPage(u"Avant"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+        view.Navigate(server.address(u"/page.htm"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked("/retenue"); }, kPlatformWait));
+        QList<bool> busyAtEnd;
+        const Handler counting = view.DownloadComplete;
+        view.DownloadComplete = [&] {
+            busyAtEnd << view.Busy();
+            counting();
+        };
+        view.Stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count.ends == 2; }, kPlatformWait));
+        settle(view);
+        EXPECT_EQ(busyAtEnd, QList<bool>{false});
+        // The engine still winds the stopped load down: its renderer is held.
+        ASSERT_TRUE(view.view()->page()->isLoading());
+        c.ask(view);
+        server.release();
+        if (!c.shown.isEmpty())
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && view.LocationName() == c.shown; },
+                                        kPlatformWait))
+                << view.LocationName().toStdString();
+        EXPECT_EQ(allEnds(view, count), 2 + c.ends);
+    }
+}
+
+// A page asked for again at the address of the page shown (each result page of the word concordances
+// is "temp.htm") shows its new bytes, written or kept, and each navigation ends once.
+TEST_F(WebViewTest, APageAskedForAgainAtItsAddressShowsItsNewBytes) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept pages" : "written pages");
+        InstallView view;
+        view.show();
+        DownloadCount count(view);
+        for (const QString& title : {u"Premier"_s, u"Second"_s, u"Troisième"_s}) {
+            SCOPED_TRACE(title.toStdString());
+            const int before = count.ends;
+            goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, smallPage(title));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
+            EXPECT_EQ(view.LocationName(), title);
+            EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/temp.htm"_s))
+                << view.LocationURL().toStdString();
+        }
+        EXPECT_EQ(allEnds(view, count), 3);
+    }
 }
 
 // A kept page with no title of its own is named as the same page written is: by its file's name.
