@@ -119,7 +119,8 @@ void serveKeptPages() {
     profile->installUrlSchemeHandler(kKeptPageScheme, handler);
 }
 
-// What the view shows while a kept page loads out of view: a line that says the page is coming.
+// What the view shows while a page loads out of view (a kept page, or the page a step back goes to
+// from a page still loading): a line that says the page is coming.
 // Clicks and keys aimed at the view come to it, and go no further: neither the page shown before nor
 // the page being loaded (which would be laid out again, whole, for each of them) gets them.
 class LoadingNotice : public QLabel {
@@ -457,7 +458,7 @@ bool QtWebView::showsKeptPage(const QUrl& url) {
         // A navigation asked for since, or a stop, takes the kept page's place.
         if (n != generation_ || now_.step != Step::KeptFile) return;
         send({Step::Sent, kept, -1, {}, [this, kept] {
-                  hideForKeptPage();
+                  hideBehindNotice();
                   load(kept);
               }});
     });
@@ -466,7 +467,7 @@ bool QtWebView::showsKeptPage(const QUrl& url) {
 
 bool QtWebView::outOfView() const { return layout_->currentWidget() == notice_; }
 
-void QtWebView::hideForKeptPage() {
+void QtWebView::hideBehindNotice() {
     layout_->setStackingMode(QStackedLayout::StackOne);
     if (!outOfView()) {
         // The notice takes the focus the view had, so that no other control of the window gets the
@@ -613,7 +614,10 @@ void QtWebView::GoBack() {
     stopEngine();
     const int shown = view_->history()->currentItemIndex();
     if (shown != asked - 1) {
-        // The page asked for is in view (a kept one still out of view), or another page is.
+        // The page asked for is in view, or another page is: the step goes back from it behind the
+        // loading line. Out of sight, the rest of that page is no longer laid out as it comes, which
+        // for a large page kept the engine busy for seconds before it could step back.
+        hideBehindNotice();
         stepBackTo(asked - 1);
         return;
     }

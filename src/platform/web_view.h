@@ -80,7 +80,8 @@ public:
     // The sound being played, empty when none.
     QUrl soundSource() const;
     QWebEngineView* view() const { return view_; }
-    // The line shown in the view's place while a kept page loads, until the page is drawn.
+    // The line shown in the view's place while a kept page loads, or a step back goes from a page
+    // still loading, until the page is drawn.
     QWidget* loadingNotice() const { return notice_; }
 
     // The URL an address stands for: a web address as it is, "about:" pages, anything else a
@@ -171,8 +172,9 @@ private:
     QUrl shownUrl() const;
     // True while the loading notice stands in the page's place.
     bool outOfView() const;
-    // Puts the page out of view, the loading notice in its place, for a kept page's load.
-    void hideForKeptPage();
+    // Puts the page out of view, the loading notice in its place: for a kept page's load, or a step
+    // back from a page still loading.
+    void hideBehindNotice();
     // Brings back into view, once drawn, a page that a kept page's load put out of view.
     void showWhenDrawn();
     // True while the page brought into view at `generation` is being drawn beneath the notice.
@@ -183,7 +185,8 @@ private:
     void showPageAgain();
 
     QWebEngineView* view_;
-    // Shown in the view's place while a kept page loads out of view, and over it until it is drawn.
+    // Shown in the view's place while a kept page loads out of view (or a step back goes from a page
+    // still loading), and over the view until its page is drawn.
     QWidget* notice_;
     QStackedLayout* layout_;
     QMediaPlayer* player_ = nullptr;

@@ -596,8 +596,9 @@ TEST_F(WebViewTest, TheBrowserCaptionNamesTheErrorPageOfAnAddressThatCannotLoad)
 // A step back asked for while a navigation is under way ends that navigation and goes at once to
 // the page before the one it asked for, however little of its load has come: when the engine has
 // not put that page in view, the page before stays and the control is idle at once; when it has
-// (a kept one behind its line), the step goes back from it. A kept page's line stays until the page
-// before is drawn. The page asked for never comes whole, and each navigation reports its end once.
+// (a kept one behind its line), the step goes back from it behind the loading line, which stays
+// until the page before is drawn. The page asked for never comes whole, and each navigation reports
+// its end once.
 TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
     LoopbackServer server;
     server.hang("/attente.png");
@@ -606,44 +607,45 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
     const QString endless = u"<html><head><title>Quatre</title></head><body><p>Quatre</p><img src='"_s +
                             server.address(u"/attente.png"_s) + u"'></body></html>"_s;
     const QString quatre = u"\\modules\\TC\\quatre.htm"_s;
+    // Whether the engine has put the page asked for in view when the step back is asked for.
+    enum Shown { No, Yes, EitherWay };
     struct Case {
         const char* name;
-        bool kept;
         // Asks for the page, and waits for the moment the step back is asked for.
         std::function<void(QtWebView&)> ask;
-        bool idleAtOnce;
+        Shown shown;
     };
     const Case cases[] = {
-        {"a written page, in the same turn", false,
-         [&](QtWebView& view) { goToPage(view, false, quatre, smallPage(u"Quatre"_s)); }, true},
-        {"a kept page, in the same turn", true,
-         [&](QtWebView& view) { goToPage(view, true, quatre, smallPage(u"Quatre"_s)); }, true},
-        {"a web page whose server never answers", false,
+        {"a written page, in the same turn",
+         [&](QtWebView& view) { goToPage(view, false, quatre, smallPage(u"Quatre"_s)); }, No},
+        {"a kept page, in the same turn",
+         [&](QtWebView& view) { goToPage(view, true, quatre, smallPage(u"Quatre"_s)); }, No},
+        {"a web page whose server never answers",
          [&](QtWebView& view) {
              view.Navigate(server.address(u"/jamais.htm"_s));
              ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
          },
-         true},
-        {"a large written page as the engine loads it", false,
+         No},
+        {"a large written page as the engine loads it",
          [&](QtWebView& view) {
              goToPage(view, false, quatre, largePage(u"Quatre"_s));
              ASSERT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isLoading(); }, kPlatformWait));
          },
-         false},
-        {"a written page in view that never ends loading", false,
+         EitherWay},
+        {"a written page in view that never ends loading",
          [&](QtWebView& view) {
              goToPage(view, false, quatre, endless);
              ASSERT_TRUE(
                  QTest::qWaitFor([&] { return committedAndLoading(view, u"quatre.htm"_s); }, kPlatformWait));
          },
-         false},
-        {"a large kept page while its line shows", true,
+         Yes},
+        {"a large kept page while its line shows",
          [&](QtWebView& view) {
              goToPage(view, true, quatre, largePage(u"Quatre"_s));
              ASSERT_TRUE(QTest::qWaitFor([&] { return view.loadingNotice()->isVisible(); }, kPlatformWait));
          },
-         false},
-        {"a kept page behind its line that never ends loading", true,
+         EitherWay},
+        {"a kept page behind its line that never ends loading",
          [&](QtWebView& view) {
              goToPage(view, true, quatre, endless);
              ASSERT_TRUE(QTest::qWaitFor(
@@ -652,7 +654,7 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
                  },
                  kPlatformWait));
          },
-         false},
+         Yes},
     };
     InstallView view;
     view.resize(400, 300);
@@ -677,19 +679,18 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
         c.ask(view);
         LineGoes lineGoes(view);
         view.GoBack();
-        if (c.idleAtOnce) EXPECT_FALSE(view.Busy());
+        if (c.shown == No) EXPECT_FALSE(view.Busy());
+        if (c.shown == Yes) EXPECT_TRUE(view.loadingNotice()->isVisible());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == before + 2; }, kPlatformWait))
             << count.ends - before;
         EXPECT_EQ(view.LocationName(), u"Deux"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/deux.htm"_s))
             << view.LocationURL().toStdString();
         EXPECT_EQ(whole, 0);
-        if (c.kept && !c.idleAtOnce) {
-            // The line goes once the page before is drawn, not before: no other page shows meanwhile.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.loadingNotice()->isVisible(); }, kPlatformWait));
-            EXPECT_EQ(lineGoes.name, u"Deux"_s);
-        }
-        EXPECT_FALSE(view.loadingNotice()->isVisible());
+        // A line that stood for the page goes once the page before is drawn, not before: no other
+        // page shows meanwhile.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.loadingNotice()->isVisible(); }, kPlatformWait));
+        if (c.shown == Yes || !lineGoes.name.isEmpty()) EXPECT_EQ(lineGoes.name, u"Deux"_s);
         EXPECT_TRUE(view.view()->isVisible());
     }
     EXPECT_EQ(allEnds(view, count), 2 + 2 * int(std::size(cases)));
