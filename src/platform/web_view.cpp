@@ -348,8 +348,8 @@ void QtWebView::stepBackTo(int entry) {
                   history->goToItem(history->itemAt(entry));
               now_.entry = history->currentItemIndex();
               if (now_.entry != before) return;
-              // Nothing went to the engine (no page before): the navigation is over, its end reported
-              // at the next turn, with the page shown in view.
+              // A step back that the engine does not take (no page before, or only entries it passes
+              // over) is over: its end is reported at the next turn, with the page shown in view.
               now_.step = Step::Stopped;
               reportEndsLater(1);
               showWhenDrawn();
@@ -393,6 +393,8 @@ void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
             if (started) now_ = {Step::Loading, info.url(), -1, {}, {}};
             return;
         case Step::Stopped:
+            // The stopped load's end, once the engine loads nothing, is followed by the mark that
+            // ends the step.
             if (!started && !view_->page()->isLoading()) postMark();
             return;
         case Step::Sent:
