@@ -301,7 +301,7 @@ void QtWebView::postMark() {
 }
 
 void QtWebView::stopEngine() {
-    now_ = {Step::Stopped, {}, -1, {}, {}};
+    now_ = {.step = Step::Stopped};
     postMark();
     view_->stop();
 }
@@ -334,7 +334,7 @@ void QtWebView::load(const QUrl& url) {
 }
 
 void QtWebView::stepBackTo(int entry) {
-    send({Step::Sent, {}, entry, {}, [this, entry] {
+    send({.entry = entry, .go = [this, entry] {
               QWebEngineHistory* history = view_->history();
               const int before = history->currentItemIndex();
               // A step to an anchor of the page shown, or from one, moves within the page.
@@ -390,7 +390,7 @@ void QtWebView::loadReported(const QWebEngineLoadingInfo& info) {
     switch (now_.step) {
         case Step::Idle:
             // A load of the engine's own: a link clicked, a page's script.
-            if (started) now_ = {Step::Loading, info.url(), -1, {}, {}};
+            if (started) now_ = {.step = Step::Loading, .address = info.url()};
             return;
         case Step::Stopped:
             // The stopped load's end, once the engine loads nothing, is followed by the mark that
@@ -428,10 +428,6 @@ void QtWebView::fail(const QUrl& url, bool engineTookAddress) {
     showPageAgain();
     now_.step = Step::ErrorPage;
     now_.target = QUrl();
-    showErrorPage(url, engineTookAddress);
-}
-
-void QtWebView::showErrorPage(const QUrl& url, bool engineTookAddress) {
     // A kept page is named by the address of its file, as the page written would be.
     const QUrl address = fileUrlOf(url);
     const QString page = errorPage(address.toDisplayString());
@@ -455,11 +451,11 @@ bool QtWebView::showsKeptPage(const QUrl& url) {
     // pieces of 2 MiB). Out of view it is laid out once, when whole; it comes back into view when
     // its load ends.
     const QUrl kept = keptPageUrl(url);
-    now_ = {Step::KeptFile, kept, -1, {}, {}};
+    now_ = {.step = Step::KeptFile, .address = kept};
     QTimer::singleShot(0, this, [this, kept, n = ++generation_] {
         // A navigation asked for since, or a stop, takes the kept page's place.
         if (n != generation_ || now_.step != Step::KeptFile) return;
-        send({Step::Sent, kept, -1, {}, [this, kept] {
+        send({.address = kept, .go = [this, kept] {
                   hideBehindNotice();
                   load(kept);
               }});
@@ -590,7 +586,7 @@ void QtWebView::Navigate(const QString& address) {
     }
     if (url.isEmpty() || !url.isValid()) url = QUrl(u"about:blank"_s);
     endAllLater();
-    send({Step::Sent, isKeptFile(url) ? keptPageUrl(url) : url, -1, {}, [this, url] {
+    send({.address = isKeptFile(url) ? keptPageUrl(url) : url, .go = [this, url] {
               // A page that is not kept comes into view as it loads, in place of a kept page that this
               // navigation stopped.
               if (!isKeptFile(url)) showPageAgain();

@@ -162,9 +162,9 @@ private:
     void finish(bool arrived);
     // The engine has reported a load's start or end.
     void loadReported(const QWebEngineLoadingInfo& info);
-    // The page at `url` cannot be loaded: the error page loads in its place.
+    // The page at `url` cannot be loaded (or the engine took nothing for it): the error page loads in
+    // its place.
     void fail(const QUrl& url, bool engineTookAddress);
-    void showErrorPage(const QUrl& url, bool engineTookAddress);
     // A local page kept in memory in place of its file is shown under the scheme of such pages,
     // out of view until its load ends.
     bool showsKeptPage(const QUrl& url);
@@ -175,13 +175,13 @@ private:
     // Puts the page out of view, the loading notice in its place: for a kept page's load, or a step
     // back from a page still loading.
     void hideBehindNotice();
-    // Brings back into view, once drawn, a page that a kept page's load put out of view.
+    // Brings back into view, once drawn, a page put out of view behind the loading notice.
     void showWhenDrawn();
     // True while the page brought into view at `generation` is being drawn beneath the notice.
     bool drawing(quint64 generation) const;
     // The engine has begun the `frame`th frame of a page brought into view at `generation`.
     void frameBegun(quint64 generation, int frame);
-    // Brings back into view a page that a kept page's load put out of view.
+    // Brings back into view a page put out of view behind the loading notice.
     void showPageAgain();
 
     QWebEngineView* view_;

@@ -145,6 +145,13 @@ int allEnds(QtWebView& view, DownloadCount& count) {
     return count.ends - 1;
 }
 
+// Has the view go to a small written page named `title` ("\modules\TC\<title in lower case>.htm")
+// and waits until it is shown and its end reported: the `ends`th end counted so far.
+void showSmallPage(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
+    goToPage(view, false, u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s, smallPage(title));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == ends; }, kPlatformWait));
+}
+
 TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
     // A generated page: Windows-1252 bytes, no declared encoding, a script that sets the title.
     tree.write(u"\\modules\\TC\\temp.htm"_s,
@@ -669,10 +676,8 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
                              info.url().path().endsWith(u"quatre.htm"_s))
                              ++whole;
                      });
-    goToPage(view, false, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
-    goToPage(view, false, u"\\modules\\TC\\deux.htm"_s, smallPage(u"Deux"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Un"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Deux"_s, 2));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = count.ends;
@@ -733,8 +738,7 @@ TEST_F(WebViewTest, EachNavigationEndsOnce) {
     InstallView view;
     view.show();
     DownloadCount count(view);
-    goToPage(view, false, u"\\modules\\TC\\avant.htm"_s, smallPage(u"Avant"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         count.ends = 0;
@@ -809,8 +813,7 @@ TEST_F(WebViewTest, AnAddressTheEngineTakesNothingForShowsItsErrorPage) {
     InstallView view;
     view.show();
     DownloadCount count(view);
-    goToPage(view, false, u"\\modules\\TC\\avant.htm"_s, smallPage(u"Avant"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
     const QString addresses[] = {u"http://"_s,  u"http:"_s,    u"http:/"_s,
                                  u"https://"_s, u"http:///"_s, u"http://:80/"_s};
     for (const QString& address : addresses) {
@@ -859,8 +862,7 @@ TEST_F(WebViewTest, WhatIsAskedForWhileTheEngineWindsDownAStopEndsOnce) {
         InstallView view;
         view.show();
         DownloadCount count(view);
-        goToPage(view, false, u"\\modules\\TC\\avant.htm"_s, smallPage(u"Avant"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+        ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
         view.Navigate(server.address(u"/page.htm"_s));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked("/retenue"); }, kPlatformWait));
         QList<bool> busyAtEnd;
