@@ -102,21 +102,23 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, const char* n
         state.SkipWithError("no real web view");
         return;
     }
-    QWebEnginePage* page = view->view()->page();
     int round = 0;
     for (auto _ : state) {
         file_cache::clear();
         const QString drawn = u"drawn "_s + QString::number(++round);
         bool loaded = false, framed = false;
+        QMetaObject::Connection title;
+        // The page has come and taken the view's place: two frames more, seen through its title.
         view->NavigateComplete = [&] {
             loaded = true;
+            QWebEnginePage* page = view->page();
+            title = QObject::connect(page, &QWebEnginePage::titleChanged,
+                                     [&](const QString& t) { framed = t == drawn; });
             page->runJavaScript(
                 u"requestAnimationFrame(function() { requestAnimationFrame(function() { "
                 u"document.title = '"_s +
                 drawn + u"'; }); });"_s);
         };
-        const QMetaObject::Connection title = QObject::connect(
-            page, &QWebEnginePage::titleChanged, [&](const QString& t) { framed = t == drawn; });
         WriteFolder::simulateFailure(kept ? EROFS : 0);
         w.cboChoix->setText(u"LSG"_s);
         w.txtMots->setText(QString::fromLatin1(word->word));

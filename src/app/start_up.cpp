@@ -4,7 +4,7 @@
 
 #include "common/legacy_fonts.h"
 #include "platform/font_substitutes.h"
-#include "platform/web_view.h"
+#include "platform/kept_pages.h"
 
 namespace kestrin {
 

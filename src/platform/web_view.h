@@ -5,14 +5,18 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "platform/web_page.h"
 
-class QStackedLayout;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
+class QWebEnginePage;
 class QMediaPlayer;
 class QAudioOutput;
+class QMenu;
 
 namespace kestrin {
+
+class LoadingLine;
 
 // The web-view control of a window: goes to an address (a web address or a local file), reports
 // whether it is busy and the title of the page shown, and signals the end of each download.
@@ -24,17 +28,20 @@ public:
 
     // Goes to an address. A local page kept in memory in place of its file (a generated page whose
     // write the system refused, common/text_file.h) is shown from those bytes at its address.
+    // An address that cannot be loaded shows a short French page in its place, named after it.
     virtual void Navigate(const QString& address) = 0;
     // Writes a generated page (html::writeScratchPage) at `path`, relative to the install folder (as
     // "\modules\TC\temp.htm"), and goes to it.
     void GoToPage(const QString& path, const QString& page);
     // Goes back to the page before the one shown. Asked for while a navigation is under way, it ends
-    // that navigation and goes at once to the page before the one that navigation asked for.
+    // that navigation and goes to the page before the one that navigation asked for. Ignored when
+    // there is no page before.
     virtual void GoBack() = 0;
     // Stops loading and any sound being played.
     virtual void Stop() = 0;
-    // True while a load is under way: from Navigate or GoBack until the page asked for has come (or
-    // failed, or was stopped). A navigation asked for while a page loads ends that load first.
+    // True while a load is under way: from Navigate or GoBack until the page asked for has come and
+    // taken the view's place (or failed, or was stopped, or overtaken). A navigation asked for while a
+    // page loads ends that load first.
     virtual bool Busy() const = 0;
     // The title of the page shown (its address when it has none).
     virtual QString LocationName() const = 0;
@@ -50,21 +57,18 @@ public:
     std::function<QString(const QString&)> resolveLocalPath;
 };
 
-// Registers the scheme under which the web views show a local page kept in memory in place of its
-// file ("kestrin-file:" and the file's path): such a page is served whole, whatever its size, and
-// what it links to by a relative address is asked for under the same scheme and served from the
-// install folder (kept pages first), so that it finds its scripts and pictures beside it as the
-// written page would. Called once, before the application object is made.
-void registerKeptPageScheme();
-
 // Creates the web-view control of a window. Tests replace the factory with one that makes a
 // recorder; an empty factory restores the real control.
 using WebViewFactory = std::function<WebView*(QWidget* parent)>;
 WebView* createWebView(QWidget* parent);
 void setWebViewFactory(WebViewFactory factory);
 
-// The real control: a Chromium-based web view whose pages default to Windows-1252 when they
-// name no encoding, and a media player for sound addresses.
+// The real control: Chromium-based web pages that default to Windows-1252 when they name no coding,
+// and a media player for sound addresses. Each navigation loads in a page of its own, out of sight,
+// which takes the place of the page in view once it has come and been drawn; until then the page in
+// view stays, under a loading line (platform/loading_line.h). The control keeps the page before the
+// one in view alive, until a later navigation needs its place, and its own list of the pages to
+// step back to.
 class QtWebView : public WebView {
 public:
     explicit QtWebView(QWidget* parent);
@@ -79,116 +83,121 @@ public:
 
     // The sound being played, empty when none.
     QUrl soundSource() const;
-    QWebEngineView* view() const { return view_; }
-    // The line shown in the view's place while a kept page loads, or a step back goes from a page
-    // still loading, until the page is drawn.
-    QWidget* loadingNotice() const { return notice_; }
+    // The view of the page in view (in front), and the engine's page it draws.
+    QWebEngineView* view() const;
+    QWebEnginePage* page() const;
+    // The view of the page that the navigation under way loads into, or null.
+    QWebEngineView* loadingView() const;
+    // The line over the page in view while the next page loads.
+    LoadingLine* loadingLine() const { return line_; }
+    // The number of engine pages the control holds.
+    int pageCount() const;
+    // The menu of the page in view, in French, with the entries that work: the step back and the
+    // reload go through the control.
+    QMenu* pageMenu();
 
     // The URL an address stands for: a web address as it is, "about:" pages, anything else a
     // local file through resolveLocalPath. An empty URL when the address is refused.
     QUrl urlFor(const QString& address) const;
+    // False for a web or "about:" address that cannot be a page: an http, https or ftp address with
+    // no host, or a host the engine holds invalid, and any "about:" page but the blank one.
+    static bool canBeAPage(const QUrl& url);
 
     // The page shown when an address cannot be loaded.
     static QString errorPage(const QString& address);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
 private:
-    // Where the navigation under way stands: one step at a time. The engine takes a navigation a
-    // turn of the event loop or more after it is asked for (only the last one asked for by then),
-    // and reports a load's start and end one turn after it makes them, in order; a mark posted as a
-    // navigation goes, or as one is stopped, arrives behind every report made before.
+    // What the navigation under way does.
     enum class Step {
-        // Nothing under way. The engine's report of a load's start is a load of its own (a link
-        // clicked, a page's script): to Loading.
         Idle,
-        // Nothing under way; the engine may still be winding down a load that was stopped (up to a
-        // second for a large page). Its reports are passed over whenever they come: the mark, once
-        // the engine loads nothing, goes to Idle; an end reported while it loads nothing posts the
-        // mark again.
-        Stopped,
-        // Asked for while the engine loads: that load was stopped, and this navigation goes once
-        // the engine reports an end and loads nothing (to Sent).
-        Waiting,
-        // Gone to the engine; the reports until the mark are of earlier loads, passed over. The
-        // mark: to Loading.
-        Sent,
-        // The engine's reports are this navigation's. Its end report ends it (to Idle), or, for a
-        // load that failed, shows the error page in its place (to ErrorPage). A move within the
-        // page ends when the page's address becomes the one asked for.
+        // Loads its page out of sight (a new page, or a step back to a page no longer held); the
+        // page takes the view's place once drawn. A written page may take it once its document is
+        // read whole, before its pictures have come.
         Loading,
-        // The engine was refused the file of a page kept in memory; the kept page goes next turn
-        // (to Waiting or Sent). The refused load's reports are passed over.
-        KeptFile,
-        // The load failed, or the engine took nothing for the address, and the error page loads in
-        // its place: its end report ends the navigation (to Idle).
-        ErrorPage,
+        // Moves within the page in view (to an anchor, or back from one): it loads nothing and ends
+        // when the page's address is the one asked for.
+        Moving,
+        // A load of the page in view's own (a form sent): it ends with the engine's report of its end.
+        Own,
     };
-    // The navigation under way: its step; the page it asks for (the address the engine is asked for
-    // or reports, or the history entry a step back goes to); for a move within the page (which
-    // loads nothing), the address whose arrival ends it; and, while it waits, what asks the engine
-    // for it.
     struct Navigation {
         Step step = Step::Idle;
-        QUrl address;
-        int entry = -1;
-        QUrl target;
-        std::function<void()> go;
+        // The page it loads into (Loading), or the page in view (Moving, Own).
+        WebPage* page = nullptr;
+        // The address asked for, in the form stepping back to it asks for it again.
+        QUrl address{};
+        // Moving: the address whose arrival ends it.
+        QUrl target{};
+        // Loading: how many entries of the list stay beneath its page once it has come.
+        qsizetype keep = 0;
+        // Loading: a kept page, which loads out of sight whole before it is drawn.
+        bool kept = false;
+        // Loading: the load failed, and the error page loads in its place.
+        bool failed = false;
+        // Loading: the page has taken the view's place; its load goes on.
+        bool inView = false;
+        // Loading: the engine has reported the load's end, and whether the page came.
+        bool loaded = false;
+        bool arrived = false;
     };
 
     void stopSound();
-    // True from a navigation's request until its end, the engine's own loads included.
-    bool underWay() const;
-    // Ends the navigation under way, and each step back that ends with it, at the next turn of the
-    // event loop, each reporting its end once; the engine's reports made until now are passed over.
-    void endAllLater();
+    WebPage* newPage();
+    // Lets `page` go: what the engine still does with it is neither seen nor counted.
+    void release(WebPage* page);
+    // Holds a page that left the view only for its renderer, which the next page to load takes.
+    void keepAsSpare(WebPage* page);
+    // A page to load into: the spare one or the page before, if the engine is done with it;
+    // otherwise a new one.
+    WebPage* freePage();
+    // Goes to `url`: a move within the page in view, or a page loaded out of sight.
+    void go(const QUrl& url);
+    // Loads `address` out of sight, as a navigation whose page lies on `keep` entries of the list.
+    void load(const QUrl& address, qsizetype keep);
+    // Loads the error page of `address` out of sight in place of its page (under the address itself
+    // when the engine took it, else under a blank page's).
+    void fail(WebPage* page, const QUrl& address, bool engineTookAddress);
+    // Ends the navigation under way, at the next turn of the event loop (its end is reported once).
+    void drop();
     // Reports `ends` ends of navigations at the next turn of the event loop.
     void reportEndsLater(int ends);
-    // Sends `navigation` (whose `go` asks the engine for its page) once the engine loads nothing: a
-    // load under way is stopped first.
-    void send(Navigation navigation);
-    void goNow(Navigation navigation);
-    void postMark();
-    // Stops the engine; its reports are passed over until it loads nothing.
-    void stopEngine();
-    // Asks the engine for the page at `url`; an address the engine takes nothing for fails.
-    void load(const QUrl& url);
-    // Goes to the history entry `entry`: a step back from the page shown when it is the one before.
-    void stepBackTo(int entry);
-    // The history entry of the page that the navigation under way asks for, once it has come.
-    int askedEntry() const;
-    // Ends the navigation under way at the next turn.
-    void endLater();
-    // The navigation under way has ended: its page comes into view once drawn, and it reports its
-    // end (and the page's arrival), then that of each step back that ended with it.
+    // The navigation under way has ended: it reports its end (and its page's arrival), then that of
+    // each step back that ended with it.
     void finish(bool arrived);
-    // The engine has reported a load's start or end.
-    void loadReported(const QWebEngineLoadingInfo& info);
-    // The page at `url` cannot be loaded (or the engine took nothing for it): the error page loads in
-    // its place.
-    void fail(const QUrl& url, bool engineTookAddress);
-    // A local page kept in memory in place of its file is shown under the scheme of such pages,
-    // out of view until its load ends.
-    bool showsKeptPage(const QUrl& url);
-    // The address of the page the engine has put in view.
-    QUrl shownUrl() const;
-    // True while the loading notice stands in the page's place.
-    bool outOfView() const;
-    // Puts the page out of view, the loading notice in its place: for a kept page's load, or a step
-    // back from a page still loading.
-    void hideBehindNotice();
-    // Brings back into view, once drawn, a page put out of view behind the loading notice.
-    void showWhenDrawn();
-    // True while the page brought into view at `generation` is being drawn beneath the notice.
-    bool drawing(quint64 generation) const;
-    // The engine has begun the `frame`th frame of a page brought into view at `generation`.
-    void frameBegun(quint64 generation, int frame);
-    // Brings back into view a page put out of view behind the loading notice.
-    void showPageAgain();
+    // The navigation's page takes the view's place.
+    void bringIntoView();
+    // Goes to entry `index` of the list: the page in view stays, the page before comes back at once,
+    // any other page loads.
+    void goToEntry(qsizetype index);
+    // Brings the page before into view in place of the page in view, which goes.
+    void showPageBefore();
+    // True when the page in view can step back within itself (from an anchor it moved to), and does.
+    bool stepBackWithinPage();
+    // The address of `page` as the list keeps it: what asks for it again.
+    QUrl addressOf(const WebPage* page) const;
+    // Asked before each navigation of a whole page; false refuses it (the control then goes itself).
+    bool accept(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type);
+    bool accepts(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type);
+    void loadReported(WebPage* page, const QWebEngineLoadingInfo& info);
+    void ready(WebPage* page);
+    void drawn(WebPage* page);
+    void showMenu(WebPage* page, const QPoint& at);
+    // Asks again for the page in view.
+    void reload();
 
-    QWebEngineView* view_;
-    // Shown in the view's place while a kept page loads out of view (or a step back goes from a page
-    // still loading), and over the view until its page is drawn.
-    QWidget* notice_;
-    QStackedLayout* layout_;
+    LoadingLine* line_;
+    // The page in view (the front one); the page before it, still held (or null).
+    WebPage* shown_;
+    WebPage* before_ = nullptr;
+    // The addresses of the pages shown, the page in view last; the blank page of a new control is
+    // not among them.
+    QList<QUrl> entries_;
+    // A page held for its renderer alone, which the next page to load takes (or null).
+    WebPage* spare_ = nullptr;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QString soundAddress_;
@@ -196,12 +205,8 @@ private:
     // Steps back asked for while the navigation under way asked for a page with none before it:
     // they have nothing to go back to, and end with that navigation.
     int stepsBack_ = 0;
-    // Counts the marks posted (each navigation sent, each stop), so that a mark, or the end of a move
-    // within the page, scheduled before the last one is passed over.
-    quint64 marks_ = 0;
-    // Counts the navigations sent, overtaken or stopped and the kept pages taken on, so that a kept
-    // page's load, or the drawing of a page brought into view, scheduled before the last one is
-    // passed over.
+    // Counts the navigations begun, so that what a turn of the event loop was to do for an earlier
+    // one is passed over.
     quint64 generation_ = 0;
 };
 

@@ -33,9 +33,9 @@ void drawLocalPage() {
     bool loaded = false;
     view.NavigateComplete = [&] { loaded = true; };
     view.Navigate(tree.root() + u"/page.htm"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && view.LocationName() == u"done"_s; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return loaded && view.LocationName() == u"done"_s; }, kPlatformWait));
     // The first frames are drawn: the page's text reaches the widget.
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(waitUntil(
         [&] {
             const QImage image = view.grab().toImage();
             for (int y = 0; y < image.height(); ++y)

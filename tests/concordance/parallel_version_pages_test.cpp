@@ -90,13 +90,13 @@ TEST_F(ParallelVersionWebViewTest, TheTmnLinkRunsTheLookUpScript) {
     ASSERT_NE(view, nullptr);
     w.Show();
     build(u"Français"_s, u"Genèse"_s, u"1"_s, u"1"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL().endsWith(u"temp.htm"_s); },
-                                kPlatformWait))
+    ASSERT_TRUE(waitUntil([&] { return !view->Busy() && view->LocationURL().endsWith(u"temp.htm"_s); },
+                          kPlatformWait))
         << view->LocationURL().toStdString();
     // The script element loads before the link can be followed.
     ASSERT_TRUE(pageScriptValue(view->view()->page(), u"typeof LookUp === 'function'"_s).toBool());
     view->view()->page()->runJavaScript(u"document.querySelector('a[title]').click()"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->LocationName() == u"TMN genèse 1:1"_s; }, kPlatformWait))
+    EXPECT_TRUE(waitUntil([&] { return view->LocationName() == u"TMN genèse 1:1"_s; }, kPlatformWait))
         << view->LocationName().toStdString();
 }
 

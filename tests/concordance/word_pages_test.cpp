@@ -373,7 +373,7 @@ TEST_F(WordPageWebViewTest, APageRichInHighBytesReadsInItsOwnCoding) {
     w.Show();
     // What the page shows once it has come: its coding, then its text.
     const auto shown = [&] {
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(waitUntil(
             [&] { return !view->Busy() && view->LocationURL().endsWith(u"/modules/TC/temp.htm"_s); },
             kPlatformWait))
             << view->LocationURL().toStdString();
@@ -398,8 +398,8 @@ TEST_F(WordPageWebViewTest, APageRichInHighBytesReadsInItsOwnCoding) {
         EXPECT_EQ(text.count(u"hw\u0192hy>"_s), 20) << text.toStdString();
         // The next search starts from a page of its own.
         view->Navigate(u"about:blank"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Busy() && view->LocationURL() == u"about:blank"; },
-                                    kPlatformWait));
+        ASSERT_TRUE(
+            waitUntil([&] { return !view->Busy() && view->LocationURL() == u"about:blank"; }, kPlatformWait));
     }
 }
 

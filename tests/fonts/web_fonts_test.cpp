@@ -33,10 +33,10 @@ QImage renderPage(test::InstallTree& tree, const QString& family) {
     bool done = false;
     view.NavigateComplete = [&] { done = true; };
     view.Navigate(tree.root() + "/page.htm");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done && view.LocationName() == u"done"; }, test::kPlatformWait));
+    EXPECT_TRUE(test::waitUntil([&] { return done && view.LocationName() == u"done"; }, test::kPlatformWait));
     // The page's frame reaches the widget in the engine's own time: drawn once it holds ink.
     QImage image;
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(test::waitUntil(
         [&] {
             image = view.grab().toImage();
             return inkPixels(image) > 100;

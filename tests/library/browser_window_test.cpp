@@ -133,7 +133,7 @@ TEST_F(BrowserWindowTest, CallerTitleLastsUntilTheNextTickOrDownload) {
     EXPECT_EQ(frmBrowser->Caption(), u"Analyse Collatinus - Jeanneau"_s);
     // The real timer replaces it once the control is no longer busy.
     web()->title = u"Collatinus"_s;
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Collatinus"; }, kPlatformWait));
+    EXPECT_TRUE(waitUntil([] { return frmBrowser->Caption() == u"Collatinus"; }, kPlatformWait));
     EXPECT_FALSE(frmBrowser->timTimer->Enabled());
 
     frmBrowser->setCaption(u"écrit"_s);
@@ -189,7 +189,7 @@ TEST_F(BrowserWindowTest, CloseBoxUnloadsTheWindow) {
     write(kAddress);
     viewerCalls().clear();
     frmBrowser->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmBrowser.exists(); }, kPlatformWait));
+    EXPECT_TRUE(waitUntil([] { return !frmBrowser.exists(); }, kPlatformWait));
     EXPECT_EQ(viewerCalls(), (QStringList{"Stop [hidden]"}));
     write(kAddress);
     EXPECT_TRUE(frmBrowser->Visible());

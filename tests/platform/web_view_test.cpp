@@ -2,25 +2,24 @@
 // they run headless on the offscreen platform, as ctest sets it.
 #include "platform/web_view.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <memory>
 
 #include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "library/frm_browser.h"
+#include "platform/loading_line.h"
 #include "support/loopback_server.h"
 #include "support/page_script.h"
 #include "support/test_env.h"
@@ -72,37 +71,29 @@ QString smallPage(const QString& title) {
     return u"<html><head><title>"_s + title + u"</title></head><body><p>"_s + title + u"</p></body></html>"_s;
 }
 
-// Waits until the view shows the page of `path` (its address) and the engine still loads it.
-bool waitUntilLoadingShown(QtWebView& view, const QString& path) {
-    return QTest::qWaitFor(
-        [&] { return view.LocationURL().endsWith(path) && view.view()->page()->isLoading(); }, kPlatformWait);
+// The engine's page that the navigation under way loads into: out of sight, or, once it has taken
+// the view's place, the page in view.
+QWebEnginePage* loadingPage(QtWebView& view) {
+    return view.loadingView() ? view.loadingView()->page() : view.page();
 }
+
+// Waits until the control goes to the page of `path` (its address) and the engine loads it.
+bool waitUntilLoading(QtWebView& view, const QString& path) {
+    return waitUntil([&] { return view.LocationURL().endsWith(path) && loadingPage(view)->isLoading(); },
+                     kPlatformWait);
+}
+
+bool lineShown(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Shown; }
+bool lineOff(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Off; }
 
 // The value of a script run in the page the view shows; an invalid value when none came in time.
-QVariant scriptValue(QtWebView& view, const QString& script) {
-    return pageScriptValue(view.view()->page(), script);
-}
+QVariant scriptValue(QtWebView& view, const QString& script) { return pageScriptValue(view.page(), script); }
 
-// A local port where nothing listens: one that the system gave out and took back.
-int closedPort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), size) != 0 ||
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) != 0)
-        ADD_FAILURE() << "no port";
-    close(s);
-    return ntohs(a.sin_port);
-}
-
-// The name of the page in view at the moment the line that stands for a kept page while it loads
-// goes.
+// The name of the page in view at the moment the loading line goes.
 struct LineGoes : QObject {
     QtWebView& view;
     QString name;
-    explicit LineGoes(QtWebView& v) : view(v) { view.loadingNotice()->installEventFilter(this); }
+    explicit LineGoes(QtWebView& v) : view(v) { view.loadingLine()->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Hide) name = view.LocationName();
         return false;
@@ -113,14 +104,16 @@ struct LineGoes : QObject {
 void settle(QObject& context) {
     bool done = false;
     QTimer::singleShot(0, &context, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return done; }, kPlatformWait));
 }
 
-// True when the engine has put the page whose address ends with `path` in view (its history's
-// current entry) and still loads.
+// True when the engine has committed the page whose address ends with `path` (its history's current
+// entry), in view or out of sight, and still loads it.
 bool committedAndLoading(QtWebView& view, const QString& path) {
-    return view.view()->history()->currentItem().url().path().endsWith(path) &&
-           view.view()->page()->isLoading();
+    for (QWebEngineView* v : {view.loadingView(), view.view()})
+        if (v && v->history()->currentItem().url().path().endsWith(path) && v->page()->isLoading())
+            return true;
+    return false;
 }
 
 // Counts the ends of downloads the view reports, and sees the end of a last navigation to a blank
@@ -141,7 +134,7 @@ struct DownloadCount {
 int allEnds(QtWebView& view, DownloadCount& count) {
     count.blankEnded = false;
     view.Navigate(u"about:blank"_s);
-    if (!QTest::qWaitFor([&] { return count.blankEnded; }, kPlatformWait)) return -1;
+    if (!waitUntil([&] { return count.blankEnded; }, kPlatformWait)) return -1;
     return count.ends - 1;
 }
 
@@ -149,7 +142,7 @@ int allEnds(QtWebView& view, DownloadCount& count) {
 // and waits until it is shown and its end reported: the `ends`th end counted so far.
 void showSmallPage(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
     goToPage(view, false, u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s, smallPage(title));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == ends; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == ends; }, kPlatformWait));
 }
 
 TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
@@ -163,9 +156,9 @@ TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
     EXPECT_EQ(frmBrowser->Caption(), QString());
     frmBrowser->timTimer_Timer();
     EXPECT_EQ(frmBrowser->Caption(), u"Traitement en cours..."_s);
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Page Genèse"; }, kPlatformWait))
+    EXPECT_TRUE(waitUntil([] { return frmBrowser->Caption() == u"Page Genèse"; }, kPlatformWait))
         << frmBrowser->Caption().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
+    EXPECT_TRUE(waitUntil([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
     EXPECT_EQ(frmBrowser->cboAddress->ListCount(), 0);
 }
 
@@ -179,7 +172,7 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     view.DownloadComplete = [&] { ++downloads; };
     const QString address = u"http://127.0.0.1:9/livre?a=1&b=<2>"_s;
     view.Navigate(address);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 0 && !view.Busy(); }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return downloads > 0 && !view.Busy(); }, kPlatformWait));
     EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
               u"La page http://127.0.0.1:9/livre?a=1&b=%3C2%3E n'a pas pu être chargée."_s);
     EXPECT_EQ(downloads, 1);
@@ -188,7 +181,7 @@ TEST_F(WebViewTest, AnAddressThatCannotBeLoadedShowsAFrenchPage) {
     // A long address wraps within the view: the page is no wider than the view.
     const QString longAddress = u"http://127.0.0.1:9/"_s + QString(300, u'x') + u".htm"_s;
     view.Navigate(longAddress);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return downloads > 1 && !view.Busy(); }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return downloads > 1 && !view.Busy(); }, kPlatformWait));
     ASSERT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
               u"La page "_s + longAddress + u" n'a pas pu être chargée."_s);
     const QVariant overflow =
@@ -208,9 +201,9 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
              u"<html><head><title>Genèse</title></head><body><p>Ésaïe</p>"
              u"<script src='titre.js'></script></body></html>"_s);
     EXPECT_TRUE(view.Busy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page Genèse"; }, kPlatformWait))
+    ASSERT_TRUE(waitUntil([&] { return view.LocationName() == u"Page Genèse"; }, kPlatformWait))
         << view.LocationName().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 0; }, kPlatformWait));
+    EXPECT_TRUE(waitUntil([&] { return !view.Busy() && completed > 0; }, kPlatformWait));
     EXPECT_EQ(completed, 1);
     // Out of view while it loads, the page is back in view once loaded.
     EXPECT_TRUE(view.view()->page()->isVisible());
@@ -219,11 +212,12 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
 }
 
-// A large kept page loads out of view, a line saying that it is coming in its place, and comes into
-// view whole; the same page written shows as it loads. Seen from the page: its first script, at the
-// start of the load, finds it hidden (kept) or visible (written). Clicks and keys aimed at the view
-// during the kept page's load act on that line alone: not on the page shown before, nor on the page
-// that loads; the focus goes back to the page once it is in view.
+// A page loads out of sight while the page before stays in view. A large kept page loads hidden,
+// the line saying that it is coming over the page before, and comes into view whole; the same page
+// written is laid out as it loads. Seen from the page: its first script, at the start of the load,
+// finds it hidden (kept) or visible (written). Clicks and keys aimed at the view during the load act
+// on that line alone: not on the page shown before, nor on the page that loads; the focus goes to
+// the page once it is in view.
 TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
     const QString script =
         u"<script>document.title = document.visibilityState; window.keys = 0; window.clicks = 0;"
@@ -243,43 +237,50 @@ TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
                  u"document.addEventListener('keydown', function() { document.title = 'Avant touche'; });"
                  u"document.addEventListener('mousedown', function() { document.title = 'Avant clic'; });"
                  u"</script><p>Avant</p></body></html>"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return completed == 1 && view.LocationName() == u"Avant"; },
-                                    kPlatformWait));
+        ASSERT_TRUE(
+            waitUntil([&] { return completed == 1 && view.LocationName() == u"Avant"; }, kPlatformWait));
         view.view()->setFocus();
-        QStringList titles;
-        bool noticeWhileLoading = false;
-        QObject::connect(view.view()->page(), &QWebEnginePage::titleChanged, &view, [&](const QString& t) {
-            titles << t;
-            if (t != u"hidden") return;
-            // The page's first script has run: the page is loading. Click in the view and press End.
-            noticeWhileLoading = view.loadingNotice()->isVisible() && !view.view()->isVisible();
-            const QPoint middle(view.width() / 2, view.height() / 2);
-            QWidget* under = view.childAt(middle);
-            ASSERT_NE(under, nullptr);
-            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&view, middle));
-            ASSERT_NE(QApplication::focusWidget(), nullptr);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        });
+        QStringList titles, before;
+        bool lineWhileLoading = false;
+        QObject::connect(view.page(), &QWebEnginePage::titleChanged, &view,
+                         [&](const QString& t) { before << t; });
         QString page = largePage(u"Grande"_s);
         page.replace(u"<body>"_s, u"<body>"_s + script);
         goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && completed > 1; }, kPlatformWait));
+        ASSERT_NE(view.loadingView(), nullptr);
+        QObject::connect(view.loadingView()->page(), &QWebEnginePage::titleChanged, &view,
+                         [&](const QString& t) {
+                             titles << t;
+                             if (t != u"hidden" && t != u"visible") return;
+                             // The page's first script has run: the page is loading. Click in the view and
+                             // press End.
+                             lineWhileLoading = lineShown(view);
+                             EXPECT_EQ(view.LocationName(), u"Avant"_s);
+                             const QPoint middle(view.width() / 2, view.height() / 2);
+                             QWidget* under = view.childAt(middle);
+                             ASSERT_NE(under, nullptr);
+                             QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&view, middle));
+                             ASSERT_NE(QApplication::focusWidget(), nullptr);
+                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+                         });
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && completed > 1; }, kPlatformWait));
         EXPECT_EQ(titles.value(titles.indexOf(u"Grande"_s) + 1, titles.last()),
                   kept ? u"hidden"_s : u"visible"_s)
             << titles.join(u", "_s).toStdString();
-        EXPECT_EQ(noticeWhileLoading, kept);
-        EXPECT_FALSE(titles.contains(u"Avant touche"_s) || titles.contains(u"Avant clic"_s))
-            << titles.join(u", "_s).toStdString();
-        // In view once loaded (and drawn), at its own address and title; the notice gone.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.loadingNotice()->isVisible(); }, kPlatformWait));
+        // A kept page's wait is long: the line shows at once.
+        if (kept) EXPECT_TRUE(lineWhileLoading);
+        EXPECT_FALSE(before.contains(u"Avant touche"_s) || before.contains(u"Avant clic"_s))
+            << before.join(u", "_s).toStdString();
+        // In view once loaded (and drawn), at its own address and title; the line gone.
+        EXPECT_TRUE(lineOff(view));
         EXPECT_TRUE(view.view()->isVisible());
         EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
         EXPECT_EQ(view.LocationName(), kept ? u"hidden"_s : u"visible"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/temp.htm"_s))
             << view.LocationURL().toStdString();
         EXPECT_EQ(completed, 2);
-        if (kept) {
-            // The click and the key went to the notice: the page got neither and was not scrolled.
+        {
+            // The click and the key went to the line: the page got neither and was not scrolled.
             EXPECT_EQ(
                 scriptValue(view, u"window.keys + ' ' + window.clicks + ' ' + window.scrollY"_s).toString(),
                 u"0 0 0"_s);
@@ -300,16 +301,16 @@ TEST_F(WebViewTest, ALinkToAPageThatCouldNotBeWrittenShowsItsBytes) {
     view.GoToPage(
         u"\\modules\\TC\\temp.htm"_s,
         u"<html><head><title>Page</title></head><body><a id='l' href='lie.htm'>lie</a></body></html>"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Page"; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return view.LocationName() == u"Page"; }, kPlatformWait));
     view.view()->page()->runJavaScript(u"document.getElementById('l').click()"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, kPlatformWait))
+    ASSERT_TRUE(waitUntil([&] { return view.LocationName() == u"Liée à Ésaïe"; }, kPlatformWait))
         << view.LocationName().toStdString();
     EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/lie.htm"_s)) << view.LocationURL().toStdString();
     // The address of the page kept in memory also shows it when asked for directly.
     view.Navigate(u"about:blank"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.LocationURL() == u"about:blank"; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return view.LocationURL() == u"about:blank"; }, kPlatformWait));
     view.Navigate(installPath(u"\\modules\\TC\\lie.htm"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.LocationName() == u"Liée à Ésaïe"; }, kPlatformWait))
+    EXPECT_TRUE(waitUntil([&] { return view.LocationName() == u"Liée à Ésaïe"; }, kPlatformWait))
         << view.LocationName().toStdString();
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{u"lie.htm"_s});
     EXPECT_EQ(tree.read(u"modules/TC/lie.htm"_s), "<html><head><title>Ancienne</title></head></html>");
@@ -325,10 +326,10 @@ TEST_F(WebViewTest, AMissingPageLinkedFromAKeptPageIsNamedByItsFile) {
     showKept(
         view,
         u"<html><head><title>Page</title></head><body><a id='l' href='absent.htm'>absent</a></body></html>"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && downloads == 1; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && downloads == 1; }, kPlatformWait));
     view.view()->page()->runJavaScript(u"document.getElementById('l').click()"_s);
     const QString file = QUrl::fromLocalFile(resolvePath(u"\\modules\\TC\\absent.htm"_s)).toDisplayString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && downloads == 2; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && downloads == 2; }, kPlatformWait));
     EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
               u"La page "_s + file + u" n'a pas pu être chargée."_s);
     EXPECT_EQ(view.LocationName(), file);
@@ -343,8 +344,7 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
     ASSERT_GT(page.size(), 2 * 1024 * 1024);
     InstallView view;
     showKept(view, page);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, kPlatformWait))
+    ASSERT_TRUE(waitUntil([&] { return view.LocationName() == u"Grande" && !view.Busy(); }, kPlatformWait))
         << view.LocationName().toStdString();
     EXPECT_EQ(scriptValue(view,
                           u"document.getElementById('fin').textContent + ' ' + "
@@ -366,17 +366,17 @@ TEST_F(WebViewTest, ANavigationThatOvertakesALoadIsBusyUntilItsPageIsShown) {
         view.DownloadComplete = [&] { downloads << view.LocationName(); };
         view.NavigateComplete = [&] { completed << view.LocationName(); };
         goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
-        ASSERT_TRUE(waitUntilLoadingShown(view, u"/modules/TC/temp.htm"_s));
+        ASSERT_TRUE(waitUntilLoading(view, u"/modules/TC/temp.htm"_s));
         goToPage(view, kept, u"\\modules\\TC\\petite.htm"_s, smallPage(u"Petite"_s));
         EXPECT_TRUE(view.Busy());
         // Busy until the second page is shown, and no longer.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
         EXPECT_EQ(view.LocationName(), u"Petite"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/petite.htm"_s))
             << view.LocationURL().toStdString();
         // Each navigation's download ends once: the large page's (stopped, or whole if it came
         // first), then the second page's.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return downloads.size() >= 2; }, kPlatformWait))
+        ASSERT_TRUE(waitUntil([&] { return downloads.size() >= 2; }, kPlatformWait))
             << downloads.join(u", ").toStdString();
         EXPECT_EQ(downloads.size(), 2) << downloads.join(u", ").toStdString();
         EXPECT_EQ(downloads.last(), u"Petite"_s);
@@ -395,12 +395,12 @@ TEST_F(WebViewTest, TheBrowserCaptionEndsOnThePageThatOvertookALoad) {
     auto* view = dynamic_cast<QtWebView*>(frmBrowser->brwWebBrowser);
     ASSERT_NE(view, nullptr);
     frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
-    ASSERT_TRUE(waitUntilLoadingShown(*view, u"/modules/TC/temp.htm"_s));
+    ASSERT_TRUE(waitUntilLoading(*view, u"/modules/TC/temp.htm"_s));
     frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\petite.htm"_s));
-    ASSERT_TRUE(view->view()->page()->isLoading());
+    ASSERT_TRUE(view->Busy());
     frmBrowser->timTimer_Timer();
     EXPECT_EQ(frmBrowser->Caption(), u"Traitement en cours..."_s);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait))
+    ASSERT_TRUE(waitUntil([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait))
         << frmBrowser->Caption().toStdString();
     EXPECT_EQ(frmBrowser->Caption(), u"Petite"_s);
 }
@@ -415,24 +415,24 @@ TEST_F(WebViewTest, StopEndsALoadUnderWay) {
         int downloads = 0;
         view.DownloadComplete = [&] { ++downloads; };
         goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
-        ASSERT_TRUE(waitUntilLoadingShown(view, u"/modules/TC/temp.htm"_s));
+        ASSERT_TRUE(waitUntilLoading(view, u"/modules/TC/temp.htm"_s));
         view.Stop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && downloads > 0; }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && downloads > 0; }, kPlatformWait));
         EXPECT_TRUE(view.view()->page()->isVisible());
         // Nothing more comes of the stopped load.
         view.Navigate(u"about:blank"_s);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !view.Busy() && view.LocationURL() == u"about:blank" && downloads > 1; },
-            kPlatformWait));
+        ASSERT_TRUE(
+            waitUntil([&] { return !view.Busy() && view.LocationURL() == u"about:blank" && downloads > 1; },
+                      kPlatformWait));
         EXPECT_EQ(downloads, 2);
     }
 }
 
-// GoBack goes back to the page before; the control is busy until that page is shown, also when a
-// large page's load is under way. A step back that the engine does not take (nothing before, or an
-// entry that a page's script added without a click) leaves it idle at once, and a step back within
-// the page (from a link to "#") loads nothing and is over when the address is.
-TEST_F(WebViewTest, GoBackIsBusyUntilThePageBeforeIsShown) {
+// GoBack goes back to the page before. A step back with nothing to go to (nothing before, or only an
+// entry that a page's script added without a click) leaves the control idle at once, and a step back
+// within the page (from a link to "#") loads nothing and is over when the address is. Asked for while
+// a large page loads, it leaves the page before in view, idle at once.
+TEST_F(WebViewTest, GoBackShowsThePageBefore) {
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept pages" : "written pages");
         InstallView view;
@@ -444,34 +444,30 @@ TEST_F(WebViewTest, GoBackIsBusyUntilThePageBeforeIsShown) {
                  u"<html><head><title>Petite</title></head><body style='margin: 0'>"
                  u"<a id='l' href='#' style='display: block; height: 100px'>l</a></body></html>"_s);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !view.Busy() && view.LocationName() == u"Petite"; }, kPlatformWait));
-        view.view()->page()->runJavaScript(u"history.pushState(null, '', '#script')"_s);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return view.LocationURL().endsWith(u"#script"_s); }, kPlatformWait));
-        view.GoBack();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
-
+            waitUntil([&] { return !view.Busy() && view.LocationName() == u"Petite"; }, kPlatformWait));
+        // An entry a script adds, then one a click adds: the step back from the second goes to the first,
+        // within the page; from the first, wherever the engine goes, the step back ends.
+        view.page()->runJavaScript(u"history.pushState(null, '', '#script')"_s);
+        ASSERT_TRUE(waitUntil([&] { return view.LocationURL().endsWith(u"#script"_s); }, kPlatformWait));
         QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(5, 20));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return view.LocationURL().endsWith(u"petite.htm#"_s); }, kPlatformWait))
+        ASSERT_TRUE(waitUntil([&] { return view.LocationURL().endsWith(u"petite.htm#"_s); }, kPlatformWait))
             << view.LocationURL().toStdString();
         view.GoBack();
         EXPECT_TRUE(view.Busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
         EXPECT_TRUE(view.LocationURL().endsWith(u"petite.htm#script"_s)) << view.LocationURL().toStdString();
+        view.GoBack();
+        EXPECT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_TRUE(view.LocationURL().contains(u"petite.htm"_s)) << view.LocationURL().toStdString();
 
         goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return view.LocationName() == u"Grande" && view.view()->page()->isLoading(); },
-            kPlatformWait));
+        ASSERT_TRUE(waitUntilLoading(view, u"/modules/TC/temp.htm"_s));
         view.GoBack();
-        EXPECT_TRUE(view.Busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        EXPECT_FALSE(view.Busy());
         EXPECT_EQ(view.LocationName(), u"Petite"_s);
         EXPECT_TRUE(view.LocationURL().contains(u"/modules/TC/petite.htm"_s))
             << view.LocationURL().toStdString();
-        // In view from the report of the load's end on.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isVisible(); }, kPlatformWait));
+        EXPECT_TRUE(view.page()->isVisible());
     }
 }
 
@@ -492,7 +488,7 @@ TEST_F(WebViewTest, AKeptPageReachesNothingOutsideTheInstallFolder) {
     showKept(view, u"<html><head><title>Page</title></head><body><script src='titre.js'></script>"_s +
                        u"<script src='"_s + up + u"'></script><script src='kestrin-file:"_s + outside.path() +
                        u"/outside.js'></script></body></html>"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed > 0 && !view.Busy(); }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return completed > 0 && !view.Busy(); }, kPlatformWait));
     EXPECT_EQ(view.LocationName(), u"Page inside"_s);
 }
 
@@ -528,7 +524,7 @@ TEST_F(WebViewTest, AddressesMapToWebOrToFilesBelowTheInstallFolder) {
     f.close();
     view.Navigate(installPath(u"\\..\\"_s + outsideName));
     EXPECT_TRUE(view.Busy());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+    EXPECT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
     EXPECT_EQ(view.LocationURL(), u"about:blank"_s);
     EXPECT_NE(view.LocationName(), u"Secret"_s);
     QFile::remove(outside);
@@ -540,7 +536,7 @@ TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow)
     frmBrowser->setVisible(false);
     frmBrowser->setVisible(false);
     frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmBrowser->Caption() == u"Lecture"; }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([] { return frmBrowser->Caption() == u"Lecture"; }, kPlatformWait));
 
     auto* view = dynamic_cast<QtWebView*>(frmBrowser->brwWebBrowser);
     ASSERT_NE(view, nullptr);
@@ -552,8 +548,8 @@ TEST_F(WebViewTest, SoundAddressPlaysWithoutLeavingThePageAndStopsWithTheWindow)
     EXPECT_FALSE(view->Busy());
     EXPECT_EQ(view->LocationName(), sound);
     EXPECT_TRUE(
-        QTest::qWaitFor([] { return frmBrowser->Caption() == installPath(u"\\audio\\01_genesis_001.mp3"_s); },
-                        kPlatformWait));
+        waitUntil([] { return frmBrowser->Caption() == installPath(u"\\audio\\01_genesis_001.mp3"_s); },
+                  kPlatformWait));
 
     // A new address ends the sound; so does unloading the window.
     frmBrowser->cboAddress->setText(installPath(u"\\modules\\TC\\temp.htm"_s));
@@ -589,116 +585,302 @@ TEST_F(WebViewTest, TheBrowserCaptionNamesTheErrorPageOfAnAddressThatCannotLoad)
             if (!afterAPage) frmBrowser.Unload();
             if (afterAPage) {
                 frmBrowser->cboAddress->setText(installPath(u"\\modules\\ANF\\abbr.htm"_s));
-                ASSERT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
+                ASSERT_TRUE(waitUntil([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
                 ASSERT_EQ(frmBrowser->Caption(), u"ANF - liste des abréviations"_s);
             }
             frmBrowser->cboAddress->setText(f.address);
-            ASSERT_TRUE(QTest::qWaitFor([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
+            ASSERT_TRUE(waitUntil([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
             EXPECT_EQ(frmBrowser->Caption(), f.title);
             EXPECT_EQ(frmBrowser->brwWebBrowser->LocationName(), f.title);
         }
     }
 }
 
-// A step back asked for while a navigation is under way ends that navigation and goes at once to
-// the page before the one it asked for, however little of its load has come: when the engine has
-// not put that page in view, the page before stays and the control is idle at once; when it has
-// (a kept one behind its line), the step goes back from it behind the loading line, which stays
-// until the page before is drawn. The page asked for never comes whole, and each navigation reports
-// its end once.
+// A step back asked for while a navigation is under way ends that navigation and goes at once to the
+// page before the one it asked for, however far its load has come: the page asked for, loading out
+// of sight, goes and the page before stays in view, or, had the page asked for taken the view's
+// place, the page before comes back into it. The control is idle at once, the page asked for never
+// comes, and each navigation reports its end once.
 TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
     LoopbackServer server;
     server.hang("/attente.png");
     server.hang("/jamais.htm");
-    // A page that asks for a picture that never comes: in view, it never ends its load.
+    // A page that asks for a picture that never comes: it never ends its load.
     const QString endless = u"<html><head><title>Quatre</title></head><body><p>Quatre</p><img src='"_s +
                             server.address(u"/attente.png"_s) + u"'></body></html>"_s;
     const QString quatre = u"\\modules\\TC\\quatre.htm"_s;
-    // Whether the engine has put the page asked for in view when the step back is asked for.
-    enum Shown { No, Yes, EitherWay };
+    server.page("/quatre.htm", ansi(endless));
+    // Calls `stepBack` once the engine reports a load's end (`ended`) or failure of the page the
+    // control loads, right after the control has heard it.
+    const auto onReport = [](QtWebView& view, QWebEngineLoadingInfo::LoadStatus status, bool& done) {
+        ASSERT_NE(view.loadingView(), nullptr);
+        QObject::connect(view.loadingView()->page(), &QWebEnginePage::loadingChanged, &view,
+                         [&view, status, &done](const QWebEngineLoadingInfo& info) {
+                             if (done || info.status() != status) return;
+                             done = true;
+                             view.GoBack();
+                         });
+        ASSERT_TRUE(waitUntil([&] { return done; }, kPlatformWait));
+    };
     struct Case {
         const char* name;
-        // Asks for the page, and waits for the moment the step back is asked for.
-        std::function<void(QtWebView&)> ask;
-        Shown shown;
+        // Asks for the page, then steps back at the moment the case is about.
+        std::function<void(QtWebView&)> askThenStepBack;
     };
     const Case cases[] = {
         {"a written page, in the same turn",
-         [&](QtWebView& view) { goToPage(view, false, quatre, smallPage(u"Quatre"_s)); }, No},
+         [&](QtWebView& view) {
+             goToPage(view, false, quatre, smallPage(u"Quatre"_s));
+             view.GoBack();
+         }},
         {"a kept page, in the same turn",
-         [&](QtWebView& view) { goToPage(view, true, quatre, smallPage(u"Quatre"_s)); }, No},
+         [&](QtWebView& view) {
+             goToPage(view, true, quatre, smallPage(u"Quatre"_s));
+             view.GoBack();
+         }},
         {"a web page whose server never answers",
          [&](QtWebView& view) {
              view.Navigate(server.address(u"/jamais.htm"_s));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
-         },
-         No},
+             ASSERT_TRUE(waitUntil([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+             view.GoBack();
+         }},
         {"a large written page as the engine loads it",
          [&](QtWebView& view) {
              goToPage(view, false, quatre, largePage(u"Quatre"_s));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isLoading(); }, kPlatformWait));
-         },
-         EitherWay},
-        {"a written page in view that never ends loading",
+             ASSERT_TRUE(waitUntilLoading(view, u"quatre.htm"_s));
+             view.GoBack();
+         }},
+        {"a web page that has taken the view's place and never ends loading",
          [&](QtWebView& view) {
-             goToPage(view, false, quatre, endless);
-             ASSERT_TRUE(
-                 QTest::qWaitFor([&] { return committedAndLoading(view, u"quatre.htm"_s); }, kPlatformWait));
-         },
-         Yes},
+             view.Navigate(server.address(u"/quatre.htm"_s));
+             ASSERT_TRUE(waitUntil([&] { return view.LocationName() == u"Quatre"; }, kPlatformWait));
+             ASSERT_TRUE(committedAndLoading(view, u"quatre.htm"_s));
+             view.GoBack();
+         }},
         {"a large kept page while its line shows",
          [&](QtWebView& view) {
              goToPage(view, true, quatre, largePage(u"Quatre"_s));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return view.loadingNotice()->isVisible(); }, kPlatformWait));
-         },
-         EitherWay},
-        {"a kept page behind its line that never ends loading",
+             ASSERT_TRUE(lineShown(view));
+             ASSERT_TRUE(waitUntilLoading(view, u"quatre.htm"_s));
+             view.GoBack();
+         }},
+        {"a kept page out of sight that never ends loading",
          [&](QtWebView& view) {
              goToPage(view, true, quatre, endless);
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [&] {
-                     return committedAndLoading(view, u"quatre.htm"_s) && view.loadingNotice()->isVisible();
-                 },
-                 kPlatformWait));
-         },
-         Yes},
+             ASSERT_TRUE(
+                 waitUntil([&] { return committedAndLoading(view, u"quatre.htm"_s); }, kPlatformWait));
+             view.GoBack();
+         }},
+        {"a kept page whose load has ended, before it is drawn",
+         [&](QtWebView& view) {
+             goToPage(view, true, quatre, smallPage(u"Quatre"_s));
+             bool done = false;
+             onReport(view, QWebEngineLoadingInfo::LoadSucceededStatus, done);
+         }},
+        {"the error page of an address that cannot load, as it loads",
+         [&](QtWebView& view) {
+             view.Navigate(u"http://127.0.0.1:%1/quatre.htm"_s.arg(closedPort()));
+             bool done = false;
+             onReport(view, QWebEngineLoadingInfo::LoadFailedStatus, done);
+         }},
     };
     InstallView view;
     view.resize(400, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
     DownloadCount count(view);
-    // The loads of the page asked for that the engine reports whole.
-    int whole = 0;
-    QObject::connect(view.view()->page(), &QWebEnginePage::loadingChanged, &view,
-                     [&](const QWebEngineLoadingInfo& info) {
-                         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus &&
-                             info.url().path().endsWith(u"quatre.htm"_s))
-                             ++whole;
-                     });
+    QStringList came;
+    view.NavigateComplete = [&] { came << view.LocationName(); };
     ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Un"_s, 1));
     ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Deux"_s, 2));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = count.ends;
-        c.ask(view);
-        LineGoes lineGoes(view);
-        view.GoBack();
-        if (c.shown == No) EXPECT_FALSE(view.Busy());
-        if (c.shown == Yes) EXPECT_TRUE(view.loadingNotice()->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends == before + 2; }, kPlatformWait))
+        ASSERT_NO_FATAL_FAILURE(c.askThenStepBack(view));
+        EXPECT_FALSE(view.Busy());
+        EXPECT_EQ(view.LocationName(), u"Deux"_s);
+        ASSERT_TRUE(waitUntil([&] { return count.ends == before + 2; }, kPlatformWait))
             << count.ends - before;
+        settle(view);
+        EXPECT_EQ(count.ends, before + 2);
+        EXPECT_FALSE(view.Busy());
         EXPECT_EQ(view.LocationName(), u"Deux"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/deux.htm"_s))
             << view.LocationURL().toStdString();
-        EXPECT_EQ(whole, 0);
-        // A line that stood for the page goes once the page before is drawn, not before: no other
-        // page shows meanwhile.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.loadingNotice()->isVisible(); }, kPlatformWait));
-        if (c.shown == Yes || !lineGoes.name.isEmpty()) EXPECT_EQ(lineGoes.name, u"Deux"_s);
+        EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Deux"_s);
+        EXPECT_TRUE(lineOff(view));
         EXPECT_TRUE(view.view()->isVisible());
+        EXPECT_EQ(came, QStringList({u"Un"_s, u"Deux"_s}));
+        EXPECT_LE(view.pageCount(), 2);
     }
     EXPECT_EQ(allEnds(view, count), 2 + 2 * int(std::size(cases)));
+}
+
+// Right after a page has come, a step back brings the page before back at once, however large either
+// page; a further step back loads its page as any navigation does.
+TEST_F(WebViewTest, AStepBackAfterAPageHasComeShowsThePageBeforeAtOnce) {
+    InstallView view;
+    view.resize(400, 300);
+    view.show();
+    DownloadCount count(view);
+    goToPage(view, false, u"\\modules\\TC\\un.htm"_s, largePage(u"Un"_s));
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+    goToPage(view, true, u"\\modules\\TC\\deux.htm"_s, largePage(u"Deux"_s));
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Trois"_s, 3));
+    EXPECT_LE(view.pageCount(), 2);
+    view.GoBack();
+    EXPECT_FALSE(view.Busy());
+    EXPECT_EQ(view.LocationName(), u"Deux"_s);
+    EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/deux.htm"_s)) << view.LocationURL().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return count.ends == 4; }, kPlatformWait));
+    // Un is no longer held: it loads again, the page in view staying until it has come.
+    view.GoBack();
+    EXPECT_TRUE(view.Busy());
+    EXPECT_EQ(view.LocationName(), u"Deux"_s);
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == 5; }, kPlatformWait));
+    EXPECT_EQ(view.LocationName(), u"Un"_s);
+    EXPECT_EQ(scriptValue(view, u"document.getElementById('fin').textContent"_s).toString(), u"Fin é"_s);
+    // Nothing before Un: ignored.
+    view.GoBack();
+    EXPECT_FALSE(view.Busy());
+    EXPECT_EQ(allEnds(view, count), 6);
+    EXPECT_LE(view.pageCount(), 2);
+}
+
+// A navigation stopped leaves the page in view as it was, and the control names it.
+TEST_F(WebViewTest, AStoppedNavigationLeavesThePageInView) {
+    LoopbackServer server;
+    server.hang("/jamais.htm");
+    InstallView view;
+    view.show();
+    DownloadCount count(view);
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Deux"_s, 1));
+    view.Navigate(server.address(u"/jamais.htm"_s));
+    ASSERT_TRUE(waitUntil([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+    // While it loads, the address asked for.
+    EXPECT_EQ(view.LocationURL(), server.address(u"/jamais.htm"_s));
+    view.Stop();
+    EXPECT_FALSE(view.Busy());
+    EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/deux.htm"_s)) << view.LocationURL().toStdString();
+    EXPECT_EQ(view.LocationName(), u"Deux"_s);
+    EXPECT_EQ(allEnds(view, count), 2);
+}
+
+// An address that cannot be a page fails before it reaches the engine, whatever else is under way:
+// its French page comes, named after it, and each navigation ends once.
+TEST_F(WebViewTest, AnAddressThatCannotBeAPageFailsWhateverIsUnderWay) {
+    LoopbackServer server;
+    server.hang("/jamais.htm");
+    const struct {
+        const char* name;
+        std::function<void(QtWebView&)> before;
+    } cases[] = {
+        {"behind a page that loads",
+         [&](QtWebView& view) {
+             view.Navigate(server.address(u"/jamais.htm"_s));
+             ASSERT_TRUE(waitUntil([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+         }},
+        {"in the same turn as a written page",
+         [](QtWebView& view) { goToPage(view, false, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s)); }},
+        {"in the same turn as a kept page",
+         [](QtWebView& view) { goToPage(view, true, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s)); }},
+    };
+    InstallView view;
+    view.show();
+    DownloadCount count(view);
+    for (const QString& address : {u"http://"_s, u"about:"_s}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(address.toStdString() + ", " + c.name);
+            const int before = count.ends;
+            ASSERT_NO_FATAL_FAILURE(c.before(view));
+            view.Navigate(address);
+            ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= before + 2; }, kPlatformWait));
+            settle(view);
+            EXPECT_EQ(count.ends, before + 2);
+            EXPECT_EQ(view.LocationName(), address);
+            EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+                      u"La page "_s + address + u" n'a pas pu être chargée."_s);
+        }
+    }
+}
+
+// Addresses that cannot be pages: web addresses without a host, or whose host ends in a number and is
+// no IPv4 address, and "about:" pages but the blank one.
+TEST_F(WebViewTest, WhatCanBeAPage) {
+    const struct {
+        const char* address;
+        bool page;
+    } cases[] = {
+        {"http://example.org/a.htm", true},
+        {"https://example.org", true},
+        {"http://127.0.0.1:9/", true},
+        {"http://1.2.3/", true},
+        {"http://0x7f.1/", true},
+        {"http://[::1]/", true},
+        {"http://example.org./", true},
+        {"file:///tmp/a.htm", true},
+        {"about:blank", true},
+        {"about:blank#un", true},
+        {"http://", false},
+        {"http:", false},
+        {"https:///", false},
+        {"http://:80/", false},
+        {"http://1.2.3.4.5/", false},
+        {"http://256.1.1.1/", false},
+        {"http://example.123/", false},
+        {"about:", false},
+        {"about:version", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtWebView::canBeAPage(QUrl(QString::fromLatin1(c.address), QUrl::TolerantMode)), c.page)
+            << c.address;
+}
+
+// Typed a character at a time in the browser's address box, each a navigation, an address that
+// cannot be a page ends on its own caption.
+TEST_F(WebViewTest, TheBrowserCaptionNamesTheLastAddressTyped) {
+    const QString address = u"http://"_s;
+    for (qsizetype n = 1; n <= address.size(); ++n) frmBrowser->cboAddress->setText(address.left(n));
+    ASSERT_TRUE(waitUntil([] { return !frmBrowser->timTimer->Enabled(); }, kPlatformWait));
+    EXPECT_EQ(frmBrowser->Caption(), address);
+}
+
+// The page's menu is in French and holds only what works; its step back goes through the control,
+// and its reload asks for the page again.
+TEST_F(WebViewTest, ThePageMenuIsFrenchAndGoesThroughTheControl) {
+    InstallView view;
+    view.show();
+    DownloadCount count(view);
+    const auto entries = [&] {
+        const std::unique_ptr<QMenu> menu(view.pageMenu());
+        QStringList shown;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator()) shown << a->text() + (a->isEnabled() ? u""_s : u" (grisé)"_s);
+        return shown;
+    };
+    const auto choose = [&](const QString& text) {
+        const std::unique_ptr<QMenu> menu(view.pageMenu());
+        for (QAction* a : menu->actions())
+            if (a->text() == text) a->trigger();
+    };
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Un"_s, 1));
+    EXPECT_EQ(entries(), QStringList({u"Précédent (grisé)"_s, u"Actualiser"_s, u"Copier (grisé)"_s,
+                                      u"Tout sélectionner"_s}));
+    ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Deux"_s, 2));
+    EXPECT_EQ(entries().value(0), u"Précédent"_s);
+    choose(u"Précédent"_s);
+    EXPECT_FALSE(view.Busy());
+    EXPECT_EQ(view.LocationName(), u"Un"_s);
+    tree.write(u"\\modules\\TC\\un.htm"_s, ansi(smallPage(u"Un à nouveau"_s)));
+    choose(u"Actualiser"_s);
+    EXPECT_TRUE(view.Busy());
+    ASSERT_TRUE(
+        waitUntil([&] { return !view.Busy() && view.LocationName() == u"Un à nouveau"; }, kPlatformWait))
+        << view.LocationName().toStdString();
+    choose(u"Tout sélectionner"_s);
+    EXPECT_TRUE(waitUntil([&] { return view.view()->hasSelection(); }, kPlatformWait));
+    EXPECT_EQ(entries().value(2), u"Copier"_s);
 }
 
 // Every navigation reports the end of its download once, whether its page came, or another overtook
@@ -724,7 +906,7 @@ TEST_F(WebViewTest, EachNavigationEndsOnce) {
         {"a kept page overtaken as the engine loads its file",
          [](QtWebView& view) {
              goToPage(view, true, u"\\modules\\TC\\garde.htm"_s, smallPage(u"Gardée"_s));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return view.view()->page()->isLoading(); }, kPlatformWait));
+             ASSERT_TRUE(waitUntil([&] { return loadingPage(view)->isLoading(); }, kPlatformWait));
              goToPage(view, false, u"\\modules\\TC\\p1.htm"_s, smallPage(u"P1"_s));
          },
          2},
@@ -743,7 +925,7 @@ TEST_F(WebViewTest, EachNavigationEndsOnce) {
         SCOPED_TRACE(c.name);
         count.ends = 0;
         c.navigate(view);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
         EXPECT_EQ(allEnds(view, count), c.ends);
     }
 }
@@ -763,10 +945,10 @@ TEST_F(WebViewTest, TheLoadingLineStaysUntilTheKeptPageIsDrawn) {
         u"<body><script>requestAnimationFrame(function () { document.title = 'Dessinée'; });</script>"_s);
     LineGoes lineGoes(view);
     showKept(view, page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lineGoes.name.isEmpty(); }, kPlatformWait));
+    ASSERT_TRUE(waitUntil([&] { return !lineGoes.name.isEmpty(); }, kPlatformWait));
     EXPECT_EQ(lineGoes.name, u"Dessinée"_s);
     EXPECT_TRUE(view.view()->isVisible());
-    EXPECT_FALSE(view.loadingNotice()->isVisible());
+    EXPECT_TRUE(lineOff(view));
 }
 
 // A move within the page (to another anchor) loads nothing, and ends all the same. A navigation to
@@ -778,12 +960,9 @@ TEST_F(WebViewTest, AMoveWithinThePageEndsOnce) {
     InstallView view;
     view.show();
     DownloadCount count(view);
-    // The ends of loads the engine reports.
+    // The pages that came: a load, not a move within the page.
     int loadsEnded = 0;
-    QObject::connect(view.view()->page(), &QWebEnginePage::loadingChanged, &view,
-                     [&](const QWebEngineLoadingInfo& info) {
-                         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) ++loadsEnded;
-                     });
+    view.NavigateComplete = [&] { ++loadsEnded; };
     const struct {
         QString address;
         bool loads;  // the engine loads the page (again)
@@ -796,38 +975,40 @@ TEST_F(WebViewTest, AMoveWithinThePageEndsOnce) {
         const int before = count.ends, loadsBefore = loadsEnded;
         view.Navigate(step.address);
         EXPECT_TRUE(view.Busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
-        if (step.loads) ASSERT_TRUE(QTest::qWaitFor([&] { return loadsEnded > loadsBefore; }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
+        if (step.loads) ASSERT_TRUE(waitUntil([&] { return loadsEnded > loadsBefore; }, kPlatformWait));
         settle(view);
         EXPECT_EQ(count.ends, before + 1);
+        EXPECT_EQ(loadsEnded, loadsBefore + (step.loads ? 1 : 0));
         EXPECT_FALSE(view.Busy());
         EXPECT_EQ(view.LocationURL(), step.address);
     }
     EXPECT_EQ(allEnds(view, count), int(std::size(steps)));
 }
 
-// An address the engine takes nothing for (a web address without a host, which it holds invalid)
-// fails as an address that cannot be loaded: its error page comes, named after it, and ends the
-// navigation once; a step back from that page goes to the page before.
+// An address the engine takes nothing for (a web address without a host, which it holds invalid, or
+// an "about:" page it would block) fails as an address that cannot be loaded: its error page comes, named
+// after it, and ends the navigation once; a step back from that page goes to the page before.
 TEST_F(WebViewTest, AnAddressTheEngineTakesNothingForShowsItsErrorPage) {
     InstallView view;
     view.show();
     DownloadCount count(view);
     ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
-    const QString addresses[] = {u"http://"_s,  u"http:"_s,    u"http:/"_s,
-                                 u"https://"_s, u"http:///"_s, u"http://:80/"_s};
+    const QString addresses[] = {u"http://"_s,  u"http:"_s,        u"http:/"_s,
+                                 u"https://"_s, u"http:///"_s,     u"http://:80/"_s,
+                                 u"about:"_s,   u"about:srcdoc"_s, u"http://1.2.3.4.5/"_s};
     for (const QString& address : addresses) {
         SCOPED_TRACE(address.toStdString());
         const int before = count.ends;
         view.Navigate(address);
         EXPECT_TRUE(view.Busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
         EXPECT_EQ(view.LocationName(), address);
         EXPECT_EQ(view.LocationURL(), u"about:blank"_s);
         EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
                   u"La page "_s + address + u" n'a pas pu être chargée."_s);
         view.GoBack();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before + 1; }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends > before + 1; }, kPlatformWait));
         EXPECT_EQ(view.LocationName(), u"Avant"_s);
     }
     EXPECT_EQ(allEnds(view, count), 1 + 2 * int(std::size(addresses)));
@@ -864,7 +1045,7 @@ TEST_F(WebViewTest, WhatIsAskedForWhileTheEngineWindsDownAStopEndsOnce) {
         DownloadCount count(view);
         ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
         view.Navigate(server.address(u"/page.htm"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked("/retenue"); }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return server.asked("/retenue"); }, kPlatformWait));
         QList<bool> busyAtEnd;
         const Handler counting = view.DownloadComplete;
         view.DownloadComplete = [&] {
@@ -872,16 +1053,14 @@ TEST_F(WebViewTest, WhatIsAskedForWhileTheEngineWindsDownAStopEndsOnce) {
             counting();
         };
         view.Stop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return count.ends == 2; }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return count.ends == 2; }, kPlatformWait));
         settle(view);
         EXPECT_EQ(busyAtEnd, QList<bool>{false});
-        // The engine still winds the stopped load down: its renderer is held.
-        ASSERT_TRUE(view.view()->page()->isLoading());
         c.ask(view);
         server.release();
         if (!c.shown.isEmpty())
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && view.LocationName() == c.shown; },
-                                        kPlatformWait))
+            ASSERT_TRUE(
+                waitUntil([&] { return !view.Busy() && view.LocationName() == c.shown; }, kPlatformWait))
                 << view.LocationName().toStdString();
         EXPECT_EQ(allEnds(view, count), 2 + c.ends);
     }
@@ -899,7 +1078,7 @@ TEST_F(WebViewTest, APageAskedForAgainAtItsAddressShowsItsNewBytes) {
             SCOPED_TRACE(title.toStdString());
             const int before = count.ends;
             goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, smallPage(title));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
+            ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends > before; }, kPlatformWait));
             EXPECT_EQ(view.LocationName(), title);
             EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/temp.htm"_s))
                 << view.LocationURL().toStdString();
@@ -914,7 +1093,7 @@ TEST_F(WebViewTest, AKeptPageIsNamedAsItsFileWouldBe) {
         SCOPED_TRACE(kept ? "kept page" : "written page");
         InstallView view;
         goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, u"<html><body><p>Sans titre</p></body></html>"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Busy(); }, kPlatformWait));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
         EXPECT_EQ(view.LocationName(), u"temp.htm"_s);
     }
 }

@@ -16,6 +16,9 @@ namespace kestrin::test {
 // connection stays open until the server goes), so that a page that asks for it never ends its
 // load; a request for a path given to `hold` waits until `release`, then gets an empty answer.
 // Anything else is answered 404.
+// A loopback port where nothing listens: one that the system gave out and took back.
+int closedPort();
+
 class LoopbackServer {
 public:
     LoopbackServer();

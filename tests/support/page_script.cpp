@@ -19,7 +19,7 @@ QVariant pageScriptValue(QWebEnginePage* page, const QString& script) {
         answer->value = v;
         answer->came = true;
     });
-    if (!QTest::qWaitFor([&] { return answer->came; }, kPlatformWait))
+    if (!waitUntil([&] { return answer->came; }, kPlatformWait))
         ADD_FAILURE() << "no value from " << script.toStdString();
     return answer->value;
 }

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 #include <ctime>
 
 #include "common/cp1252.h"
@@ -212,6 +215,23 @@ void waitUntilSettled(const QString& path) {
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
     while (std::time(nullptr) <= st.st_ctim.tv_sec + 3) QThread::msleep(100);
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms) {
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(2);
+    QElapsedTimer clock;
+    clock.start();
+    bool held = false;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        held = done();
+        if (held || clock.elapsed() > ms) loop.quit();
+    });
+    look.start();
+    loop.exec();
+    return held;
 }
 
 }  // namespace kestrin::test

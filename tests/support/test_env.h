@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <cerrno>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -123,6 +124,12 @@ QByteArray pageBody(const QByteArray& written);
 // a PDF page drawn, a timer's tick, a window shown): a few seconds on a quiet machine, and this
 // holds on one that runs twice its cores' work. A wait ends as soon as what it waits for holds.
 inline constexpr int kPlatformWait = 90000;
+
+// Runs the events until `done` holds, looking every two milliseconds; false when it does not within
+// `ms`. Unlike QTest::qWaitFor, it never sleeps between passes: the web engine does its work on this
+// thread in many short steps, and with a pause of up to 10 ms after each, a page of 50 ms took over
+// a second to come.
+bool waitUntil(const std::function<bool()>& done, int ms = kPlatformWait);
 
 // Records the messages logged through Qt while it lives, in place of their output.
 class LogRecorder {

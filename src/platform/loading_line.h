@@ -1,0 +1,49 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+namespace kestrin {
+
+// What a web view shows over the page in view while the next page loads out of sight: nothing at
+// first, then, when the wait is long, the line "Chargement de la page..." across its top. From the
+// load's start to its end it lies over the whole view and takes the clicks and keys aimed at it, so
+// that neither the page in view nor the page that loads gets them.
+class LoadingLine : public QWidget {
+public:
+    enum class State {
+        Off,      // no load: out of the way
+        Waiting,  // a load under way, the line not yet shown: input is taken all the same
+        Shown,    // the line is shown over the page in view
+    };
+
+    explicit LoadingLine(QWidget* view);
+
+    State state() const { return state_; }
+    // A load begins: the line takes the input at once and shows after `delayMs` (0: at once). The
+    // focus the view had comes to the line.
+    void begin(int delayMs);
+    // The load has ended, or its page has taken the view's place: the line goes, and gives the focus
+    // it had to `next` (the view now in front).
+    void end(QWidget* next);
+
+    // The text the line shows.
+    static QString text();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void show(State state);
+
+    State state_ = State::Off;
+    QTimer delay_;
+};
+
+}  // namespace kestrin
