@@ -1,11 +1,8 @@
 #include "platform/loading_line.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +26,7 @@ void LoadingLine::begin(int delayMs) {
     QWidget* view = parentWidget();
     const QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = focused && focused != this && view->isAncestorOf(focused);
-    show(delayMs <= 0 ? State::Shown : (state_ == State::Shown ? State::Shown : State::Waiting));
+    show(delayMs <= 0 || state_ == State::Shown ? State::Shown : State::Waiting);
     if (state_ == State::Waiting) delay_.start(delayMs);
     if (hadFocus) setFocus(Qt::OtherFocusReason);
 }
@@ -63,15 +60,28 @@ void LoadingLine::paintEvent(QPaintEvent*) {
     p.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
-void LoadingLine::keyPressEvent(QKeyEvent* e) { e->accept(); }
-void LoadingLine::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
-void LoadingLine::mousePressEvent(QMouseEvent* e) {
-    setFocus(Qt::MouseFocusReason);
-    e->accept();
+bool LoadingLine::event(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            // Tab still moves the focus on, as from any control.
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return QWidget::event(e);
+            e->accept();
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+            setFocus(Qt::MouseFocusReason);
+            [[fallthrough]];
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            e->accept();
+            return true;
+        default:
+            return QWidget::event(e);
+    }
 }
-void LoadingLine::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
-void LoadingLine::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
-void LoadingLine::wheelEvent(QWheelEvent* e) { e->accept(); }
-void LoadingLine::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
 
 }  // namespace kestrin

@@ -31,13 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
+    // Takes the keys, clicks, wheel turns and menu requests aimed at the view: they go no further.
+    bool event(QEvent* e) override;
 
 private:
     void show(State state);

@@ -12,6 +12,7 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -407,10 +408,7 @@ void QtWebView::loadReported(WebPage* page, const QWebEngineLoadingInfo& info) {
     }
     if (now_.step != Step::Own || started) return;
     if (failed && !now_.failed) {
-        now_.failed = true;
-        page->errorPage = true;
-        const QUrl address = fileUrlOf(info.url());
-        page->showHtml(errorPage(address.toDisplayString()), address);
+        fail(page, info.url(), true);
         return;
     }
     finish(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && !now_.failed);
@@ -567,10 +565,8 @@ QWebEngineView* QtWebView::loadingView() const {
     return now_.step == Step::Loading && !now_.inView ? now_.page : nullptr;
 }
 int QtWebView::pageCount() const {
-    int n = 0;
-    for (const WebPage* p : findChildren<WebPage*>(Qt::FindDirectChildrenOnly))
-        n += p->reusable || p == shown_;
-    return n;
+    const QWebEngineView* held[] = {shown_, before_, spare_, loadingView()};
+    return int(std::count_if(std::begin(held), std::end(held), [](const QWebEngineView* p) { return p; }));
 }
 
 void QtWebView::showMenu(WebPage* page, const QPoint& at) {

@@ -83,6 +83,14 @@ bool waitUntilLoading(QtWebView& view, const QString& path) {
                      kPlatformWait);
 }
 
+// Has the view go to the page `path` of `server` and waits until the server has been asked for
+// `awaited` (the page itself, or what it asks for in turn).
+void navigateUntilAsked(QtWebView& view, LoopbackServer& server, const std::string& path,
+                        const std::string& awaited) {
+    view.Navigate(server.address(QString::fromStdString(path)));
+    ASSERT_TRUE(waitUntil([&] { return server.asked(awaited); }, kPlatformWait));
+}
+
 bool lineShown(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Shown; }
 bool lineOff(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Off; }
 
@@ -640,8 +648,7 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
          }},
         {"a web page whose server never answers",
          [&](QtWebView& view) {
-             view.Navigate(server.address(u"/jamais.htm"_s));
-             ASSERT_TRUE(waitUntil([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+             ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/jamais.htm", "/jamais.htm"));
              view.GoBack();
          }},
         {"a large written page as the engine loads it",
@@ -756,8 +763,7 @@ TEST_F(WebViewTest, AStoppedNavigationLeavesThePageInView) {
     view.show();
     DownloadCount count(view);
     ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Deux"_s, 1));
-    view.Navigate(server.address(u"/jamais.htm"_s));
-    ASSERT_TRUE(waitUntil([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+    ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/jamais.htm", "/jamais.htm"));
     // While it loads, the address asked for.
     EXPECT_EQ(view.LocationURL(), server.address(u"/jamais.htm"_s));
     view.Stop();
@@ -778,8 +784,7 @@ TEST_F(WebViewTest, AnAddressThatCannotBeAPageFailsWhateverIsUnderWay) {
     } cases[] = {
         {"behind a page that loads",
          [&](QtWebView& view) {
-             view.Navigate(server.address(u"/jamais.htm"_s));
-             ASSERT_TRUE(waitUntil([&] { return server.asked("/jamais.htm"); }, kPlatformWait));
+             ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/jamais.htm", "/jamais.htm"));
          }},
         {"in the same turn as a written page",
          [](QtWebView& view) { goToPage(view, false, u"\\modules\\TC\\un.htm"_s, smallPage(u"Un"_s)); }},
@@ -1044,8 +1049,7 @@ TEST_F(WebViewTest, WhatIsAskedForWhileTheEngineWindsDownAStopEndsOnce) {
         view.show();
         DownloadCount count(view);
         ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
-        view.Navigate(server.address(u"/page.htm"_s));
-        ASSERT_TRUE(waitUntil([&] { return server.asked("/retenue"); }, kPlatformWait));
+        ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/page.htm", "/retenue"));
         QList<bool> busyAtEnd;
         const Handler counting = view.DownloadComplete;
         view.DownloadComplete = [&] {
