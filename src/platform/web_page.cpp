@@ -86,9 +86,14 @@ WebPage::WebPage(QWidget* parent, Hooks hooks)
     });
 }
 
-void WebPage::nextDocument() {
+void WebPage::nextDocument(bool visible) {
     document_ = nextDocumentNumber();
     drawing_ = 0;
+    disconnect(rendering_);
+    // A page the engine already drew keeps its last drawing until the new document draws its own; a
+    // page brought into sight may first show again what it drew before it was hidden.
+    inSightSinceLoad_ = visible && engine_->isVisible();
+    engine_->setVisible(visible);
     // The script that says when the document is read whole names the document it was given to.
     QWebEngineScriptCollection& scripts = engine_->scripts();
     for (const QWebEngineScript& old : scripts.find(QString::fromLatin1(kScriptName))) scripts.remove(old);
@@ -103,51 +108,60 @@ void WebPage::nextDocument() {
 }
 
 void WebPage::go(const QUrl& url, bool visible) {
-    nextDocument();
-    engine_->setVisible(visible && isVisible());
+    nextDocument(visible && isVisible());
     load(url);
 }
 
 void WebPage::showHtml(const QString& html, const QUrl& base) {
-    nextDocument();
-    engine_->setVisible(isVisible());
+    nextDocument(isVisible());
     setHtml(html, base);
 }
 
 void WebPage::drawWhenReady() {
     const quint64 n = drawing_ = document_;
+    framesBegun_ = 0;
+    disconnect(rendering_);
     // Out of sight, nothing is drawn.
     if (!isVisible()) {
         QTimer::singleShot(0, this, [this, n] { reportDrawn(n); });
         return;
     }
     engine_->setVisible(true);
+    // Qt 6.4's engine view draws its page in a Qt Quick widget, its focus proxy, which draws on this
+    // thread. Under an engine view that draws otherwise, the cast finds nothing and the last frame
+    // reports the page drawn.
+    if (auto* view = qobject_cast<QQuickWidget*>(focusProxy()))
+        rendering_ = connect(
+            view->quickWindow(), &QQuickWindow::afterRendering, this, [this, n] { rendered(n); },
+            Qt::DirectConnection);
     engine_->runJavaScript(
         u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 ' + k); if (k < %3) frame(k + 1); }); })(1)"_s
             .arg(QLatin1String(kFrameMessage), QString::number(n), QString::number(kLastFrame)),
         QWebEngineScript::ApplicationWorld);
 }
 
+void WebPage::rendered(quint64 n) {
+    // A page drawn since its load began draws nothing but its document from here on. A page brought
+    // into sight here shows its document once a frame begun from here on has been drawn: the first
+    // drawing after the first frame has begun. Where that drawing came before the engine's word of the
+    // frame, or the page stays as it is and nothing is drawn again, the last frame reports it drawn.
+    if (n != drawing_ || (!inSightSinceLoad_ && framesBegun_ < 1)) return;
+    disconnect(rendering_);
+    // Reported at the next turn: the control's answer moves pages about, not to be done while the
+    // view draws.
+    QTimer::singleShot(0, this, [this, n] { reportDrawn(n); });
+}
+
 void WebPage::frameBegun(quint64 n, int frame) {
     if (n != drawing_) return;
-    // The second frame begun, the first (the page laid out and painted) is on its way to the view,
-    // which shows it at its next drawing. Where the view's drawing cannot be seen, or the page stays
-    // as it is and nothing is drawn again, the last frame reports it drawn.
-    if (frame == 2) {
-        // Qt 6.4's engine view draws its page in a Qt Quick widget, its focus proxy, whose window's
-        // drawing signal this waits for; under an engine view that draws otherwise, the cast finds
-        // nothing and the last frame reports the page drawn.
-        if (auto* view = qobject_cast<QQuickWidget*>(focusProxy()))
-            connect(
-                view->quickWindow(), &QQuickWindow::afterRendering, this, [this, n] { reportDrawn(n); },
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    }
+    framesBegun_ = frame;
     if (frame == kLastFrame) reportDrawn(n);
 }
 
 void WebPage::reportDrawn(quint64 n) {
     if (n != drawing_) return;
     drawing_ = 0;
+    disconnect(rendering_);
     if (hooks_.drawn) hooks_.drawn(this);
 }
 

@@ -60,10 +60,12 @@ protected:
 
 private:
     class Engine;
-    // A new document of this page begins: its reports carry its number.
-    void nextDocument();
+    // A new document of this page begins, in sight or out of it: its reports carry its number.
+    void nextDocument(bool visible);
     // The engine has begun the `frame`th frame asked for under the number `document`.
     void frameBegun(quint64 document, int frame);
+    // The view has drawn what the engine last gave it, while a drawing of `document` was awaited.
+    void rendered(quint64 document);
     void reportDrawn(quint64 document);
 
     Hooks hooks_;
@@ -71,6 +73,12 @@ private:
     // The number of the page's current document; the one whose drawing is awaited (0: none).
     quint64 document_ = 0;
     quint64 drawing_ = 0;
+    // True when the engine has drawn the current document from its load on, not only from
+    // drawWhenReady: whatever the view draws from then on is of this document.
+    bool inSightSinceLoad_ = false;
+    // The frames of the awaited drawing begun so far, and the view's drawing watched meanwhile.
+    int framesBegun_ = 0;
+    QMetaObject::Connection rendering_;
     int firstEntry_ = 0;
 };
 
