@@ -11,14 +11,14 @@
 
 namespace kestrin::test {
 
+// A loopback port where nothing listens: one that the system gave out and took back.
+int closedPort();
+
 // A web server on the loopback interface, on a port of its own, for the web view's tests. It serves
 // the pages it was given by path; a request for a path given to `hang` is never answered (its
 // connection stays open until the server goes), so that a page that asks for it never ends its
 // load; a request for a path given to `hold` waits until `release`, then gets an empty answer.
 // Anything else is answered 404.
-// A loopback port where nothing listens: one that the system gave out and took back.
-int closedPort();
-
 class LoopbackServer {
 public:
     LoopbackServer();
