@@ -2,13 +2,21 @@
 // until the page is whole in the window's real web view and the engine has drawn a frame of it: the
 // page written to the install folder, and the same page kept in memory in its place (the folder
 // refuses the write, as a read-only install folder does). Four words give pages of about 0.5, 1, 2
-// and 8 MB; the table after the usual one gives each kept page's time over the written one's.
+// and 8 MB. Each runs in the window kept open on its start page ("show/"), and in a window just
+// opened that shows no page yet ("fresh/"); the table after the usual one gives each kept page's time over
+// the written one's.
+//
+// Then the first sight of a written page ("sight/"): from the navigation until the view shows the
+// page (its background colour, new at each round, on the control's widget), for pages of 1 KB,
+// 64 KB and 8 MB; a large page may show its first part long before it is whole.
 //
 // The module is an hour old, as an installed one is; no file is kept from one search to the next.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -92,18 +100,34 @@ std::map<std::string, qint64>& pageBytes() {
     return all;
 }
 
+// Opens the window: as "Parallel Kestrin" does, its start page (absent here) asked for, then shown,
+// or, as the passage's "Concordance..." does, shown with no page yet. Returns once the start page's
+// navigation has ended.
+void openWindow(bool startPage) {
+    FrmConcord& w = *frmConcord;
+    if (startPage) w.ctlResultat->Navigate(installPath(u"\\modules\\TC\\accueil.htm"_s));
+    w.Show();
+    waitFor([&] { return !w.ctlResultat->Busy(); });
+}
+
 // One search as the user runs it: the word typed, "chercher !", then the page's load and a frame
 // drawn after it (two animation frames asked for by the page, once loaded, and seen through its
-// title).
-void BM_Show(benchmark::State& state, const Word* word, bool kept, const char* name) {
-    FrmConcord& w = *frmConcord;
-    auto* view = dynamic_cast<QtWebView*>(w.ctlResultat);
-    if (!view) {
-        state.SkipWithError("no real web view");
-        return;
-    }
+// title). `fresh`: in a window opened anew before each search, with no page yet (not counted).
+void BM_Show(benchmark::State& state, const Word* word, bool kept, bool fresh, const char* name) {
     int round = 0;
     for (auto _ : state) {
+        if (fresh) {
+            frmConcord.Unload();
+            openWindow(false);
+        }
+        FrmConcord& w = *frmConcord;
+        auto* view = dynamic_cast<QtWebView*>(w.ctlResultat);
+        if (!view) {
+            state.SkipWithError("no real web view");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
         file_cache::clear();
         const QString drawn = u"drawn "_s + QString::number(++round);
         bool loaded = false, framed = false;
@@ -111,7 +135,7 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, const char* n
         // The page has come and taken the view's place: two frames more, seen through its title.
         view->NavigateComplete = [&] {
             loaded = true;
-            QWebEnginePage* page = view->page();
+            QWebEnginePage* page = view->view()->page();
             title = QObject::connect(page, &QWebEnginePage::titleChanged,
                                      [&](const QString& t) { framed = t == drawn; });
             page->runJavaScript(
@@ -125,6 +149,7 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, const char* n
         w.btnChercher_Click();
         WriteFolder::simulateFailure(0);
         const bool shown = waitFor([&] { return loaded && framed; });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         QObject::disconnect(title);
         view->NavigateComplete = nullptr;
         if (!shown) state.SkipWithError("the page was not shown within five minutes");
@@ -134,6 +159,45 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, const char* n
         state.SkipWithError(kept ? "the page was written" : "the page was kept");
     pageBytes()[name] = TextFile(shown).bytes().size();
     state.counters["MB"] = double(pageBytes()[name]) / 1e6;
+}
+
+// The colour of the control's widget at a point below any line drawn over its top.
+QRgb colourShown(QWidget* view) {
+    const QPoint at(view->width() / 2, view->height() - 8);
+    return view->grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0);
+}
+
+// A written page of about `bytes` bytes whose background is `colour`.
+QString colouredPage(qsizetype bytes, const QColor& colour) {
+    QString page =
+        u"<html><head><title>vue</title></head><body style='background: "_s + colour.name() + u"'>"_s;
+    const QString line = u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
+    while (page.size() < bytes) page += line;
+    return page + u"</body></html>"_s;
+}
+
+// The first sight of a written page: from the navigation until the control's widget shows the page's
+// colour; the page's load then ends, not counted. A user does not ask for a page the moment the last
+// one has come: each round begins half a second after it (not counted).
+void BM_FirstSight(benchmark::State& state, qsizetype bytes) {
+    FrmConcord& w = *frmConcord;
+    WebView* view = w.ctlResultat;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        const QColor colour = QColor::fromHsv((round * 47) % 360, 200, 200);
+        const QString page = colouredPage(bytes, colour);
+        QElapsedTimer idle;
+        idle.start();
+        waitFor([&] { return idle.elapsed() >= 500; });
+        QElapsedTimer clock;
+        clock.start();
+        view->GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
+        const bool seen = waitFor([&] { return colourShown(view) == colour.rgb(); });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!seen) state.SkipWithError("the page was not seen within five minutes");
+        waitFor([&] { return !view->Busy(); });
+    }
 }
 
 // Message boxes answer at once (none is expected).
@@ -152,14 +216,17 @@ class PageRatios : public RatioReporter {
         return time(name);
     }
     void printRatios() override {
-        std::printf("\n%-12s %10s %14s %14s %8s\n", "word", "page (MB)", "written (ms)", "kept (ms)",
-                    "ratio");
-        for (const Word& w : kWords) {
-            const std::string word = w.word;
-            const double written = timeOf("show/written/" + word), kept = timeOf("show/kept/" + word);
-            if (written <= 0 || kept <= 0) continue;
-            std::printf("%-12s %10.2f %14.1f %14.1f %8.2f\n", word.c_str(),
-                        double(pageBytes()["kept/" + word]) / 1e6, written, kept, kept / written);
+        for (const char* window : {"show", "fresh"}) {
+            std::printf("\n%s: %-12s %10s %14s %14s %8s\n", window, "word", "page (MB)", "written (ms)",
+                        "kept (ms)", "ratio");
+            for (const Word& w : kWords) {
+                const std::string word = w.word, prefix = std::string(window) + '/';
+                const double written = timeOf(prefix + "written/" + word),
+                             kept = timeOf(prefix + "kept/" + word);
+                if (written <= 0 || kept <= 0) continue;
+                std::printf("%s: %-12s %10.2f %14.1f %14.1f %8.2f\n", window, word.c_str(),
+                            double(pageBytes()["kept/" + word]) / 1e6, written, kept, kept / written);
+            }
         }
     }
 };
@@ -175,19 +242,27 @@ int main(int argc, char** argv) {
     generate();
     // The window shown, as the user has it, its view sized as in the program; its start page (absent
     // here) loaded before the first search.
-    frmConcord->Show();
-    waitFor([] { return !frmConcord->ctlResultat->Busy(); });
-    for (const Word& w : kWords) {
-        for (const bool kept : {false, true}) {
-            static std::deque<std::string> names;
-            const std::string state = kept ? "kept" : "written";
-            const char* name = names.emplace_back(state + '/' + w.word).c_str();
-            benchmark::RegisterBenchmark(("show/" + state + '/' + w.word).c_str(), BM_Show, &w, kept, name)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->Iterations(w.every == 1 ? 3 : 10);
+    openWindow(true);
+    for (const bool fresh : {false, true}) {
+        for (const Word& w : kWords) {
+            for (const bool kept : {false, true}) {
+                static std::deque<std::string> names;
+                const std::string state = kept ? "kept" : "written";
+                const char* name = names.emplace_back(state + '/' + w.word).c_str();
+                const std::string run = std::string(fresh ? "fresh/" : "show/") + state + '/' + w.word;
+                benchmark::RegisterBenchmark(run.c_str(), BM_Show, &w, kept, fresh, name)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime()
+                    ->Iterations(w.every == 1 ? 3 : 10);
+            }
         }
     }
+    for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}, {"8MB", 8 << 20}})
+        benchmark::RegisterBenchmark((std::string("sight/written/") + label).c_str(), BM_FirstSight,
+                                     qsizetype(bytes))
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(bytes > 1 << 20 ? 3 : 20);
     waitUntilModulesSettled();
     benchmark::Initialize(&argc, argv);
     PageRatios reporter;

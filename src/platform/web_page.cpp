@@ -5,62 +5,106 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <utility>
 
+#include "platform/kept_pages.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kestrin {
 namespace {
 
-// What the page's scripts, in a world of their own, say on the console: that the document is read
-// whole, or that the engine has begun a frame of it; followed by the document's number (and the
-// frame's).
+// What the page's scripts, in a world of their own, say on the console, followed by the number of
+// the engine page they were given to: that a frame drawn holds some of the document's content, that
+// the document is read whole, or (followed by the check's number and the frame's) that the engine
+// has begun a frame asked for.
+constexpr char kPaintedMessage[] = "kestrin: painted ";
 constexpr char kReadyMessage[] = "kestrin: ready ";
 constexpr char kFrameMessage[] = "kestrin: frame ";
 // The frames of a document to be drawn that the script reports.
 constexpr int kLastFrame = 6;
-constexpr char kScriptName[] = "kestrin-ready";
 
-quint64 nextDocumentNumber() {
+quint64 nextNumber() {
     static quint64 n = 0;
     return ++n;
 }
 
+// The number after `prefix` in `message`; 0 when the message does not start with it.
+quint64 numberAfter(const QString& message, const char* prefix) {
+    if (!message.startsWith(QLatin1String(prefix))) return 0;
+    return message.mid(int(qstrlen(prefix))).section(u' ', 0, 0).toULongLong();
+}
+
+const QUrl& blankPage() {
+    static const QUrl blank(u"about:blank"_s);
+    return blank;
+}
+
+bool samePage(const QUrl& a, const QUrl& b) {
+    return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
+}
+
 }  // namespace
 
-// The engine's page, asking its control before each navigation of the whole page, and passing on
-// what the page's scripts say on the console.
+// The engine's page, asking its page before each navigation of the whole page, and passing on what
+// the page's scripts say on the console. The scripts are given to every document of the engine page
+// and name its number: a document's word comes before the engine reports its load's end, so that
+// once a page has let a document go, whatever the scripts say is of the page's next document.
 class WebPage::Engine : public QWebEnginePage {
 public:
-    Engine(WebPage* page) : QWebEnginePage(page), page_(page) {}
+    explicit Engine(WebPage* page) : QWebEnginePage(page), page_(page), number_(nextNumber()) {
+        addScripts();
+    }
+    quint64 number() const { return number_; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (isMainFrame && page_->hooks_.accept && !page_->hooks_.accept(page_, url, type)) return false;
+        if (isMainFrame && !page_->accepts(url, type)) return false;
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override {
-        if (message.startsWith(QLatin1String(kFrameMessage))) {
-            const QStringList numbers = message.mid(int(sizeof kFrameMessage) - 1).split(u' ');
-            page_->frameBegun(numbers.value(0).toULongLong(), numbers.value(1).toInt());
-            return;
-        }
-        if (message.startsWith(QLatin1String(kReadyMessage))) {
-            if (message.mid(int(sizeof kReadyMessage) - 1).toULongLong() == page_->document_ &&
-                page_->hooks_.ready)
-                page_->hooks_.ready(page_);
-            return;
-        }
-        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+        const auto is = [&](const char* prefix) { return numberAfter(message, prefix) == number_; };
+        if (is(kFrameMessage))
+            page_->frameBegun(message.section(u' ', 3, 3).toULongLong(), message.section(u' ', 4, 4).toInt());
+        else if (is(kPaintedMessage))
+            page_->painted();
+        else if (is(kReadyMessage))
+            page_->readWhole();
+        else
+            QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
     }
 
 private:
+    // One says, at each frame until the document has some content (a frame then draws it) or is
+    // read whole, whether it has; another, that the document is read whole. Both run in a world of
+    // their own, which shares `kestrinReady`.
+    void addScripts() {
+        const QString n = QString::number(number_);
+        const auto add = [this](QWebEngineScript::InjectionPoint at, const QString& code) {
+            QWebEngineScript script;
+            script.setInjectionPoint(at);
+            script.setWorldId(QWebEngineScript::ApplicationWorld);
+            script.setRunsOnSubFrames(false);
+            script.setSourceCode(code);
+            scripts().insert(script);
+        };
+        add(QWebEngineScript::DocumentCreation,
+            u"(function look() { requestAnimationFrame(function () {"
+            u" if (document.body && document.body.firstChild)"
+            u"  requestAnimationFrame(function () { console.log('%1%2'); });"
+            u" else if (!window.kestrinReady) look(); }); })();"_s.arg(QLatin1String(kPaintedMessage), n));
+        add(QWebEngineScript::DocumentReady,
+            u"window.kestrinReady = true; console.log('%1%2');"_s.arg(QLatin1String(kReadyMessage), n));
+    }
+
     WebPage* page_;
+    const quint64 number_;
 };
 
 WebPage::WebPage(QWidget* parent, Hooks hooks)
@@ -74,93 +118,198 @@ WebPage::WebPage(QWidget* parent, Hooks hooks)
     // A page that cannot be loaded shows our own short French page, not the engine's.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(engine_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (hooks_.loading) hooks_.loading(this, info);
+        // The control's answer may end the page.
+        const QPointer<WebPage> self(this);
+        heard(info);
+        if (self && hooks_.reported) hooks_.reported(this, info);
     });
     connect(engine_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
-        if (hooks_.urlChanged) hooks_.urlChanged(this, url);
+        if (hooks_.urlChanged && (holds_ == Holds::Document)) hooks_.urlChanged(this, url);
     });
-    // A renderer that ends leaves nothing to draw: a drawing awaited is over.
+    // A renderer that ends leaves nothing to draw, and ends the load under way.
     connect(engine_, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        reusable = false;
-        if (drawing_) reportDrawn(drawing_);
+        alive_ = false;
+        if (drawing()) reportDrawn();
+        const bool wasLoading = loading() && holds_ == Holds::Document;
+        load_ = {};
+        if (hooks_.gone) hooks_.gone(this);
+        if (wasLoading && hooks_.ended) hooks_.ended(this, End::Failed, engine_->requestedUrl());
     });
 }
 
-void WebPage::nextDocument(bool visible) {
-    document_ = nextDocumentNumber();
+void WebPage::beginLoad() {
+    const quint64 n = nextNumber();
+    const QWebEngineHistory* h = history();
+    load_ = {.number = n, .entries = h->count(), .current = h->currentItemIndex()};
     drawing_ = 0;
+    drawn_ = false;
     disconnect(rendering_);
-    // A page the engine already drew keeps its last drawing until the new document draws its own; a
-    // page brought into sight may first show again what it drew before it was hidden.
-    inSightSinceLoad_ = visible && engine_->isVisible();
-    engine_->setVisible(visible);
-    // The script that says when the document is read whole names the document it was given to.
-    QWebEngineScriptCollection& scripts = engine_->scripts();
-    for (const QWebEngineScript& old : scripts.find(QString::fromLatin1(kScriptName))) scripts.remove(old);
-    QWebEngineScript ready;
-    ready.setName(QString::fromLatin1(kScriptName));
-    ready.setInjectionPoint(QWebEngineScript::DocumentReady);
-    ready.setWorldId(QWebEngineScript::ApplicationWorld);
-    ready.setRunsOnSubFrames(false);
-    ready.setSourceCode(
-        u"console.log('%1%2');"_s.arg(QLatin1String(kReadyMessage), QString::number(document_)));
-    scripts.insert(ready);
+    // Posted before the engine is asked, so behind every report the engine made until then.
+    QTimer::singleShot(0, this, [this, n] {
+        if (load_.number == n) load_.heard = true;
+    });
 }
 
-void WebPage::go(const QUrl& url, bool visible) {
-    nextDocument(visible && isVisible());
-    load(url);
+void WebPage::load(const QUrl& url, bool inSight) {
+    holds_ = Holds::Document;
+    errorFor_.clear();
+    inSight_ = inSight;
+    // A page kept out of sight is hidden from its load's start: the engine lays it out once, whole,
+    // when it is shown. Either lies beneath the page in view.
+    setVisible(inSight);
+    lower();
+    beginLoad();
+    QWebEngineView::load(url);
 }
 
-void WebPage::showHtml(const QString& html, const QUrl& base) {
-    nextDocument(isVisible());
+void WebPage::loadErrorPage(const QUrl& address, const QString& html, const QUrl& base) {
+    holds_ = Holds::Document;
+    errorFor_ = address;
+    inSight_ = true;
+    show();
+    lower();
+    beginLoad();
     setHtml(html, base);
 }
 
+void WebPage::followOwnLoad() {
+    errorFor_.clear();
+    beginLoad();
+}
+
+void WebPage::forget(bool stopEngine) {
+    load_ = {};
+    if (stopEngine) stop();
+}
+
+void WebPage::letGo() {
+    // Its blank page's load goes on: another would be reported under the same address.
+    if (holds_ == Holds::LettingGo || holds_ == Holds::Blank) return;
+    forget();
+    holds_ = Holds::LettingGo;
+    errorFor_.clear();
+    beginLoad();
+    QWebEngineView::load(blankPage());
+}
+
+bool WebPage::worthKeeping() const { return alive_ && holds_ != Holds::Nothing; }
+
+bool WebPage::canTake(const QUrl& url) const {
+    return alive_ && holds_ == Holds::Blank && !samePage(url, blankPage());
+}
+
+QUrl WebPage::address() const {
+    if (showsErrorPage()) return errorFor_;
+    return fileUrlOf(url());
+}
+
+bool WebPage::accepts(const QUrl& url, QWebEnginePage::NavigationType type) {
+    if (holds_ == Holds::LettingGo) {
+        // Nothing but the blank page loads; a navigation of the document's own to it is refused, and
+        // its report then could be taken for the blank page's.
+        if (load_.number && samePage(url, blankPage())) load_.blankRefused = true;
+        return false;
+    }
+    return !hooks_.accept || hooks_.accept(this, url, type);
+}
+
+bool WebPage::committedSinceLoadBegan() const {
+    const QWebEngineHistory* h = history();
+    return h->count() != load_.entries || h->currentItemIndex() != load_.current;
+}
+
+void WebPage::heard(const QWebEngineLoadingInfo& info) {
+    if (!loading() || !load_.heard || info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
+    if (holds_ == Holds::LettingGo) {
+        // The blank page's own end, and no other: then nothing of the document is left to report.
+        if (info.url() != blankPage()) return;
+        const bool sure = !load_.blankRefused && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        load_ = {};
+        if (!sure) return;
+        holds_ = Holds::Blank;
+        history()->clear();
+        if (hooks_.blank) hooks_.blank(this);
+        return;
+    }
+    End end = End::Came;
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+        info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
+        end = End::Failed;
+    else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus && !committedSinceLoadBegan())
+        end = End::NoDocument;
+    // The load is over: nothing more of it is passed on.
+    load_ = {};
+    if (hooks_.ended) hooks_.ended(this, end, info.url());
+}
+
+void WebPage::painted() {
+    // A page drawn as it loads shows its first part once the view has drawn that frame.
+    if (holds_ == Holds::Document && inSight_ && !drawing() && !drawn_) watchDrawing();
+}
+
+void WebPage::readWhole() {
+    if (holds_ == Holds::Document && hooks_.ready) hooks_.ready(this);
+}
+
 void WebPage::drawWhenReady() {
-    const quint64 n = drawing_ = document_;
+    if (drawn_) return;
+    if (isHidden()) {
+        show();
+        lower();
+    }
+    // Already watched, unless the view can no longer be seen: then it is drawn at once.
+    if (drawing() && isVisible()) return;
+    watchDrawing();
+}
+
+void WebPage::watchDrawing() {
+    const quint64 check = drawing_ = nextNumber();
     framesBegun_ = 0;
     disconnect(rendering_);
     // Out of sight, nothing is drawn.
     if (!isVisible()) {
-        QTimer::singleShot(0, this, [this, n] { reportDrawn(n); });
+        QTimer::singleShot(0, this, [this, check] {
+            if (check == drawing_) reportDrawn();
+        });
         return;
     }
-    engine_->setVisible(true);
     // Qt 6.4's engine view draws its page in a Qt Quick widget, its focus proxy, which draws on this
     // thread. Under an engine view that draws otherwise, the cast finds nothing and the last frame
     // reports the page drawn.
     if (auto* view = qobject_cast<QQuickWidget*>(focusProxy()))
         rendering_ = connect(
-            view->quickWindow(), &QQuickWindow::afterRendering, this, [this, n] { rendered(n); },
+            view->quickWindow(), &QQuickWindow::afterRendering, this, [this, check] { rendered(check); },
             Qt::DirectConnection);
     engine_->runJavaScript(
-        u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 ' + k); if (k < %3) frame(k + 1); }); })(1)"_s
-            .arg(QLatin1String(kFrameMessage), QString::number(n), QString::number(kLastFrame)),
+        u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 %3 ' + k); if (k < %4) frame(k + 1); }); })(1)"_s
+            .arg(QLatin1String(kFrameMessage), QString::number(engine_->number()), QString::number(check),
+                 QString::number(kLastFrame)),
         QWebEngineScript::ApplicationWorld);
 }
 
-void WebPage::rendered(quint64 n) {
-    // A page drawn since its load began draws nothing but its document from here on. A page brought
+void WebPage::rendered(quint64 check) {
+    // A page drawn as it loads draws nothing but its document from its first part on. A page brought
     // into sight here shows its document once a frame begun from here on has been drawn: the first
     // drawing after the first frame has begun. Where that drawing came before the engine's word of the
     // frame, or the page stays as it is and nothing is drawn again, the last frame reports it drawn.
-    if (n != drawing_ || (!inSightSinceLoad_ && framesBegun_ < 1)) return;
+    if (check != drawing_ || (!inSight_ && framesBegun_ < 1)) return;
     disconnect(rendering_);
     // Reported at the next turn: the control's answer moves pages about, not to be done while the
     // view draws.
-    QTimer::singleShot(0, this, [this, n] { reportDrawn(n); });
+    QTimer::singleShot(0, this, [this, check] {
+        if (check == drawing_) reportDrawn();
+    });
 }
 
-void WebPage::frameBegun(quint64 n, int frame) {
-    if (n != drawing_) return;
+void WebPage::frameBegun(quint64 check, int frame) {
+    if (check != drawing_) return;
     framesBegun_ = frame;
-    if (frame == kLastFrame) reportDrawn(n);
+    if (frame == kLastFrame) reportDrawn();
 }
 
-void WebPage::reportDrawn(quint64 n) {
-    if (n != drawing_) return;
+void WebPage::reportDrawn() {
     drawing_ = 0;
+    drawn_ = true;
     disconnect(rendering_);
     if (hooks_.drawn) hooks_.drawn(this);
 }

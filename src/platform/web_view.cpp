@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
@@ -35,6 +36,8 @@ bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Q
 
 // How long a written page may load before the line says it is coming (a kept page: at once).
 constexpr int kLineDelayMs = 300;
+// How long a navigation waits for a page to let its document go before a new page takes its place.
+constexpr int kLetGoMs = 200;
 
 // True when two addresses name one page, whatever their anchors.
 bool samePage(const QUrl& a, const QUrl& b) {
@@ -74,6 +77,8 @@ qint64 ipv4Part(const QString& text) {
 // IPv4 address of one to four parts.
 bool hostCanBeReached(const QString& host) {
     if (host.isEmpty()) return false;
+    // An IPv6 address (written in brackets), which the address's parser has checked.
+    if (host.contains(u':')) return true;
     QStringList labels = host.split(u'.');
     if (labels.size() > 1 && labels.last().isEmpty()) labels.removeLast();
     if (ipv4Part(labels.last()) < 0) return true;
@@ -111,7 +116,15 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent) {
     serveKeptPages();
     line_ = new LoadingLine(this);
     shown_ = newPage();
+    shown_->show();
     shown_->raise();
+    // The keys of a browser, in the page as on the line over it.
+    const auto key = [this](QKeySequence keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this, action);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    };
+    key(QKeySequence(Qt::Key_F5), [this] { reload(); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { GoBack(); });
 }
 
 QtWebView::~QtWebView() { stopSound(); }
@@ -121,22 +134,29 @@ WebPage* QtWebView::newPage() {
         this, {
                   .accept = [this](WebPage* p, const QUrl& url,
                                    QWebEnginePage::NavigationType type) { return accept(p, url, type); },
-                  .loading = [this](WebPage* p, const QWebEngineLoadingInfo& info) { loadReported(p, info); },
+                  .ended = [this](WebPage* p, WebPage::End end, const QUrl& url) { ended(p, end, url); },
                   .urlChanged =
                       [this](WebPage* p, const QUrl& url) {
                           // A move within the page ends once the page stands at the address asked for.
-                          if (now_.step == Step::Moving && p == now_.page && url == now_.target)
+                          if (now_.phase == Phase::Moving && p == now_.page && url == now_.target)
                               QTimer::singleShot(0, this, [this, n = generation_] {
-                                  if (n == generation_ && now_.step == Step::Moving) finish(false);
+                                  if (n == generation_ && now_.phase == Phase::Moving) finish();
                               });
                       },
                   .ready = [this](WebPage* p) { ready(p); },
                   .drawn = [this](WebPage* p) { drawn(p); },
+                  .blank = [this](WebPage* p) { blank(p); },
+                  .gone = [this](WebPage* p) { gone(p); },
                   .menu = [this](WebPage* p, const QPoint& at) { showMenu(p, at); },
+                  .reported =
+                      [this](WebPage* p, const QWebEngineLoadingInfo& info) {
+                          if (engineReported) engineReported(p, info);
+                      },
               });
     page->setGeometry(rect());
-    page->show();
-    // Beneath the page in view and the line.
+    // Hidden until its load says whether it is drawn as it loads; beneath the page in view and the
+    // line.
+    page->hide();
     page->lower();
     return page;
 }
@@ -150,82 +170,112 @@ void QtWebView::resizeEvent(QResizeEvent* e) {
 void QtWebView::hideEvent(QHideEvent* e) {
     WebView::hideEvent(e);
     // Out of sight, nothing is drawn: a page waiting to be drawn takes the view's place at once.
-    if (now_.step == Step::Loading && now_.page->drawing()) now_.page->drawWhenReady();
+    if ((now_.phase == Phase::Loading || now_.phase == Phase::Loaded) && now_.page->drawing())
+        now_.page->drawWhenReady();
 }
 
 void QtWebView::release(WebPage* page) {
     if (!page) return;
     if (page == before_) before_ = nullptr;
     if (page == spare_) spare_ = nullptr;
-    page->reusable = false;
-    page->stop();
+    page->forget();
     page->hide();
     page->deleteLater();
 }
 
-void QtWebView::keepAsSpare(WebPage* page) {
-    if (!page->reusable) {
+void QtWebView::setAside(WebPage* page) {
+    if (!page) return;
+    if (!page->worthKeeping() || before_ || (spare_ && spare_ != page)) {
         release(page);
         return;
     }
     spare_ = page;
-    // Its document goes; its renderer stays for the next page.
-    if (!page->url().isEmpty()) page->go(QUrl(u"about:blank"_s), false);
-}
-
-WebPage* QtWebView::freePage() {
-    WebPage* page = spare_ ? std::exchange(spare_, nullptr) : std::exchange(before_, nullptr);
-    // The engine is done with a page that loads nothing and whose loads were never cut short: it
-    // reports nothing more of them.
-    if (page && page->reusable && !page->page()->isLoading()) {
-        page->errorPage = false;
-        return page;
-    }
-    release(page);
-    return newPage();
+    page->letGo();
 }
 
 void QtWebView::load(const QUrl& address, qsizetype keep) {
-    WebPage* page = freePage();
-    const bool kept = isKeptFile(address);
-    now_ = {.step = Step::Loading, .page = page, .address = address, .keep = keep, .kept = kept};
     const quint64 n = ++generation_;
+    now_ = {.phase = Phase::Preparing, .address = address, .keep = keep};
     // A kept page loads out of sight whole: the line says so at once.
-    line_->begin(kept ? 0 : kLineDelayMs);
+    line_->begin(isKeptFile(address) ? 0 : kLineDelayMs);
+    if (spare_ && spare_->canTake(address)) {
+        start(std::exchange(spare_, nullptr));
+        return;
+    }
+    // Only the page in view is needed while the page loads: a step back meanwhile stays on it. The
+    // page before, or the page set aside, takes the load once it has let its document go.
+    WebPage* page = spare_ ? std::exchange(spare_, nullptr) : std::exchange(before_, nullptr);
+    if (!page || !page->worthKeeping() || samePage(address, QUrl(u"about:blank"_s))) {
+        release(page);
+        start(newPage());
+        return;
+    }
+    now_.page = page;
+    if (!page->canTake(address)) page->letGo();
+    // A page whose renderer is busy, or stuck, lets its document go late or never: a new page takes
+    // its place.
+    QTimer::singleShot(kLetGoMs, this, [this, page, n] {
+        if (n != generation_ || now_.phase != Phase::Preparing || now_.page != page) return;
+        release(page);
+        start(newPage());
+    });
+}
+
+void QtWebView::blank(WebPage* page) {
+    if (now_.phase == Phase::Preparing && page == now_.page) start(page);
+}
+
+void QtWebView::start(WebPage* page) {
+    const quint64 n = generation_;
+    const QUrl address = now_.address;
+    now_.phase = Phase::Loading;
+    now_.page = page;
     if (!canBeAPage(address)) {
-        fail(page, address, false);
+        fail(address, false);
         return;
     }
     // A kept page reaches the engine in pieces of 64 KiB (its scheme's reply), and a page in sight is
     // laid out whole again after nearly every piece: a generated page is one run of text, so its time
     // grew with the square of its size. Out of sight it is laid out once, when whole.
+    const bool kept = isKeptFile(address);
     const QUrl url = kept ? keptPageUrl(address) : address;
     const QUrl requested = page->page()->requestedUrl();
-    page->go(url, !kept);
-    // The engine takes an address at once, as the page it asks for (or, the page's own, as that page
-    // again); it takes nothing for an address it holds invalid, and reports nothing of it.
+    page->load(url, !kept);
+    // The engine takes an address at once, as the page it asks for; it takes nothing for an address
+    // it holds invalid, and reports nothing of it.
     const auto taken = [page, requested, url] {
         return page->page()->requestedUrl() != requested || sameAddress(url, requested);
     };
     if (taken()) return;
     if (!url.hasFragment()) {
-        fail(page, address, false);
+        fail(address, false);
         return;
     }
     // An address with an anchor reaches the engine a turn later while the view has no size yet.
     QTimer::singleShot(0, this, [this, page, address, taken, n] {
-        if (n == generation_ && now_.step == Step::Loading && !now_.failed && !taken())
-            fail(page, address, false);
+        if (n == generation_ && now_.page == page && page->loading() && !taken()) fail(address, false);
     });
 }
 
-void QtWebView::fail(WebPage* page, const QUrl& address, bool engineTookAddress) {
-    now_.failed = true;
-    page->errorPage = true;
+void QtWebView::fail(const QUrl& address, bool engineTookAddress) {
+    // The page that failed holds nothing of its own since its load began, unless it is the page in
+    // view (a form's load) or its renderer has ended: then a new page shows the error page.
+    WebPage* page = now_.page;
+    const QUrl shown = fileUrlOf(address), base = engineTookAddress ? shown : QUrl(u"about:blank"_s);
+    // Nor can a page that stands at the blank page take a page under its address: the engine would
+    // only move within it.
+    if (page == shown_ || !page->alive() || (samePage(page->url(), base) && base.scheme() == u"about")) {
+        if (page == shown_)
+            page->forget();
+        else
+            release(page);
+        page = newPage();
+    }
+    now_.phase = Phase::Loading;
+    now_.page = page;
     // A kept page is named by the address of its file, as the page written would be. The engine shows
     // no page under an address it took nothing for: that page stands under a blank one's.
-    const QUrl shown = fileUrlOf(address);
-    page->showHtml(errorPage(shown.toDisplayString()), engineTookAddress ? shown : QUrl(u"about:blank"_s));
+    page->loadErrorPage(shown, errorPage(shown.toDisplayString()), base);
 }
 
 void QtWebView::reportEndsLater(int ends) {
@@ -235,44 +285,49 @@ void QtWebView::reportEndsLater(int ends) {
         });
 }
 
-void QtWebView::drop() {
-    if (now_.step == Step::Idle) return;
+void QtWebView::drop(bool stopPageInView) {
+    if (now_.phase == Phase::Idle) return;
     reportEndsLater(1 + std::exchange(stepsBack_, 0));
     ++generation_;
     const Navigation was = std::exchange(now_, {});
-    if (was.step == Step::Loading && !was.inView) {
-        release(was.page);
-    } else if (was.step != Step::Moving) {
-        // The page in view stays as far as it came.
-        was.page->reusable = false;
-        was.page->stop();
+    switch (was.phase) {
+        case Phase::Preparing:
+        case Phase::Loading:
+        case Phase::Loaded:
+            setAside(was.page);
+            break;
+        case Phase::InView:
+        case Phase::Own:
+            // The page in view stays as far as it came.
+            was.page->forget(stopPageInView);
+            break;
+        case Phase::Idle:
+        case Phase::Moving:
+            break;
     }
     line_->end(shown_);
 }
 
-void QtWebView::finish(bool arrived) {
-    WebPage* page = now_.page;
-    const bool loaded = now_.step == Step::Loading;
-    now_ = {};
+void QtWebView::finish() {
+    const Navigation was = std::exchange(now_, {});
     ++generation_;
-    // The page's history starts at its own entry: a step back within it goes no further.
-    if (loaded) {
-        page->history()->clear();
-        page->setFirstEntry(page->history()->currentItemIndex());
-    }
     line_->end(shown_);
+    if (was.phase == Phase::Own) {
+        // The form's result is a page of the list, after the form's page, which is no longer held:
+        // the page before the result is the form's page, asked for again by a step back.
+        release(before_);
+        entries_.resize(was.keep);
+        entries_.append(was.page->address());
+    }
+    // The page's history starts at its own entry: a step back within it goes no further.
+    if (was.phase != Phase::Moving) was.page->setFirstEntry(was.page->history()->currentItemIndex());
     const int stepsBack = std::exchange(stepsBack_, 0);
     // The window's handlers may end the window, and this control with it.
     const QPointer<QtWebView> alive(this);
+    const bool arrived = was.phase != Phase::Moving && !was.page->showsErrorPage();
     if (arrived && NavigateComplete) NavigateComplete();
     for (int i = 0; i <= stepsBack && alive; ++i)
         if (DownloadComplete) DownloadComplete();
-}
-
-QUrl QtWebView::addressOf(const WebPage* page) const {
-    // An error page stands for the address that failed, kept in the list.
-    if (page->errorPage) return entries_.isEmpty() ? QUrl() : entries_.last();
-    return fileUrlOf(page->url());
 }
 
 void QtWebView::bringIntoView() {
@@ -280,21 +335,25 @@ void QtWebView::bringIntoView() {
     WebPage* old = shown_;
     const bool forward = now_.keep >= entries_.size();
     // The page left is asked for again where it stood (at the anchor it had moved to).
-    if (forward && !entries_.isEmpty()) entries_.last() = addressOf(old);
+    if (forward && !entries_.isEmpty()) entries_.last() = old->address();
+    // The page held before stays the page before only when the page in view is asked for again.
+    if (!forward && now_.keep != entries_.size() - 1) release(before_);
     entries_.resize(now_.keep);
     entries_.append(now_.address);
-    now_.inView = true;
     shown_ = page;
     page->raise();
     line_->end(page);
     passFocus(old, page);
     page->setFirstEntry(page->history()->currentItemIndex());
-    // The page left is the page before, held until a later navigation needs its place; a page
-    // stepped back from, or the blank page of a new control, only lends its renderer to the next.
-    if (forward && entries_.size() >= 2)
+    // The page left is the page before, held until a later navigation begins; a page stepped back
+    // from, or the blank page of a new control, is set aside.
+    if (forward && entries_.size() >= 2 && old->worthKeeping()) {
+        release(spare_);
+        release(before_);
         before_ = old;
-    else
-        keepAsSpare(old);
+    } else {
+        setAside(old);
+    }
 }
 
 void QtWebView::showPageBefore() {
@@ -303,11 +362,11 @@ void QtWebView::showPageBefore() {
     shown_->raise();
     entries_.removeLast();
     passFocus(old, shown_);
-    keepAsSpare(old);
+    setAside(old);
 }
 
 void QtWebView::goToEntry(qsizetype index) {
-    if (index == entries_.size() - 1) {
+    if (index == entries_.size() - 1 && sameAddress(shown_->address(), entries_[index])) {
         // The page asked for is in view: it stays.
         reportEndsLater(1);
     } else if (index == entries_.size() - 2 && before_) {
@@ -327,41 +386,46 @@ bool QtWebView::stepBackWithinPage() {
     // The engine passes over the entries that a page's script added without a click: when it takes
     // no step, the step back goes to the page before.
     if (to == at) return false;
-    now_ = {.step = Step::Moving, .page = shown_, .target = history->itemAt(to).url()};
+    now_ = {.phase = Phase::Moving, .page = shown_, .target = history->itemAt(to).url()};
     now_.address = fileUrlOf(now_.target);
     ++generation_;
     return true;
 }
 
 bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type) {
-    const bool accepted = accepts(page, url, type);
-    if (!accepted) page->refused = url;
-    return accepted;
-}
-
-bool QtWebView::accepts(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type) {
-    if (now_.step == Step::Loading && page == now_.page && !now_.inView) {
+    const bool loadingPage = page == now_.page && page != shown_;
+    if (loadingPage && page->loading()) {
         // The page that loads out of sight goes where it is sent (a server's redirection, its own
-        // script); a local page kept in memory in place of its file is asked for under its scheme.
+        // script); a local page kept in memory in place of its file is asked for under its scheme, in
+        // a page of its own.
         if (!isKeptFile(url)) return true;
         QTimer::singleShot(0, this, [this, page, url, n = generation_] {
             if (n != generation_ || now_.page != page) return;
-            now_.kept = true;
-            line_->begin(0);
-            page->go(keptPageUrl(url), false);
+            const Navigation was = now_;
+            now_ = {};
+            setAside(page);
+            load(fileUrlOf(url), was.keep);
+            now_.address = was.address;
         });
         return false;
     }
     // A page held out of sight, or let go, goes nowhere.
-    if (page != shown_) return false;
-    // The page in view: a form sent loads in it, with its data; a move within it stays in it.
-    if (type == QWebEnginePage::NavigationTypeFormSubmitted) {
-        page->ownLoad = true;
-        return true;
+    if (page != shown_ && !loadingPage) return false;
+    if (page == shown_) {
+        // The page in view: a form sent loads in it, with its data, as a navigation of its own; a move
+        // within it, or the form's own redirection, stays in it.
+        if (type == QWebEnginePage::NavigationTypeFormSubmitted) {
+            drop(false);
+            now_ = {.phase = Phase::Own, .page = page, .address = url, .keep = entries_.size()};
+            ++generation_;
+            page->followOwnLoad();
+            return true;
+        }
+        if (now_.phase == Phase::Own && page->loading()) return true;
+        if (now_.phase == Phase::Moving && url == now_.target) return true;
+        if (type != QWebEnginePage::NavigationTypeReload && url.hasFragment() && samePage(url, page->url()))
+            return true;
     }
-    if (now_.step == Step::Own || (now_.step == Step::Moving && url == now_.target)) return true;
-    if (type != QWebEnginePage::NavigationTypeReload && url.hasFragment() && samePage(url, page->url()))
-        return true;
     // Anything else it asks for (a link, a script, a reload, a step of its history) goes as the
     // control's own navigation, at the next turn, not from within the engine's question.
     const bool back = type == QWebEnginePage::NavigationTypeBackForward && page->history()->canGoBack() &&
@@ -378,54 +442,52 @@ bool QtWebView::accepts(WebPage* page, const QUrl& url, QWebEnginePage::Navigati
     return false;
 }
 
-void QtWebView::loadReported(WebPage* page, const QWebEngineLoadingInfo& info) {
-    if (!page->refused.isEmpty() && info.url() == page->refused) return;
-    const bool started = info.status() == QWebEngineLoadingInfo::LoadStartedStatus;
-    const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                        info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain;
-    if (now_.step == Step::Loading && page == now_.page) {
-        if (started) return;
-        // A server's own error page (an HTTP status) is shown as it is.
-        if (failed && !now_.failed) {
-            fail(page, fileUrlOf(info.url()), true);
+void QtWebView::ended(WebPage* page, WebPage::End end, const QUrl& url) {
+    if (page != now_.page) return;
+    const bool errorPage = page->showsErrorPage();
+    if (end != WebPage::End::Came && !errorPage) {
+        // A load that failed, or came to nothing of its own, shows the French page of its address.
+        fail(end == WebPage::End::Failed ? fileUrlOf(url) : now_.address, true);
+        return;
+    }
+    switch (now_.phase) {
+        case Phase::Loading:
+            now_.phase = Phase::Loaded;
+            // A page whose first part was not drawn yet (nothing to draw, or kept out of sight) is
+            // drawn as it stands.
+            if (!page->drawing()) page->drawWhenReady();
             return;
-        }
-        now_.loaded = true;
-        now_.arrived = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && !now_.failed;
-        if (now_.inView) {
-            finish(now_.arrived);
-        } else if (!page->drawing()) {
-            page->drawWhenReady();
-        }
-        return;
+        case Phase::InView:
+        case Phase::Own:
+            finish();
+            return;
+        default:
+            return;
     }
-    // Of the other pages, only the page in view may load: a form it sent.
-    if (page != shown_) return;
-    if (now_.step == Step::Idle && started && std::exchange(page->ownLoad, false)) {
-        now_ = {.step = Step::Own, .page = page, .address = fileUrlOf(info.url())};
-        ++generation_;
-        return;
-    }
-    if (now_.step != Step::Own || started) return;
-    if (failed && !now_.failed) {
-        fail(page, info.url(), true);
-        return;
-    }
-    finish(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && !now_.failed);
 }
 
 void QtWebView::ready(WebPage* page) {
-    // A written page whose document is read whole takes the view's place once drawn, while its
-    // pictures may still come; a kept page comes whole.
-    if (now_.step == Step::Loading && page == now_.page && !now_.kept && !now_.failed && !now_.inView &&
-        !page->drawing())
+    // A page drawn as it loads whose document is read whole takes the view's place once drawn, while
+    // its pictures may still come.
+    if (now_.phase == Phase::Loading && page == now_.page && page->inSight() && !page->drawing())
         page->drawWhenReady();
 }
 
 void QtWebView::drawn(WebPage* page) {
-    if (now_.step != Step::Loading || page != now_.page || now_.inView) return;
-    bringIntoView();
-    if (now_.loaded) finish(now_.arrived);
+    if (page != now_.page) return;
+    if (now_.phase == Phase::Loading) {
+        bringIntoView();
+        now_.phase = Phase::InView;
+    } else if (now_.phase == Phase::Loaded) {
+        bringIntoView();
+        finish();
+    }
+}
+
+void QtWebView::gone(WebPage* page) {
+    // A page whose renderer has ended is not shown again (a step back to it loads its entry anew), nor
+    // kept for its renderer.
+    if (page == before_ || page == spare_) release(page);
 }
 
 QUrl QtWebView::urlFor(const QString& address) const {
@@ -492,11 +554,11 @@ void QtWebView::go(const QUrl& url) {
     const QUrl address = fileUrlOf(url), here = shown_->url();
     // An address with another anchor of the page in view moves within it, loading nothing. Asked for
     // where the page stands (its address and anchor), the page is loaded again.
-    if (address.hasFragment() && !entries_.isEmpty() && !shown_->errorPage && samePage(here, url) &&
+    if (address.hasFragment() && !entries_.isEmpty() && !shown_->showsErrorPage() && samePage(here, url) &&
         url != here) {
-        now_ = {.step = Step::Moving, .page = shown_, .address = address, .target = url};
+        now_ = {.phase = Phase::Moving, .page = shown_, .address = address, .target = url};
         ++generation_;
-        shown_->load(url);
+        shown_->QWebEngineView::load(url);
         return;
     }
     load(address, entries_.size());
@@ -504,7 +566,7 @@ void QtWebView::go(const QUrl& url) {
 
 void QtWebView::GoBack() {
     stopSound();
-    if (now_.step == Step::Loading) {
+    if (now_.phase != Phase::Idle && now_.phase != Phase::Moving) {
         // The step goes to the page before the one the navigation under way asked for, at once.
         const qsizetype asked = now_.keep;
         if (asked < 1) {
@@ -516,7 +578,7 @@ void QtWebView::GoBack() {
         goToEntry(asked - 1);
         return;
     }
-    // A move within the page, or a form's load, is over: the step goes from the page in view.
+    // A move within the page is over: the step goes from the page in view.
     drop();
     if (stepBackWithinPage()) return;
     if (entries_.size() >= 2) {
@@ -530,7 +592,7 @@ void QtWebView::GoBack() {
 void QtWebView::reload() {
     if (entries_.isEmpty()) return;
     drop();
-    entries_.last() = addressOf(shown_);
+    entries_.last() = shown_->address();
     load(entries_.last(), entries_.size() - 1);
 }
 
@@ -539,7 +601,7 @@ void QtWebView::Stop() {
     drop();
 }
 
-bool QtWebView::Busy() const { return now_.step != Step::Idle; }
+bool QtWebView::Busy() const { return now_.phase != Phase::Idle; }
 
 QString QtWebView::LocationName() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
@@ -555,14 +617,16 @@ QString QtWebView::LocationName() const {
 QString QtWebView::LocationURL() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
     // While a page loads, the address asked for; a kept page is at the address of its file.
-    if (now_.step == Step::Loading && !now_.inView) return now_.address.toString();
+    if (now_.phase == Phase::Preparing || loadingView()) return now_.address.toString();
     return fileUrlOf(shown_->url()).toString();
 }
 
 QWebEngineView* QtWebView::view() const { return shown_; }
 QWebEnginePage* QtWebView::page() const { return shown_->page(); }
 QWebEngineView* QtWebView::loadingView() const {
-    return now_.step == Step::Loading && !now_.inView ? now_.page : nullptr;
+    const bool out =
+        now_.phase == Phase::Preparing || now_.phase == Phase::Loading || now_.phase == Phase::Loaded;
+    return out ? now_.page : nullptr;
 }
 int QtWebView::pageCount() const {
     const QWebEngineView* held[] = {shown_, before_, spare_, loadingView()};

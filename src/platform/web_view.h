@@ -65,10 +65,13 @@ void setWebViewFactory(WebViewFactory factory);
 
 // The real control: Chromium-based web pages that default to Windows-1252 when they name no coding,
 // and a media player for sound addresses. Each navigation loads in a page of its own, out of sight,
-// which takes the place of the page in view once it has come and been drawn; until then the page in
-// view stays, under a loading line (platform/loading_line.h). The control keeps the page before the
-// one in view alive, until a later navigation needs its place, and its own list of the pages to
-// step back to.
+// which takes the place of the page in view once drawn: a written or web page once its first part is
+// drawn (it goes on loading in view), a kept page once it has come whole. Until then the page in view
+// stays, under a loading line (platform/loading_line.h). Besides the page in view the control holds
+// one page: the page before it (until a later navigation begins), or a page that has let its document
+// go, whose renderer the next navigation takes (platform/web_page.h). It keeps its own list of the
+// pages to step back to. F5 asks for the page in view again and Alt+Left steps back, as the page's
+// menu does.
 class QtWebView : public WebView {
 public:
     explicit QtWebView(QWidget* parent);
@@ -86,7 +89,7 @@ public:
     // The view of the page in view (in front), and the engine's page it draws.
     QWebEngineView* view() const;
     QWebEnginePage* page() const;
-    // The view of the page that the navigation under way loads into, or null.
+    // The view of the page that the navigation under way loads into, while out of sight; or null.
     QWebEngineView* loadingView() const;
     // The line over the page in view while the next page loads.
     LoadingLine* loadingLine() const { return line_; }
@@ -95,6 +98,9 @@ public:
     // The menu of the page in view, in French, with the entries that work: the step back and the
     // reload go through the control.
     QMenu* pageMenu();
+    // Called with each report of the engine's on any page of the control, once the control has acted
+    // on it (tests: what is asked for in that very turn).
+    std::function<void(QWebEngineView* page, const QWebEngineLoadingInfo& info)> engineReported;
 
     // The URL an address stands for: a web address as it is, "about:" pages, anything else a
     // local file through resolveLocalPath. An empty URL when the address is refused.
@@ -111,63 +117,66 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    // What the navigation under way does.
-    enum class Step {
+    // Where the navigation under way stands.
+    enum class Phase {
         Idle,
-        // Loads its page out of sight (a new page, or a step back to a page no longer held); the
-        // page takes the view's place once drawn. A written page may take it once its document is
-        // read whole, before its pictures have come.
+        // Its page, the page before or one set aside, lets its document go before it loads; a page
+        // that has not done so soon (its renderer busy or stuck) gives its place to a new one.
+        Preparing,
+        // Its page loads out of sight: beneath the page in view, drawn as it loads (a written or web
+        // page, or an error page), or hidden until whole (a kept page).
         Loading,
+        // Its page has come (its load has ended) out of sight, and takes the view's place once drawn.
+        Loaded,
+        // Its page has taken the view's place, its first part drawn, and goes on loading in view.
+        InView,
         // Moves within the page in view (to an anchor, or back from one): it loads nothing and ends
         // when the page's address is the one asked for.
         Moving,
-        // A load of the page in view's own (a form sent): it ends with the engine's report of its end.
+        // A load of the page in view's own (a form sent), in that page; its result is a new entry.
         Own,
     };
     struct Navigation {
-        Step step = Step::Idle;
-        // The page it loads into (Loading), or the page in view (Moving, Own).
+        Phase phase = Phase::Idle;
+        // The page it loads into (Preparing, Loading, Loaded, InView), or the page in view (Moving,
+        // Own).
         WebPage* page = nullptr;
         // The address asked for, in the form stepping back to it asks for it again.
         QUrl address{};
         // Moving: the address whose arrival ends it.
         QUrl target{};
-        // Loading: how many entries of the list stay beneath its page once it has come.
+        // How many entries of the list stay beneath its page once it has come.
         qsizetype keep = 0;
-        // Loading: a kept page, which loads out of sight whole before it is drawn.
-        bool kept = false;
-        // Loading: the load failed, and the error page loads in its place.
-        bool failed = false;
-        // Loading: the page has taken the view's place; its load goes on.
-        bool inView = false;
-        // Loading: the engine has reported the load's end, and whether the page came.
-        bool loaded = false;
-        bool arrived = false;
     };
 
     void stopSound();
+    // A new page, out of sight.
     WebPage* newPage();
     // Lets `page` go: what the engine still does with it is neither seen nor counted.
     void release(WebPage* page);
-    // Holds a page that left the view only for its renderer, which the next page to load takes.
-    void keepAsSpare(WebPage* page);
-    // A page to load into: the spare one or the page before, if the engine is done with it;
-    // otherwise a new one.
-    WebPage* freePage();
+    // A page no longer used: kept for its renderer, once it has let its document go, when the control
+    // holds no other page but the one in view; otherwise let go.
+    void setAside(WebPage* page);
     // Goes to `url`: a move within the page in view, or a page loaded out of sight.
     void go(const QUrl& url);
-    // Loads `address` out of sight, as a navigation whose page lies on `keep` entries of the list.
+    // Loads `address` out of sight, as a navigation whose page lies on `keep` entries of the list: in
+    // the page set aside, once it has let its document go, or the page before, once it has, or a
+    // new page.
     void load(const QUrl& address, qsizetype keep);
-    // Loads the error page of `address` out of sight in place of its page (under the address itself
-    // when the engine took it, else under a blank page's).
-    void fail(WebPage* page, const QUrl& address, bool engineTookAddress);
+    // The navigation's page loads its address.
+    void start(WebPage* page);
+    // Loads the error page of `address` out of sight in place of the navigation's page (under the
+    // address itself when the engine took it, else under a blank page's): in that page, unless it
+    // holds a document of its own (in view, or its renderer gone).
+    void fail(const QUrl& address, bool engineTookAddress);
     // Ends the navigation under way, at the next turn of the event loop (its end is reported once).
-    void drop();
+    // A page in view that loads is stopped, unless `stopPageInView` is false.
+    void drop(bool stopPageInView = true);
     // Reports `ends` ends of navigations at the next turn of the event loop.
     void reportEndsLater(int ends);
     // The navigation under way has ended: it reports its end (and its page's arrival), then that of
     // each step back that ended with it.
-    void finish(bool arrived);
+    void finish();
     // The navigation's page takes the view's place.
     void bringIntoView();
     // Goes to entry `index` of the list: the page in view stays, the page before comes back at once,
@@ -177,27 +186,26 @@ private:
     void showPageBefore();
     // True when the page in view can step back within itself (from an anchor it moved to), and does.
     bool stepBackWithinPage();
-    // The address of `page` as the list keeps it: what asks for it again.
-    QUrl addressOf(const WebPage* page) const;
     // Asked before each navigation of a whole page; false refuses it (the control then goes itself).
     bool accept(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type);
-    bool accepts(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type);
-    void loadReported(WebPage* page, const QWebEngineLoadingInfo& info);
+    void ended(WebPage* page, WebPage::End end, const QUrl& url);
     void ready(WebPage* page);
     void drawn(WebPage* page);
+    void blank(WebPage* page);
+    void gone(WebPage* page);
     void showMenu(WebPage* page, const QPoint& at);
     // Asks again for the page in view.
     void reload();
 
     LoadingLine* line_;
-    // The page in view (the front one); the page before it, still held (or null).
+    // The page in view (the front one); the page before it, still held, or a page set aside (at most
+    // one of them; or null).
     WebPage* shown_;
     WebPage* before_ = nullptr;
+    WebPage* spare_ = nullptr;
     // The addresses of the pages shown, the page in view last; the blank page of a new control is
     // not among them.
     QList<QUrl> entries_;
-    // A page held for its renderer alone, which the next page to load takes (or null).
-    WebPage* spare_ = nullptr;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QString soundAddress_;

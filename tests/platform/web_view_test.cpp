@@ -618,17 +618,16 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
                             server.address(u"/attente.png"_s) + u"'></body></html>"_s;
     const QString quatre = u"\\modules\\TC\\quatre.htm"_s;
     server.page("/quatre.htm", ansi(endless));
-    // Calls `stepBack` once the engine reports a load's end (`ended`) or failure of the page the
-    // control loads, right after the control has heard it.
+    // Steps back once the engine reports the end (`status`) of a load of the page asked for, right
+    // after the control has heard it.
     const auto onReport = [](QtWebView& view, QWebEngineLoadingInfo::LoadStatus status, bool& done) {
-        ASSERT_NE(view.loadingView(), nullptr);
-        QObject::connect(view.loadingView()->page(), &QWebEnginePage::loadingChanged, &view,
-                         [&view, status, &done](const QWebEngineLoadingInfo& info) {
-                             if (done || info.status() != status) return;
-                             done = true;
-                             view.GoBack();
-                         });
+        view.engineReported = [&view, status, &done](QWebEngineView*, const QWebEngineLoadingInfo& info) {
+            if (done || info.status() != status || !info.url().path().endsWith(u"quatre.htm"_s)) return;
+            done = true;
+            view.GoBack();
+        };
         ASSERT_TRUE(waitUntil([&] { return done; }, kPlatformWait));
+        view.engineReported = nullptr;
     };
     struct Case {
         const char* name;
@@ -671,9 +670,9 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
              ASSERT_TRUE(waitUntilLoading(view, u"quatre.htm"_s));
              view.GoBack();
          }},
-        {"a kept page out of sight that never ends loading",
+        {"a large kept page out of sight, its document begun and still loading",
          [&](QtWebView& view) {
-             goToPage(view, true, quatre, endless);
+             goToPage(view, true, quatre, largePage(u"Quatre"_s));
              ASSERT_TRUE(
                  waitUntil([&] { return committedAndLoading(view, u"quatre.htm"_s); }, kPlatformWait));
              view.GoBack();
