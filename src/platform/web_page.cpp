@@ -97,7 +97,7 @@ private:
         add(QWebEngineScript::DocumentCreation,
             u"(function look() { requestAnimationFrame(function () {"
             u" if (document.body && document.body.firstChild)"
-            u"  requestAnimationFrame(function () { console.log('%1%2'); });"
+            u"  requestAnimationFrame(function () { requestAnimationFrame(function () { console.log('%1%2'); }); });"
             u" else if (!window.kestrinReady) look(); }); })();"_s.arg(QLatin1String(kPaintedMessage), n));
         add(QWebEngineScript::DocumentReady,
             u"window.kestrinReady = true; console.log('%1%2');"_s.arg(QLatin1String(kReadyMessage), n));
@@ -243,8 +243,9 @@ void WebPage::heard(const QWebEngineLoadingInfo& info) {
 }
 
 void WebPage::painted() {
-    // A page drawn as it loads shows its first part once the view has drawn that frame.
-    if (holds_ == Holds::Document && inSight_ && !drawing() && !drawn_) watchDrawing();
+    // A page drawn as it loads shows its first part at the view's next drawing: the frame that drew it
+    // was made and drawn by the engine before the second frame after it began, which said so.
+    if (holds_ == Holds::Document && inSight_ && !drawing() && !drawn_) watchDrawing(0);
 }
 
 void WebPage::readWhole() {
@@ -259,12 +260,18 @@ void WebPage::drawWhenReady() {
     }
     // Already watched, unless the view can no longer be seen: then it is drawn at once.
     if (drawing() && isVisible()) return;
-    watchDrawing();
+    watchDrawing(3);
 }
 
-void WebPage::watchDrawing() {
+// The view shows the document as it stood when the check began once it has drawn what the engine gave
+// it after the frames awaited have begun: the first of those frames lays the document out and paints
+// it, and the engine has made it by the time the next one begins (a large page laid out whole when
+// brought into sight takes a while over its first). The view is asked to draw then, as a page that
+// stays as it is gives it nothing new to draw. The last frame reports it drawn in any case.
+void WebPage::watchDrawing(int frames) {
     const quint64 check = drawing_ = nextNumber();
     framesBegun_ = 0;
+    framesAwaited_ = frames;
     disconnect(rendering_);
     // Out of sight, nothing is drawn.
     if (!isVisible()) {
@@ -280,6 +287,7 @@ void WebPage::watchDrawing() {
         rendering_ = connect(
             view->quickWindow(), &QQuickWindow::afterRendering, this, [this, check] { rendered(check); },
             Qt::DirectConnection);
+    if (frames == 0) drawAgain();
     engine_->runJavaScript(
         u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 %3 ' + k); if (k < %4) frame(k + 1); }); })(1)"_s
             .arg(QLatin1String(kFrameMessage), QString::number(engine_->number()), QString::number(check),
@@ -288,11 +296,7 @@ void WebPage::watchDrawing() {
 }
 
 void WebPage::rendered(quint64 check) {
-    // A page drawn as it loads draws nothing but its document from its first part on. A page brought
-    // into sight here shows its document once a frame begun from here on has been drawn: the first
-    // drawing after the first frame has begun. Where that drawing came before the engine's word of the
-    // frame, or the page stays as it is and nothing is drawn again, the last frame reports it drawn.
-    if (check != drawing_ || (!inSight_ && framesBegun_ < 1)) return;
+    if (check != drawing_ || framesBegun_ < framesAwaited_) return;
     disconnect(rendering_);
     // Reported at the next turn: the control's answer moves pages about, not to be done while the
     // view draws.
@@ -304,7 +308,13 @@ void WebPage::rendered(quint64 check) {
 void WebPage::frameBegun(quint64 check, int frame) {
     if (check != drawing_) return;
     framesBegun_ = frame;
+    if (frame == framesAwaited_) drawAgain();
     if (frame == kLastFrame) reportDrawn();
+}
+
+void WebPage::drawAgain() {
+    // A page that stays as it is gives the view nothing new to draw: the view draws what it has.
+    if (auto* view = qobject_cast<QQuickWidget*>(focusProxy())) view->quickWindow()->update();
 }
 
 void WebPage::reportDrawn() {

@@ -133,12 +133,15 @@ private:
     // The engine says that a frame holds some of the page's document, or that it is read whole.
     void painted();
     void readWhole();
-    // Starts a check of the view's drawing of the page's document.
-    void watchDrawing();
+    // Starts a check of the view's drawing of the page's document, which ends at the view's first
+    // drawing after `frames` frames have begun.
+    void watchDrawing(int frames);
     // The engine has begun the `frame`th frame asked for by the drawing check `check`.
     void frameBegun(quint64 check, int frame);
     // The view has drawn what the engine last gave it, during the drawing check `check`.
     void rendered(quint64 check);
+    // Asks the view to draw what the engine last gave it.
+    void drawAgain();
     void reportDrawn();
 
     Hooks hooks_;
@@ -152,7 +155,8 @@ private:
     // The drawing check under way (0: none), and whether the page's document was reported drawn.
     quint64 drawing_ = 0;
     bool drawn_ = false;
-    // The frames of the check begun so far, and the view's drawing watched meanwhile.
+    // The frames of the check awaited and begun so far, and the view's drawing watched meanwhile.
+    int framesAwaited_ = 0;
     int framesBegun_ = 0;
     QMetaObject::Connection rendering_;
     int firstEntry_ = 0;

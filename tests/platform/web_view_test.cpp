@@ -23,6 +23,7 @@
 #include "support/loopback_server.h"
 #include "support/page_script.h"
 #include "support/test_env.h"
+#include "support/web_views.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,69 +35,6 @@ protected:
     InstallTree tree;
 };
 
-// A web view that finds its local pages below the test's install folder.
-struct InstallView : QtWebView {
-    InstallView() : QtWebView(nullptr) {
-        resolveLocalPath = [](const QString& p) { return resolvePath(p); };
-    }
-};
-
-// Has the view go to `page` written as the shown page on a read-only file system: the page is kept
-// in memory in its place.
-void showKept(QtWebView& view, const QString& page) {
-    RefusedWrites readOnly;
-    view.GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
-}
-
-// Has the view go to `page` written at `path`, or kept in memory in its place (`kept`).
-void goToPage(QtWebView& view, bool kept, const QString& path, const QString& page) {
-    if (!kept) {
-        view.GoToPage(path, page);
-        return;
-    }
-    RefusedWrites readOnly;
-    view.GoToPage(path, page);
-}
-
-// A page of some megabytes (a word concordance of a frequent word): the engine takes a while over
-// it, so that a navigation asked for while it loads overtakes its load.
-QString largePage(const QString& title) {
-    QString page = u"<html><head><title>"_s + title + u"</title></head><body>"_s;
-    for (int i = 0; i < 40000; ++i)
-        page += u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
-    return page + u"<p id='fin'>Fin é</p></body></html>"_s;
-}
-
-QString smallPage(const QString& title) {
-    return u"<html><head><title>"_s + title + u"</title></head><body><p>"_s + title + u"</p></body></html>"_s;
-}
-
-// The engine's page that the navigation under way loads into: out of sight, or, once it has taken
-// the view's place, the page in view.
-QWebEnginePage* loadingPage(QtWebView& view) {
-    return view.loadingView() ? view.loadingView()->page() : view.page();
-}
-
-// Waits until the control goes to the page of `path` (its address) and the engine loads it.
-bool waitUntilLoading(QtWebView& view, const QString& path) {
-    return waitUntil([&] { return view.LocationURL().endsWith(path) && loadingPage(view)->isLoading(); },
-                     kPlatformWait);
-}
-
-// Has the view go to the page `path` of `server` and waits until the server has been asked for
-// `awaited` (the page itself, or what it asks for in turn).
-void navigateUntilAsked(QtWebView& view, LoopbackServer& server, const std::string& path,
-                        const std::string& awaited) {
-    view.Navigate(server.address(QString::fromStdString(path)));
-    ASSERT_TRUE(waitUntil([&] { return server.asked(awaited); }, kPlatformWait));
-}
-
-bool lineShown(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Shown; }
-bool lineOff(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Off; }
-
-// The value of a script run in the page the view shows; an invalid value when none came in time.
-QVariant scriptValue(QtWebView& view, const QString& script) { return pageScriptValue(view.page(), script); }
-
 // The name of the page in view at the moment the loading line goes.
 struct LineGoes : QObject {
     QtWebView& view;
@@ -107,51 +45,6 @@ struct LineGoes : QObject {
         return false;
     }
 };
-
-// Lets everything posted until now (the engine's reports among them) be handled.
-void settle(QObject& context) {
-    bool done = false;
-    QTimer::singleShot(0, &context, [&] { done = true; });
-    ASSERT_TRUE(waitUntil([&] { return done; }, kPlatformWait));
-}
-
-// True when the engine has committed the page whose address ends with `path` (its history's current
-// entry), in view or out of sight, and still loads it.
-bool committedAndLoading(QtWebView& view, const QString& path) {
-    for (QWebEngineView* v : {view.loadingView(), view.view()})
-        if (v && v->history()->currentItem().url().path().endsWith(path) && v->page()->isLoading())
-            return true;
-    return false;
-}
-
-// Counts the ends of downloads the view reports, and sees the end of a last navigation to a blank
-// page: one that leaves the view idle on that page.
-struct DownloadCount {
-    explicit DownloadCount(QtWebView& view) {
-        view.DownloadComplete = [this, &view] {
-            ++ends;
-            blankEnded = blankEnded || (!view.Busy() && view.LocationURL() == u"about:blank");
-        };
-    }
-    int ends = 0;
-    bool blankEnded = false;
-};
-
-// The ends reported for the navigations asked for so far: a last navigation goes (and overtakes
-// any still under way), and its own end comes after theirs. -1 when it did not end.
-int allEnds(QtWebView& view, DownloadCount& count) {
-    count.blankEnded = false;
-    view.Navigate(u"about:blank"_s);
-    if (!waitUntil([&] { return count.blankEnded; }, kPlatformWait)) return -1;
-    return count.ends - 1;
-}
-
-// Has the view go to a small written page named `title` ("\modules\TC\<title in lower case>.htm")
-// and waits until it is shown and its end reported: the `ends`th end counted so far.
-void showSmallPage(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
-    goToPage(view, false, u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s, smallPage(title));
-    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == ends; }, kPlatformWait));
-}
 
 TEST_F(WebViewTest, LocalPageTitleFollowsBusyThenThePageScriptInWindows1252) {
     // A generated page: Windows-1252 bytes, no declared encoding, a script that sets the title.

@@ -1,0 +1,105 @@
+#include "support/web_views.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "common/html_page.h"
+#include "platform/loading_line.h"
+#include "support/loopback_server.h"
+#include "support/page_script.h"
+#include "support/test_env.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kestrin::test {
+
+void putPage(bool kept, const QString& path, const QString& page) {
+    if (!kept) {
+        html::writeScratchPage(path, page);
+        return;
+    }
+    RefusedWrites readOnly;
+    html::writeScratchPage(path, page);
+}
+
+void goToPage(QtWebView& view, bool kept, const QString& path, const QString& page) {
+    if (!kept) {
+        view.GoToPage(path, page);
+        return;
+    }
+    RefusedWrites readOnly;
+    view.GoToPage(path, page);
+}
+
+void showKept(QtWebView& view, const QString& page) {
+    goToPage(view, true, u"\\modules\\TC\\temp.htm"_s, page);
+}
+
+QString largePage(const QString& title) {
+    QString page = u"<html><head><title>"_s + title + u"</title></head><body>"_s;
+    for (int i = 0; i < 40000; ++i)
+        page += u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
+    return page + u"<p id='fin'>Fin é</p></body></html>"_s;
+}
+
+QString smallPage(const QString& title) {
+    return u"<html><head><title>"_s + title + u"</title></head><body><p>"_s + title + u"</p></body></html>"_s;
+}
+
+QWebEnginePage* loadingPage(QtWebView& view) {
+    return view.loadingView() ? view.loadingView()->page() : view.page();
+}
+
+bool waitUntilLoading(QtWebView& view, const QString& path) {
+    return waitUntil([&] { return view.LocationURL().endsWith(path) && loadingPage(view)->isLoading(); },
+                     kPlatformWait);
+}
+
+void navigateUntilAsked(QtWebView& view, LoopbackServer& server, const std::string& path,
+                        const std::string& awaited) {
+    view.Navigate(server.address(QString::fromStdString(path)));
+    ASSERT_TRUE(waitUntil([&] { return server.asked(awaited); }, kPlatformWait));
+}
+
+bool committedAndLoading(QtWebView& view, const QString& path) {
+    for (QWebEngineView* v : {view.loadingView(), view.view()})
+        if (v && v->history()->currentItem().url().path().endsWith(path) && v->page()->isLoading())
+            return true;
+    return false;
+}
+
+bool lineShown(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Shown; }
+bool lineOff(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Off; }
+
+QVariant scriptValue(QtWebView& view, const QString& script) { return pageScriptValue(view.page(), script); }
+
+void settle(QObject& context) {
+    bool done = false;
+    QTimer::singleShot(0, &context, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }, kPlatformWait));
+}
+
+DownloadCount::DownloadCount(QtWebView& view) {
+    view.DownloadComplete = [this, &view] {
+        ++ends;
+        blankEnded = blankEnded || (!view.Busy() && view.LocationURL() == u"about:blank");
+    };
+}
+
+int allEnds(QtWebView& view, DownloadCount& count) {
+    count.blankEnded = false;
+    view.Navigate(u"about:blank"_s);
+    if (!waitUntil([&] { return count.blankEnded; }, kPlatformWait)) return -1;
+    return count.ends - 1;
+}
+
+void showSmallPage(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
+    goToPage(view, false, u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s, smallPage(title));
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == ends; }, kPlatformWait));
+}
+
+}  // namespace kestrin::test
