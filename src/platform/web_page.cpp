@@ -20,12 +20,15 @@ namespace kestrin {
 namespace {
 
 // What the page's scripts, in a world of their own, say on the console, followed by the number of
-// the engine page they were given to: that a frame drawn holds some of the document's content, that
-// the document is read whole, or (followed by the check's number and the frame's) that the engine
-// has begun a frame asked for.
+// the engine page they were given to: that a document is made, that a frame drawn holds some of its
+// content, or that it is read whole (each followed by the document's own mark); or (followed by the
+// check's number and the frame's) that the engine has begun a frame asked for.
+constexpr char kCreatedMessage[] = "kestrin: created ";
 constexpr char kPaintedMessage[] = "kestrin: painted ";
 constexpr char kReadyMessage[] = "kestrin: ready ";
 constexpr char kFrameMessage[] = "kestrin: frame ";
+// How long a renderer that held a document may take to answer as a new load begins in its page.
+constexpr int kAnswerMs = 300;
 // The frames of a document to be drawn that the script reports.
 constexpr int kLastFrame = 6;
 
@@ -40,13 +43,11 @@ quint64 numberAfter(const QString& message, const char* prefix) {
     return message.mid(int(qstrlen(prefix))).section(u' ', 0, 0).toULongLong();
 }
 
-const QUrl& blankPage() {
-    static const QUrl blank(u"about:blank"_s);
-    return blank;
-}
-
-bool samePage(const QUrl& a, const QUrl& b) {
-    return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
+// An address as the engine reports it: without its anchor, a web address without a path with "/".
+QUrl comparable(const QUrl& url) {
+    QUrl u = url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments);
+    if (u.path().isEmpty() && !u.host().isEmpty()) u.setPath(u"/"_s);
+    return u;
 }
 
 }  // namespace
@@ -70,20 +71,24 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override {
         const auto is = [&](const char* prefix) { return numberAfter(message, prefix) == number_; };
+        const QString mark = message.section(u' ', 3, 3);
         if (is(kFrameMessage))
-            page_->frameBegun(message.section(u' ', 3, 3).toULongLong(), message.section(u' ', 4, 4).toInt());
+            page_->frameBegun(mark.toULongLong(), message.section(u' ', 4, 4).toInt());
+        else if (is(kCreatedMessage))
+            page_->created(mark);
         else if (is(kPaintedMessage))
-            page_->painted();
+            page_->painted(mark);
         else if (is(kReadyMessage))
-            page_->readWhole();
+            page_->readWhole(mark);
         else
             QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
     }
 
 private:
-    // One says, at each frame until the document has some content (a frame then draws it) or is
-    // read whole, whether it has; another, that the document is read whole. Both run in a world of
-    // their own, which shares `kestrinReady`.
+    // One marks each document and says it is made; then, at each frame until the document has some
+    // content (the second frame after it has surely drawn it) or is read whole, whether it has.
+    // Another says that the document is read whole. Both run in a world of their own, which shares
+    // `kestrinDocument` and `kestrinReady`.
     void addScripts() {
         const QString n = QString::number(number_);
         const auto add = [this](QWebEngineScript::InjectionPoint at, const QString& code) {
@@ -95,12 +100,20 @@ private:
             scripts().insert(script);
         };
         add(QWebEngineScript::DocumentCreation,
-            u"(function look() { requestAnimationFrame(function () {"
-            u" if (document.body && document.body.firstChild)"
-            u"  requestAnimationFrame(function () { requestAnimationFrame(function () { console.log('%1%2'); }); });"
-            u" else if (!window.kestrinReady) look(); }); })();"_s.arg(QLatin1String(kPaintedMessage), n));
+            u"window.kestrinDocument = Math.random().toString(36).slice(2);"_s
+            u"console.log('"_s +
+                QLatin1String(kCreatedMessage) + n +
+                u" ' + kestrinDocument);"_s
+                u"(function look() { requestAnimationFrame(function () {"_s
+                u" if (document.body && document.body.firstChild)"_s
+                u"  requestAnimationFrame(function () { requestAnimationFrame(function () {"_s
+                u"   console.log('"_s +
+                QLatin1String(kPaintedMessage) + n +
+                u" ' + kestrinDocument); }); });"_s
+                u" else if (!window.kestrinReady) look(); }); })();"_s);
         add(QWebEngineScript::DocumentReady,
-            u"window.kestrinReady = true; console.log('%1%2');"_s.arg(QLatin1String(kReadyMessage), n));
+            u"window.kestrinReady = true; console.log('%1%2 ' + window.kestrinDocument);"_s.arg(
+                QLatin1String(kReadyMessage), n));
     }
 
     WebPage* page_;
@@ -124,23 +137,25 @@ WebPage::WebPage(QWidget* parent, Hooks hooks)
         if (self && hooks_.reported) hooks_.reported(this, info);
     });
     connect(engine_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
-        if (hooks_.urlChanged && (holds_ == Holds::Document)) hooks_.urlChanged(this, url);
+        if (hooks_.urlChanged) hooks_.urlChanged(this, url);
     });
     // A renderer that ends leaves nothing to draw, and ends the load under way.
     connect(engine_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         alive_ = false;
         if (drawing()) reportDrawn();
-        const bool wasLoading = loading() && holds_ == Holds::Document;
+        const bool wasLoading = loading();
         load_ = {};
         if (hooks_.gone) hooks_.gone(this);
         if (wasLoading && hooks_.ended) hooks_.ended(this, End::Failed, engine_->requestedUrl());
     });
 }
 
-void WebPage::beginLoad() {
+void WebPage::beginLoad(const QUrl& url, bool askRenderer) {
     const quint64 n = nextNumber();
     const QWebEngineHistory* h = history();
-    load_ = {.number = n, .entries = h->count(), .current = h->currentItemIndex()};
+    load_ = {
+        .number = n, .addresses = {comparable(url)}, .entries = h->count(), .current = h->currentItemIndex()};
+    document_.clear();
     drawing_ = 0;
     drawn_ = false;
     disconnect(rendering_);
@@ -148,33 +163,51 @@ void WebPage::beginLoad() {
     QTimer::singleShot(0, this, [this, n] {
         if (load_.number == n) load_.heard = true;
     });
+    // A renderer that held a document may be stuck in one of its scripts, now or later: then the load
+    // would never come. Until the load's document is made, the renderer is asked to answer, again and
+    // again; should it not answer in time, the page says it cannot carry the load.
+    if (askRenderer) askAgain(n);
+}
+
+void WebPage::askAgain(quint64 n) {
+    load_.answered = false;
+    const QPointer<WebPage> self(this);
+    engine_->runJavaScript(u"0"_s, QWebEngineScript::ApplicationWorld, [self, n](const QVariant&) {
+        if (self && self->load_.number == n) self->load_.answered = true;
+    });
+    QTimer::singleShot(kAnswerMs, this, [this, n] {
+        if (load_.number != n || !document_.isEmpty()) return;
+        if (load_.answered)
+            askAgain(n);
+        else
+            lose();
+    });
 }
 
 void WebPage::load(const QUrl& url, bool inSight) {
-    holds_ = Holds::Document;
     errorFor_.clear();
     inSight_ = inSight;
     // A page kept out of sight is hidden from its load's start: the engine lays it out once, whole,
     // when it is shown. Either lies beneath the page in view.
     setVisible(inSight);
     lower();
-    beginLoad();
+    beginLoad(url, std::exchange(loadedBefore_, true));
     QWebEngineView::load(url);
 }
 
 void WebPage::loadErrorPage(const QUrl& address, const QString& html, const QUrl& base) {
-    holds_ = Holds::Document;
     errorFor_ = address;
     inSight_ = true;
     show();
     lower();
-    beginLoad();
+    beginLoad(base, std::exchange(loadedBefore_, true));
+    load_.errorPage = true;
     setHtml(html, base);
 }
 
-void WebPage::followOwnLoad() {
+void WebPage::followOwnLoad(const QUrl& url) {
     errorFor_.clear();
-    beginLoad();
+    beginLoad(url, false);
 }
 
 void WebPage::forget(bool stopEngine) {
@@ -182,20 +215,16 @@ void WebPage::forget(bool stopEngine) {
     if (stopEngine) stop();
 }
 
-void WebPage::letGo() {
-    // Its blank page's load goes on: another would be reported under the same address.
-    if (holds_ == Holds::LettingGo || holds_ == Holds::Blank) return;
+void WebPage::lose() {
     forget();
-    holds_ = Holds::LettingGo;
-    errorFor_.clear();
-    beginLoad();
-    QWebEngineView::load(blankPage());
+    if (hooks_.lost) hooks_.lost(this);
 }
 
-bool WebPage::worthKeeping() const { return alive_ && holds_ != Holds::Nothing; }
-
 bool WebPage::canTake(const QUrl& url) const {
-    return alive_ && holds_ == Holds::Blank && !samePage(url, blankPage());
+    // While the engine still winds a load down (a stopped page whose renderer is busy), it would
+    // report the next load as part of that one, under that one's address.
+    return alive_ && loadedBefore_ && !engine_->isLoading() &&
+           !(url.hasFragment() && comparable(url) == comparable(this->url()));
 }
 
 QUrl WebPage::address() const {
@@ -203,14 +232,24 @@ QUrl WebPage::address() const {
     return fileUrlOf(url());
 }
 
+bool WebPage::isOwnAddress(const QUrl& url) const {
+    return load_.addresses.contains(comparable(url)) || (load_.errorPage && url.scheme() == u"data");
+}
+
 bool WebPage::accepts(const QUrl& url, QWebEnginePage::NavigationType type) {
-    if (holds_ == Holds::LettingGo) {
-        // Nothing but the blank page loads; a navigation of the document's own to it is refused, and
-        // its report then could be taken for the blank page's.
-        if (load_.number && samePage(url, blankPage())) load_.blankRefused = true;
-        return false;
+    const bool accepted = !hooks_.accept || hooks_.accept(this, url, type);
+    if (!loading()) return accepted;
+    if (accepted) {
+        load_.addresses << comparable(url);
+    } else if (isOwnAddress(url)) {
+        // The document the page held asks for the load's own address: the report of that refusal
+        // could not be told from the load's. Said at the next turn, not from within the engine's
+        // question.
+        QTimer::singleShot(0, this, [this, n = load_.number] {
+            if (load_.number == n) lose();
+        });
     }
-    return !hooks_.accept || hooks_.accept(this, url, type);
+    return accepted;
 }
 
 bool WebPage::committedSinceLoadBegan() const {
@@ -219,18 +258,9 @@ bool WebPage::committedSinceLoadBegan() const {
 }
 
 void WebPage::heard(const QWebEngineLoadingInfo& info) {
-    if (!loading() || !load_.heard || info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
-    if (holds_ == Holds::LettingGo) {
-        // The blank page's own end, and no other: then nothing of the document is left to report.
-        if (info.url() != blankPage()) return;
-        const bool sure = !load_.blankRefused && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
-        load_ = {};
-        if (!sure) return;
-        holds_ = Holds::Blank;
-        history()->clear();
-        if (hooks_.blank) hooks_.blank(this);
+    if (!loading() || !load_.heard || info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+        !isOwnAddress(info.url()))
         return;
-    }
     End end = End::Came;
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
         info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
@@ -242,14 +272,20 @@ void WebPage::heard(const QWebEngineLoadingInfo& info) {
     if (hooks_.ended) hooks_.ended(this, end, info.url());
 }
 
-void WebPage::painted() {
-    // A page drawn as it loads shows its first part at the view's next drawing: the frame that drew it
-    // was made and drawn by the engine before the second frame after it began, which said so.
-    if (holds_ == Holds::Document && inSight_ && !drawing() && !drawn_) watchDrawing(0);
+void WebPage::created(const QString& mark) {
+    // The first document made once the load has begun is the load's own: the document held before
+    // makes no other.
+    if (loading() && document_.isEmpty()) document_ = mark;
 }
 
-void WebPage::readWhole() {
-    if (holds_ == Holds::Document && hooks_.ready) hooks_.ready(this);
+void WebPage::painted(const QString& mark) {
+    // A page drawn as it loads shows its first part at the view's next drawing: the frame that drew it
+    // was made and drawn by the engine before the second frame after it began, which said so.
+    if (mark == document_ && !document_.isEmpty() && inSight_ && !drawing() && !drawn_) watchDrawing(0);
+}
+
+void WebPage::readWhole(const QString& mark) {
+    if (mark == document_ && !document_.isEmpty() && hooks_.ready) hooks_.ready(this);
 }
 
 void WebPage::drawWhenReady() {

@@ -13,12 +13,15 @@ namespace kestrin {
 // sight.
 //
 // A page passes on the engine's reports of the load it was last asked for, and only from that load's
-// start to its end: the engine's reports carry no mark of the load they report, and what the engine
-// still says of anything the page did before (a stopped load, an address refused, a redirection) is
-// passed over by the page itself. A page that has held a document takes another load only once it
-// has let that document go: it loads the blank page, out of sight, and the engine has reported that
-// load's end. From then on it holds nothing that could load or be reported, and its next load's
-// reports are that load's own. A page whose renderer is stuck never gets that far.
+// start to its end. The engine's reports carry no mark of the load they report; the page tells them
+// by when they were made and what they name. A report made before the load began (a mark posted as
+// it begins comes after it) is not its own; nor is one that names an address the load did not go
+// to: the load's own address, its redirections and the navigations the page accepted while it
+// loaded. What the document the page held before still does until the new one takes its place (a
+// navigation of its own, refused, and reported under the address refused; its pictures' loads) is
+// thus passed over. Should that document ask for the very address the load goes to, the page can no
+// longer tell the two apart, and says so: the control then loads the page anew in a new page. So
+// does a page whose renderer does not answer as its load begins (a script that never returns).
 class WebPage : public QWebEngineView {
 public:
     // How a load ended.
@@ -46,8 +49,9 @@ public:
         // The page's document has been drawn: its first part, for a page drawn as it loads, or, once
         // asked for by `drawWhenReady`, as it stands.
         std::function<void(WebPage*)> drawn;
-        // The page has let its document go (`letGo`), and may take a new load.
-        std::function<void(WebPage*)> blank;
+        // The page cannot carry its load to its end: its renderer did not answer as the load began,
+        // or its earlier document asked for the load's own address.
+        std::function<void(WebPage*)> lost;
         // The page's renderer has ended: the page can no longer be drawn anew.
         std::function<void(WebPage*)> gone;
         // The user asks for the page's menu at `globalPos`.
@@ -63,19 +67,16 @@ public:
     // error page `html` of `address`, under the address `base`, drawn as it loads.
     void load(const QUrl& url, bool inSight);
     void loadErrorPage(const QUrl& address, const QString& html, const QUrl& base);
-    // Follows a load that the engine begins in the page of its own accord, accepted by the control
-    // (a form sent): its end is the next one the engine reports.
-    void followOwnLoad();
+    // Follows a load of `url` that the engine begins in the page of its own accord, accepted by the
+    // control (a form sent).
+    void followOwnLoad(const QUrl& url);
     // Passes on nothing more of the load under way, and stops it unless `stopEngine` is false (the
     // engine is about to replace it).
     void forget(bool stopEngine = true);
-    // Lets the page's document go, out of sight: see the class's comment.
-    void letGo();
-    // True for a page worth keeping for its renderer: alive, and given a load before (the engine may
-    // yet load its default blank page in a page never given one, and then report that load).
-    bool worthKeeping() const;
-    // True when the page may take a load of `url`: it has let its document go, its renderer is alive,
-    // and `url` is no address of the blank page it holds (the engine would only move within it).
+    // True when the page may take a load of `url` in place of its document: its renderer is alive, it
+    // was given a load before (the engine may yet load its default blank page in a page never given
+    // one, and then report that load), the engine has done with its last load, and `url` is no anchor
+    // of the document it holds (the engine would only move within it).
     bool canTake(const QUrl& url) const;
     // True from the start of the page's load until its end is passed on, or it is forgotten.
     bool loading() const { return load_.number != 0; }
@@ -104,35 +105,40 @@ protected:
 
 private:
     class Engine;
-    // What the page holds.
-    enum class Holds {
-        Nothing,    // it was never given a load
-        Document,   // the document of its last load, whole or in part
-        LettingGo,  // its document, while the blank page's load asked for by letGo is under way
-        Blank,      // the blank page, whose load has been reported ended
-    };
     // The load under way, from the moment it was asked for; none when `number` is 0.
     struct Load {
         quint64 number = 0;
         // The engine's reports made before the load began are not its own: a mark posted as it began
         // arrives behind them, and the load's reports are heard from then on.
         bool heard = false;
+        // The addresses the load goes to: the one asked for, its redirections, the navigations the
+        // page accepted while it loads. An error page's load also ends under its data address.
+        QList<QUrl> addresses;
+        bool errorPage = false;
         // The page's history when the load began: a load that commits a document adds an entry.
         int entries = 0;
         int current = -1;
-        // Letting go: a navigation to the blank page was refused meanwhile (its document's own), so
-        // that the end of the blank page's load cannot be told from that refusal's.
-        bool blankRefused = false;
+        // The renderer has answered since it was last asked.
+        bool answered = false;
     };
 
-    void beginLoad();
+    // Begins the page's load of `url`: what the engine reported until now is passed over. A page that
+    // held a document asks its renderer to answer (`askRenderer`).
+    void beginLoad(const QUrl& url, bool askRenderer);
+    // Asks the renderer to answer while the load `n` has made no document yet.
+    void askAgain(quint64 n);
+    bool isOwnAddress(const QUrl& url) const;
+    // Gives up the load under way, which the page cannot carry.
+    void lose();
     bool accepts(const QUrl& url, QWebEnginePage::NavigationType type);
     // The engine has reported a load's start or end.
     void heard(const QWebEngineLoadingInfo& info);
     bool committedSinceLoadBegan() const;
-    // The engine says that a frame holds some of the page's document, or that it is read whole.
-    void painted();
-    void readWhole();
+    // The engine says that a document marked `mark` is made, that a frame holds some of it, or that it
+    // is read whole.
+    void created(const QString& mark);
+    void painted(const QString& mark);
+    void readWhole(const QString& mark);
     // Starts a check of the view's drawing of the page's document, which ends at the view's first
     // drawing after `frames` frames have begun.
     void watchDrawing(int frames);
@@ -146,12 +152,15 @@ private:
 
     Hooks hooks_;
     Engine* engine_;
-    Holds holds_ = Holds::Nothing;
+    // False while the page was never given a load.
+    bool loadedBefore_ = false;
     bool inSight_ = true;
     bool alive_ = true;
     Load load_;
     // The address whose error page the page shows (empty: none).
     QUrl errorFor_;
+    // The mark of the document of the page's last load (empty until made).
+    QString document_;
     // The drawing check under way (0: none), and whether the page's document was reported drawn.
     quint64 drawing_ = 0;
     bool drawn_ = false;

@@ -36,8 +36,6 @@ bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Q
 
 // How long a written page may load before the line says it is coming (a kept page: at once).
 constexpr int kLineDelayMs = 300;
-// How long a navigation waits for a page to let its document go before a new page takes its place.
-constexpr int kLetGoMs = 200;
 
 // True when two addresses name one page, whatever their anchors.
 bool samePage(const QUrl& a, const QUrl& b) {
@@ -145,7 +143,7 @@ WebPage* QtWebView::newPage() {
                       },
                   .ready = [this](WebPage* p) { ready(p); },
                   .drawn = [this](WebPage* p) { drawn(p); },
-                  .blank = [this](WebPage* p) { blank(p); },
+                  .lost = [this](WebPage* p) { lost(p); },
                   .gone = [this](WebPage* p) { gone(p); },
                   .menu = [this](WebPage* p, const QPoint& at) { showMenu(p, at); },
                   .reported =
@@ -185,44 +183,35 @@ void QtWebView::release(WebPage* page) {
 
 void QtWebView::setAside(WebPage* page) {
     if (!page) return;
-    if (!page->worthKeeping() || before_ || (spare_ && spare_ != page)) {
+    if (!page->alive() || before_ || (spare_ && spare_ != page)) {
         release(page);
         return;
     }
+    page->forget();
     spare_ = page;
-    page->letGo();
 }
 
 void QtWebView::load(const QUrl& address, qsizetype keep) {
-    const quint64 n = ++generation_;
-    now_ = {.phase = Phase::Preparing, .address = address, .keep = keep};
+    ++generation_;
+    now_ = {.phase = Phase::Loading, .address = address, .keep = keep};
     // A kept page loads out of sight whole: the line says so at once.
     line_->begin(isKeptFile(address) ? 0 : kLineDelayMs);
-    if (spare_ && spare_->canTake(address)) {
-        start(std::exchange(spare_, nullptr));
-        return;
-    }
-    // Only the page in view is needed while the page loads: a step back meanwhile stays on it. The
-    // page before, or the page set aside, takes the load once it has let its document go.
+    // Only the page in view is needed while the page loads (a step back meanwhile stays on it): the
+    // page set aside, or else the page before, lends its renderer.
     WebPage* page = spare_ ? std::exchange(spare_, nullptr) : std::exchange(before_, nullptr);
-    if (!page || !page->worthKeeping() || samePage(address, QUrl(u"about:blank"_s))) {
+    if (!page || !page->canTake(address)) {
         release(page);
-        start(newPage());
-        return;
+        page = newPage();
     }
-    now_.page = page;
-    if (!page->canTake(address)) page->letGo();
-    // A page whose renderer is busy, or stuck, lets its document go late or never: a new page takes
-    // its place.
-    QTimer::singleShot(kLetGoMs, this, [this, page, n] {
-        if (n != generation_ || now_.phase != Phase::Preparing || now_.page != page) return;
-        release(page);
-        start(newPage());
-    });
+    start(page);
 }
 
-void QtWebView::blank(WebPage* page) {
-    if (now_.phase == Phase::Preparing && page == now_.page) start(page);
+void QtWebView::lost(WebPage* page) {
+    // A page that cannot carry the load (its renderer stuck, or its earlier document asking for the
+    // same address) gives its place to a new one.
+    if (page != now_.page || (now_.phase != Phase::Loading && now_.phase != Phase::Loaded)) return;
+    release(page);
+    start(newPage());
 }
 
 void QtWebView::start(WebPage* page) {
@@ -291,7 +280,6 @@ void QtWebView::drop(bool stopPageInView) {
     ++generation_;
     const Navigation was = std::exchange(now_, {});
     switch (was.phase) {
-        case Phase::Preparing:
         case Phase::Loading:
         case Phase::Loaded:
             setAside(was.page);
@@ -347,7 +335,7 @@ void QtWebView::bringIntoView() {
     page->setFirstEntry(page->history()->currentItemIndex());
     // The page left is the page before, held until a later navigation begins; a page stepped back
     // from, or the blank page of a new control, is set aside.
-    if (forward && entries_.size() >= 2 && old->worthKeeping()) {
+    if (forward && entries_.size() >= 2 && old->alive()) {
         release(spare_);
         release(before_);
         before_ = old;
@@ -418,7 +406,7 @@ bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::Navigatio
             drop(false);
             now_ = {.phase = Phase::Own, .page = page, .address = url, .keep = entries_.size()};
             ++generation_;
-            page->followOwnLoad();
+            page->followOwnLoad(url);
             return true;
         }
         if (now_.phase == Phase::Own && page->loading()) return true;
@@ -617,16 +605,14 @@ QString QtWebView::LocationName() const {
 QString QtWebView::LocationURL() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
     // While a page loads, the address asked for; a kept page is at the address of its file.
-    if (now_.phase == Phase::Preparing || loadingView()) return now_.address.toString();
+    if (loadingView()) return now_.address.toString();
     return fileUrlOf(shown_->url()).toString();
 }
 
 QWebEngineView* QtWebView::view() const { return shown_; }
 QWebEnginePage* QtWebView::page() const { return shown_->page(); }
 QWebEngineView* QtWebView::loadingView() const {
-    const bool out =
-        now_.phase == Phase::Preparing || now_.phase == Phase::Loading || now_.phase == Phase::Loaded;
-    return out ? now_.page : nullptr;
+    return now_.phase == Phase::Loading || now_.phase == Phase::Loaded ? now_.page : nullptr;
 }
 int QtWebView::pageCount() const {
     const QWebEngineView* held[] = {shown_, before_, spare_, loadingView()};

@@ -68,10 +68,10 @@ void setWebViewFactory(WebViewFactory factory);
 // which takes the place of the page in view once drawn: a written or web page once its first part is
 // drawn (it goes on loading in view), a kept page once it has come whole. Until then the page in view
 // stays, under a loading line (platform/loading_line.h). Besides the page in view the control holds
-// one page: the page before it (until a later navigation begins), or a page that has let its document
-// go, whose renderer the next navigation takes (platform/web_page.h). It keeps its own list of the
-// pages to step back to. F5 asks for the page in view again and Alt+Left steps back, as the page's
-// menu does.
+// one page: the page before it (until a later navigation begins), or a page set aside, stepped back
+// from; the next navigation loads in it, for its renderer (platform/web_page.h tells how its loads
+// are told apart). It keeps its own list of the pages to step back to. F5 asks for the page in view again and
+// Alt+Left steps back, as the page's menu does.
 class QtWebView : public WebView {
 public:
     explicit QtWebView(QWidget* parent);
@@ -120,9 +120,6 @@ private:
     // Where the navigation under way stands.
     enum class Phase {
         Idle,
-        // Its page, the page before or one set aside, lets its document go before it loads; a page
-        // that has not done so soon (its renderer busy or stuck) gives its place to a new one.
-        Preparing,
         // Its page loads out of sight: beneath the page in view, drawn as it loads (a written or web
         // page, or an error page), or hidden until whole (a kept page).
         Loading,
@@ -138,8 +135,7 @@ private:
     };
     struct Navigation {
         Phase phase = Phase::Idle;
-        // The page it loads into (Preparing, Loading, Loaded, InView), or the page in view (Moving,
-        // Own).
+        // The page it loads into (Loading, Loaded, InView), or the page in view (Moving, Own).
         WebPage* page = nullptr;
         // The address asked for, in the form stepping back to it asks for it again.
         QUrl address{};
@@ -154,14 +150,13 @@ private:
     WebPage* newPage();
     // Lets `page` go: what the engine still does with it is neither seen nor counted.
     void release(WebPage* page);
-    // A page no longer used: kept for its renderer, once it has let its document go, when the control
-    // holds no other page but the one in view; otherwise let go.
+    // A page no longer used, its load stopped: kept for its renderer when the control holds no other
+    // page but the one in view; otherwise let go.
     void setAside(WebPage* page);
     // Goes to `url`: a move within the page in view, or a page loaded out of sight.
     void go(const QUrl& url);
     // Loads `address` out of sight, as a navigation whose page lies on `keep` entries of the list: in
-    // the page set aside, once it has let its document go, or the page before, once it has, or a
-    // new page.
+    // the page set aside, or the page before, or a new page.
     void load(const QUrl& address, qsizetype keep);
     // The navigation's page loads its address.
     void start(WebPage* page);
@@ -191,7 +186,7 @@ private:
     void ended(WebPage* page, WebPage::End end, const QUrl& url);
     void ready(WebPage* page);
     void drawn(WebPage* page);
-    void blank(WebPage* page);
+    void lost(WebPage* page);
     void gone(WebPage* page);
     void showMenu(WebPage* page, const QPoint& at);
     // Asks again for the page in view.

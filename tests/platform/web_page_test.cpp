@@ -96,31 +96,33 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
              view.page()->runJavaScript(u"location.reload()"_s);
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Lien"_s, 5));
          }},
-        {"a navigation asked for in the turn a page stepped back from has let its document go",
+        {"a navigation asked for in the turn the engine reports the end of a load a step back stopped",
          [](QtWebView& view, DownloadCount& count, bool kept) {
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
              bool asked = false;
              view.engineReported = [&](QWebEngineView*, const QWebEngineLoadingInfo& info) {
-                 if (asked || info.url() != QUrl(u"about:blank"_s) ||
-                     info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+                 if (asked || info.status() != QWebEngineLoadingInfo::LoadStoppedStatus ||
+                     !info.url().path().endsWith(u"trois.htm"_s))
                      return;
                  asked = true;
-                 goToPage(view, kept, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
+                 goToPage(view, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
              };
+             goToPage(view, kept, pagePath(u"Trois"_s), largePage(u"Trois"_s));
+             ASSERT_TRUE(waitUntilLoading(view, u"trois.htm"_s));
              view.GoBack();
-             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Trois"_s, 4));
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Quatre"_s, 5));
              view.engineReported = nullptr;
              EXPECT_TRUE(asked);
          }},
-        {"a navigation asked for in the turn the page before has let its document go for the next",
+        {"a navigation asked for in the turn the engine reports that the page asked for has come",
          [](QtWebView& view, DownloadCount& count, bool kept) {
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
              bool asked = false;
              view.engineReported = [&](QWebEngineView*, const QWebEngineLoadingInfo& info) {
-                 if (asked || info.url() != QUrl(u"about:blank"_s) ||
-                     info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+                 if (asked || info.status() != QWebEngineLoadingInfo::LoadSucceededStatus ||
+                     !info.url().path().endsWith(u"trois.htm"_s))
                      return;
                  asked = true;
                  goToPage(view, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
