@@ -100,17 +100,14 @@ private:
             scripts().insert(script);
         };
         add(QWebEngineScript::DocumentCreation,
-            u"window.kestrinDocument = Math.random().toString(36).slice(2);"_s
-            u"console.log('"_s +
-                QLatin1String(kCreatedMessage) + n +
-                u" ' + kestrinDocument);"_s
-                u"(function look() { requestAnimationFrame(function () {"_s
-                u" if (document.body && document.body.firstChild)"_s
-                u"  requestAnimationFrame(function () { requestAnimationFrame(function () {"_s
-                u"   console.log('"_s +
-                QLatin1String(kPaintedMessage) + n +
-                u" ' + kestrinDocument); }); });"_s
-                u" else if (!window.kestrinReady) look(); }); })();"_s);
+            u"window.kestrinDocument = Math.random().toString(36).slice(2);"
+            u"console.log('%1%3 ' + kestrinDocument);"
+            u"(function look() { requestAnimationFrame(function () {"
+            u" if (document.body && document.body.firstChild)"
+            u"  requestAnimationFrame(function () { requestAnimationFrame(function () {"
+            u"   console.log('%2%3 ' + kestrinDocument); }); });"
+            u" else if (!window.kestrinReady) look(); }); })();"_s.arg(QLatin1String(kCreatedMessage),
+                                                                       QLatin1String(kPaintedMessage), n));
         add(QWebEngineScript::DocumentReady,
             u"window.kestrinReady = true; console.log('%1%2 ' + window.kestrinDocument);"_s.arg(
                 QLatin1String(kReadyMessage), n));

@@ -247,12 +247,11 @@ void QtWebView::start(WebPage* page) {
 }
 
 void QtWebView::fail(const QUrl& address, bool engineTookAddress) {
-    // The page that failed holds nothing of its own since its load began, unless it is the page in
-    // view (a form's load) or its renderer has ended: then a new page shows the error page.
+    // The error page loads in the page that failed, unless that is the page in view (a form's load),
+    // its renderer has ended, or it stands at the blank page under whose address the error page would
+    // stand (the engine would not show it there): then in a new page.
     WebPage* page = now_.page;
     const QUrl shown = fileUrlOf(address), base = engineTookAddress ? shown : QUrl(u"about:blank"_s);
-    // Nor can a page that stands at the blank page take a page under its address: the engine would
-    // only move within it.
     if (page == shown_ || !page->alive() || (samePage(page->url(), base) && base.scheme() == u"about")) {
         if (page == shown_)
             page->forget();
@@ -307,8 +306,12 @@ void QtWebView::finish() {
         entries_.resize(was.keep);
         entries_.append(was.page->address());
     }
-    // The page's history starts at its own entry: a step back within it goes no further.
-    if (was.phase != Phase::Moving) was.page->setFirstEntry(was.page->history()->currentItemIndex());
+    // The page's history starts at its own entry: a step back within it, or its script's, goes no
+    // further (a page that held other documents keeps no entry of theirs).
+    if (was.phase != Phase::Moving) {
+        was.page->history()->clear();
+        was.page->setFirstEntry(was.page->history()->currentItemIndex());
+    }
     const int stepsBack = std::exchange(stepsBack_, 0);
     // The window's handlers may end the window, and this control with it.
     const QPointer<QtWebView> alive(this);
@@ -397,7 +400,7 @@ bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::Navigatio
         });
         return false;
     }
-    // A page held out of sight, or let go, goes nowhere.
+    // A page held out of sight, or released, goes nowhere.
     if (page != shown_ && !loadingPage) return false;
     if (page == shown_) {
         // The page in view: a form sent loads in it, with its data, as a navigation of its own; a move

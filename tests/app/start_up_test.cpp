@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <string>
 
 #include "platform/web_view.h"
 #include "support/test_env.h"
@@ -55,20 +56,32 @@ QStringList entriesBelow(const QString& folder) {
 }
 
 // An X server of this test's own, with the GL of the system's driver as a desktop has it (the
-// offscreen platform of the other tests draws without GL). Empty when none could be started.
+// offscreen platform of the other tests draws without GL). On a busy machine it may take a while to
+// start: it is waited for as long as it takes (the test's own time limit holds). Its display is
+// empty, and `error` says why, when it could not start.
 class OwnXServer {
 public:
     OwnXServer() {
         const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
-        if (xvfb.isEmpty()) return;
+        if (xvfb.isEmpty()) {
+            error_ = "Xvfb is not installed (scripts/install-deps installs it)";
+            return;
+        }
         // With -displayfd the server picks a free display and writes its number once it is ready.
         server_.start(
             xvfb, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
-        if (!server_.waitForStarted(10000)) return;
+        if (!server_.waitForStarted(-1)) {
+            error_ = "Xvfb did not start: " + server_.errorString().toStdString();
+            return;
+        }
         QByteArray number;
-        while (!number.endsWith('\n') && server_.waitForReadyRead(20000))
+        while (!number.endsWith('\n')) {
+            if (!server_.waitForReadyRead(-1)) {
+                error_ = "Xvfb ended before it was ready: " + server_.readAllStandardError().toStdString();
+                return;
+            }
             number += server_.readAllStandardOutput();
-        if (number.trimmed().isEmpty()) return;
+        }
         display_ = u":"_s + QString::fromLatin1(number.trimmed());
     }
     ~OwnXServer() {
@@ -77,10 +90,12 @@ public:
         server_.waitForFinished(10000);
     }
     QString display() const { return display_; }
+    const std::string& error() const { return error_; }
 
 private:
     QProcess server_;
     QString display_;
+    std::string error_;
 };
 
 // The test program runs itself again as the child, on the X server, in an environment whose home
@@ -92,7 +107,7 @@ TEST(WebViewStartUp, APageDrawnInTheWebViewLeavesNothingInTheUsersFolders) {
         return;
     }
     OwnXServer x;
-    if (x.display().isEmpty()) GTEST_SKIP() << "no X server (Xvfb) could be started";
+    ASSERT_FALSE(x.display().isEmpty()) << x.error();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

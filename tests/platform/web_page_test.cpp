@@ -240,6 +240,7 @@ TEST_F(WebViewPages, TheMenuAndKeysOfAPageGoThroughTheControl) {
     DownloadCount count(view);
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Deux"_s, 2));
+    ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Trois"_s, 3));
     QStringList shown;
     // The menu, once shown, is read and closed.
     QTimer look;
@@ -259,17 +260,17 @@ TEST_F(WebViewPages, TheMenuAndKeysOfAPageGoThroughTheControl) {
     EXPECT_EQ(shown,
               QStringList({u"Précédent"_s, u"Actualiser"_s, u"Copier (grisé)"_s, u"Tout sélectionner"_s}));
 
-    tree.write(pagePath(u"Un"_s), ansi(smallPage(u"Un à nouveau"_s)));
+    tree.write(pagePath(u"Deux"_s), ansi(smallPage(u"Deux à nouveau"_s)));
     // Shortcuts act in the active window.
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view, kPlatformWait));
     view.view()->setFocus();
     QTest::keyClick(view.view()->focusProxy(), Qt::Key_Left, Qt::AltModifier);
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 4));
     view.view()->setFocus();
     QTest::keyClick(view.view()->focusProxy(), Qt::Key_F5);
     EXPECT_TRUE(view.Busy());
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un à nouveau"_s, 4));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux à nouveau"_s, 5));
 }
 
 // While a page loads out of sight, the page on screen is the page in view: the one raised over the
