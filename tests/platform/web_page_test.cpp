@@ -56,12 +56,44 @@ void showPage(QtWebView& view, DownloadCount& count, bool kept, const QString& t
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, title, ends));
 }
 
+// A view of 400 × 300 pixels on screen, and the ends it reports.
+struct ShownView {
+    ShownView() : count(view) {
+        view.resize(400, 300);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+    }
+    InstallView view;
+    DownloadCount count;
+};
+
+// Has the view show the pages Un then Deux, written or kept: two ends.
+void showUnThenDeux(QtWebView& view, DownloadCount& count, bool kept) {
+    ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
+}
+
 // Chooses the entry `text` of the menu of the page in view.
 void choose(QtWebView& view, const QString& text) {
     const std::unique_ptr<QMenu> menu(view.pageMenu());
     for (QAction* a : menu->actions())
         if (a->text() == text) a->trigger();
 }
+
+// Has the view go to the page Quatre in the very turn the engine reports `status` of a load of the
+// page Trois, right after the control has heard it (once).
+struct QuatreWhenReported {
+    QuatreWhenReported(QtWebView& v, bool kept, QWebEngineLoadingInfo::LoadStatus status) : view(v) {
+        view.engineReported = [this, kept, status](QWebEngineView*, const QWebEngineLoadingInfo& info) {
+            if (asked || info.status() != status || !info.url().path().endsWith(u"trois.htm"_s)) return;
+            asked = true;
+            goToPage(view, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
+        };
+    }
+    ~QuatreWhenReported() { view.engineReported = nullptr; }
+    QtWebView& view;
+    bool asked = false;
+};
 
 // A page reused for its renderer carries nothing of its past: whatever it did before (a link it
 // refused, a blank page it loaded, a script that never returns, a renderer that ended), each
@@ -98,39 +130,21 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
          }},
         {"a navigation asked for in the turn the engine reports the end of a load a step back stopped",
          [](QtWebView& view, DownloadCount& count, bool kept) {
-             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
-             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
-             bool asked = false;
-             view.engineReported = [&](QWebEngineView*, const QWebEngineLoadingInfo& info) {
-                 if (asked || info.status() != QWebEngineLoadingInfo::LoadStoppedStatus ||
-                     !info.url().path().endsWith(u"trois.htm"_s))
-                     return;
-                 asked = true;
-                 goToPage(view, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
-             };
+             ASSERT_NO_FATAL_FAILURE(showUnThenDeux(view, count, kept));
+             const QuatreWhenReported quatre(view, kept, QWebEngineLoadingInfo::LoadStoppedStatus);
              goToPage(view, kept, pagePath(u"Trois"_s), largePage(u"Trois"_s));
              ASSERT_TRUE(waitUntilLoading(view, u"trois.htm"_s));
              view.GoBack();
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Quatre"_s, 5));
-             view.engineReported = nullptr;
-             EXPECT_TRUE(asked);
+             EXPECT_TRUE(quatre.asked);
          }},
         {"a navigation asked for in the turn the engine reports that the page asked for has come",
          [](QtWebView& view, DownloadCount& count, bool kept) {
-             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
-             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
-             bool asked = false;
-             view.engineReported = [&](QWebEngineView*, const QWebEngineLoadingInfo& info) {
-                 if (asked || info.status() != QWebEngineLoadingInfo::LoadSucceededStatus ||
-                     !info.url().path().endsWith(u"trois.htm"_s))
-                     return;
-                 asked = true;
-                 goToPage(view, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
-             };
+             ASSERT_NO_FATAL_FAILURE(showUnThenDeux(view, count, kept));
+             const QuatreWhenReported quatre(view, kept, QWebEngineLoadingInfo::LoadSucceededStatus);
              goToPage(view, kept, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Quatre"_s, 4));
-             view.engineReported = nullptr;
-             EXPECT_TRUE(asked);
+             EXPECT_TRUE(quatre.asked);
          }},
         {"a page whose script never returns, held as the page before, then two navigations",
          [](QtWebView& view, DownloadCount& count, bool kept) {
@@ -177,10 +191,9 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
     for (const Case& c : cases) {
         for (const bool kept : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (kept ? ", kept pages" : ", written pages"));
-            InstallView view;
-            view.resize(400, 300);
-            view.show();
-            DownloadCount count(view);
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
             c.run(view, count, kept);
             if (HasFatalFailure()) return;
         }
@@ -206,10 +219,9 @@ TEST_F(WebViewPages, AnAddressTheEngineStopsWithNoDocumentShowsItsFrenchPage) {
     for (const bool afterTwoPages : {false, true}) {
         for (const auto& [address, name] : addresses) {
             SCOPED_TRACE(address.toStdString() + (afterTwoPages ? ", after two pages" : ", in a new view"));
-            InstallView view;
-            view.resize(400, 300);
-            view.show();
-            DownloadCount count(view);
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
             int ends = 0;
             if (afterTwoPages) {
                 ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, ++ends));
@@ -233,11 +245,9 @@ TEST_F(WebViewPages, AnAddressTheEngineStopsWithNoDocumentShowsItsFrenchPage) {
 // A right click on the page in view shows the page's French menu; F5 asks for the page again and
 // Alt+Left steps back, through the control, as the menu's entries do.
 TEST_F(WebViewPages, TheMenuAndKeysOfAPageGoThroughTheControl) {
-    InstallView view;
-    view.resize(400, 300);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    DownloadCount count(view);
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Deux"_s, 2));
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Trois"_s, 3));
@@ -280,11 +290,9 @@ TEST_F(WebViewPages, TheMenuAndKeysOfAPageGoThroughTheControl) {
 TEST_F(WebViewPages, ThePageOnScreenIsThePageInViewAndIsDrawn) {
     LoopbackServer server;
     server.hold("/lente.htm");
-    InstallView view;
-    view.resize(400, 300);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    DownloadCount count(view);
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
     const auto coloured = [](QString page, const char* colour) {
         return page.replace(u"<body>"_s,
                             u"<body style='background: "_s + QString::fromLatin1(colour) + u"'>"_s);
@@ -353,11 +361,9 @@ TEST_F(WebViewPages, APageShowsItsFirstPartWhileItLoads) {
     server.page(
         "/longue.htm",
         "<html><head><title>Longue</title></head><body><p>Longue</p><img src='/attente.png'></body></html>");
-    InstallView view;
-    view.resize(400, 300);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    DownloadCount count(view);
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
     QWebEngineView* before = view.view();
     view.Navigate(server.address(u"/longue.htm"_s));
@@ -374,11 +380,9 @@ TEST_F(WebViewPages, APageShowsItsFirstPartWhileItLoads) {
 // A kept page in a view that shows no page yet (a window just opened) loads hidden, as in one that
 // does: seen from the page, its first script finds it hidden.
 TEST_F(WebViewPages, AKeptPageLoadsHiddenInAViewThatShowsNoPageYet) {
-    InstallView view;
-    view.resize(400, 300);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    DownloadCount count(view);
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
     showKept(view,
              u"<html><head><title>x</title><script>document.title = document.visibilityState;</script>"
              u"</head><body><p>Gardée</p></body></html>"_s);
