@@ -10,6 +10,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <algorithm>
 #include <utility>
 
 #include "platform/kept_pages.h"
@@ -86,7 +87,8 @@ protected:
 
 private:
     // One marks each document and says it is made; then, at each frame until the document has some
-    // content (the second frame after it has surely drawn it) or is read whole, whether it has.
+    // content or is read whole, whether the frame about to be painted holds some. The word leaves as
+    // the frame begins, ahead of the frame itself.
     // Another says that the document is read whole. Both run in a world of their own, which shares
     // `kestrinDocument` and `kestrinReady`.
     void addScripts() {
@@ -103,9 +105,7 @@ private:
             u"window.kestrinDocument = Math.random().toString(36).slice(2);"
             u"console.log('%1%3 ' + kestrinDocument);"
             u"(function look() { requestAnimationFrame(function () {"
-            u" if (document.body && document.body.firstChild)"
-            u"  requestAnimationFrame(function () { requestAnimationFrame(function () {"
-            u"   console.log('%2%3 ' + kestrinDocument); }); });"
+            u" if (document.body && document.body.firstChild) console.log('%2%3 ' + kestrinDocument);"
             u" else if (!window.kestrinReady) look(); }); })();"_s.arg(QLatin1String(kCreatedMessage),
                                                                        QLatin1String(kPaintedMessage), n));
         add(QWebEngineScript::DocumentReady,
@@ -276,9 +276,11 @@ void WebPage::created(const QString& mark) {
 }
 
 void WebPage::painted(const QString& mark) {
-    // A page drawn as it loads shows its first part at the view's next drawing: the frame that drew it
-    // was made and drawn by the engine before the second frame after it began, which said so.
-    if (mark == document_ && !document_.isEmpty() && inSight_ && !drawing() && !drawn_) watchDrawing(0);
+    // A page in sight shows its first part at the view's next drawing, the frame that holds it being
+    // the first the engine gives the view after this word (the page laid out whole is drawn so too).
+    if (mark == document_ && !document_.isEmpty() && inSight_ && !drawn_ &&
+        (!drawing() || framesAwaited_ > 0))
+        watchDrawing(0);
 }
 
 void WebPage::readWhole(const QString& mark) {
@@ -299,8 +301,10 @@ void WebPage::drawWhenReady() {
 // The view shows the document as it stood when the check began once it has drawn what the engine gave
 // it after the frames awaited have begun: the first of those frames lays the document out and paints
 // it, and the engine has made it by the time the next one begins (a large page laid out whole when
-// brought into sight takes a while over its first). The view is asked to draw then, as a page that
-// stays as it is gives it nothing new to draw. The last frame reports it drawn in any case.
+// brought into sight takes a while over its first). With no frame awaited (a frame with content on
+// its way), the view's first drawing is of that frame. The view is asked to draw at the second frame
+// at the earliest, as a page that stays as it is gives it nothing new to draw, and the engine has
+// drawn the frame on its way by then. The last frame reports it drawn in any case.
 void WebPage::watchDrawing(int frames) {
     const quint64 check = drawing_ = nextNumber();
     framesBegun_ = 0;
@@ -320,7 +324,6 @@ void WebPage::watchDrawing(int frames) {
         rendering_ = connect(
             view->quickWindow(), &QQuickWindow::afterRendering, this, [this, check] { rendered(check); },
             Qt::DirectConnection);
-    if (frames == 0) drawAgain();
     engine_->runJavaScript(
         u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 %3 ' + k); if (k < %4) frame(k + 1); }); })(1)"_s
             .arg(QLatin1String(kFrameMessage), QString::number(engine_->number()), QString::number(check),
@@ -341,7 +344,7 @@ void WebPage::rendered(quint64 check) {
 void WebPage::frameBegun(quint64 check, int frame) {
     if (check != drawing_) return;
     framesBegun_ = frame;
-    if (frame == framesAwaited_) drawAgain();
+    if (frame == std::max(framesAwaited_, 2)) drawAgain();
     if (frame == kLastFrame) reportDrawn();
 }
 
