@@ -44,14 +44,16 @@ quint64 numberAfter(const QString& message, const char* prefix) {
     return message.mid(int(qstrlen(prefix))).section(u' ', 0, 0).toULongLong();
 }
 
-// An address as the engine reports it: without its anchor, a web address without a path with "/".
-QUrl comparable(const QUrl& url) {
-    QUrl u = url.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments);
+// An address as the engine reports it, without its anchor.
+QUrl comparable(const QUrl& url) { return engineForm(url.adjusted(QUrl::RemoveFragment)); }
+
+}  // namespace
+
+QUrl engineForm(const QUrl& url) {
+    QUrl u = url.adjusted(QUrl::NormalizePathSegments);
     if (u.path().isEmpty() && !u.host().isEmpty()) u.setPath(u"/"_s);
     return u;
 }
-
-}  // namespace
 
 // The engine's page, asking its page before each navigation of the whole page, and passing on what
 // the page's scripts say on the console. The scripts are given to every document of the engine page

@@ -8,6 +8,10 @@ class QWebEngineLoadingInfo;
 
 namespace kestrin {
 
+// An address as the engine reports it: its path segments resolved, and a web address without a path
+// given the path "/".
+QUrl engineForm(const QUrl& url);
+
 // One page of a web view: an engine page and the view that draws it. The control lays its pages one
 // over the other and shows the one in front; the others load, or wait to be gone back to, out of
 // sight.

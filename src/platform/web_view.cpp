@@ -42,15 +42,8 @@ bool samePage(const QUrl& a, const QUrl& b) {
     return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
 }
 
-// True when the engine asked for `a` asks for the page at `b` (it gives a web address without a path
-// the path "/").
-bool sameAddress(QUrl a, QUrl b) {
-    for (QUrl* u : {&a, &b}) {
-        *u = u->adjusted(QUrl::NormalizePathSegments);
-        if (u->path().isEmpty() && !u->host().isEmpty()) u->setPath(u"/"_s);
-    }
-    return a == b;
-}
+// True when the engine asked for `a` asks for the page at `b`.
+bool sameAddress(const QUrl& a, const QUrl& b) { return engineForm(a) == engineForm(b); }
 
 // The value of one part of an IPv4 address as web addresses write it (decimal, octal after a "0",
 // hexadecimal after "0x"); -1 when the text is no number.
