@@ -138,6 +138,16 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Quatre"_s, 5));
              EXPECT_TRUE(quatre.asked);
          }},
+        {"a load stopped, then its address asked for again in the same turn",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
+             goToPage(view, kept, pagePath(u"Deux"_s), largePage(u"Deux"_s));
+             ASSERT_TRUE(waitUntilLoading(view, u"deux.htm"_s));
+             view.Stop();
+             goToPage(view, kept, pagePath(u"Deux"_s), smallPage(u"Deux"_s));
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 3));
+             EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Deux"_s);
+         }},
         {"a navigation asked for in the turn the engine reports that the page asked for has come",
          [](QtWebView& view, DownloadCount& count, bool kept) {
              ASSERT_NO_FATAL_FAILURE(showUnThenDeux(view, count, kept));
