@@ -10,6 +10,10 @@
 // page (its background colour, new at each round, on the control's widget), for pages of 1 KB,
 // 64 KB and 8 MB; a large page may show its first part long before it is whole.
 //
+// Then the engine alone ("engine/"): the first sight of a written page of 1 KB or 64 KB in an engine
+// page that held the page before ("reused": its renderer runs already) or in a page made for it
+// ("new": its renderer starts), the page before let go; what a page of its own costs a navigation.
+//
 // The module is an hour old, as an installed one is; no file is kept from one search to the next.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/frm_bible.h"
 #include "app/start_up.h"
@@ -200,6 +205,48 @@ void BM_FirstSight(benchmark::State& state, qsizetype bytes) {
     }
 }
 
+// The first sight of a written page in the engine alone, in a page of its own (`fresh`) or in the page
+// that showed the page before: from the load until the view shows the page's colour. The window is
+// the size of the concordance window's view; each round begins half a second after the last.
+void BM_EnginePage(benchmark::State& state, qsizetype bytes, bool fresh) {
+    QWidget window;
+    window.resize(frmConcord->ctlResultat->size());
+    window.show();
+    const QString path = installDir()->path() + u"/modules/TC/moteur.htm"_s;
+    QWebEngineView* view = nullptr;
+    const auto newView = [&] {
+        auto* v = new QWebEngineView(&window);
+        v->setGeometry(window.rect());
+        v->show();
+        return v;
+    };
+    view = newView();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        const QColor colour = QColor::fromHsv((round * 53) % 360, 200, 200);
+        writeInstalledModule(path, cp1252::encode(colouredPage(bytes, colour)));
+        QElapsedTimer idle;
+        idle.start();
+        waitFor([&] { return idle.elapsed() >= 500; });
+        QElapsedTimer clock;
+        clock.start();
+        QWebEngineView* loading = view;
+        if (fresh) {
+            loading = newView();
+            loading->lower();
+        }
+        loading->load(QUrl::fromLocalFile(path));
+        const bool seen = waitFor([&] { return colourShown(loading) == colour.rgb(); });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!seen) state.SkipWithError("the page was not seen within five minutes");
+        if (loading != view) {
+            loading->raise();
+            delete std::exchange(view, loading);
+        }
+    }
+}
+
 // Message boxes answer at once (none is expected).
 class SilentDialogs : public Dialogs {
 public:
@@ -263,6 +310,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(bytes > 1 << 20 ? 3 : 20);
+    for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}})
+        for (const bool fresh : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string("engine/") + (fresh ? "new/" : "reused/") + label).c_str(), BM_EnginePage,
+                qsizetype(bytes), fresh)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(20);
     waitUntilModulesSettled();
     benchmark::Initialize(&argc, argv);
     PageRatios reporter;

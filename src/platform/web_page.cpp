@@ -1,16 +1,16 @@
 #include "platform/web_page.h"
 
+#include <QChildEvent>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
-#include <algorithm>
 #include <utility>
 
 #include "platform/kept_pages.h"
@@ -20,32 +20,47 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-// What the page's scripts, in a world of their own, say on the console, followed by the number of
-// the engine page they were given to: that a document is made, that a frame drawn holds some of its
-// content, or that it is read whole (each followed by the document's own mark); or (followed by the
-// check's number and the frame's) that the engine has begun a frame asked for.
-constexpr char kCreatedMessage[] = "kestrin: created ";
-constexpr char kPaintedMessage[] = "kestrin: painted ";
-constexpr char kReadyMessage[] = "kestrin: ready ";
-constexpr char kFrameMessage[] = "kestrin: frame ";
-// How long a renderer that held a document may take to answer as a new load begins in its page.
-constexpr int kAnswerMs = 300;
-// The frames of a document to be drawn that the script reports.
-constexpr int kLastFrame = 6;
+// What the page's script, in a world of its own, says on the console once the engine has drawn a
+// frame with the document's first paint.
+constexpr char kPaintedMessage[] = "kestrin: painted";
 
-quint64 nextNumber() {
-    static quint64 n = 0;
-    return ++n;
-}
-
-// The number after `prefix` in `message`; 0 when the message does not start with it.
-quint64 numberAfter(const QString& message, const char* prefix) {
-    if (!message.startsWith(QLatin1String(prefix))) return 0;
-    return message.mid(int(qstrlen(prefix))).section(u' ', 0, 0).toULongLong();
-}
-
-// An address as the engine reports it, without its anchor.
-QUrl comparable(const QUrl& url) { return engineForm(url.adjusted(QUrl::RemoveFragment)); }
+// The engine reports a document's first paint once the frame that holds it has been drawn in the view
+// (its paint timing). A document that paints nothing has no first paint: once it is read whole, it is
+// given a mark that the engine paints, a pixel all but transparent over the top left corner, taken
+// away again at the first paint. A document that cannot take the mark is said drawn at once.
+constexpr char16_t kPaintScript[] =
+    uR"((function () {
+    var say = function () { console.log('%1'); };
+    var mark = null;
+    var unmark = function () {
+        if (!mark) return;
+        var m = mark;
+        mark = null;
+        try { document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== m; }); }
+        catch (e) {}
+    };
+    try {
+        new PerformanceObserver(function (list) {
+            if (list.getEntries().length) { unmark(); say(); }
+        }).observe({type: 'paint', buffered: true});
+    } catch (e) {
+        window.kestrinMark = say;
+        return;
+    }
+    window.kestrinMark = function () {
+        if (mark || performance.getEntriesByType('paint').length) return;
+        try {
+            mark = new CSSStyleSheet();
+            mark.replaceSync(':root::after { content: ""; position: fixed; left: 0; top: 0; width: 1px;'
+                + ' height: 1px; background: rgba(255, 255, 255, 0.004); pointer-events: none; }');
+            document.adoptedStyleSheets = document.adoptedStyleSheets.concat([mark]);
+        } catch (e) {
+            mark = null;
+            say();
+        }
+    };
+})();)";
+constexpr char16_t kMarkScript[] = u"if (window.kestrinMark) window.kestrinMark(); else console.log('%1');";
 
 }  // namespace
 
@@ -55,68 +70,55 @@ QUrl engineForm(const QUrl& url) {
     return u;
 }
 
+bool holdsContent(const QImage& frame) {
+    if (frame.isNull()) return false;
+    // Whatever the order of their channels, pixels of 32 bits differ when their words do.
+    const QImage image = frame.depth() == 32 ? frame : frame.convertToFormat(QImage::Format_ARGB32);
+    const auto first = *reinterpret_cast<const quint32*>(image.constScanLine(0));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != first) return true;
+    }
+    return false;
+}
+
 // The engine's page, asking its page before each navigation of the whole page, and passing on what
-// the page's scripts say on the console. The scripts are given to every document of the engine page
-// and name its number: a document's word comes before the engine reports its load's end, so that
-// once a page has let a document go, whatever the scripts say is of the page's next document.
+// the page's script says on the console. The page it belongs to lets it go as it is destroyed.
 class WebPage::Engine : public QWebEnginePage {
 public:
-    explicit Engine(WebPage* page) : QWebEnginePage(page), page_(page), number_(nextNumber()) {
-        addScripts();
+    explicit Engine(WebPage* page) : QWebEnginePage(page), page_(page) {
+        addScript(QWebEngineScript::DocumentCreation, QString::fromUtf16(kPaintScript).arg(kPaintedMessage));
+        addScript(QWebEngineScript::DocumentReady, u"if (window.kestrinMark) window.kestrinMark();"_s);
     }
-    quint64 number() const { return number_; }
+    void detach() { page_ = nullptr; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (isMainFrame && !page_->accepts(url, type)) return false;
+        if (isMainFrame && (!page_ || !page_->accepts(url, type))) return false;
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override {
-        const auto is = [&](const char* prefix) { return numberAfter(message, prefix) == number_; };
-        const QString mark = message.section(u' ', 3, 3);
-        if (is(kFrameMessage))
-            page_->frameBegun(mark.toULongLong(), message.section(u' ', 4, 4).toInt());
-        else if (is(kCreatedMessage))
-            page_->created(mark);
-        else if (is(kPaintedMessage))
-            page_->painted(mark);
-        else if (is(kReadyMessage))
-            page_->readWhole(mark);
-        else
-            QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+        if (message == QLatin1String(kPaintedMessage)) {
+            if (page_) page_->painted();
+            return;
+        }
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
     }
 
 private:
-    // One marks each document and says it is made; then, at each frame until the document has some
-    // content or is read whole, whether the frame about to be painted holds some. The word leaves as
-    // the frame begins, ahead of the frame itself.
-    // Another says that the document is read whole. Both run in a world of their own, which shares
-    // `kestrinDocument` and `kestrinReady`.
-    void addScripts() {
-        const QString n = QString::number(number_);
-        const auto add = [this](QWebEngineScript::InjectionPoint at, const QString& code) {
-            QWebEngineScript script;
-            script.setInjectionPoint(at);
-            script.setWorldId(QWebEngineScript::ApplicationWorld);
-            script.setRunsOnSubFrames(false);
-            script.setSourceCode(code);
-            scripts().insert(script);
-        };
-        add(QWebEngineScript::DocumentCreation,
-            u"window.kestrinDocument = Math.random().toString(36).slice(2);"
-            u"console.log('%1%3 ' + kestrinDocument);"
-            u"(function look() { requestAnimationFrame(function () {"
-            u" if (document.body && document.body.firstChild) console.log('%2%3 ' + kestrinDocument);"
-            u" else if (!window.kestrinReady) look(); }); })();"_s.arg(QLatin1String(kCreatedMessage),
-                                                                       QLatin1String(kPaintedMessage), n));
-        add(QWebEngineScript::DocumentReady,
-            u"window.kestrinReady = true; console.log('%1%2 ' + window.kestrinDocument);"_s.arg(
-                QLatin1String(kReadyMessage), n));
+    // A script run in the main frame of every document, in a world of its own.
+    void addScript(QWebEngineScript::InjectionPoint at, const QString& code) {
+        QWebEngineScript script;
+        script.setInjectionPoint(at);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(code);
+        scripts().insert(script);
     }
 
     WebPage* page_;
-    const quint64 number_;
 };
 
 WebPage::WebPage(QWidget* parent, Hooks hooks)
@@ -141,89 +143,63 @@ WebPage::WebPage(QWidget* parent, Hooks hooks)
     // A renderer that ends leaves nothing to draw, and ends the load under way.
     connect(engine_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         alive_ = false;
-        if (drawing()) reportDrawn();
-        const bool wasLoading = loading();
-        load_ = {};
+        loading_ = false;
         if (hooks_.gone) hooks_.gone(this);
-        if (wasLoading && hooks_.ended) hooks_.ended(this, End::Failed, engine_->requestedUrl());
     });
 }
 
-void WebPage::beginLoad(const QUrl& url, bool askRenderer) {
-    const quint64 n = nextNumber();
+WebPage::~WebPage() {
+    // The engine's page and views outlive this page's own destructor (they go with its children): what
+    // they still report, ask or draw as they go reaches nothing of it.
+    engine_->detach();
+    disconnect(engine_, nullptr, this, nullptr);
+    for (const QMetaObject::Connection& c : std::as_const(frames_)) disconnect(c);
+}
+
+void WebPage::begin() {
+    loading_ = true;
     const QWebEngineHistory* h = history();
-    load_ = {
-        .number = n, .addresses = {comparable(url)}, .entries = h->count(), .current = h->currentItemIndex()};
-    document_.clear();
-    drawing_ = 0;
-    drawn_ = false;
-    disconnect(rendering_);
-    // Posted before the engine is asked, so behind every report the engine made until then.
-    QTimer::singleShot(0, this, [this, n] {
-        if (load_.number == n) load_.heard = true;
-    });
-    // A renderer that held a document may be stuck in one of its scripts, now or later: then the load
-    // would never come. Until the load's document is made, the renderer is asked to answer, again and
-    // again; should it not answer in time, the page says it cannot carry the load.
-    if (askRenderer) askAgain(n);
-}
-
-void WebPage::askAgain(quint64 n) {
-    load_.answered = false;
-    const QPointer<WebPage> self(this);
-    engine_->runJavaScript(u"0"_s, QWebEngineScript::ApplicationWorld, [self, n](const QVariant&) {
-        if (self && self->load_.number == n) self->load_.answered = true;
-    });
-    QTimer::singleShot(kAnswerMs, this, [this, n] {
-        if (load_.number != n || !document_.isEmpty()) return;
-        if (load_.answered)
-            askAgain(n);
-        else
-            lose();
-    });
+    entries_ = h->count();
+    current_ = h->currentItemIndex();
 }
 
 void WebPage::load(const QUrl& url, bool inSight) {
-    errorFor_.clear();
-    inSight_ = inSight;
     // A page kept out of sight is hidden from its load's start: the engine lays it out once, whole,
     // when it is shown. Either lies beneath the page in view.
     setVisible(inSight);
     lower();
-    beginLoad(url, std::exchange(loadedBefore_, true));
+    begin();
     QWebEngineView::load(url);
 }
 
 void WebPage::loadErrorPage(const QUrl& address, const QString& html, const QUrl& base) {
     errorFor_ = address;
-    inSight_ = true;
     show();
     lower();
-    beginLoad(base, std::exchange(loadedBefore_, true));
-    load_.errorPage = true;
+    begin();
     setHtml(html, base);
 }
 
-void WebPage::followOwnLoad(const QUrl& url) {
+void WebPage::followOwnLoad() {
     errorFor_.clear();
-    beginLoad(url, false);
+    begin();
 }
 
 void WebPage::forget(bool stopEngine) {
-    load_ = {};
+    loading_ = false;
     if (stopEngine) stop();
 }
 
-void WebPage::lose() {
-    forget();
-    if (hooks_.lost) hooks_.lost(this);
-}
-
-bool WebPage::canTake(const QUrl& url) const {
-    // While the engine still winds a load down (a stopped page whose renderer is busy), it would
-    // report the next load as part of that one, under that one's address.
-    return alive_ && loadedBefore_ && !engine_->isLoading() &&
-           !(url.hasFragment() && comparable(url) == comparable(this->url()));
+void WebPage::bringIntoSight() {
+    if (isHidden()) {
+        show();
+        lower();
+    }
+    // The document as it stands is read whole (or its load is over): should it paint nothing, it is
+    // marked now.
+    if (!drawn_)
+        engine_->runJavaScript(QString::fromUtf16(kMarkScript).arg(kPaintedMessage),
+                               QWebEngineScript::ApplicationWorld);
 }
 
 QUrl WebPage::address() const {
@@ -231,134 +207,66 @@ QUrl WebPage::address() const {
     return fileUrlOf(url());
 }
 
-bool WebPage::isOwnAddress(const QUrl& url) const {
-    return load_.addresses.contains(comparable(url)) || (load_.errorPage && url.scheme() == u"data");
-}
-
 bool WebPage::accepts(const QUrl& url, QWebEnginePage::NavigationType type) {
-    const bool accepted = !hooks_.accept || hooks_.accept(this, url, type);
-    if (!loading()) return accepted;
-    if (accepted) {
-        load_.addresses << comparable(url);
-    } else if (isOwnAddress(url)) {
-        // The document the page held asks for the load's own address: the report of that refusal
-        // could not be told from the load's. Said at the next turn, not from within the engine's
-        // question.
-        QTimer::singleShot(0, this, [this, n = load_.number] {
-            if (load_.number == n) lose();
-        });
-    }
-    return accepted;
-}
-
-bool WebPage::committedSinceLoadBegan() const {
-    const QWebEngineHistory* h = history();
-    return h->count() != load_.entries || h->currentItemIndex() != load_.current;
+    return !hooks_.accept || hooks_.accept(this, url, type);
 }
 
 void WebPage::heard(const QWebEngineLoadingInfo& info) {
-    if (!loading() || !load_.heard || info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
-        !isOwnAddress(info.url()))
-        return;
+    if (!loading_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
     End end = End::Came;
+    const QWebEngineHistory* h = history();
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
         info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain)
         end = End::Failed;
-    else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus && !committedSinceLoadBegan())
+    else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus && h->count() == entries_ &&
+             h->currentItemIndex() == current_)
         end = End::NoDocument;
-    // The load is over: nothing more of it is passed on.
-    load_ = {};
+    loading_ = false;
     if (hooks_.ended) hooks_.ended(this, end, info.url());
 }
 
-void WebPage::created(const QString& mark) {
-    // The first document made once the load has begun is the load's own: the document held before
-    // makes no other.
-    if (loading() && document_.isEmpty()) document_ = mark;
+void WebPage::childEvent(QChildEvent* e) {
+    QWebEngineView::childEvent(e);
+    // Qt 6.4's engine view draws its page in a Qt Quick widget, made anew for each renderer the page
+    // has; its window says when it has drawn a frame the engine gave it.
+    if (e->type() != QEvent::ChildPolished) return;
+    auto* view = qobject_cast<QQuickWidget*>(e->child());
+    if (!view || view->property("kestrinWatched").toBool()) return;
+    view->setProperty("kestrinWatched", true);
+    frames_ << connect(
+        view->quickWindow(), &QQuickWindow::afterRendering, this, [this] { frameDrawn(); },
+        Qt::DirectConnection);
 }
 
-void WebPage::painted(const QString& mark) {
-    // A page in sight shows its first part at the view's next drawing, the frame that holds it being
-    // the first the engine gives the view after this word (the page laid out whole is drawn so too).
-    if (mark == document_ && !document_.isEmpty() && inSight_ && !drawn_ &&
-        (!drawing() || framesAwaited_ > 0))
-        watchDrawing(0);
+void WebPage::frameDrawn() {
+    // Checked at the next turn, out of the drawing; one check at a time, for the last frame drawn.
+    if (drawn_ || grabbing_ || checkQueued_) return;
+    checkQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { checkFrame(); }, Qt::QueuedConnection);
 }
 
-void WebPage::readWhole(const QString& mark) {
-    if (mark == document_ && !document_.isEmpty() && hooks_.ready) hooks_.ready(this);
+void WebPage::checkFrame() {
+    checkQueued_ = false;
+    if (drawn_ || !isVisible()) return;
+    auto* view = qobject_cast<QQuickWidget*>(focusProxy());
+    if (!view) return;
+    grabbing_ = true;
+    const QImage frame = view->grabFramebuffer();
+    grabbing_ = false;
+    if (holdsContent(frame)) reportDrawn();
 }
 
-void WebPage::drawWhenReady() {
-    if (drawn_) return;
-    if (isHidden()) {
-        show();
-        lower();
-    }
-    // Already watched, unless the view can no longer be seen: then it is drawn at once.
-    if (drawing() && isVisible()) return;
-    watchDrawing(3);
-}
-
-// The view shows the document as it stood when the check began once it has drawn what the engine gave
-// it after the frames awaited have begun: the first of those frames lays the document out and paints
-// it, and the engine has made it by the time the next one begins (a large page laid out whole when
-// brought into sight takes a while over its first). With no frame awaited (a frame with content on
-// its way), the view's first drawing is of that frame. The view is asked to draw at the second frame
-// at the earliest, as a page that stays as it is gives it nothing new to draw, and the engine has
-// drawn the frame on its way by then. The last frame reports it drawn in any case.
-void WebPage::watchDrawing(int frames) {
-    const quint64 check = drawing_ = nextNumber();
-    framesBegun_ = 0;
-    framesAwaited_ = frames;
-    disconnect(rendering_);
-    // Out of sight, nothing is drawn.
-    if (!isVisible()) {
-        QTimer::singleShot(0, this, [this, check] {
-            if (check == drawing_) reportDrawn();
-        });
-        return;
-    }
-    // Qt 6.4's engine view draws its page in a Qt Quick widget, its focus proxy, which draws on this
-    // thread. Under an engine view that draws otherwise, the cast finds nothing and the last frame
-    // reports the page drawn.
-    if (auto* view = qobject_cast<QQuickWidget*>(focusProxy()))
-        rendering_ = connect(
-            view->quickWindow(), &QQuickWindow::afterRendering, this, [this, check] { rendered(check); },
-            Qt::DirectConnection);
-    engine_->runJavaScript(
-        u"(function frame(k) { requestAnimationFrame(() => { console.log('%1%2 %3 ' + k); if (k < %4) frame(k + 1); }); })(1)"_s
-            .arg(QLatin1String(kFrameMessage), QString::number(engine_->number()), QString::number(check),
-                 QString::number(kLastFrame)),
-        QWebEngineScript::ApplicationWorld);
-}
-
-void WebPage::rendered(quint64 check) {
-    if (check != drawing_ || framesBegun_ < framesAwaited_) return;
-    disconnect(rendering_);
-    // Reported at the next turn: the control's answer moves pages about, not to be done while the
-    // view draws.
-    QTimer::singleShot(0, this, [this, check] {
-        if (check == drawing_) reportDrawn();
-    });
-}
-
-void WebPage::frameBegun(quint64 check, int frame) {
-    if (check != drawing_) return;
-    framesBegun_ = frame;
-    if (frame == std::max(framesAwaited_, 2)) drawAgain();
-    if (frame == kLastFrame) reportDrawn();
-}
-
-void WebPage::drawAgain() {
-    // A page that stays as it is gives the view nothing new to draw: the view draws what it has.
-    if (auto* view = qobject_cast<QQuickWidget*>(focusProxy())) view->quickWindow()->update();
+void WebPage::painted() {
+    // Said at the next turn, not from within the engine's message.
+    QMetaObject::invokeMethod(
+        this, [this] { reportDrawn(); }, Qt::QueuedConnection);
 }
 
 void WebPage::reportDrawn() {
-    drawing_ = 0;
+    // A frame drawn after the renderer ended is what was left of it, not the page.
+    if (drawn_ || !alive_) return;
     drawn_ = true;
-    disconnect(rendering_);
     if (hooks_.drawn) hooks_.drawn(this);
 }
 

@@ -105,10 +105,12 @@ void WebView::GoToPage(const QString& path, const QString& page) {
 
 QtWebView::QtWebView(QWidget* parent) : WebView(parent) {
     serveKeptPages();
+    // Blank, as an engine page with no document is, until the first page comes.
+    QPalette blank = palette();
+    blank.setColor(QPalette::Window, Qt::white);
+    setPalette(blank);
+    setAutoFillBackground(true);
     line_ = new LoadingLine(this);
-    shown_ = newPage();
-    shown_->show();
-    shown_->raise();
     // The keys of a browser, in the page as on the line over it.
     const auto key = [this](QKeySequence keys, auto action) {
         auto* shortcut = new QShortcut(keys, this, action);
@@ -134,9 +136,7 @@ WebPage* QtWebView::newPage() {
                                   if (n == generation_ && now_.phase == Phase::Moving) finish();
                               });
                       },
-                  .ready = [this](WebPage* p) { ready(p); },
                   .drawn = [this](WebPage* p) { drawn(p); },
-                  .lost = [this](WebPage* p) { lost(p); },
                   .gone = [this](WebPage* p) { gone(p); },
                   .menu = [this](WebPage* p, const QPoint& at) { showMenu(p, at); },
                   .reported =
@@ -156,32 +156,37 @@ void QtWebView::resizeEvent(QResizeEvent* e) {
     WebView::resizeEvent(e);
     for (QWidget* child : findChildren<WebPage*>(Qt::FindDirectChildrenOnly)) child->setGeometry(rect());
     if (line_->state() != LoadingLine::State::Off) line_->setGeometry(rect());
+    if (rect().isEmpty()) lostSight();
 }
 
 void QtWebView::hideEvent(QHideEvent* e) {
+    // Hidden, or its window minimised (a hide event of the window system's own).
     WebView::hideEvent(e);
-    // Out of sight, nothing is drawn: a page waiting to be drawn takes the view's place at once.
-    if ((now_.phase == Phase::Loading || now_.phase == Phase::Loaded) && now_.page->drawing())
-        now_.page->drawWhenReady();
+    lostSight();
+}
+
+void QtWebView::changeEvent(QEvent* e) {
+    WebView::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) lostSight();
+}
+
+bool QtWebView::canBeSeen() const { return isVisible() && !window()->isMinimized() && !rect().isEmpty(); }
+
+void QtWebView::lostSight() {
+    // Nothing is drawn out of sight: a page that has come takes the view's place at once, and shows
+    // when the view does.
+    if (now_.phase == Phase::Loaded && !canBeSeen()) {
+        bringIntoView();
+        finish();
+    }
 }
 
 void QtWebView::release(WebPage* page) {
     if (!page) return;
     if (page == before_) before_ = nullptr;
-    if (page == spare_) spare_ = nullptr;
     page->forget();
     page->hide();
     page->deleteLater();
-}
-
-void QtWebView::setAside(WebPage* page) {
-    if (!page) return;
-    if (!page->alive() || before_ || (spare_ && spare_ != page)) {
-        release(page);
-        return;
-    }
-    page->forget();
-    spare_ = page;
 }
 
 void QtWebView::load(const QUrl& address, qsizetype keep) {
@@ -189,21 +194,8 @@ void QtWebView::load(const QUrl& address, qsizetype keep) {
     now_ = {.phase = Phase::Loading, .address = address, .keep = keep};
     // A kept page loads out of sight whole: the line says so at once.
     line_->begin(isKeptFile(address) ? 0 : kLineDelayMs);
-    // Only the page in view is needed while the page loads (a step back meanwhile stays on it): the
-    // page set aside, or else the page before, lends its renderer.
-    WebPage* page = spare_ ? std::exchange(spare_, nullptr) : std::exchange(before_, nullptr);
-    if (!page || !page->canTake(address)) {
-        release(page);
-        page = newPage();
-    }
-    start(page);
-}
-
-void QtWebView::lost(WebPage* page) {
-    // A page that cannot carry the load (its renderer stuck, or its earlier document asking for the
-    // same address) gives its place to a new one.
-    if (page != now_.page || (now_.phase != Phase::Loading && now_.phase != Phase::Loaded)) return;
-    release(page);
+    // Only the page in view is needed while the page loads: a step back meanwhile stays on it.
+    release(before_);
     start(newPage());
 }
 
@@ -221,13 +213,10 @@ void QtWebView::start(WebPage* page) {
     // grew with the square of its size. Out of sight it is laid out once, when whole.
     const bool kept = isKeptFile(address);
     const QUrl url = kept ? keptPageUrl(address) : address;
-    const QUrl requested = page->page()->requestedUrl();
     page->load(url, !kept);
-    // The engine takes an address at once, as the page it asks for; it takes nothing for an address
-    // it holds invalid, and reports nothing of it.
-    const auto taken = [page, requested, url] {
-        return page->page()->requestedUrl() != requested || sameAddress(url, requested);
-    };
+    // The engine takes an address at once, as the page it asks for (in its own form: a host's final
+    // dot dropped); it takes nothing for an address it holds invalid, and reports nothing of it.
+    const auto taken = [page] { return !page->page()->requestedUrl().isEmpty(); };
     if (taken()) return;
     if (!url.hasFragment()) {
         fail(address, false);
@@ -240,22 +229,15 @@ void QtWebView::start(WebPage* page) {
 }
 
 void QtWebView::fail(const QUrl& address, bool engineTookAddress) {
-    // The error page loads in the page that failed, unless that is the page in view (a form's load),
-    // its renderer has ended, or it stands at the blank page under whose address the error page would
-    // stand (the engine would not show it there): then in a new page.
-    WebPage* page = now_.page;
-    const QUrl shown = fileUrlOf(address), base = engineTookAddress ? shown : QUrl(u"about:blank"_s);
-    if (page == shown_ || !page->alive() || (samePage(page->url(), base) && base.scheme() == u"about")) {
-        if (page == shown_)
-            page->forget();
-        else
-            release(page);
-        page = newPage();
-    }
+    // The page that failed goes, unless it is the page in view (a form's load, or a page whose renderer
+    // ended in view).
+    if (now_.page != shown_) release(now_.page);
+    WebPage* page = newPage();
     now_.phase = Phase::Loading;
     now_.page = page;
     // A kept page is named by the address of its file, as the page written would be. The engine shows
     // no page under an address it took nothing for: that page stands under a blank one's.
+    const QUrl shown = fileUrlOf(address), base = engineTookAddress ? shown : QUrl(u"about:blank"_s);
     page->loadErrorPage(shown, errorPage(shown.toDisplayString()), base);
 }
 
@@ -274,7 +256,7 @@ void QtWebView::drop(bool stopPageInView) {
     switch (was.phase) {
         case Phase::Loading:
         case Phase::Loaded:
-            setAside(was.page);
+            release(was.page);
             break;
         case Phase::InView:
         case Phase::Own:
@@ -300,7 +282,7 @@ void QtWebView::finish() {
         entries_.append(was.page->address());
     }
     // The page's history starts at its own entry: a step back within it, or its script's, goes no
-    // further (a page that held other documents keeps no entry of theirs).
+    // further (a page that showed a form keeps no entry of it).
     if (was.phase != Phase::Moving) {
         was.page->history()->clear();
         was.page->setFirstEntry(was.page->history()->currentItemIndex());
@@ -319,7 +301,7 @@ void QtWebView::bringIntoView() {
     WebPage* old = shown_;
     const bool forward = now_.keep >= entries_.size();
     // The page left is asked for again where it stood (at the anchor it had moved to).
-    if (forward && !entries_.isEmpty()) entries_.last() = old->address();
+    if (forward && !entries_.isEmpty() && old) entries_.last() = old->address();
     // The page held before stays the page before only when the page in view is asked for again.
     if (!forward && now_.keep != entries_.size() - 1) release(before_);
     entries_.resize(now_.keep);
@@ -329,14 +311,14 @@ void QtWebView::bringIntoView() {
     line_->end(page);
     passFocus(old, page);
     page->setFirstEntry(page->history()->currentItemIndex());
+    if (!old || old == page) return;
     // The page left is the page before, held until a later navigation begins; a page stepped back
-    // from, or the blank page of a new control, is set aside.
+    // from, or one whose renderer has ended, goes.
     if (forward && entries_.size() >= 2 && old->alive()) {
-        release(spare_);
         release(before_);
         before_ = old;
     } else {
-        setAside(old);
+        release(old);
     }
 }
 
@@ -346,11 +328,11 @@ void QtWebView::showPageBefore() {
     shown_->raise();
     entries_.removeLast();
     passFocus(old, shown_);
-    setAside(old);
+    release(old);
 }
 
 void QtWebView::goToEntry(qsizetype index) {
-    if (index == entries_.size() - 1 && sameAddress(shown_->address(), entries_[index])) {
+    if (index == entries_.size() - 1 && shown_->alive() && sameAddress(shown_->address(), entries_[index])) {
         // The page asked for is in view: it stays.
         reportEndsLater(1);
     } else if (index == entries_.size() - 2 && before_) {
@@ -387,7 +369,7 @@ bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::Navigatio
             if (n != generation_ || now_.page != page) return;
             const Navigation was = now_;
             now_ = {};
-            setAside(page);
+            release(page);
             load(fileUrlOf(url), was.keep);
             now_.address = was.address;
         });
@@ -402,13 +384,19 @@ bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::Navigatio
             drop(false);
             now_ = {.phase = Phase::Own, .page = page, .address = url, .keep = entries_.size()};
             ++generation_;
-            page->followOwnLoad(url);
+            page->followOwnLoad();
             return true;
         }
         if (now_.phase == Phase::Own && page->loading()) return true;
         if (now_.phase == Phase::Moving && url == now_.target) return true;
+        // The page's own reload (which the engine asks for as a redirection to where the page stands)
+        // asks for it again; so does a link or a script to the page itself.
+        if (type == QWebEnginePage::NavigationTypeRedirect && url == page->url())
+            type = QWebEnginePage::NavigationTypeReload;
         if (type != QWebEnginePage::NavigationTypeReload && url.hasFragment() && samePage(url, page->url()))
             return true;
+        if (type != QWebEnginePage::NavigationTypeBackForward && sameAddress(url, page->url()))
+            type = QWebEnginePage::NavigationTypeReload;
     }
     // Anything else it asks for (a link, a script, a reload, a step of its history) goes as the
     // control's own navigation, at the next turn, not from within the engine's question.
@@ -428,8 +416,7 @@ bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::Navigatio
 
 void QtWebView::ended(WebPage* page, WebPage::End end, const QUrl& url) {
     if (page != now_.page) return;
-    const bool errorPage = page->showsErrorPage();
-    if (end != WebPage::End::Came && !errorPage) {
+    if (end != WebPage::End::Came && !page->showsErrorPage()) {
         // A load that failed, or came to nothing of its own, shows the French page of its address.
         fail(end == WebPage::End::Failed ? fileUrlOf(url) : now_.address, true);
         return;
@@ -437,9 +424,14 @@ void QtWebView::ended(WebPage* page, WebPage::End end, const QUrl& url) {
     switch (now_.phase) {
         case Phase::Loading:
             now_.phase = Phase::Loaded;
-            // A page whose first part was not drawn yet (nothing to draw, or kept out of sight) is
-            // drawn as it stands.
-            if (!page->drawing()) page->drawWhenReady();
+            // Out of sight, nothing is drawn: the page takes the view's place as it is. Otherwise a
+            // page not drawn yet (with nothing to draw so far, or kept hidden) is drawn as it stands.
+            if (!canBeSeen()) {
+                bringIntoView();
+                finish();
+                return;
+            }
+            page->bringIntoSight();
             return;
         case Phase::InView:
         case Phase::Own:
@@ -448,13 +440,6 @@ void QtWebView::ended(WebPage* page, WebPage::End end, const QUrl& url) {
         default:
             return;
     }
-}
-
-void QtWebView::ready(WebPage* page) {
-    // A page drawn as it loads whose document is read whole takes the view's place once drawn, while
-    // its pictures may still come.
-    if (now_.phase == Phase::Loading && page == now_.page && page->inSight() && !page->drawing())
-        page->drawWhenReady();
 }
 
 void QtWebView::drawn(WebPage* page) {
@@ -469,9 +454,11 @@ void QtWebView::drawn(WebPage* page) {
 }
 
 void QtWebView::gone(WebPage* page) {
-    // A page whose renderer has ended is not shown again (a step back to it loads its entry anew), nor
-    // kept for its renderer.
-    if (page == before_ || page == spare_) release(page);
+    // A page whose renderer has ended is not shown again: a step back to it loads its entry anew.
+    if (page == before_) release(page);
+    // A navigation whose page can no longer be drawn ends on the French page of its address.
+    if (page == now_.page && now_.phase != Phase::Idle && now_.phase != Phase::Moving)
+        fail(now_.address, true);
 }
 
 QUrl QtWebView::urlFor(const QString& address) const {
@@ -535,11 +522,11 @@ void QtWebView::Navigate(const QString& address) {
 
 void QtWebView::go(const QUrl& url) {
     drop();
-    const QUrl address = fileUrlOf(url), here = shown_->url();
+    const QUrl address = fileUrlOf(url);
     // An address with another anchor of the page in view moves within it, loading nothing. Asked for
     // where the page stands (its address and anchor), the page is loaded again.
-    if (address.hasFragment() && !entries_.isEmpty() && !shown_->showsErrorPage() && samePage(here, url) &&
-        url != here) {
+    if (address.hasFragment() && !entries_.isEmpty() && !shown_->showsErrorPage() &&
+        samePage(shown_->url(), url) && url != shown_->url()) {
         now_ = {.phase = Phase::Moving, .page = shown_, .address = address, .target = url};
         ++generation_;
         shown_->QWebEngineView::load(url);
@@ -558,13 +545,18 @@ void QtWebView::GoBack() {
             ++stepsBack_;
             return;
         }
+        // A form's load may have replaced the form's page in view already: that page loads anew.
+        const bool formSent = now_.phase == Phase::Own;
         drop();
-        goToEntry(asked - 1);
+        if (formSent)
+            load(entries_[asked - 1], asked - 1);
+        else
+            goToEntry(asked - 1);
         return;
     }
     // A move within the page is over: the step goes from the page in view.
     drop();
-    if (stepBackWithinPage()) return;
+    if (shown_ && stepBackWithinPage()) return;
     if (entries_.size() >= 2) {
         goToEntry(entries_.size() - 2);
         return;
@@ -589,7 +581,7 @@ bool QtWebView::Busy() const { return now_.phase != Phase::Idle; }
 
 QString QtWebView::LocationName() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
-    const QString t = shown_->title();
+    const QString t = shown_ ? shown_->title() : QString();
     if (t.isEmpty()) return LocationURL();
     // A kept page with no title of its own has the one the engine gives its address; written, it
     // would have the one the engine gives a file: the file's name.
@@ -602,35 +594,36 @@ QString QtWebView::LocationURL() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
     // While a page loads, the address asked for; a kept page is at the address of its file.
     if (loadingView()) return now_.address.toString();
-    return fileUrlOf(shown_->url()).toString();
+    return shown_ ? fileUrlOf(shown_->url()).toString() : QString();
 }
 
 QWebEngineView* QtWebView::view() const { return shown_; }
-QWebEnginePage* QtWebView::page() const { return shown_->page(); }
+QWebEnginePage* QtWebView::page() const { return shown_ ? shown_->page() : nullptr; }
 QWebEngineView* QtWebView::loadingView() const {
     return now_.phase == Phase::Loading || now_.phase == Phase::Loaded ? now_.page : nullptr;
 }
 int QtWebView::pageCount() const {
-    const QWebEngineView* held[] = {shown_, before_, spare_, loadingView()};
+    const QWebEngineView* held[] = {shown_, before_, loadingView()};
     return int(std::count_if(std::begin(held), std::end(held), [](const QWebEngineView* p) { return p; }));
 }
 
 void QtWebView::showMenu(WebPage* page, const QPoint& at) {
-    if (page != shown_) return;
+    if (!page || page != shown_) return;
     std::unique_ptr<QMenu> menu(pageMenu());
     menu->exec(at);
 }
 
 QMenu* QtWebView::pageMenu() {
     auto* menu = new QMenu(this);
+    // A control that never showed a page has no page to act on.
     WebPage* page = shown_;
-    const QWebEngineContextMenuRequest* request = page->lastContextMenuRequest();
+    const QWebEngineContextMenuRequest* request = page ? page->lastContextMenuRequest() : nullptr;
     const auto add = [menu](const QString& text, bool enabled, auto action) {
         QAction* a = menu->addAction(text, action);
         a->setEnabled(enabled);
     };
-    const QWebEngineHistory* history = page->history();
-    add(u"Précédent"_s, entries_.size() >= 2 || history->currentItemIndex() > page->firstEntry(),
+    add(u"Précédent"_s,
+        entries_.size() >= 2 || (page && page->history()->currentItemIndex() > page->firstEntry()),
         [this] { GoBack(); });
     add(u"Actualiser"_s, !entries_.isEmpty(), [this] { reload(); });
     menu->addSeparator();
@@ -641,8 +634,9 @@ QMenu* QtWebView::pageMenu() {
         };
     };
     const bool editable = request && request->isContentEditable();
-    if (editable) add(u"Couper"_s, page->hasSelection(), pageAction(QWebEnginePage::Cut));
-    add(u"Copier"_s, page->hasSelection(), pageAction(QWebEnginePage::Copy));
+    const bool selected = page && page->hasSelection();
+    if (editable) add(u"Couper"_s, selected, pageAction(QWebEnginePage::Cut));
+    add(u"Copier"_s, selected, pageAction(QWebEnginePage::Copy));
     if (editable) add(u"Coller"_s, true, pageAction(QWebEnginePage::Paste));
     if (request && request->linkUrl().isValid())
         add(u"Copier l'adresse du lien"_s, true, pageAction(QWebEnginePage::CopyLinkToClipboard));

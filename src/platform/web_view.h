@@ -64,14 +64,15 @@ WebView* createWebView(QWidget* parent);
 void setWebViewFactory(WebViewFactory factory);
 
 // The real control: Chromium-based web pages that default to Windows-1252 when they name no coding,
-// and a media player for sound addresses. Each navigation loads in a page of its own, out of sight,
-// which takes the place of the page in view once drawn: a written or web page once its first part is
-// drawn (it goes on loading in view), a kept page once it has come whole. Until then the page in view
-// stays, under a loading line (platform/loading_line.h). Besides the page in view the control holds
-// one page: the page before it (until a later navigation begins), or a page set aside, stepped back
-// from; the next navigation loads in it, for its renderer (platform/web_page.h tells how its loads
-// are told apart). It keeps its own list of the pages to step back to. F5 asks for the page in view again and
-// Alt+Left steps back, as the page's menu does.
+// and a media player for sound addresses. Each navigation loads in an engine page of its own, made for
+// it, out of sight, which takes the place of the page in view once its own frame with content is
+// drawn: a written or web page as soon as its first part is (it goes on loading in view), a kept page
+// once it has come whole and been drawn. Until then the page in view stays, under a loading line
+// (platform/loading_line.h). A view that cannot be seen (hidden, minimised, of no size) draws
+// nothing: there the page takes the view's place once it has come. Besides the page in view the
+// control holds the page before it, until a later navigation begins. It keeps its own list of the
+// pages to step back to. F5 asks for the page in view again and Alt+Left steps back, as the page's
+// menu does.
 class QtWebView : public WebView {
 public:
     explicit QtWebView(QWidget* parent);
@@ -115,6 +116,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Where the navigation under way stands.
@@ -123,7 +125,8 @@ private:
         // Its page loads out of sight: beneath the page in view, drawn as it loads (a written or web
         // page, or an error page), or hidden until whole (a kept page).
         Loading,
-        // Its page has come (its load has ended) out of sight, and takes the view's place once drawn.
+        // Its page has come (its load has ended) out of sight, and takes the view's place once drawn
+        // (at once where the view cannot be seen).
         Loaded,
         // Its page has taken the view's place, its first part drawn, and goes on loading in view.
         InView,
@@ -150,20 +153,20 @@ private:
     WebPage* newPage();
     // Lets `page` go: what the engine still does with it is neither seen nor counted.
     void release(WebPage* page);
-    // A page no longer used, its load stopped: kept for its renderer when the control holds no other
-    // page but the one in view; otherwise let go.
-    void setAside(WebPage* page);
     // Goes to `url`: a move within the page in view, or a page loaded out of sight.
     void go(const QUrl& url);
-    // Loads `address` out of sight, as a navigation whose page lies on `keep` entries of the list: in
-    // the page set aside, or the page before, or a new page.
+    // Loads `address` out of sight in a new page, as a navigation whose page lies on `keep` entries of
+    // the list. The page before is let go: a step back meanwhile stays on the page in view.
     void load(const QUrl& address, qsizetype keep);
     // The navigation's page loads its address.
     void start(WebPage* page);
-    // Loads the error page of `address` out of sight in place of the navigation's page (under the
-    // address itself when the engine took it, else under a blank page's): in that page, unless it
-    // holds a document of its own (in view, or its renderer gone).
+    // Loads the error page of `address` out of sight in a new page, in place of the navigation's (under
+    // the address itself when the engine took it, else under a blank page's).
     void fail(const QUrl& address, bool engineTookAddress);
+    // False while the view cannot be seen (hidden, minimised, or of no size): nothing is drawn there.
+    bool canBeSeen() const;
+    // The view can no longer be seen: a page that has come and waits to be drawn takes its place.
+    void lostSight();
     // Ends the navigation under way, at the next turn of the event loop (its end is reported once).
     // A page in view that loads is stopped, unless `stopPageInView` is false.
     void drop(bool stopPageInView = true);
@@ -184,20 +187,17 @@ private:
     // Asked before each navigation of a whole page; false refuses it (the control then goes itself).
     bool accept(WebPage* page, const QUrl& url, QWebEnginePage::NavigationType type);
     void ended(WebPage* page, WebPage::End end, const QUrl& url);
-    void ready(WebPage* page);
     void drawn(WebPage* page);
-    void lost(WebPage* page);
     void gone(WebPage* page);
     void showMenu(WebPage* page, const QPoint& at);
     // Asks again for the page in view.
     void reload();
 
     LoadingLine* line_;
-    // The page in view (the front one); the page before it, still held, or a page set aside (at most
-    // one of them; or null).
-    WebPage* shown_;
+    // The page in view (the front one; none in a control that never showed a page), and the page
+    // before it, still held (or null).
+    WebPage* shown_ = nullptr;
     WebPage* before_ = nullptr;
-    WebPage* spare_ = nullptr;
     // The addresses of the pages shown, the page in view last; the blank page of a new control is
     // not among them.
     QList<QUrl> entries_;

@@ -1,11 +1,13 @@
-// The real web viewer's pages: each report of the engine's belongs to the load it reports, however
-// the page that carries it was used before; what the engine stops with no document of its own; and
-// what is on screen, drawn and offered while a page loads.
+// The real web viewer's pages: each navigation ends once on its own page, whatever the pages before
+// it did; what the engine cannot load or stops with no document of its own; what is on screen at the
+// moment a page takes the view, and in a view that cannot be seen; what is offered while a page loads.
 #include "platform/web_page.h"
 
 #include <signal.h>
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
@@ -17,6 +19,7 @@
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/install_folder.h"
 #include "platform/loading_line.h"
@@ -73,6 +76,60 @@ void showUnThenDeux(QtWebView& view, DownloadCount& count, bool kept) {
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
 }
 
+// Counts the engine pages a view makes from now on: the widgets it is given as children (its line is
+// made with it).
+struct PagesMade : QObject {
+    explicit PagesMade(QWidget& view) { view.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType()) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// Runs the event loop a turn at a time, with 30 ms of work on the main thread between turns (a busy
+// program), until `done` holds; false when it does not within the platform's wait.
+bool runSlowly(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kPlatformWait) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < 30) {
+        }
+    }
+    return true;
+}
+
+// Has `act` run once, in the very turn the engine reports `status` of a load of the page whose path
+// ends with `path`, right after the control has heard it.
+struct WhenReported {
+    WhenReported(QtWebView& v, const QString& path, QWebEngineLoadingInfo::LoadStatus status,
+                 std::function<void()> act)
+        : view(v) {
+        view.engineReported = [this, path, status, act](QWebEngineView*, const QWebEngineLoadingInfo& info) {
+            if (done || info.status() != status || !info.url().path().endsWith(path)) return;
+            done = true;
+            act();
+        };
+    }
+    ~WhenReported() { view.engineReported = nullptr; }
+    QtWebView& view;
+    bool done = false;
+};
+
+// Kills the renderer of `page` and waits until the engine says so.
+void killRenderer(QWebEnginePage* page) {
+    const qint64 pid = page->renderProcessPid();
+    ASSERT_GT(pid, 0);
+    bool ended = false;
+    QObject::connect(page, &QWebEnginePage::renderProcessTerminated, page, [&] { ended = true; });
+    ::kill(pid_t(pid), SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return ended; }, kPlatformWait));
+}
+
 // Chooses the entry `text` of the menu of the page in view.
 void choose(QtWebView& view, const QString& text) {
     const std::unique_ptr<QMenu> menu(view.pageMenu());
@@ -82,23 +139,36 @@ void choose(QtWebView& view, const QString& text) {
 
 // Has the view go to the page Quatre in the very turn the engine reports `status` of a load of the
 // page Trois, right after the control has heard it (once).
-struct QuatreWhenReported {
-    QuatreWhenReported(QtWebView& v, bool kept, QWebEngineLoadingInfo::LoadStatus status) : view(v) {
-        view.engineReported = [this, kept, status](QWebEngineView*, const QWebEngineLoadingInfo& info) {
-            if (asked || info.status() != status || !info.url().path().endsWith(u"trois.htm"_s)) return;
-            asked = true;
-            goToPage(view, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
-        };
-    }
-    ~QuatreWhenReported() { view.engineReported = nullptr; }
-    QtWebView& view;
-    bool asked = false;
+struct QuatreWhenReported : WhenReported {
+    QuatreWhenReported(QtWebView& v, bool kept, QWebEngineLoadingInfo::LoadStatus status)
+        : WhenReported(v, u"trois.htm"_s, status,
+                       [&v, kept] { goToPage(v, kept, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s)); }) {}
 };
 
-// A page reused for its renderer carries nothing of its past: whatever it did before (a link it
-// refused, a blank page it loaded, a script that never returns, a renderer that ended), each
-// navigation ends once on the page it asked for, written or kept alike.
-TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
+// Un then Deux written at one address (as every result page of the word concordances is), Deux
+// holding a link to "#".
+void showUnThenDeuxAtOneAddress(QtWebView& view, DownloadCount& count, bool kept) {
+    const QString path = pagePath(u"Temp"_s);
+    goToPage(view, kept, path, smallPage(u"Un"_s));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+    goToPage(view, kept, path,
+             u"<html><head><title>Deux</title></head><body style='margin: 0'>"
+             u"<a id='l' href='#' style='display: block; height: 100px'>Deux</a></body></html>"_s);
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 2));
+}
+
+// Clicks the link to "#" of the page in view and waits until the page stands at it.
+void clickTheLinkToItsTop(QtWebView& view) {
+    QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(5, 20));
+    ASSERT_TRUE(
+        waitUntil([&] { return view.view()->url().toString().endsWith(u"temp.htm#"_s); }, kPlatformWait))
+        << view.view()->url().toString().toStdString();
+}
+
+// Whatever the pages before did (a link refused, a load stopped, a script that never returns, a
+// renderer that ended, a move within the page, their own reload), each navigation ends once on the page
+// it asked for, written or kept alike.
+TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverThePagesBeforeDid) {
     LoopbackServer server;
     server.page("/resultat?q=1", "<html><head><title>GET</title></head><body>GET</body></html>");
     server.page("/envoi", "<html><head><title>POST</title></head><body>POST</body></html>");
@@ -136,7 +206,7 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
              ASSERT_TRUE(waitUntilLoading(view, u"trois.htm"_s));
              view.GoBack();
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Quatre"_s, 5));
-             EXPECT_TRUE(quatre.asked);
+             EXPECT_TRUE(quatre.done);
          }},
         {"a load stopped, then its address asked for again in the same turn",
          [](QtWebView& view, DownloadCount& count, bool kept) {
@@ -154,7 +224,7 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
              const QuatreWhenReported quatre(view, kept, QWebEngineLoadingInfo::LoadSucceededStatus);
              goToPage(view, kept, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Quatre"_s, 4));
-             EXPECT_TRUE(quatre.asked);
+             EXPECT_TRUE(quatre.done);
          }},
         {"a page whose script never returns, held as the page before, then two navigations",
          [](QtWebView& view, DownloadCount& count, bool kept) {
@@ -170,16 +240,49 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverItsPageDidBefore) {
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
              const QPointer<QWebEnginePage> un = view.page();
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
-             const qint64 pid = un->renderProcessPid();
-             ASSERT_GT(pid, 0);
-             ASSERT_NE(pid, view.page()->renderProcessPid());
-             bool ended = false;
-             QObject::connect(un, &QWebEnginePage::renderProcessTerminated, &view, [&] { ended = true; });
-             ::kill(pid_t(pid), SIGKILL);
-             ASSERT_TRUE(waitUntil([&] { return ended; }, kPlatformWait));
+             ASSERT_NE(un->renderProcessPid(), view.page()->renderProcessPid());
+             ASSERT_NO_FATAL_FAILURE(killRenderer(un));
              view.GoBack();
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
              EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Un"_s);
+         }},
+        {"the page in view's renderer killed, then a step back while a large page loads",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             ASSERT_NO_FATAL_FAILURE(showUnThenDeux(view, count, kept));
+             ASSERT_NO_FATAL_FAILURE(killRenderer(view.page()));
+             goToPage(view, kept, pagePath(u"Trois"_s), largePage(u"Trois"_s));
+             ASSERT_TRUE(waitUntilLoading(view, u"trois.htm"_s));
+             view.GoBack();
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 4));
+             EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Deux"_s);
+         }},
+        {"a move within the page (a link to \"#\"), then Actualiser, F5 and the same address again",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             ASSERT_NO_FATAL_FAILURE(showUnThenDeuxAtOneAddress(view, count, kept));
+             ASSERT_NO_FATAL_FAILURE(clickTheLinkToItsTop(view));
+             choose(view, u"Actualiser"_s);
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 3));
+             ASSERT_NO_FATAL_FAILURE(clickTheLinkToItsTop(view));
+             view.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&view, kPlatformWait));
+             view.view()->setFocus();
+             QTest::keyClick(view.view()->focusProxy(), Qt::Key_F5);
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 4));
+             ASSERT_NO_FATAL_FAILURE(clickTheLinkToItsTop(view));
+             view.Navigate(installPath(pagePath(u"Temp"_s)));
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 5));
+             // The address asked for again is a page of the list: the page before is the one left.
+             view.GoBack();
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 6));
+             EXPECT_TRUE(view.LocationURL().endsWith(u"temp.htm#"_s)) << view.LocationURL().toStdString();
+         }},
+        {"the page's own reload, then a step back",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             ASSERT_NO_FATAL_FAILURE(showUnThenDeux(view, count, kept));
+             view.page()->runJavaScript(u"location.reload()"_s);
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 3));
+             choose(view, u"Précédent"_s);
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 4));
          }},
         {"a form of a web page sent, by GET then by POST, each followed by a step back",
          [&server](QtWebView& view, DownloadCount& count, bool kept) {
@@ -252,6 +355,45 @@ TEST_F(WebViewPages, AnAddressTheEngineStopsWithNoDocumentShowsItsFrenchPage) {
     }
 }
 
+// A new view's first navigation to an address that cannot load, or that the engine stops with no
+// document, is asked of the engine once: it ends once on its French page, with two engine pages made
+// at most (the page that failed and its French page), in a plain event loop as in a busy program's.
+TEST_F(WebViewPages, AFirstNavigationThatCannotLoadEndsOnceOnItsFrenchPage) {
+    tree.write(u"\\ref\\archive.zip"_s, QByteArray("PK\x03\x04 archive", 12));
+    const auto local = [](const QString& path) {
+        return std::pair{installPath(path),
+                         QUrl::fromLocalFile(resolvePath(installPath(path))).toDisplayString()};
+    };
+    const QString closed = u"http://127.0.0.1:%1/absent.htm"_s.arg(closedPort());
+    const struct {
+        const char* name;
+        std::pair<QString, QString> address;  // asked for, and named on its French page
+    } cases[] = {
+        {"a port where nothing listens", {closed, closed}},
+        {"a missing file", local(u"\\ref\\absent.htm"_s)},
+        {"a .zip file", local(u"\\ref\\archive.zip"_s)},
+        {"an ftp address", {u"ftp://127.0.0.1:9/"_s, u"ftp://127.0.0.1:9/"_s}},
+    };
+    for (const bool busy : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (busy ? ", a busy event loop" : ", a plain event loop"));
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
+            PagesMade made(view);
+            const auto [address, name] = c.address;
+            view.Navigate(address);
+            const auto ended = [&] { return !view.Busy() && count.ends > 0; };
+            ASSERT_TRUE(busy ? runSlowly(ended) : waitUntil(ended, kPlatformWait))
+                << "pages made: " << made.count;
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, name, 1));
+            EXPECT_LE(made.count, 2);
+            EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+                      u"La page "_s + name + u" n'a pas pu être chargée."_s);
+        }
+    }
+}
+
 // A right click on the page in view shows the page's French menu; F5 asks for the page again and
 // Alt+Left steps back, through the control, as the menu's entries do.
 TEST_F(WebViewPages, TheMenuAndKeysOfAPageGoThroughTheControl) {
@@ -293,73 +435,195 @@ TEST_F(WebViewPages, TheMenuAndKeysOfAPageGoThroughTheControl) {
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux à nouveau"_s, 5));
 }
 
-// While a page loads out of sight, the page on screen is the page in view: the one raised over the
-// others, and the one whose colour the view shows beneath the line. A page takes the view's place
-// once drawn: the moment it is raised, the view shows it (a kept page, laid out whole when shown, is
-// drawn some frames after its first one has begun).
-TEST_F(WebViewPages, ThePageOnScreenIsThePageInViewAndIsDrawn) {
+// The colour the view shows in the page's margin, beneath the line and beside any text.
+QString colourOnScreen(QtWebView& view) {
+    const QImage image = view.grab().toImage();
+    return QColor(image.pixel(3, image.height() - 5)).name();
+}
+
+// The page `title` with the background `colour`.
+QString coloured(QString page, const QString& colour) {
+    return page.replace(u"<body>"_s, u"<body style='background: "_s + colour + u"'>"_s);
+}
+
+// The view raised over the others: the one on screen (where the view can be seen).
+QWebEngineView* raisedPage(QtWebView& view) {
+    // The children are in their order of stacking, the highest last.
+    QWebEngineView* top = nullptr;
+    for (QObject* child : view.children())
+        if (auto* page = dynamic_cast<QWebEngineView*>(child); page && !page->isHidden()) top = page;
+    return top;
+}
+
+// The colours the view shows from the moment a page takes its place (the line over the page in view
+// goes then) and at each turn of the event loop for 300 ms after it.
+struct ColoursFromTheSwap : QObject {
+    explicit ColoursFromTheSwap(QtWebView& v) : view(v) { view.loadingLine()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && atSwap.isEmpty()) {
+            atSwap = colourOnScreen(view);
+            swappedTo = view.view();
+        }
+        return false;
+    }
+    // Waits for the swap, then watches.
+    QStringList watch() {
+        if (!waitUntil([&] { return !atSwap.isEmpty(); }, kPlatformWait)) return {};
+        QStringList seen{atSwap};
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            seen << colourOnScreen(view);
+        }
+        seen.removeDuplicates();
+        return seen;
+    }
+    QtWebView& view;
+    QString atSwap;
+    QWebEngineView* swappedTo = nullptr;
+};
+
+// A page takes the view's place with its own frame: from that moment on the view shows the new page,
+// never the page before, the page two back or a white view, whatever the page (small or large,
+// written or kept). Until then, the page on screen is the page in view: the one raised over the others,
+// whose colour the view shows beneath the line.
+TEST_F(WebViewPages, APageTakesTheViewWithItsOwnFrame) {
     LoopbackServer server;
     server.hold("/lente.htm");
     ShownView onScreen;
     QtWebView& view = onScreen.view;
     DownloadCount& count = onScreen.count;
-    const auto coloured = [](QString page, const char* colour) {
-        return page.replace(u"<body>"_s,
-                            u"<body style='background: "_s + QString::fromLatin1(colour) + u"'>"_s);
+    // Each page its own colour.
+    int pages = 0;
+    const auto colourOf = [](int n) { return QColor::fromHsv((n * 67) % 360, 255, 230).name(); };
+    const auto show = [&](bool kept, const QString& page) {
+        const QString colour = colourOf(++pages);
+        goToPage(view, kept, pagePath(u"Page"_s), coloured(page, colour));
+        return colour;
     };
-    const auto colourOnScreen = [&] {
-        const QImage image = view.grab().toImage();
-        // In the page's margin, beneath the line and beside any text.
-        return QColor(image.pixel(3, image.height() - 5)).name();
-    };
-    const auto raisedPage = [&] {
-        // The children are in their order of stacking, the highest last.
-        QWebEngineView* top = nullptr;
-        for (QObject* child : view.children())
-            if (auto* page = dynamic_cast<QWebEngineView*>(child); page && page->isVisible()) top = page;
-        return top;
-    };
-    int ends = 0;
-    goToPage(view, false, pagePath(u"Verte"_s), coloured(smallPage(u"Verte"_s), "#00ff00"));
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Verte"_s, ++ends));
-    ASSERT_TRUE(waitUntil([&] { return colourOnScreen() == u"#00ff00"_s; }, kPlatformWait))
-        << colourOnScreen().toStdString();
-
-    // A kept page loads hidden: the page in view stays on screen until it is drawn.
+    ASSERT_NO_FATAL_FAILURE(show(false, smallPage(u"Page"_s)));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(show(true, smallPage(u"Page"_s)));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, 2));
     const struct {
         const char* name;
         bool kept;
         QString page;
     } loads[] = {
-        {"a large kept page", true, coloured(largePage(u"Rouge"_s), "#ff0000")},
-        {"a small written page", false, coloured(smallPage(u"Rouge"_s), "#ff0000")},
-        {"a large written page", false, coloured(largePage(u"Rouge"_s), "#ff0000")},
+        {"a small written page", false, smallPage(u"Page"_s)},
+        {"a small kept page", true, smallPage(u"Page"_s)},
+        {"a large written page", false, largePage(u"Page"_s)},
+        {"a large kept page", true, largePage(u"Page"_s)},
+        {"a small written page after a large one", false, smallPage(u"Page"_s)},
     };
+    int ends = 2;
     for (const auto& load : loads) {
         SCOPED_TRACE(load.name);
-        QWebEngineView* was = view.view();
-        goToPage(view, load.kept, pagePath(u"Rouge"_s), load.page);
+        const QString before = colourOnScreen(view);
+        ColoursFromTheSwap swap(view);
+        const QString colour = show(load.kept, load.page);
         if (load.kept) {
-            ASSERT_TRUE(waitUntilLoading(view, u"rouge.htm"_s));
-            EXPECT_EQ(raisedPage(), view.view());
-            EXPECT_EQ(colourOnScreen(), u"#00ff00"_s);
+            // A kept page loads hidden: the page in view stays on screen until the new one is drawn.
+            ASSERT_TRUE(waitUntilLoading(view, u"page.htm"_s));
+            EXPECT_EQ(raisedPage(view), view.view());
+            EXPECT_EQ(colourOnScreen(view), before);
         }
-        ASSERT_TRUE(waitUntil([&] { return view.view() != was; }, kPlatformWait));
-        EXPECT_EQ(colourOnScreen(), u"#ff0000"_s);
-        EXPECT_EQ(raisedPage(), view.view());
-        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Rouge"_s, ++ends));
-        goToPage(view, false, pagePath(u"Verte"_s), coloured(smallPage(u"Verte"_s), "#00ff00"));
-        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Verte"_s, ++ends));
+        EXPECT_EQ(swap.watch(), QStringList{colour});
+        EXPECT_EQ(swap.swappedTo, raisedPage(view));
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, ++ends));
     }
 
-    // A web page whose answer is held.
+    // A web page whose answer is held: the page in view stays on screen.
+    const QString before = colourOnScreen(view);
     ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/lente.htm", "/lente.htm"));
     EXPECT_TRUE(view.Busy());
-    EXPECT_EQ(raisedPage(), view.view());
-    EXPECT_EQ(colourOnScreen(), u"#00ff00"_s);
+    EXPECT_EQ(raisedPage(view), view.view());
+    EXPECT_EQ(colourOnScreen(view), before);
     server.release();
     ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
-    EXPECT_EQ(raisedPage(), view.view());
+    EXPECT_EQ(raisedPage(view), view.view());
+}
+
+// A view that cannot be seen (its window minimised or hidden, or the view of no size) draws nothing:
+// a navigation ends as soon as its page has come (a kept page whole), whether it loads or waits to be
+// drawn then, and the page shows when the view does.
+TEST_F(WebViewPages, AViewThatCannotBeSeenEndsANavigationOnceItsPageHasCome) {
+    const struct {
+        const char* name;
+        std::function<void(QtWebView&)> hide, show;
+    } ways[] = {
+        {"a minimised window", [](QtWebView& v) { v.showMinimized(); }, [](QtWebView& v) { v.showNormal(); }},
+        {"a hidden window", [](QtWebView& v) { v.hide(); }, [](QtWebView& v) { v.show(); }},
+        {"a view of no size", [](QtWebView& v) { v.resize(0, 0); }, [](QtWebView& v) { v.resize(400, 300); }},
+    };
+    for (const auto& way : ways) {
+        for (const bool kept : {false, true}) {
+            // A written page is out of sight as it loads; a kept page once it has come, as it waits to be
+            // drawn.
+            SCOPED_TRACE(std::string(way.name) +
+                         (kept ? ", a kept page waiting to be drawn" : ", a written page loading"));
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
+            ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
+            std::optional<WhenReported> drawing;
+            if (kept)
+                drawing.emplace(view, u"deux.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
+                                [&] { way.hide(view); });
+            goToPage(view, kept, pagePath(u"Deux"_s), smallPage(u"Deux"_s));
+            if (!kept) way.hide(view);
+            ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
+            EXPECT_FALSE(onScreen.view.isVisible() && !view.isMinimized() && view.width() > 0);
+            if (kept) EXPECT_TRUE(drawing->done);
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 2));
+            EXPECT_EQ(raisedPage(view), view.view());
+            way.show(view);
+            EXPECT_EQ(scriptValue(view, u"document.getElementsByTagName('p').length > 0"_s), QVariant(true));
+            EXPECT_TRUE(view.view()->isVisible());
+        }
+    }
+}
+
+// A navigation whose page loses its renderer before it is drawn, or in view while it still loads,
+// ends once on the French page of its address.
+TEST_F(WebViewPages, ANavigationWhosePageLosesItsRendererEndsOnItsFrenchPage) {
+    LoopbackServer server;
+    server.hang("/attente.png");
+    server.page(
+        "/longue.htm",
+        "<html><head><title>Longue</title></head><body><p>Longue</p><img src='/attente.png'></body></html>");
+    const auto killNow = [](QWebEnginePage* page) {
+        ASSERT_GT(page->renderProcessPid(), 0);
+        ::kill(pid_t(page->renderProcessPid()), SIGKILL);
+    };
+    const QString kept = QUrl::fromLocalFile(resolvePath(installPath(pagePath(u"Deux"_s)))).toDisplayString();
+    const QString web = server.address(u"/longue.htm"_s);
+    for (const bool inView : {false, true}) {
+        SCOPED_TRACE(inView ? "a web page in view, still loading" : "a kept page come, before it is drawn");
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        DownloadCount& count = onScreen.count;
+        ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
+        QWebEngineView* un = view.view();
+        if (inView) {
+            view.Navigate(web);
+            ASSERT_TRUE(waitUntil([&] { return view.view() != un; }, kPlatformWait));
+            ASSERT_TRUE(view.Busy());
+            ASSERT_NO_FATAL_FAILURE(killNow(view.page()));
+        } else {
+            const WhenReported drawing(view, u"deux.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
+                                       [&] { killNow(loadingPage(view)); });
+            goToPage(view, true, pagePath(u"Deux"_s), smallPage(u"Deux"_s));
+            ASSERT_TRUE(waitUntil([&] { return drawing.done; }, kPlatformWait));
+        }
+        const QString name = inView ? web : kept;
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, name, 2));
+        EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
+                  u"La page "_s + name + u" n'a pas pu être chargée."_s);
+        view.GoBack();
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
+    }
 }
 
 // A page drawn as it loads takes the view's place once its first part is drawn, while it still loads
@@ -410,7 +674,8 @@ TEST_F(WebViewPages, AnIPv6HostAndAHostWithItsFinalDotArePages) {
     view.show();
     DownloadCount count(view);
     int ends = 0;
-    for (const QString& host : {u"[::ffff:127.0.0.1]"_s, u"127.0.0.1."_s}) {
+    // The host with its final dot after the same host without it: the engine asks for both alike.
+    for (const QString& host : {u"[::ffff:127.0.0.1]"_s, u"127.0.0.1"_s, u"127.0.0.1."_s}) {
         SCOPED_TRACE(host.toStdString());
         EXPECT_TRUE(QtWebView::canBeAPage(QUrl(u"http://"_s + host + u':' + port + u"/page.htm"_s)));
         view.Navigate(u"http://"_s + host + u':' + port + u"/page.htm"_s);

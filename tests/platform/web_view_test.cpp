@@ -307,25 +307,27 @@ TEST_F(WebViewTest, TheBrowserCaptionEndsOnThePageThatOvertookALoad) {
 }
 
 // Stop during a large page's load ends it: the control is no longer busy, the download ends once, and
-// a kept page is back in view, as far as it came.
+// the page in view stays, in a new view (none) as after a page.
 TEST_F(WebViewTest, StopEndsALoadUnderWay) {
-    for (const bool kept : {false, true}) {
-        SCOPED_TRACE(kept ? "kept page" : "written page");
-        InstallView view;
-        view.show();
-        int downloads = 0;
-        view.DownloadComplete = [&] { ++downloads; };
-        goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
-        ASSERT_TRUE(waitUntilLoading(view, u"/modules/TC/temp.htm"_s));
-        view.Stop();
-        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && downloads > 0; }, kPlatformWait));
-        EXPECT_TRUE(view.view()->page()->isVisible());
-        // Nothing more comes of the stopped load.
-        view.Navigate(u"about:blank"_s);
-        ASSERT_TRUE(
-            waitUntil([&] { return !view.Busy() && view.LocationURL() == u"about:blank" && downloads > 1; },
-                      kPlatformWait));
-        EXPECT_EQ(downloads, 2);
+    for (const bool afterAPage : {false, true}) {
+        for (const bool kept : {false, true}) {
+            SCOPED_TRACE(std::string(kept ? "kept page" : "written page") +
+                         (afterAPage ? ", after a page" : ", in a new view"));
+            InstallView view;
+            view.show();
+            DownloadCount count(view);
+            if (afterAPage) ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Avant"_s, 1));
+            QWebEngineView* shown = view.view();
+            goToPage(view, kept, u"\\modules\\TC\\temp.htm"_s, largePage(u"Grande"_s));
+            ASSERT_TRUE(waitUntilLoading(view, u"/modules/TC/temp.htm"_s));
+            view.Stop();
+            EXPECT_FALSE(view.Busy());
+            EXPECT_EQ(view.view(), shown);
+            EXPECT_EQ(view.LocationName(), afterAPage ? u"Avant"_s : QString());
+            EXPECT_LE(view.pageCount(), 1);
+            // Nothing more comes of the stopped load.
+            EXPECT_EQ(allEnds(view, count), afterAPage ? 2 : 1);
+        }
     }
 }
 
