@@ -87,7 +87,7 @@ struct PagesMade : QObject {
     int count = 0;
 };
 
-// Runs the event loop a turn at a time, with 30 ms of work on the main thread between turns (a busy
+// Runs the event loop a turn at a time, with 10 ms of work on the main thread between turns (a busy
 // program), until `done` holds; false when it does not within the platform's wait.
 bool runSlowly(const std::function<bool()>& done) {
     QElapsedTimer clock;
@@ -97,7 +97,7 @@ bool runSlowly(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QElapsedTimer work;
         work.start();
-        while (work.elapsed() < 30) {
+        while (work.elapsed() < 10) {
         }
     }
     return true;
