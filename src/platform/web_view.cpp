@@ -424,14 +424,13 @@ void QtWebView::ended(WebPage* page, WebPage::End end, const QUrl& url) {
     switch (now_.phase) {
         case Phase::Loading:
             now_.phase = Phase::Loaded;
-            // Out of sight, nothing is drawn: the page takes the view's place as it is. Otherwise a
-            // page not drawn yet (with nothing to draw so far, or kept hidden) is drawn as it stands.
+            // A page not drawn yet (with nothing to draw so far, or kept hidden) is drawn as it stands;
+            // out of sight, where nothing is drawn, it takes the view's place as it is.
+            page->bringIntoSight();
             if (!canBeSeen()) {
                 bringIntoView();
                 finish();
-                return;
             }
-            page->bringIntoSight();
             return;
         case Phase::InView:
         case Phase::Own:

@@ -557,30 +557,36 @@ TEST_F(WebViewPages, AViewThatCannotBeSeenEndsANavigationOnceItsPageHasCome) {
         {"a hidden window", [](QtWebView& v) { v.hide(); }, [](QtWebView& v) { v.show(); }},
         {"a view of no size", [](QtWebView& v) { v.resize(0, 0); }, [](QtWebView& v) { v.resize(400, 300); }},
     };
+    const struct {
+        const char* name;
+        bool kept;
+        // When the view is hidden: as the navigation is asked for, or once its page has come.
+        bool once;
+    } moments[] = {
+        {"a written page loading", false, false},
+        {"a kept page loading", true, false},
+        {"a kept page come, waiting to be drawn", true, true},
+    };
     for (const auto& way : ways) {
-        for (const bool kept : {false, true}) {
-            // A written page is out of sight as it loads; a kept page once it has come, as it waits to be
-            // drawn.
-            SCOPED_TRACE(std::string(way.name) +
-                         (kept ? ", a kept page waiting to be drawn" : ", a written page loading"));
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(std::string(way.name) + ", " + moment.name);
             ShownView onScreen;
             QtWebView& view = onScreen.view;
             DownloadCount& count = onScreen.count;
             ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
-            std::optional<WhenReported> drawing;
-            if (kept)
-                drawing.emplace(view, u"deux.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
-                                [&] { way.hide(view); });
-            goToPage(view, kept, pagePath(u"Deux"_s), smallPage(u"Deux"_s));
-            if (!kept) way.hide(view);
+            std::optional<WhenReported> come;
+            if (moment.once)
+                come.emplace(view, u"deux.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
+                             [&] { way.hide(view); });
+            goToPage(view, moment.kept, pagePath(u"Deux"_s), smallPage(u"Deux"_s));
+            if (!moment.once) way.hide(view);
             ASSERT_TRUE(waitUntil([&] { return !view.Busy(); }, kPlatformWait));
-            EXPECT_FALSE(onScreen.view.isVisible() && !view.isMinimized() && view.width() > 0);
-            if (kept) EXPECT_TRUE(drawing->done);
+            if (come) EXPECT_TRUE(come->done);
             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 2));
             EXPECT_EQ(raisedPage(view), view.view());
             way.show(view);
-            EXPECT_EQ(scriptValue(view, u"document.getElementsByTagName('p').length > 0"_s), QVariant(true));
             EXPECT_TRUE(view.view()->isVisible());
+            EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Deux"_s);
         }
     }
 }
