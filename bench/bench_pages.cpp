@@ -6,9 +6,15 @@
 // opened that shows no page yet ("fresh/"); the table after the usual one gives each kept page's time over
 // the written one's.
 //
-// Then the first sight of a written page ("sight/"): from the navigation until the view shows the
-// page (its background colour, new at each round, on the control's widget), for pages of 1 KB,
-// 64 KB and 8 MB; a large page may show its first part long before it is whole.
+// Then the first sight of a page ("sight/"), written or kept: from the navigation until the view
+// shows the page (its background colour, new at each round, on the control's widget), for pages of
+// 1 KB, 64 KB and 8 MB; a large written page may show its first part long before it is whole. And
+// the first results of the LSG concordance of "et" (31,102 passages, three times in each, 8.9 MB):
+// from the click on "chercher !" until a word marked in red is on the control's widget ("first/").
+//
+// Then a view just made asked for a port where nothing listens ("closed/"), in a plain event loop
+// and in a busy one (10 ms of work on the main thread between turns): the time until the view is no
+// longer busy, and the engine pages it made.
 //
 // Then the engine alone ("engine/"): the first sight of a written page of 1 KB or 64 KB in an engine
 // page that held the page before ("reused": its renderer runs already) or in a page made for it
@@ -18,9 +24,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QImage>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -184,7 +193,7 @@ QString colouredPage(qsizetype bytes, const QColor& colour) {
 // The first sight of a written page: from the navigation until the control's widget shows the page's
 // colour; the page's load then ends, not counted. A user does not ask for a page the moment the last
 // one has come: each round begins half a second after it (not counted).
-void BM_FirstSight(benchmark::State& state, qsizetype bytes) {
+void BM_FirstSight(benchmark::State& state, qsizetype bytes, bool kept) {
     FrmConcord& w = *frmConcord;
     WebView* view = w.ctlResultat;
     int round = 0;
@@ -197,7 +206,9 @@ void BM_FirstSight(benchmark::State& state, qsizetype bytes) {
         waitFor([&] { return idle.elapsed() >= 500; });
         QElapsedTimer clock;
         clock.start();
+        WriteFolder::simulateFailure(kept ? EROFS : 0);
         view->GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
+        WriteFolder::simulateFailure(0);
         const bool seen = waitFor([&] { return colourShown(view) == colour.rgb(); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (!seen) state.SkipWithError("the page was not seen within five minutes");
@@ -245,6 +256,86 @@ void BM_EnginePage(benchmark::State& state, qsizetype bytes, bool fresh) {
             delete std::exchange(view, loading);
         }
     }
+}
+
+// True when the control's widget shows a word marked in red.
+bool redShown(QWidget* view) {
+    const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(line[x]) > 180 && qGreen(line[x]) < 80 && qBlue(line[x]) < 80) return true;
+    }
+    return false;
+}
+
+// The concordance of "et" as the user asks for it, in the window kept open on a page of another
+// colour: from the click until its first results are on screen; the load then ends, not counted.
+void BM_FirstResults(benchmark::State& state, bool kept) {
+    FrmConcord& w = *frmConcord;
+    WebView* view = w.ctlResultat;
+    for (auto _ : state) {
+        view->GoToPage(u"\\modules\\TC\\accueil.htm"_s, colouredPage(1024, Qt::blue));
+        waitFor([&] { return !view->Busy(); });
+        QElapsedTimer idle;
+        idle.start();
+        waitFor([&] { return idle.elapsed() >= 500; });
+        QElapsedTimer clock;
+        clock.start();
+        file_cache::clear();
+        WriteFolder::simulateFailure(kept ? EROFS : 0);
+        w.cboChoix->setText(u"LSG"_s);
+        w.txtMots->setText(u"et"_s);
+        w.btnChercher_Click();
+        WriteFolder::simulateFailure(0);
+        const bool seen = waitFor([&] { return redShown(view); });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!seen) state.SkipWithError("no result was seen within five minutes");
+        waitFor([&] { return !view->Busy(); });
+    }
+}
+
+// Counts the widgets given to a view as children from now on: its engine pages.
+struct PagesMade : QObject {
+    explicit PagesMade(QWidget& view) { view.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType()) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// A view just made, shown, asked for a port where nothing listens: until it is no longer busy, or a
+// minute. `busy`: 10 ms of work on the main thread between turns of the event loop.
+void BM_ClosedPort(benchmark::State& state, bool busy) {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const QString address = u"http://127.0.0.1:%1/absent.htm"_s.arg(probe.serverPort());
+    probe.close();
+    double pages = 0;
+    int unended = 0;
+    for (auto _ : state) {
+        QtWebView view(nullptr);
+        view.resize(frmConcord->ctlResultat->size());
+        view.show();
+        PagesMade made(view);
+        QElapsedTimer clock;
+        clock.start();
+        view.Navigate(address);
+        while (view.Busy() && clock.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (!busy) continue;
+            QElapsedTimer work;
+            work.start();
+            while (work.elapsed() < 10) {
+            }
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        pages += made.count;
+        if (view.Busy()) ++unended;
+    }
+    state.counters["pages"] = pages / double(state.iterations());
+    state.counters["unended"] = unended;
 }
 
 // Message boxes answer at once (none is expected).
@@ -304,12 +395,26 @@ int main(int argc, char** argv) {
             }
         }
     }
-    for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}, {"8MB", 8 << 20}})
-        benchmark::RegisterBenchmark((std::string("sight/written/") + label).c_str(), BM_FirstSight,
-                                     qsizetype(bytes))
+    for (const bool kept : {false, true})
+        for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}, {"8MB", 8 << 20}})
+            benchmark::RegisterBenchmark(
+                (std::string("sight/") + (kept ? "kept/" : "written/") + label).c_str(), BM_FirstSight,
+                qsizetype(bytes), kept)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(bytes > 1 << 20 ? 3 : 20);
+    for (const bool kept : {false, true})
+        benchmark::RegisterBenchmark((std::string("first/") + (kept ? "kept" : "written") + "/et").c_str(),
+                                     BM_FirstResults, kept)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(bytes > 1 << 20 ? 3 : 20);
+            ->Iterations(3);
+    for (const bool busy : {false, true})
+        benchmark::RegisterBenchmark((std::string("closed/") + (busy ? "busy" : "plain")).c_str(),
+                                     BM_ClosedPort, busy)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
     for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}})
         for (const bool fresh : {false, true})
             benchmark::RegisterBenchmark(

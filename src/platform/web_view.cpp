@@ -455,8 +455,12 @@ void QtWebView::drawn(WebPage* page) {
 void QtWebView::gone(WebPage* page) {
     // A page whose renderer has ended is not shown again: a step back to it loads its entry anew.
     if (page == before_) release(page);
-    // A navigation whose page can no longer be drawn ends on the French page of its address.
-    if (page == now_.page && now_.phase != Phase::Idle && now_.phase != Phase::Moving)
+    if (page != now_.page || now_.phase == Phase::Idle || now_.phase == Phase::Moving) return;
+    // A navigation whose page can no longer be drawn ends on the French page of its address; should
+    // that page lose its renderer too, the navigation ends there, with nothing more to show.
+    if (page->showsErrorPage())
+        drop();
+    else
         fail(now_.address, true);
 }
 
