@@ -680,8 +680,9 @@ TEST_F(WebViewPages, AnIPv6HostAndAHostWithItsFinalDotArePages) {
     view.show();
     DownloadCount count(view);
     int ends = 0;
-    // The host with its final dot after the same host without it: the engine asks for both alike.
-    for (const QString& host : {u"[::ffff:127.0.0.1]"_s, u"127.0.0.1"_s, u"127.0.0.1."_s}) {
+    // The host with its final dot two pages after the same host without it (the page that asked for
+    // it being the page before then): the engine asks for both alike.
+    for (const QString& host : {u"127.0.0.1"_s, u"[::ffff:127.0.0.1]"_s, u"127.0.0.1."_s}) {
         SCOPED_TRACE(host.toStdString());
         EXPECT_TRUE(QtWebView::canBeAPage(QUrl(u"http://"_s + host + u':' + port + u"/page.htm"_s)));
         view.Navigate(u"http://"_s + host + u':' + port + u"/page.htm"_s);
