@@ -97,6 +97,13 @@ void generate() {
     writeInstalledModule(installDir()->path() + u"/modules/lsg/lsgfr.txt"_s, bytes);
 }
 
+// One turn of the events, as the program's event loop runs them: the objects let go of meanwhile
+// (the pages a view no longer holds among them) go too, which processEvents alone leaves.
+void turn() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Runs the events until `done` holds; false when it does not within five minutes.
 template <typename Done>
 bool waitFor(Done done) {
@@ -104,7 +111,7 @@ bool waitFor(Done done) {
     clock.start();
     while (!done()) {
         if (clock.elapsed() > 300000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        turn();
     }
     return true;
 }
@@ -323,7 +330,7 @@ void BM_ClosedPort(benchmark::State& state, bool busy) {
         clock.start();
         view.Navigate(address);
         while (view.Busy() && clock.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            turn();
             if (!busy) continue;
             QElapsedTimer work;
             work.start();
