@@ -251,8 +251,11 @@ void WebPage::checkFrame() {
     if (drawn_ || !isVisible()) return;
     auto* view = qobject_cast<QQuickWidget*>(focusProxy());
     if (!view) return;
+    // The frame the view shows. A view drawn in software shows the image it last drew, which grab()
+    // paints; its grabFramebuffer() would draw the scene anew into an image of its own, with a newer
+    // frame of the engine's that the view does not show yet.
     grabbing_ = true;
-    const QImage frame = view->grabFramebuffer();
+    const QImage frame = view->grab().toImage();
     grabbing_ = false;
     if (holdsContent(frame)) reportDrawn();
 }

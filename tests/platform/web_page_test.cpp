@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWebEngineLoadingInfo>
@@ -484,10 +486,37 @@ struct ColoursFromTheSwap : QObject {
     QWebEngineView* swappedTo = nullptr;
 };
 
+// From its making on, has each frame that a page of a view draws hold the main thread for `ms` after
+// it: a program slow to draw, whose engine may hand a page a newer frame before the turn that follows
+// a drawing.
+struct SlowDrawing : QObject {
+    explicit SlowDrawing(int ms) : ms(ms) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ChildPolished) return false;
+        auto* page = qobject_cast<QQuickWidget*>(static_cast<QChildEvent*>(e)->child());
+        if (!page || page->property("slowDrawing").toBool()) return false;
+        page->setProperty("slowDrawing", true);
+        ++slowed;
+        QObject::connect(
+            page->quickWindow(), &QQuickWindow::afterRendering, this,
+            [this] {
+                QElapsedTimer work;
+                work.start();
+                while (work.elapsed() < this->ms) {
+                }
+            },
+            Qt::DirectConnection);
+        return false;
+    }
+    int ms;
+    // The pages slowed.
+    int slowed = 0;
+};
+
 // A page takes the view's place with its own frame: from that moment on the view shows the new page,
 // never the page before, the page two back or a white view, whatever the page (small or large,
-// written or kept). Until then, the page on screen is the page in view: the one raised over the others,
-// whose colour the view shows beneath the line.
+// written or kept) and however slowly the program draws. Until then, the page on screen is the page in view:
+// the one raised over the others, whose colour the view shows beneath the line.
 TEST_F(WebViewPages, APageTakesTheViewWithItsOwnFrame) {
     LoopbackServer server;
     server.hold("/lente.htm");
@@ -518,21 +547,27 @@ TEST_F(WebViewPages, APageTakesTheViewWithItsOwnFrame) {
         {"a small written page after a large one", false, smallPage(u"Page"_s)},
     };
     int ends = 2;
-    for (const auto& load : loads) {
-        SCOPED_TRACE(load.name);
-        const QString before = colourOnScreen(view);
-        ColoursFromTheSwap swap(view);
-        const QString colour = show(load.kept, load.page);
-        if (load.kept) {
-            // A kept page loads hidden: the page in view stays on screen until the new one is drawn.
-            ASSERT_TRUE(waitUntilLoading(view, u"page.htm"_s));
-            EXPECT_EQ(raisedPage(view), view.view());
-            EXPECT_EQ(colourOnScreen(view), before);
+    // Drawn at once, then by a program slow to draw.
+    std::optional<SlowDrawing> slow;
+    for (const bool slowly : {false, true}) {
+        if (slowly) slow.emplace(30);
+        for (const auto& load : loads) {
+            SCOPED_TRACE(std::string(load.name) + (slowly ? ", drawn slowly" : ""));
+            const QString before = colourOnScreen(view);
+            ColoursFromTheSwap swap(view);
+            const QString colour = show(load.kept, load.page);
+            if (load.kept) {
+                // A kept page loads hidden: the page in view stays on screen until the new one is drawn.
+                ASSERT_TRUE(waitUntilLoading(view, u"page.htm"_s));
+                EXPECT_EQ(raisedPage(view), view.view());
+                EXPECT_EQ(colourOnScreen(view), before);
+            }
+            EXPECT_EQ(swap.watch(), QStringList{colour});
+            EXPECT_EQ(swap.swappedTo, raisedPage(view));
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, ++ends));
         }
-        EXPECT_EQ(swap.watch(), QStringList{colour});
-        EXPECT_EQ(swap.swappedTo, raisedPage(view));
-        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, ++ends));
     }
+    EXPECT_GE(slow->slowed, std::size(loads));
 
     // A web page whose answer is held: the page in view stays on screen.
     const QString before = colourOnScreen(view);
