@@ -515,8 +515,8 @@ struct SlowDrawing : QObject {
 
 // A page takes the view's place with its own frame: from that moment on the view shows the new page,
 // never the page before, the page two back or a white view, whatever the page (small or large,
-// written or kept) and however slowly the program draws. Until then, the page on screen is the page in view:
-// the one raised over the others, whose colour the view shows beneath the line.
+// written or kept) and however slowly the program draws. Until then, the page on screen is the page
+// in view: the one raised over the others, whose colour the view shows beneath the line.
 TEST_F(WebViewPages, APageTakesTheViewWithItsOwnFrame) {
     LoopbackServer server;
     server.hold("/lente.htm");
@@ -567,7 +567,7 @@ TEST_F(WebViewPages, APageTakesTheViewWithItsOwnFrame) {
             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, ++ends));
         }
     }
-    EXPECT_GE(slow->slowed, std::size(loads));
+    EXPECT_GE(slow->slowed, int(std::size(loads)));
 
     // A web page whose answer is held: the page in view stays on screen.
     const QString before = colourOnScreen(view);
