@@ -89,6 +89,14 @@ struct PagesMade : QObject {
     int count = 0;
 };
 
+// Keeps the main thread busy for `ms` milliseconds, as a program at work does.
+void workFor(int ms) {
+    QElapsedTimer work;
+    work.start();
+    while (work.elapsed() < ms) {
+    }
+}
+
 // Runs the event loop a turn at a time, with 10 ms of work on the main thread between turns (a busy
 // program), until `done` holds; false when it does not within the platform's wait.
 bool runSlowly(const std::function<bool()>& done) {
@@ -97,10 +105,7 @@ bool runSlowly(const std::function<bool()>& done) {
     while (!done()) {
         if (clock.elapsed() > kPlatformWait) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QElapsedTimer work;
-        work.start();
-        while (work.elapsed() < 10) {
-        }
+        workFor(10);
     }
     return true;
 }
@@ -498,13 +503,7 @@ struct SlowDrawing : QObject {
         page->setProperty("slowDrawing", true);
         ++slowed;
         QObject::connect(
-            page->quickWindow(), &QQuickWindow::afterRendering, this,
-            [this] {
-                QElapsedTimer work;
-                work.start();
-                while (work.elapsed() < this->ms) {
-                }
-            },
+            page->quickWindow(), &QQuickWindow::afterRendering, this, [this] { workFor(ms); },
             Qt::DirectConnection);
         return false;
     }
