@@ -16,6 +16,12 @@
 // and in a busy one (10 ms of work on the main thread between turns): the time until the view is no
 // longer busy, and the engine pages it made.
 //
+// Then a small page through the control against the same page in a plain engine view that keeps its
+// renderer ("versus/"): 1 KB and 64 KB, written and kept, in one process, the two loads of a round one
+// after the other (which goes first alternates), each round half a second after the last and each page
+// of a new colour; from the navigation until its colour is on the widget. The run's time is the
+// control's; the counters give both medians and their ratio.
+//
 // Then the engine alone ("engine/"): the first sight of a written page of 1 KB or 64 KB in an engine
 // page that held the page before ("reused": its renderer runs already) or in a page made for it
 // ("new": its renderer starts), the page before let go; what a page of its own costs a navigation.
@@ -33,12 +39,14 @@
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/frm_bible.h"
 #include "app/start_up.h"
@@ -46,9 +54,11 @@
 #include "common/book_tables.h"
 #include "common/cp1252.h"
 #include "common/file_cache.h"
+#include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "concordance/frm_concord.h"
+#include "platform/kept_pages.h"
 #include "platform/services.h"
 #include "platform/web_view.h"
 #include "ratio_reporter.h"
@@ -265,6 +275,69 @@ void BM_EnginePage(benchmark::State& state, qsizetype bytes, bool fresh) {
     }
 }
 
+// The median of `times`.
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+// A page of `bytes` through the control (the concordance window's view) against the same page in a
+// plain engine view beside it that keeps its renderer (its first page loaded before the rounds).
+void BM_AgainstEngine(benchmark::State& state, qsizetype bytes, bool kept) {
+    WebView* control = frmConcord->ctlResultat;
+    QWidget window;
+    window.resize(control->size());
+    window.show();
+    auto* engine = new QWebEngineView(&window);
+    engine->setGeometry(window.rect());
+    engine->show();
+    const QString path = u"\\modules\\TC\\moteur.htm"_s;
+    const auto put = [&](const QColor& colour) {
+        WriteFolder::simulateFailure(kept ? EROFS : 0);
+        html::writeScratchPage(path, colouredPage(bytes, colour));
+        WriteFolder::simulateFailure(0);
+    };
+    const QUrl file = QUrl::fromLocalFile(resolveNativePath(path));
+    const QUrl engineUrl = kept ? keptPageUrl(file) : file;
+    put(Qt::gray);
+    engine->load(engineUrl);
+    waitFor([&] { return colourShown(engine) == QColor(Qt::gray).rgb(); });
+    std::vector<double> viaControl, viaEngine;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        double controlTime = 0;
+        const bool controlFirst = round % 2 == 1;
+        for (const bool throughControl : {controlFirst, !controlFirst}) {
+            const QColor colour = QColor::fromHsv((round * 47 + (throughControl ? 0 : 180)) % 360, 200, 200);
+            QElapsedTimer idle;
+            idle.start();
+            waitFor([&] { return idle.elapsed() >= 500; });
+            QElapsedTimer clock;
+            clock.start();
+            QWidget* shown = throughControl ? static_cast<QWidget*>(control) : engine;
+            if (throughControl) {
+                WriteFolder::simulateFailure(kept ? EROFS : 0);
+                control->GoToPage(path, colouredPage(bytes, colour));
+                WriteFolder::simulateFailure(0);
+            } else {
+                put(colour);
+                engine->load(engineUrl);
+            }
+            const bool seen = waitFor([&] { return colourShown(shown) == colour.rgb(); });
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            (throughControl ? viaControl : viaEngine).push_back(ms);
+            if (throughControl) controlTime = ms;
+            if (!seen) state.SkipWithError("the page was not seen within five minutes");
+            waitFor([&] { return !control->Busy(); });
+        }
+        state.SetIterationTime(controlTime / 1e3);
+    }
+    state.counters["control_ms"] = median(viaControl);
+    state.counters["engine_ms"] = median(viaEngine);
+    state.counters["ratio"] = median(viaControl) / median(viaEngine);
+}
+
 // True when the control's widget shows a word marked in red.
 bool redShown(QWidget* view) {
     const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -422,6 +495,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(5);
+    for (const bool kept : {false, true})
+        for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}})
+            benchmark::RegisterBenchmark(
+                (std::string("versus/") + (kept ? "kept/" : "written/") + label).c_str(), BM_AgainstEngine,
+                qsizetype(bytes), kept)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(8);
     for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}})
         for (const bool fresh : {false, true})
             benchmark::RegisterBenchmark(

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -14,9 +15,13 @@ namespace kestrin {
 // given the path "/".
 QUrl engineForm(const QUrl& url);
 
-// True when a frame drawn by the view holds some content: not one colour all over, as the view is
-// before the engine's first frame of a document and while that document has painted nothing.
+// True when a frame drawn by the view holds some content: not white all over, as the view is before
+// the engine's first frame of a document and while that document has painted nothing.
 bool holdsContent(const QImage& frame);
+
+// True while the process of the renderer `pid` runs: false once it has ended (or is ended and not yet
+// reaped), as the engine learns only some time later. A renderer not started yet (`pid` 0) runs.
+bool rendererRuns(qint64 pid);
 
 // One page of a web view: an engine page and the view that draws it, made for one navigation. The
 // control lays its pages one over the other and shows the one in front; the others load, or wait to
@@ -26,10 +31,14 @@ bool holdsContent(const QImage& frame);
 // nothing came before, so every report it hears is its own. The page in view may take a second load
 // of the engine's own (a form sent from it); its end is the first the engine reports after it.
 //
-// The page says when its document is drawn in its view: at the first frame of its own that holds
-// content, or when the engine says that a frame with its first paint has been drawn. A document that
-// paints nothing is given a mark of one pixel, all but transparent, once it is read whole, so that
-// the engine paints (and says so) the frame that shows it.
+// A page is made ahead when the control's pause allows (`prepareNext`): its renderer then runs
+// already when a navigation asks for a page. It is never given a document before that navigation's.
+//
+// The page says when its document is drawn in its view, once: at the first frame its view shows that
+// holds content (its background colour is content). A document whose load has ended with nothing
+// drawn (white all over) is given a mark of one pixel, of a colour one step from what lies beneath
+// it, which the next frame shows; a document that can paint nothing (its root not displayed or
+// hidden, or no HTML root) is drawn as it stands then.
 class WebPage : public QWebEngineView {
 public:
     // How a load ended.
@@ -62,7 +71,13 @@ public:
         std::function<void(WebPage*, const QWebEngineLoadingInfo&)> reported;
     };
 
-    WebPage(QWidget* parent, Hooks hooks);
+    // The page for a navigation of the control `parent`: the page kept ready when `parent` shows it,
+    // else one around the ready page's engine page (its renderer started), else one made anew.
+    static WebPage* make(QWidget* parent, Hooks hooks);
+    // Keeps a page ready for the next navigation of any control, unless one is: an engine page that
+    // is given no document, shown beneath the pages of `parent` (which gives it `hooks`) so that its
+    // renderer starts and draws, then warmed.
+    static void prepareNext(QWidget* parent, const Hooks& hooks);
     ~WebPage() override;
 
     // The page's load: the page at `url`, drawn as it loads (`inSight`, beneath the page in view) or
@@ -82,8 +97,8 @@ public:
     // True once the page's document has been reported drawn.
     bool drawn() const { return drawn_; }
 
-    // False once the page's renderer has ended.
-    bool alive() const { return alive_; }
+    // False once the page's renderer has ended, whether or not the engine has said so yet.
+    bool alive() const;
     // The address the page stands for, as stepping back to it asks for it again: the address whose
     // error page it shows, or its own.
     QUrl address() const;
@@ -101,6 +116,11 @@ protected:
 private:
     class Engine;
 
+    WebPage(QWidget* parent, Hooks hooks, Engine* engine);
+    // The engine page kept ready, and the page that shows it (none once its control has gone).
+    static Engine*& readyEngine();
+    static QPointer<WebPage>& readyPage();
+
     void begin();
     bool accepts(const QUrl& url, QWebEnginePage::NavigationType type);
     // The engine has reported a load's start or end.
@@ -108,15 +128,14 @@ private:
     // The engine's view has drawn a frame: is there content in it?
     void frameDrawn();
     void checkFrame();
-    // The engine says that a frame with the document's first paint is drawn.
-    void painted();
     void reportDrawn();
 
     Hooks hooks_;
     Engine* engine_;
     bool loading_ = false;
-    bool alive_ = true;
     bool drawn_ = false;
+    // The document holds the mark given at its load's end.
+    bool marked_ = false;
     // A check of the last frame drawn is on its way, or under way (its own drawing is not a new frame).
     bool checkQueued_ = false;
     bool grabbing_ = false;
@@ -127,6 +146,7 @@ private:
     QUrl errorFor_;
     int firstEntry_ = 0;
     // The engine's views watched for frames.
+    QList<QPointer<QObject>> watched_;
     QList<QMetaObject::Connection> frames_;
 };
 

@@ -122,32 +122,34 @@ QtWebView::QtWebView(QWidget* parent) : WebView(parent) {
 
 QtWebView::~QtWebView() { stopSound(); }
 
+WebPage::Hooks QtWebView::pageHooks() {
+    return {
+        .accept = [this](WebPage* p, const QUrl& url,
+                         QWebEnginePage::NavigationType type) { return accept(p, url, type); },
+        .ended = [this](WebPage* p, WebPage::End end, const QUrl& url) { ended(p, end, url); },
+        .urlChanged =
+            [this](WebPage* p, const QUrl& url) {
+                // A move within the page ends once the page stands at the address asked for.
+                if (now_.phase == Phase::Moving && p == now_.page && url == now_.target)
+                    QTimer::singleShot(0, this, [this, n = generation_] {
+                        if (n == generation_ && now_.phase == Phase::Moving) finish();
+                    });
+            },
+        .drawn = [this](WebPage* p) { drawn(p); },
+        .gone = [this](WebPage* p) { gone(p); },
+        .menu = [this](WebPage* p, const QPoint& at) { showMenu(p, at); },
+        .reported =
+            [this](WebPage* p, const QWebEngineLoadingInfo& info) {
+                if (engineReported) engineReported(p, info);
+            },
+    };
+}
+
 WebPage* QtWebView::newPage() {
-    auto* page = new WebPage(
-        this, {
-                  .accept = [this](WebPage* p, const QUrl& url,
-                                   QWebEnginePage::NavigationType type) { return accept(p, url, type); },
-                  .ended = [this](WebPage* p, WebPage::End end, const QUrl& url) { ended(p, end, url); },
-                  .urlChanged =
-                      [this](WebPage* p, const QUrl& url) {
-                          // A move within the page ends once the page stands at the address asked for.
-                          if (now_.phase == Phase::Moving && p == now_.page && url == now_.target)
-                              QTimer::singleShot(0, this, [this, n = generation_] {
-                                  if (n == generation_ && now_.phase == Phase::Moving) finish();
-                              });
-                      },
-                  .drawn = [this](WebPage* p) { drawn(p); },
-                  .gone = [this](WebPage* p) { gone(p); },
-                  .menu = [this](WebPage* p, const QPoint& at) { showMenu(p, at); },
-                  .reported =
-                      [this](WebPage* p, const QWebEngineLoadingInfo& info) {
-                          if (engineReported) engineReported(p, info);
-                      },
-              });
+    WebPage* page = WebPage::make(this, pageHooks());
     page->setGeometry(rect());
-    // Hidden until its load says whether it is drawn as it loads; beneath the page in view and the
-    // line.
-    page->hide();
+    // Beneath the page in view and the line; a page made now is hidden until its load says whether it
+    // is drawn as it loads, and the page kept ready stays as it is shown.
     page->lower();
     return page;
 }
@@ -186,7 +188,16 @@ void QtWebView::release(WebPage* page) {
     if (page == before_) before_ = nullptr;
     page->forget();
     page->hide();
-    page->deleteLater();
+    // Destroying an engine page holds the main thread some milliseconds, which a load under way would
+    // wait for: the pages let go during a load go once it has ended.
+    if (now_.phase == Phase::Loading || now_.phase == Phase::Loaded || now_.phase == Phase::InView)
+        leaving_ << page;
+    else
+        page->deleteLater();
+}
+
+void QtWebView::letGo() {
+    for (WebPage* page : std::exchange(leaving_, {})) page->deleteLater();
 }
 
 void QtWebView::load(const QUrl& address, qsizetype keep) {
@@ -200,7 +211,6 @@ void QtWebView::load(const QUrl& address, qsizetype keep) {
 }
 
 void QtWebView::start(WebPage* page) {
-    const quint64 n = generation_;
     const QUrl address = now_.address;
     now_.phase = Phase::Loading;
     now_.page = page;
@@ -215,17 +225,9 @@ void QtWebView::start(WebPage* page) {
     const QUrl url = kept ? keptPageUrl(address) : address;
     page->load(url, !kept);
     // The engine takes an address at once, as the page it asks for (in its own form: a host's final
-    // dot dropped); it takes nothing for an address it holds invalid, and reports nothing of it.
-    const auto taken = [page] { return !page->page()->requestedUrl().isEmpty(); };
-    if (taken()) return;
-    if (!url.hasFragment()) {
-        fail(address, false);
-        return;
-    }
-    // An address with an anchor reaches the engine a turn later while the view has no size yet.
-    QTimer::singleShot(0, this, [this, page, address, taken, n] {
-        if (n == generation_ && now_.page == page && page->loading() && !taken()) fail(address, false);
-    });
+    // dot dropped), but one with an anchor in a view it has given no size yet, which it takes at its
+    // next turn; it takes nothing for an address it holds invalid, and reports nothing of it.
+    if (page->page()->requestedUrl().isEmpty() && !url.hasFragment()) fail(address, false);
 }
 
 void QtWebView::fail(const QUrl& address, bool engineTookAddress) {
@@ -253,6 +255,7 @@ void QtWebView::drop(bool stopPageInView) {
     reportEndsLater(1 + std::exchange(stepsBack_, 0));
     ++generation_;
     const Navigation was = std::exchange(now_, {});
+    letGo();
     switch (was.phase) {
         case Phase::Loading:
         case Phase::Loaded:
@@ -273,6 +276,9 @@ void QtWebView::drop(bool stopPageInView) {
 void QtWebView::finish() {
     const Navigation was = std::exchange(now_, {});
     ++generation_;
+    letGo();
+    // The next navigation, of this control or another, finds a page with its renderer started.
+    WebPage::prepareNext(this, pageHooks());
     line_->end(shown_);
     if (was.phase == Phase::Own) {
         // The form's result is a page of the list, after the form's page, which is no longer held:
@@ -335,7 +341,7 @@ void QtWebView::goToEntry(qsizetype index) {
     if (index == entries_.size() - 1 && shown_->alive() && sameAddress(shown_->address(), entries_[index])) {
         // The page asked for is in view: it stays.
         reportEndsLater(1);
-    } else if (index == entries_.size() - 2 && before_) {
+    } else if (index == entries_.size() - 2 && before_ && before_->alive()) {
         showPageBefore();
         reportEndsLater(1);
     } else {

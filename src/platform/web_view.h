@@ -149,10 +149,14 @@ private:
     };
 
     void stopSound();
-    // A new page, out of sight.
+    // What a page of the control tells it.
+    WebPage::Hooks pageHooks();
+    // A page for a navigation, out of sight.
     WebPage* newPage();
     // Lets `page` go: what the engine still does with it is neither seen nor counted.
     void release(WebPage* page);
+    // Destroys the pages let go during the load that has ended.
+    void letGo();
     // Goes to `url`: a move within the page in view, or a page loaded out of sight.
     void go(const QUrl& url);
     // Loads `address` out of sight in a new page, as a navigation whose page lies on `keep` entries of
@@ -198,6 +202,8 @@ private:
     // before it, still held (or null).
     WebPage* shown_ = nullptr;
     WebPage* before_ = nullptr;
+    // The pages let go while a load is under way, hidden and stopped, to be destroyed at its end.
+    QList<WebPage*> leaving_;
     // The addresses of the pages shown, the page in view last; the blank page of a new control is
     // not among them.
     QList<QUrl> entries_;

@@ -78,15 +78,16 @@ void showUnThenDeux(QtWebView& view, DownloadCount& count, bool kept) {
     ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
 }
 
-// Counts the engine pages a view makes from now on: the widgets it is given as children (its line is
-// made with it).
-struct PagesMade : QObject {
-    explicit PagesMade(QWidget& view) { view.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType()) ++count;
-        return false;
+// Counts the engine pages that a view gives a load from now on: those that report one (a page kept
+// ready for the next navigation is given none).
+struct PagesLoaded {
+    explicit PagesLoaded(QtWebView& view) {
+        view.engineReported = [this](QWebEngineView* page, const QWebEngineLoadingInfo&) {
+            if (!pages.contains(page)) pages << page;
+        };
     }
-    int count = 0;
+    int count() const { return int(pages.size()); }
+    QList<const QWebEngineView*> pages;
 };
 
 // Keeps the main thread busy for `ms` milliseconds, as a program at work does.
@@ -363,8 +364,9 @@ TEST_F(WebViewPages, AnAddressTheEngineStopsWithNoDocumentShowsItsFrenchPage) {
 }
 
 // A new view's first navigation to an address that cannot load, or that the engine stops with no
-// document, is asked of the engine once: it ends once on its French page, with two engine pages made
-// at most (the page that failed and its French page), in a plain event loop as in a busy program's.
+// document, is asked of the engine once: it ends once on its French page, with two engine pages given
+// a load at most (the page that failed and its French page), in a plain event loop as in a busy
+// program's.
 TEST_F(WebViewPages, AFirstNavigationThatCannotLoadEndsOnceOnItsFrenchPage) {
     tree.write(u"\\ref\\archive.zip"_s, QByteArray("PK\x03\x04 archive", 12));
     const auto local = [](const QString& path) {
@@ -387,14 +389,14 @@ TEST_F(WebViewPages, AFirstNavigationThatCannotLoadEndsOnceOnItsFrenchPage) {
             ShownView onScreen;
             QtWebView& view = onScreen.view;
             DownloadCount& count = onScreen.count;
-            PagesMade made(view);
+            PagesLoaded made(view);
             const auto [address, name] = c.address;
             view.Navigate(address);
             const auto ended = [&] { return !view.Busy() && count.ends > 0; };
             ASSERT_TRUE(busy ? runSlowly(ended) : waitUntil(ended, kPlatformWait))
-                << "pages made: " << made.count;
+                << "pages loaded: " << made.count();
             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, name, 1));
-            EXPECT_LE(made.count, 2);
+            EXPECT_LE(made.count(), 2);
             EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(),
                       u"La page "_s + name + u" n'a pas pu être chargée."_s);
         }
