@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChildEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -24,9 +27,11 @@
 #include <optional>
 
 #include "common/install_folder.h"
+#include "common/text_file.h"
 #include "platform/loading_line.h"
 #include "platform/web_view.h"
 #include "support/loopback_server.h"
+#include "support/page_script.h"
 #include "support/test_env.h"
 #include "support/web_views.h"
 
@@ -136,6 +141,20 @@ void killRenderer(QWebEnginePage* page) {
     QObject::connect(page, &QWebEnginePage::renderProcessTerminated, page, [&] { ended = true; });
     ::kill(pid_t(pid), SIGKILL);
     ASSERT_TRUE(waitUntil([&] { return ended; }, kPlatformWait));
+}
+
+// Kills the renderer of `page` and waits, handling no event (so the engine cannot say so yet), until
+// its process has ended.
+void killRendererUnheard(QWebEnginePage* page) {
+    const qint64 pid = page->renderProcessPid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid_t(pid), SIGKILL);
+    QElapsedTimer clock;
+    clock.start();
+    while (rendererRuns(pid)) {
+        ASSERT_LT(clock.elapsed(), kPlatformWait) << "the renderer did not end";
+        QThread::usleep(500);
+    }
 }
 
 // Chooses the entry `text` of the menu of the page in view.
@@ -250,6 +269,16 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverThePagesBeforeDid) {
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
              ASSERT_NE(un->renderProcessPid(), view.page()->renderProcessPid());
              ASSERT_NO_FATAL_FAILURE(killRenderer(un));
+             view.GoBack();
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
+             EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Un"_s);
+         }},
+        {"a held page whose renderer has ended, then a step back before the engine says so",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
+             const QPointer<QWebEnginePage> un = view.page();
+             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 2));
+             ASSERT_NO_FATAL_FAILURE(killRendererUnheard(un));
              view.GoBack();
              ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
              EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Un"_s);
@@ -724,6 +753,194 @@ TEST_F(WebViewPages, AnIPv6HostAndAHostWithItsFinalDotArePages) {
         view.Navigate(u"http://"_s + host + u':' + port + u"/page.htm"_s);
         ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Servie"_s, ++ends));
     }
+}
+
+// A document whose load has ended and that can paint nothing takes the view as it stands, and its
+// navigation ends once, written or kept: a root not displayed or hidden, an SVG file with nothing in
+// it, a root that the page's script hides at its load; and a blank document.
+TEST_F(WebViewPages, APageThatCanPaintNothingEndsOnceAsItStands) {
+    const auto html = [](const char* root, const char* head) {
+        return ansi(u"<html%1><head><title>Rien</title>%2</head><body><p>Rien</p></body></html>"_s.arg(
+            QString::fromLatin1(root), QString::fromLatin1(head)));
+    };
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+    } pages[] = {
+        {"a root not displayed", "rien.htm", html(" style='display: none'", "")},
+        {"a root hidden", "rien.htm", html(" style='visibility: hidden'", "")},
+        {"an empty SVG file", "rien.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>"},
+        {"a root its script hides at its load", "rien.htm",
+         html("",
+              "<script>addEventListener('load', function () {"
+              " document.documentElement.style.display = 'none'; });</script>")},
+        {"a blank document", "rien.htm", "<html><head><title>Rien</title></head><body></body></html>"},
+    };
+    for (const bool kept : {false, true}) {
+        for (const auto& page : pages) {
+            SCOPED_TRACE(std::string(page.name) + (kept ? ", kept" : ", written"));
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
+            ASSERT_NO_FATAL_FAILURE(showPage(view, count, false, u"Un"_s, 1));
+            const QString path = u"\\modules\\TC\\"_s + QString::fromLatin1(page.file);
+            if (kept) {
+                RefusedWrites readOnly;
+                writeScratchCreatingFolders(path, page.bytes);
+            } else {
+                tree.write(path, page.bytes);
+            }
+            view.Navigate(installPath(path));
+            ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= 2; }, kPlatformWait));
+            ASSERT_NO_FATAL_FAILURE(settle(view));
+            EXPECT_EQ(count.ends, 2);
+            EXPECT_TRUE(view.LocationURL().endsWith(QString::fromLatin1(page.file)))
+                << view.LocationURL().toStdString();
+            EXPECT_TRUE(view.view()->url().path().endsWith(QString::fromLatin1(page.file)));
+            EXPECT_EQ(raisedPage(view), view.view());
+            EXPECT_TRUE(lineOff(view));
+        }
+    }
+}
+
+// A picture of one colour, `size`, as PNG bytes.
+QByteArray picture(const QColor& colour, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
+// frames see them.
+void waitForFrames(QWebEnginePage* page, int frames) {
+    page->runJavaScript(
+        u"(function () { var left = %1; var next = function () {"
+        " if (--left > 0) requestAnimationFrame(next); else window.testFramesDone = true; };"
+        " window.testFramesDone = false; requestAnimationFrame(next); })()"_s.arg(frames));
+    ASSERT_TRUE(
+        waitUntil([&] { return pageScriptValue(page, u"window.testFramesDone"_s).toBool(); }, kPlatformWait));
+}
+
+// A page whose content comes after its document (here a picture the server holds back) leaves the
+// page before in view, its own document drawn white meanwhile; it takes the view with its content.
+TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
+    LoopbackServer server;
+    server.hold("/image.png");
+    server.page("/image.png", picture(QColor(u"#c00000"_s), QSize(40, 30)));
+    // The picture fills the view.
+    server.page("/image.htm",
+                "<html style='height: 100%'><head><title>Image</title></head>"
+                "<body style='margin: 0; height: 100%'>"
+                "<img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>");
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
+    goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+    QWebEngineView* un = view.view();
+    ColoursFromTheSwap swap(view);
+    ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
+    // The document is read and drawn, white, beneath the page in view.
+    QWebEngineView* image = view.loadingView();
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return pageScriptValue(image->page(), u"document.readyState"_s).toString() != u"loading"_s; },
+        kPlatformWait));
+    ASSERT_NO_FATAL_FAILURE(waitForFrames(image->page(), 4));
+    EXPECT_TRUE(view.Busy());
+    EXPECT_EQ(view.view(), un);
+    EXPECT_EQ(raisedPage(view), un);
+    EXPECT_EQ(colourOnScreen(view), u"#00c000"_s);
+    server.release();
+    EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+}
+
+// What a page's own script writes on the console says nothing to the control: a kept page loading
+// out of sight stays there until it has come and is drawn, and a large written page takes the view
+// with its own first part, whatever its first script writes.
+TEST_F(WebViewPages, APageScriptCannotSayThatItsPageIsDrawn) {
+    const QString script = u"<script>console.log('kestrin: painted');</script>"_s;
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "a small kept page" : "a large written page");
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        DownloadCount& count = onScreen.count;
+        goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+        ColoursFromTheSwap swap(view);
+        QString page = coloured(kept ? smallPage(u"Deux"_s) : largePage(u"Deux"_s), u"#0000c0"_s);
+        page.replace(u"</title>"_s, u"</title>"_s + script);
+        goToPage(view, kept, pagePath(u"Deux"_s), page);
+        EXPECT_EQ(swap.watch(), QStringList{u"#0000c0"_s});
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Deux"_s, 2));
+        EXPECT_EQ(raisedPage(view), view.view());
+        EXPECT_TRUE(view.view()->isVisible());
+        EXPECT_EQ(colourOnScreen(view), u"#0000c0"_s);
+    }
+}
+
+// True when the renderer of `page` runs.
+bool rendererStarted(QWebEnginePage* page) {
+    return page->renderProcessPid() > 0 && rendererRuns(page->renderProcessPid());
+}
+
+// The page a control keeps ready for the next navigation: one shown with no document; or null.
+QWebEngineView* pageKeptReady(QtWebView& view) {
+    for (QObject* child : view.children())
+        if (auto* page = dynamic_cast<QWebEngineView*>(child);
+            page && page != view.view() && !page->isHidden() && page->history()->count() == 0)
+            return page;
+    return nullptr;
+}
+
+// Waits, as a user pauses after a page has come, until the page kept ready in `view` has its renderer
+// running.
+void pauseUntilReady(QtWebView& view) {
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QWebEngineView* ready = pageKeptReady(view);
+            return ready && rendererStarted(ready->page());
+        },
+        kPlatformWait));
+}
+
+// Has `view` go to the small page `title` after a user's pause and checks that the page it loads into
+// has its renderer running as the navigation begins (kept ready in `readyIn`); then waits for its end,
+// the `ends`th, and checks that the page's document is its own.
+void showWithRendererRunning(QtWebView& view, QtWebView& readyIn, DownloadCount& count, const QString& title,
+                             int ends) {
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(readyIn));
+    goToPage(view, false, pagePath(title), smallPage(title));
+    ASSERT_NE(view.loadingView(), nullptr);
+    EXPECT_TRUE(rendererStarted(view.loadingView()->page()));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, title, ends));
+    EXPECT_EQ(scriptValue(view, u"String(document.body.getAttribute('style'))"_s).toString(), u"null"_s);
+    EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), title);
+}
+
+// A navigation finds the renderer of its page running, started as the navigation before it ended:
+// in the same control, in another control, and once the control that ended it has gone.
+TEST_F(WebViewPages, ANavigationFindsTheRendererOfItsPageRunning) {
+    auto first = std::make_unique<ShownView>();
+    ASSERT_NO_FATAL_FAILURE(showPage(first->view, first->count, false, u"Un"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(first->view, first->view, first->count, u"Deux"_s, 2));
+    auto second = std::make_unique<ShownView>();
+    ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(second->view, first->view, second->count, u"Trois"_s, 1));
+    // The page kept ready is shown in the second control, which goes.
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(second->view));
+    second.reset();
+    ShownView third;
+    goToPage(third.view, false, pagePath(u"Quatre"_s), smallPage(u"Quatre"_s));
+    ASSERT_NE(third.view.loadingView(), nullptr);
+    EXPECT_TRUE(rendererStarted(third.view.loadingView()->page()));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(third.view, third.count, u"Quatre"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(first->view, third.view, first->count, u"Cinq"_s, 3));
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ void sendAll(int connection, const QByteArray& bytes) {
     }
 }
 
-QByteArray response(const char* status, const QByteArray& body) {
+QByteArray response(const char* status, const std::string& path, const QByteArray& body) {
+    const bool picture = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
     return QByteArray("HTTP/1.1 ") + status +
-           "\r\nContent-Type: text/html; charset=windows-1252\r\nConnection: close\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           "\r\nContent-Type: " + (picture ? "image/png" : "text/html; charset=windows-1252") +
+           "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -136,13 +137,15 @@ void LoopbackServer::answer(int connection) {
     if (held_.count(path)) {
         released_.wait(lock, [this] { return isReleased_; });
         if (ending_) return;
+        const auto page = pages_.find(path);
+        const QByteArray reply = response("200 OK", path, page == pages_.end() ? QByteArray() : page->second);
         lock.unlock();
-        sendAll(connection, response("200 OK", QByteArray()));
+        sendAll(connection, reply);
         return;
     }
     const auto page = pages_.find(path);
-    const QByteArray reply =
-        page == pages_.end() ? response("404 Not Found", QByteArray()) : response("200 OK", page->second);
+    const QByteArray reply = page == pages_.end() ? response("404 Not Found", path, QByteArray())
+                                                  : response("200 OK", path, page->second);
     lock.unlock();
     sendAll(connection, reply);
     ::shutdown(connection, SHUT_WR);

@@ -15,10 +15,10 @@ namespace kestrin::test {
 int closedPort();
 
 // A web server on the loopback interface, on a port of its own, for the web view's tests. It serves
-// the pages it was given by path; a request for a path given to `hang` is never answered (its
-// connection stays open until the server goes), so that a page that asks for it never ends its
-// load; a request for a path given to `hold` waits until `release`, then gets an empty answer.
-// Anything else is answered 404.
+// the pages it was given by path (a path ending in ".png" as a picture); a request for a path given
+// to `hang` is never answered (its connection stays open until the server goes), so that a page that
+// asks for it never ends its load; a request for a path given to `hold` waits until `release`, then
+// gets the page given for it, or an empty answer. Anything else is answered 404.
 class LoopbackServer {
 public:
     LoopbackServer();
