@@ -6,7 +6,6 @@
 #include <signal.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QChildEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -802,28 +801,6 @@ TEST_F(WebViewPages, APageThatCanPaintNothingEndsOnceAsItStands) {
             EXPECT_TRUE(lineOff(view));
         }
     }
-}
-
-// A picture of one colour, `size`, as PNG bytes.
-QByteArray picture(const QColor& colour, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
-// frames see them.
-void waitForFrames(QWebEnginePage* page, int frames) {
-    page->runJavaScript(
-        u"(function () { var left = %1; var next = function () {"
-        " if (--left > 0) requestAnimationFrame(next); else window.testFramesDone = true; };"
-        " window.testFramesDone = false; requestAnimationFrame(next); })()"_s.arg(frames));
-    ASSERT_TRUE(
-        waitUntil([&] { return pageScriptValue(page, u"window.testFramesDone"_s).toBool(); }, kPlatformWait));
 }
 
 // A page whose content comes after its document (here a picture the server holds back) leaves the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -48,6 +50,25 @@ QString largePage(const QString& title) {
 
 QString smallPage(const QString& title) {
     return u"<html><head><title>"_s + title + u"</title></head><body><p>"_s + title + u"</p></body></html>"_s;
+}
+
+QByteArray picture(const QColor& colour, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void waitForFrames(QWebEnginePage* page, int frames) {
+    page->runJavaScript(
+        u"(function () { var left = %1; var next = function () {"
+        " if (--left > 0) requestAnimationFrame(next); else window.testFramesDone = true; };"
+        " window.testFramesDone = false; requestAnimationFrame(next); })()"_s.arg(frames));
+    ASSERT_TRUE(
+        waitUntil([&] { return pageScriptValue(page, u"window.testFramesDone"_s).toBool(); }, kPlatformWait));
 }
 
 QWebEnginePage* loadingPage(QtWebView& view) {

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers for the tests that show pages in the real web view.
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -33,6 +35,13 @@ void showKept(QtWebView& view, const QString& page);
 QString largePage(const QString& title);
 // A page whose title and text are `title`.
 QString smallPage(const QString& title);
+
+// A picture of one colour, `size`, as PNG bytes.
+QByteArray picture(const QColor& colour, QSize size);
+
+// Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
+// frames see them.
+void waitForFrames(QWebEnginePage* page, int frames);
 
 // The engine's page that the navigation under way loads into: out of sight, or, once it has taken
 // the view's place, the page in view.
