@@ -30,19 +30,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QImage>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -192,6 +195,36 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, bool fresh, c
     state.counters["MB"] = double(pageBytes()[name]) / 1e6;
 }
 
+// Waits until `shows` holds of what the widget `view` shows, looking at each turn of the events and
+// at each drawing of its window (the moment the window shows it, which other work of that turn may
+// follow before the turn ends). Returns the milliseconds from `clock`'s start until it first held, or
+// -1 when it did not within five minutes.
+double timeUntilShown(QWidget* view, const QElapsedTimer& clock, const std::function<bool()>& shows) {
+    struct AtDrawing : QObject {
+        const std::function<bool()>& shows;
+        const QElapsedTimer& clock;
+        double at = -1;
+        AtDrawing(const std::function<bool()>& s, const QElapsedTimer& c) : shows(s), clock(c) {}
+        void look() {
+            if (at < 0 && shows()) at = double(clock.nsecsElapsed()) / 1e6;
+        }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::UpdateRequest) look();
+            return false;
+        }
+    } watch(shows, clock);
+    QWidget* window = view->window();
+    window->installEventFilter(&watch);
+    if (window->windowHandle()) window->windowHandle()->installEventFilter(&watch);
+    waitFor([&] {
+        watch.look();
+        return watch.at >= 0;
+    });
+    window->removeEventFilter(&watch);
+    if (window->windowHandle()) window->windowHandle()->removeEventFilter(&watch);
+    return watch.at;
+}
+
 // The colour of the control's widget at a point below any line drawn over its top.
 QRgb colourShown(QWidget* view) {
     const QPoint at(view->width() / 2, view->height() - 8);
@@ -226,9 +259,9 @@ void BM_FirstSight(benchmark::State& state, qsizetype bytes, bool kept) {
         WriteFolder::simulateFailure(kept ? EROFS : 0);
         view->GoToPage(u"\\modules\\TC\\temp.htm"_s, page);
         WriteFolder::simulateFailure(0);
-        const bool seen = waitFor([&] { return colourShown(view) == colour.rgb(); });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!seen) state.SkipWithError("the page was not seen within five minutes");
+        const double ms = timeUntilShown(view, clock, [&] { return colourShown(view) == colour.rgb(); });
+        state.SetIterationTime(ms / 1e3);
+        if (ms < 0) state.SkipWithError("the page was not seen within five minutes");
         waitFor([&] { return !view->Busy(); });
     }
 }
@@ -265,9 +298,10 @@ void BM_EnginePage(benchmark::State& state, qsizetype bytes, bool fresh) {
             loading->lower();
         }
         loading->load(QUrl::fromLocalFile(path));
-        const bool seen = waitFor([&] { return colourShown(loading) == colour.rgb(); });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!seen) state.SkipWithError("the page was not seen within five minutes");
+        const double ms =
+            timeUntilShown(loading, clock, [&] { return colourShown(loading) == colour.rgb(); });
+        state.SetIterationTime(ms / 1e3);
+        if (ms < 0) state.SkipWithError("the page was not seen within five minutes");
         if (loading != view) {
             loading->raise();
             delete std::exchange(view, loading);
@@ -324,11 +358,11 @@ void BM_AgainstEngine(benchmark::State& state, qsizetype bytes, bool kept) {
                 put(colour);
                 engine->load(engineUrl);
             }
-            const bool seen = waitFor([&] { return colourShown(shown) == colour.rgb(); });
-            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            const double ms =
+                timeUntilShown(shown, clock, [&] { return colourShown(shown) == colour.rgb(); });
             (throughControl ? viaControl : viaEngine).push_back(ms);
             if (throughControl) controlTime = ms;
-            if (!seen) state.SkipWithError("the page was not seen within five minutes");
+            if (ms < 0) state.SkipWithError("the page was not seen within five minutes");
             waitFor([&] { return !control->Busy(); });
         }
         state.SetIterationTime(controlTime / 1e3);
@@ -368,21 +402,23 @@ void BM_FirstResults(benchmark::State& state, bool kept) {
         w.txtMots->setText(u"et"_s);
         w.btnChercher_Click();
         WriteFolder::simulateFailure(0);
-        const bool seen = waitFor([&] { return redShown(view); });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!seen) state.SkipWithError("no result was seen within five minutes");
+        const double ms = timeUntilShown(view, clock, [&] { return redShown(view); });
+        state.SetIterationTime(ms / 1e3);
+        if (ms < 0) state.SkipWithError("no result was seen within five minutes");
         waitFor([&] { return !view->Busy(); });
     }
 }
 
-// Counts the widgets given to a view as children from now on: its engine pages.
-struct PagesMade : QObject {
-    explicit PagesMade(QWidget& view) { view.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType()) ++count;
-        return false;
+// Counts the engine pages that a view gives a load from now on: those that report one (a page kept
+// ready for the next navigation is given none).
+struct PagesLoaded {
+    explicit PagesLoaded(QtWebView& view) {
+        view.engineReported = [this](QWebEngineView* page, const QWebEngineLoadingInfo&) {
+            pages.insert(page);
+        };
     }
-    int count = 0;
+    int count() const { return int(pages.size()); }
+    QSet<const QWebEngineView*> pages;
 };
 
 // A view just made, shown, asked for a port where nothing listens: until it is no longer busy, or a
@@ -398,7 +434,7 @@ void BM_ClosedPort(benchmark::State& state, bool busy) {
         QtWebView view(nullptr);
         view.resize(frmConcord->ctlResultat->size());
         view.show();
-        PagesMade made(view);
+        PagesLoaded loaded(view);
         QElapsedTimer clock;
         clock.start();
         view.Navigate(address);
@@ -411,7 +447,7 @@ void BM_ClosedPort(benchmark::State& state, bool busy) {
             }
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        pages += made.count;
+        pages += loaded.count();
         if (view.Busy()) ++unended;
     }
     state.counters["pages"] = pages / double(state.iterations());

@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWidget>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -13,6 +14,7 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -105,6 +107,10 @@ void WebView::GoToPage(const QString& path, const QString& page) {
 
 QtWebView::QtWebView(QWidget* parent) : WebView(parent) {
     serveKeptPages();
+    // The window draws through Qt Quick, as the pages' views do, from its first showing. Under X with
+    // OpenGL, a window that has none while the web engine starts (its first control opening) left the
+    // main window black where it was drawn next.
+    (new QQuickWidget(this))->hide();
     // Blank, as an engine page with no document is, until the first page comes.
     QPalette blank = palette();
     blank.setColor(QPalette::Window, Qt::white);
@@ -170,6 +176,39 @@ void QtWebView::hideEvent(QHideEvent* e) {
 void QtWebView::changeEvent(QEvent* e) {
     WebView::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) lostSight();
+}
+
+namespace {
+
+// Runs its work at the turn after the window has drawn itself anew (once), then goes.
+class AfterDrawing : public QObject {
+public:
+    AfterDrawing(QWidget* window, QObject* owner, std::function<void()> work)
+        : QObject(owner), work_(std::move(work)) {
+        window->installEventFilter(this);
+        if (window->windowHandle()) window->windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::UpdateRequest && work_) {
+            QTimer::singleShot(0, parent(), std::exchange(work_, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+}  // namespace
+
+void QtWebView::afterDrawing(std::function<void()> work) {
+    if (!canBeSeen()) {
+        work();
+        return;
+    }
+    new AfterDrawing(window(), this, std::move(work));
+    update();
 }
 
 bool QtWebView::canBeSeen() const { return isVisible() && !window()->isMinimized() && !rect().isEmpty(); }
@@ -276,9 +315,13 @@ void QtWebView::drop(bool stopPageInView) {
 void QtWebView::finish() {
     const Navigation was = std::exchange(now_, {});
     ++generation_;
-    letGo();
-    // The next navigation, of this control or another, finds a page with its renderer started.
-    WebPage::prepareNext(this, pageHooks());
+    // Once the window has drawn the page that came, the pages let go are destroyed and the next
+    // navigation, of this control or another, finds a page with its renderer started: work that
+    // would otherwise hold the main thread before that drawing.
+    afterDrawing([this, leaving = std::exchange(leaving_, {})] {
+        for (WebPage* page : leaving) page->deleteLater();
+        WebPage::prepareNext(this, pageHooks());
+    });
     line_->end(shown_);
     if (was.phase == Phase::Own) {
         // The form's result is a page of the list, after the form's page, which is no longer held:

@@ -169,6 +169,9 @@ private:
     void fail(const QUrl& address, bool engineTookAddress);
     // False while the view cannot be seen (hidden, minimised, or of no size): nothing is drawn there.
     bool canBeSeen() const;
+    // Runs `work` once the window has drawn what the control shows now, or at once where the control
+    // cannot be seen.
+    void afterDrawing(std::function<void()> work);
     // The view can no longer be seen: a page that has come and waits to be drawn takes its place.
     void lostSight();
     // Ends the navigation under way, at the next turn of the event loop (its end is reported once).
