@@ -144,9 +144,11 @@ void openWindow(bool startPage) {
     waitFor([&] { return !w.ctlResultat->Busy(); });
 }
 
-// One search as the user runs it: the word typed, "chercher !", then the page's load and a frame
-// drawn after it (two animation frames asked for by the page, once loaded, and seen through its
-// title). `fresh`: in a window opened anew before each search, with no page yet (not counted).
+// One search as the user runs it: a pause of a second (not counted), the word typed, "chercher !",
+// then the page's load and a frame drawn after it (two animation frames asked for by the page, once
+// loaded, and seen through its title). `fresh`: in a window opened anew before each search, with no
+// page yet (not counted). The pause is the user's: the events run meanwhile, as they do while a user
+// reads a page and types the next word.
 void BM_Show(benchmark::State& state, const Word* word, bool kept, bool fresh, const char* name) {
     int round = 0;
     for (auto _ : state) {
@@ -160,6 +162,9 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, bool fresh, c
             state.SkipWithError("no real web view");
             return;
         }
+        QElapsedTimer pause;
+        pause.start();
+        waitFor([&] { return pause.elapsed() >= 1000; });
         QElapsedTimer clock;
         clock.start();
         file_cache::clear();
