@@ -84,12 +84,7 @@ void drawPages() {
     LoopbackServer server;
     server.page("/vert.htm", colouredPage(u"Vert"_s, u"#00a000"_s, u"/bleu.htm"_s).toLatin1());
     server.page("/bleu.htm", colouredPage(u"Bleu"_s, u"#0000a0"_s, u"/vert.htm"_s).toLatin1());
-    server.hold("/image.png");
-    server.page("/image.png", picture(QColor(u"#c00000"_s), QSize(40, 30)));
-    server.page("/image.htm",
-                "<html style='height: 100%'><head><title>Image</title></head>"
-                "<body style='margin: 0; height: 100%'>"
-                "<img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>");
+    serveLatePicture(server);
     InstallTree tree;
     OnScreen s;
     ASSERT_TRUE(s.screen->error().empty()) << s.screen->error();

@@ -807,13 +807,7 @@ TEST_F(WebViewPages, APageThatCanPaintNothingEndsOnceAsItStands) {
 // page before in view, its own document drawn white meanwhile; it takes the view with its content.
 TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
     LoopbackServer server;
-    server.hold("/image.png");
-    server.page("/image.png", picture(QColor(u"#c00000"_s), QSize(40, 30)));
-    // The picture fills the view.
-    server.page("/image.htm",
-                "<html style='height: 100%'><head><title>Image</title></head>"
-                "<body style='margin: 0; height: 100%'>"
-                "<img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>");
+    serveLatePicture(server);
     ShownView onScreen;
     QtWebView& view = onScreen.view;
     DownloadCount& count = onScreen.count;

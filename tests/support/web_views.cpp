@@ -62,6 +62,15 @@ QByteArray picture(const QColor& colour, QSize size) {
     return bytes;
 }
 
+void serveLatePicture(LoopbackServer& server) {
+    server.hold("/image.png");
+    server.page("/image.png", picture(QColor(u"#c00000"_s), QSize(40, 30)));
+    server.page("/image.htm",
+                "<html style='height: 100%'><head><title>Image</title></head>"
+                "<body style='margin: 0; height: 100%'>"
+                "<img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>");
+}
+
 void waitForFrames(QWebEnginePage* page, int frames) {
     page->runJavaScript(
         u"(function () { var left = %1; var next = function () {"

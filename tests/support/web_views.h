@@ -38,6 +38,9 @@ QString smallPage(const QString& title);
 
 // A picture of one colour, `size`, as PNG bytes.
 QByteArray picture(const QColor& colour, QSize size);
+// Has `server` answer "/image.htm", a page that its picture "/image.png" (red) fills, and hold the
+// picture back until the server is released.
+void serveLatePicture(LoopbackServer& server);
 
 // Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
 // frames see them.
