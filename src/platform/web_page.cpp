@@ -281,7 +281,9 @@ void WebPage::bringIntoSight() {
     // that can paint nothing is drawn as it stands.
     if (drawn_) return;
     runOwnScript(engine_, kMarkScript, [self = QPointer<WebPage>(this)](const QVariant& marked) {
-        if (!self) return;
+        // The engine answers with nothing when the engine page or its renderer goes, and the engine
+        // page may go while this page is being destroyed: nothing of the page is touched then.
+        if (!marked.isValid() || !self) return;
         self->marked_ = marked.toBool();
         if (!self->marked_) self->reportDrawn();
     });
