@@ -360,6 +360,18 @@ void WebPage::reportDrawn() {
     if (hooks_.drawn) hooks_.drawn(this);
 }
 
+// The window system's own hide and show (its window minimised and restored) do not reach the engine:
+// told hidden, the engine would draw nothing meanwhile, and a page that came then would have no frame
+// to show when the window is restored (its view white until one came). A page hidden by the program
+// is hidden for the engine too.
+void WebPage::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) QWebEngineView::hideEvent(e);
+}
+
+void WebPage::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) QWebEngineView::showEvent(e);
+}
+
 void WebPage::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
     if (hooks_.menu) hooks_.menu(this, e->globalPos());

@@ -110,6 +110,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     // Watches each view the engine draws the page in as it comes.
     void childEvent(QChildEvent* e) override;
 
