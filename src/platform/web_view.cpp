@@ -107,9 +107,9 @@ void WebView::GoToPage(const QString& path, const QString& page) {
 
 QtWebView::QtWebView(QWidget* parent) : WebView(parent) {
     serveKeptPages();
-    // The window draws through Qt Quick, as the pages' views do, from its first showing. Under X with
-    // OpenGL, a window that has none while the web engine starts (its first control opening) left the
-    // main window black where it was drawn next.
+    // The window draws through Qt Quick, as the pages' views do, from its first showing: a shown window
+    // given its first Qt Quick widget (the view of its first page) is made anew by the window system,
+    // and goes black a moment where it stood.
     (new QQuickWidget(this))->hide();
     // Blank, as an engine page with no document is, until the first page comes.
     QPalette blank = palette();

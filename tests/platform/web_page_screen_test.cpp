@@ -1,8 +1,8 @@
 // The real web viewer as a desktop shows it: an X server with the GL of the system's driver and a
 // window manager, its screen read by the X server's own pixels, from a thread of their own, while the
 // program works. A page takes the view's place with its own content: the screen shows the page before
-// until then, the new page from then on, never a white view between, and a window restored shows its
-// page with no white frame.
+// until then, the new page from then on, never a white view between; the window stays in place, blank,
+// until its first page shows; and a window restored shows its page with no white frame.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -88,8 +88,15 @@ void drawPages() {
     InstallTree tree;
     OnScreen s;
     ASSERT_TRUE(s.screen->error().empty()) << s.screen->error();
-    s.view.Navigate(server.address(u"/vert.htm"_s));
-    ASSERT_NO_FATAL_FAILURE(s.waitForPage(u"#00a000"_s));
+    {
+        // The window's first page: the window stays as it is (blank) until the page shows.
+        SCOPED_TRACE("a first page");
+        ASSERT_NO_FATAL_FAILURE(s.waitForScreen(u"#ffffff"_s));
+        const qsizetype mark = s.screen->mark();
+        s.view.Navigate(server.address(u"/vert.htm"_s));
+        ASSERT_NO_FATAL_FAILURE(s.waitForPage(u"#00a000"_s));
+        s.expectSwap(mark, u"#ffffff"_s, u"#00a000"_s);
+    }
 
     // A link to a web page of another colour, and back by its own link.
     for (const auto& [before, after] :
@@ -123,7 +130,7 @@ void drawPages() {
         const qsizetype mark = s.screen->mark();
         ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(s.view, server, "/image.htm", "/image.png"));
         ASSERT_NE(s.view.loadingView(), nullptr);
-        ASSERT_NO_FATAL_FAILURE(waitForFrames(s.view.loadingView()->page(), 4));
+        ASSERT_NO_FATAL_FAILURE(waitPastHeldFrames(s.view.loadingView()->page()));
         EXPECT_EQ(s.screen->shownSince(mark), QStringList{before});
         server.release();
         ASSERT_NO_FATAL_FAILURE(s.waitForPage(u"#c00000"_s));

@@ -754,6 +754,25 @@ TEST_F(WebViewPages, AnIPv6HostAndAHostWithItsFinalDotArePages) {
     }
 }
 
+// A web address with an anchor, in a view of no size, ends on its page at that anchor, as its
+// first navigation and after a page: the engine takes such an address only some turns after it is
+// asked for, when the address is not refused.
+TEST_F(WebViewPages, AnAddressWithAnAnchorInAViewOfNoSizeEndsOnItsPage) {
+    LoopbackServer server;
+    server.page("/ancre.htm", ansi(smallPage(u"Ancre"_s)));
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "a first navigation" : "after a page");
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        int ends = 0;
+        if (!first) ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Un"_s, ++ends));
+        view.resize(0, 0);
+        view.Navigate(server.address(u"/ancre.htm#b"_s));
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Ancre"_s, ++ends));
+        EXPECT_EQ(view.LocationURL(), server.address(u"/ancre.htm#b"_s));
+    }
+}
+
 // A document whose load has ended and that can paint nothing takes the view as it stands, and its
 // navigation ends once, written or kept: a root not displayed or hidden, an SVG file with nothing in
 // it, a root that the page's script hides at its load; and a blank document.
@@ -803,33 +822,48 @@ TEST_F(WebViewPages, APageThatCanPaintNothingEndsOnceAsItStands) {
     }
 }
 
-// A page whose content comes after its document (here a picture the server holds back) leaves the
-// page before in view, its own document drawn white meanwhile; it takes the view with its content.
+// A page whose content comes after its document (here a picture the server holds back) takes the
+// view with its first content, however long the rest takes: a page of its own colour with that
+// colour, while its picture loads; a white page with its picture, the page before in view meanwhile
+// (its own document drawn white beneath). Its own script finds its document as it wrote it throughout.
 TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
-    LoopbackServer server;
-    serveLatePicture(server);
-    ShownView onScreen;
-    QtWebView& view = onScreen.view;
-    DownloadCount& count = onScreen.count;
-    goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
-    QWebEngineView* un = view.view();
-    ColoursFromTheSwap swap(view);
-    ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
-    // The document is read and drawn, white, beneath the page in view.
-    QWebEngineView* image = view.loadingView();
-    ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] { return pageScriptValue(image->page(), u"document.readyState"_s).toString() != u"loading"_s; },
-        kPlatformWait));
-    ASSERT_NO_FATAL_FAILURE(waitForFrames(image->page(), 4));
-    EXPECT_TRUE(view.Busy());
-    EXPECT_EQ(view.view(), un);
-    EXPECT_EQ(raisedPage(view), un);
-    EXPECT_EQ(colourOnScreen(view), u"#00c000"_s);
-    server.release();
-    EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+    for (const QString& background : {u"#0000c0"_s, QString()}) {
+        SCOPED_TRACE(background.isEmpty() ? "a white page" : "a page of its own colour");
+        LoopbackServer server;
+        serveLatePicture(server, background);
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        DownloadCount& count = onScreen.count;
+        goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+        QWebEngineView* un = view.view();
+        ColoursFromTheSwap swap(view);
+        ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
+        if (!background.isEmpty()) {
+            EXPECT_EQ(swap.watch(), QStringList{background});
+            EXPECT_TRUE(view.Busy());
+            server.release();
+            EXPECT_TRUE(waitUntil([&] { return colourOnScreen(view) == u"#c00000"_s; }, kPlatformWait));
+        } else {
+            QWebEngineView* image = view.loadingView();
+            ASSERT_NE(image, nullptr);
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    return pageScriptValue(image->page(), u"document.readyState"_s).toString() !=
+                           u"loading"_s;
+                },
+                kPlatformWait));
+            ASSERT_NO_FATAL_FAILURE(waitPastHeldFrames(image->page()));
+            EXPECT_TRUE(view.Busy());
+            EXPECT_EQ(view.view(), un);
+            EXPECT_EQ(raisedPage(view), un);
+            EXPECT_EQ(colourOnScreen(view), u"#00c000"_s);
+            server.release();
+            EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+        }
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+        EXPECT_EQ(scriptValue(view, u"window.seen.join(', ')"_s).toString(), u"0 none, 0 none"_s);
+    }
 }
 
 // What a page's own script writes on the console says nothing to the control: a kept page loading
@@ -912,6 +946,55 @@ TEST_F(WebViewPages, ANavigationFindsTheRendererOfItsPageRunning) {
     EXPECT_TRUE(rendererStarted(third.view.loadingView()->page()));
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(third.view, third.count, u"Quatre"_s, 1));
     ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(first->view, third.view, first->count, u"Cinq"_s, 3));
+}
+
+// What the control does once a page has taken the view, in the order it comes: the window's drawing
+// of that page, the making of the next page kept ready, and the end of each page let go.
+struct AfterTheSwap : QObject {
+    explicit AfterTheSwap(QtWebView& v) : view(v) { qApp->installEventFilter(this); }
+    ~AfterTheSwap() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!swappedTo) {
+            // The line over the page in view goes as the new page takes its place.
+            if (e->type() == QEvent::Hide && o == view.loadingLine()) swappedTo = view.view();
+        } else if (e->type() == QEvent::Paint && o->parent() == swappedTo && !seen.contains(u"drawn"_s)) {
+            seen << u"drawn"_s;
+        } else if (e->type() == QEvent::ChildPolished && o == &view) {
+            if (auto* page = dynamic_cast<QWebEngineView*>(static_cast<QChildEvent*>(e)->child());
+                page && page != swappedTo)
+                seen << u"made"_s;
+        }
+        return false;
+    }
+    // Notes the end of `page`.
+    void watchEnd(QObject* page) {
+        connect(page, &QObject::destroyed, this, [this] { seen << u"let go"_s; });
+    }
+    QtWebView& view;
+    QPointer<QWebEngineView> swappedTo;
+    QStringList seen;
+};
+
+// The window draws a page that has taken the view before the control's housekeeping, which would
+// hold the main thread that drawing waits for: the next page kept ready is made, and the pages let go
+// during the load are destroyed, only once it is drawn.
+TEST_F(WebViewPages, TheWindowDrawsAPageThatTookTheViewBeforeTheControlTidiesUp) {
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Un"_s, 1));
+    QWebEngineView* un = view.view();
+    ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Deux"_s, 2));
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(view));
+    // The page before (Un) is let go as the next navigation begins.
+    AfterTheSwap after(view);
+    after.watchEnd(un);
+    goToPage(view, false, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Trois"_s, 3));
+    ASSERT_TRUE(waitUntil([&] { return after.seen.size() >= 3; }, kPlatformWait))
+        << after.seen.join(u' ').toStdString();
+    EXPECT_EQ(after.seen.first(), u"drawn"_s) << after.seen.join(u' ').toStdString();
+    EXPECT_EQ(after.seen.count(u"made"_s), 1);
+    EXPECT_EQ(after.seen.count(u"let go"_s), 1);
 }
 
 }  // namespace

@@ -62,13 +62,19 @@ QByteArray picture(const QColor& colour, QSize size) {
     return bytes;
 }
 
-void serveLatePicture(LoopbackServer& server) {
+void serveLatePicture(LoopbackServer& server, const QString& background) {
     server.hold("/image.png");
     server.page("/image.png", picture(QColor(u"#c00000"_s), QSize(40, 30)));
+    const QString colour = background.isEmpty() ? QString() : u"; background: "_s + background;
     server.page("/image.htm",
-                "<html style='height: 100%'><head><title>Image</title></head>"
-                "<body style='margin: 0; height: 100%'>"
-                "<img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>");
+                ("<html style='height: 100%'><head><title>Image</title><script>"
+                 "window.seen = [];"
+                 "function note() { window.seen.push(document.adoptedStyleSheets.length + ' '"
+                 " + getComputedStyle(document.documentElement, '::after').content); }"
+                 "addEventListener('DOMContentLoaded', note); addEventListener('load', note);"
+                 "</script></head><body style='margin: 0; height: 100%" +
+                 colour.toLatin1() +
+                 "'><img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>"));
 }
 
 void waitForFrames(QWebEnginePage* page, int frames) {
@@ -79,6 +85,8 @@ void waitForFrames(QWebEnginePage* page, int frames) {
     ASSERT_TRUE(
         waitUntil([&] { return pageScriptValue(page, u"window.testFramesDone"_s).toBool(); }, kPlatformWait));
 }
+
+void waitPastHeldFrames(QWebEnginePage* page) { waitForFrames(page, 60); }
 
 QWebEnginePage* loadingPage(QtWebView& view) {
     return view.loadingView() ? view.loadingView()->page() : view.page();

@@ -38,13 +38,19 @@ QString smallPage(const QString& title);
 
 // A picture of one colour, `size`, as PNG bytes.
 QByteArray picture(const QColor& colour, QSize size);
-// Has `server` answer "/image.htm", a page that its picture "/image.png" (red) fills, and hold the
-// picture back until the server is released.
-void serveLatePicture(LoopbackServer& server);
+// Has `server` answer "/image.htm", a page that its picture "/image.png" (red) fills, on the
+// background `background` (none when empty), and hold the picture back until the server is released.
+// The page's own script notes in `window.seen`, at its
+// DOMContentLoaded and its load, the style sheets adopted by its document and what its root's
+// `::after` holds ("0 none" for a document left as it was written).
+void serveLatePicture(LoopbackServer& server, const QString& background = {});
 
 // Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
 // frames see them.
 void waitForFrames(QWebEnginePage* page, int frames);
+// Waits past the time the engine holds back the frames of a new document in `page` that has painted
+// nothing (half a second): 60 of its animation frames, a second at least at the display's rate.
+void waitPastHeldFrames(QWebEnginePage* page);
 
 // The engine's page that the navigation under way loads into: out of sight, or, once it has taken
 // the view's place, the page in view.
