@@ -167,6 +167,14 @@ void QtWebView::resizeEvent(QResizeEvent* e) {
     if (rect().isEmpty()) lostSight();
 }
 
+void QtWebView::showEvent(QShowEvent* e) {
+    WebView::showEvent(e);
+    // A view shown before its first navigation has the page kept ready beneath it too, so that its
+    // first page, as every later one, comes in a view that has drawn already: a view made for a page
+    // drew that page's first frame, then, at times, one white frame before the next.
+    if (!shown_ && now_.phase == Phase::Idle) WebPage::prepareNext(this, pageHooks());
+}
+
 void QtWebView::hideEvent(QHideEvent* e) {
     // Hidden, or its window minimised (a hide event of the window system's own).
     WebView::hideEvent(e);

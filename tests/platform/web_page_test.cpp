@@ -929,11 +929,12 @@ void showWithRendererRunning(QtWebView& view, QtWebView& readyIn, DownloadCount&
     EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), title);
 }
 
-// A navigation finds the renderer of its page running, started as the navigation before it ended:
-// in the same control, in another control, and once the control that ended it has gone.
+// A navigation finds the renderer of its page running, started as its view was shown (its first
+// navigation) or as the navigation before it ended: in the same control, in another control, and once
+// the control that ended it has gone.
 TEST_F(WebViewPages, ANavigationFindsTheRendererOfItsPageRunning) {
     auto first = std::make_unique<ShownView>();
-    ASSERT_NO_FATAL_FAILURE(showPage(first->view, first->count, false, u"Un"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(first->view, first->view, first->count, u"Un"_s, 1));
     ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(first->view, first->view, first->count, u"Deux"_s, 2));
     auto second = std::make_unique<ShownView>();
     ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(second->view, first->view, second->count, u"Trois"_s, 1));
