@@ -137,13 +137,15 @@ void drawPages() {
         s.expectSwap(mark, before, u"#c00000"_s);
     }
     {
-        // A page that has come while the window was minimised shows, with no white frame, when it
-        // is restored.
+        // A page that has come while the window was minimised is drawn meanwhile (the engine goes on
+        // drawing a minimised window's pages, as its own animation frames show), and shows, with no
+        // white frame, when the window is restored.
         SCOPED_TRACE("a window restored");
         s.view.showMinimized();
         ASSERT_TRUE(waitUntil([&] { return s.screen->last() != u"#c00000"_s; }, kPlatformWait));
         goToPage(s.view, false, u"\\modules\\TC\\temp.htm"_s, colouredPage(u"Page"_s, u"#008080"_s));
         ASSERT_NO_FATAL_FAILURE(s.waitForEnd());
+        ASSERT_NO_FATAL_FAILURE(waitForFrames(s.view.page(), 3));
         const qsizetype mark = s.screen->mark();
         s.view.showNormal();
         ASSERT_NO_FATAL_FAILURE(s.waitForScreen(u"#008080"_s));
