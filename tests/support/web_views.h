@@ -40,9 +40,9 @@ QString smallPage(const QString& title);
 QByteArray picture(const QColor& colour, QSize size);
 // Has `server` answer "/image.htm", a page that its picture "/image.png" (red) fills, on the
 // background `background` (none when empty), and hold the picture back until the server is released.
-// The page's own script notes in `window.seen`, at its
-// DOMContentLoaded and its load, the style sheets adopted by its document and what its root's
-// `::after` holds ("0 none" for a document left as it was written).
+// The page's own script notes in `window.seen`, at its DOMContentLoaded and its load, the style sheets
+// adopted by its document and what its root's `::after` holds ("0 none" for a document left as it was
+// written).
 void serveLatePicture(LoopbackServer& server, const QString& background = {});
 
 // Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
