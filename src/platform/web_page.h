@@ -1,5 +1,4 @@
 #pragma once
-#include <QList>
 #include <QPointer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -15,30 +14,30 @@ namespace kestrin {
 // given the path "/".
 QUrl engineForm(const QUrl& url);
 
-// True when a frame drawn by the view holds some content: not white all over, as the view is before
-// the engine's first frame of a document and while that document has painted nothing.
-bool holdsContent(const QImage& frame);
-
 // True while the process of the renderer `pid` runs: false once it has ended (or is ended and not yet
-// reaped), as the engine learns only some time later. A renderer not started yet (`pid` 0) runs.
+// reaped), as the engine learns only some time later. A renderer not started yet (`pid` 0) runs, and
+// so does one whose process cannot be read (no /proc): the engine's own report decides then.
 bool rendererRuns(qint64 pid);
+
+class PageDrawing;
+
+// The engine's page of a web page, asking its page before each navigation of the whole page. It
+// belongs to its page (a QObject child), which lets it go as it is destroyed; the one kept ready
+// belongs to the ready pages (platform/ready_pages.h).
+class EnginePage;
 
 // One page of a web view: an engine page and the view that draws it, made for one navigation. The
 // control lays its pages one over the other and shows the one in front; the others load, or wait to
-// be gone back to, out of sight.
+// be gone back to, out of sight, and take no key, click or wheel turn, nor the focus.
 //
 // A page is given one load, at its making, and passes on the engine's reports of it until its end:
 // nothing came before, so every report it hears is its own. The page in view may take a second load
 // of the engine's own (a form sent from it); its end is the first the engine reports after it.
 //
-// A page is made ahead when the control's pause allows (`prepareNext`): its renderer then runs
-// already when a navigation asks for a page. It is never given a document before that navigation's.
+// A page made ahead (platform/ready_pages.h) has its renderer running already when a navigation asks
+// for a page. It is never given a document before that navigation's.
 //
-// The page says when its document is drawn in its view, once: at the first frame its view shows that
-// holds content (its background colour is content). A document whose load has ended with nothing
-// drawn (white all over) is given a mark of one pixel, of a colour one step from what lies beneath
-// it, which the next frame shows; a document that can paint nothing (its root not displayed or
-// hidden, or no HTML root) is drawn as it stands then.
+// The page says when its document is drawn in its view, once (platform/page_drawing.h).
 class WebPage : public QWebEngineView {
 public:
     // How a load ended.
@@ -71,14 +70,16 @@ public:
         std::function<void(WebPage*, const QWebEngineLoadingInfo&)> reported;
     };
 
-    // The page for a navigation of the control `parent`: the page kept ready when `parent` shows it,
-    // else one around the ready page's engine page (its renderer started), else one made anew.
-    static WebPage* make(QWidget* parent, Hooks hooks);
-    // Keeps a page ready for the next navigation of any control, unless one is: an engine page that
-    // is given no document, shown beneath the pages of `parent` (which gives it `hooks`) so that its
-    // renderer starts and draws, then warmed.
-    static void prepareNext(QWidget* parent, const Hooks& hooks);
+    // A page of the control `parent` around `engine` (made anew when null), out of view.
+    WebPage(QWidget* parent, Hooks hooks, EnginePage* engine = nullptr);
     ~WebPage() override;
+
+    // Gives the page its control's hooks (a page kept ready has none until it is taken).
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // The page in view takes the keys, clicks and wheel turns, and can have the focus; a page out of
+    // view takes none, and is out of the focus chain.
+    void setInView(bool inView);
+    EnginePage* engine() const { return engine_; }
 
     // The page's load: the page at `url`, drawn as it loads (`inSight`, beneath the page in view) or
     // kept hidden until `bringIntoSight` (the engine then lays it out once, whole); or the error page
@@ -95,7 +96,9 @@ public:
     // Brings a page whose load has come into sight (if it loaded hidden), to be drawn as it stands.
     void bringIntoSight();
     // True once the page's document has been reported drawn.
-    bool drawn() const { return drawn_; }
+    bool drawn() const;
+    // The check of the page's drawing.
+    const PageDrawing& drawing() const { return *drawing_; }
 
     // False once the page's renderer has ended, whether or not the engine has said so yet.
     bool alive() const;
@@ -112,44 +115,42 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    // Watches each view the engine draws the page in as it comes.
-    void childEvent(QChildEvent* e) override;
 
 private:
-    class Engine;
-
-    WebPage(QWidget* parent, Hooks hooks, Engine* engine);
-    // The engine page kept ready, and the page that shows it (none once its control has gone).
-    static Engine*& readyEngine();
-    static QPointer<WebPage>& readyPage();
-
     void begin();
     bool accepts(const QUrl& url, QWebEnginePage::NavigationType type);
     // The engine has reported a load's start or end.
     void heard(const QWebEngineLoadingInfo& info);
-    // The engine's view has drawn a frame: is there content in it?
-    void frameDrawn();
-    void checkFrame();
-    void reportDrawn();
+    friend class EnginePage;
 
     Hooks hooks_;
-    Engine* engine_;
+    EnginePage* engine_;
+    PageDrawing* drawing_;
     bool loading_ = false;
-    bool drawn_ = false;
-    // The document holds the mark given at its load's end.
-    bool marked_ = false;
-    // A check of the last frame drawn is on its way, or under way (its own drawing is not a new frame).
-    bool checkQueued_ = false;
-    bool grabbing_ = false;
     // The page's history when its load began: a load that commits a document adds an entry.
     int entries_ = 0;
     int current_ = -1;
     // The address whose error page the page shows (empty: none).
     QUrl errorFor_;
     int firstEntry_ = 0;
-    // The engine's views watched for frames.
-    QList<QPointer<QObject>> watched_;
-    QList<QMetaObject::Connection> frames_;
+};
+
+class EnginePage : public QWebEnginePage {
+public:
+    EnginePage();
+    void attach(WebPage* page) { page_ = page; }
+    void detach() { page_ = nullptr; }
+    // False once the renderer has ended, whether or not the engine has said so yet.
+    bool runs() const;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override;
+
+private:
+    WebPage* page_ = nullptr;
+    bool ended_ = false;
 };
 
 }  // namespace kestrin

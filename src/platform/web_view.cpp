@@ -23,6 +23,7 @@
 #include "common/install_folder.h"
 #include "platform/kept_pages.h"
 #include "platform/loading_line.h"
+#include "platform/ready_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,7 +153,7 @@ WebPage::Hooks QtWebView::pageHooks() {
 }
 
 WebPage* QtWebView::newPage() {
-    WebPage* page = WebPage::make(this, pageHooks());
+    WebPage* page = ReadyPages::take(this, pageHooks());
     page->setGeometry(rect());
     // Beneath the page in view and the line; a page made now is hidden until its load says whether it
     // is drawn as it loads, and the page kept ready stays as it is shown.
@@ -172,7 +173,7 @@ void QtWebView::showEvent(QShowEvent* e) {
     // A view shown before its first navigation has the page kept ready beneath it too, so that its
     // first page, as every later one, comes in a view that has drawn already: a view made for a page
     // drew that page's first frame, then, at times, one white frame before the next.
-    if (!shown_ && now_.phase == Phase::Idle) WebPage::prepareNext(this, pageHooks());
+    if (!shown_ && now_.phase == Phase::Idle) ReadyPages::prepare(this);
 }
 
 void QtWebView::hideEvent(QHideEvent* e) {
@@ -188,16 +189,24 @@ void QtWebView::changeEvent(QEvent* e) {
 
 namespace {
 
-// Runs its work at the turn after the window has drawn itself anew (once), then goes.
+// Runs its work at the turn after the window has drawn itself anew (once), then goes; at once should
+// the control or its window be hidden, or the control leave its window, before that drawing.
 class AfterDrawing : public QObject {
 public:
-    AfterDrawing(QWidget* window, QObject* owner, std::function<void()> work)
-        : QObject(owner), work_(std::move(work)) {
-        window->installEventFilter(this);
-        if (window->windowHandle()) window->windowHandle()->installEventFilter(this);
+    AfterDrawing(QWidget* control, std::function<void()> work)
+        : QObject(control), control_(control), window_(control->window()), work_(std::move(work)) {
+        control_->installEventFilter(this);
+        window_->installEventFilter(this);
+        if (window_->windowHandle()) window_->windowHandle()->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::UpdateRequest && work_) {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!work_) return false;
+        if (e->type() == QEvent::UpdateRequest) {
+            QTimer::singleShot(0, parent(), std::exchange(work_, {}));
+            deleteLater();
+        } else if ((e->type() == QEvent::Hide && (watched == control_ || watched == window_)) ||
+                   (e->type() == QEvent::ParentChange && watched == control_)) {
+            // Nothing more is drawn where it waited.
             QTimer::singleShot(0, parent(), std::exchange(work_, {}));
             deleteLater();
         }
@@ -205,6 +214,8 @@ public:
     }
 
 private:
+    QWidget* control_;
+    QWidget* window_;
     std::function<void()> work_;
 };
 
@@ -215,7 +226,7 @@ void QtWebView::afterDrawing(std::function<void()> work) {
         work();
         return;
     }
-    new AfterDrawing(window(), this, std::move(work));
+    new AfterDrawing(this, std::move(work));
     update();
 }
 
@@ -234,6 +245,7 @@ void QtWebView::release(WebPage* page) {
     if (!page) return;
     if (page == before_) before_ = nullptr;
     page->forget();
+    page->setInView(false);
     page->hide();
     // Destroying an engine page holds the main thread some milliseconds, which a load under way would
     // wait for: the pages let go during a load go once it has ended.
@@ -255,6 +267,8 @@ void QtWebView::load(const QUrl& address, qsizetype keep) {
     // Only the page in view is needed while the page loads: a step back meanwhile stays on it.
     release(before_);
     start(newPage());
+    // The next navigation, of this control or another, finds a page ready however this one ends.
+    ReadyPages::prepare(this);
 }
 
 void QtWebView::start(WebPage* page) {
@@ -288,6 +302,7 @@ void QtWebView::fail(const QUrl& address, bool engineTookAddress) {
     // no page under an address it took nothing for: that page stands under a blank one's.
     const QUrl shown = fileUrlOf(address), base = engineTookAddress ? shown : QUrl(u"about:blank"_s);
     page->loadErrorPage(shown, errorPage(shown.toDisplayString()), base);
+    ReadyPages::prepare(this);
 }
 
 void QtWebView::reportEndsLater(int ends) {
@@ -323,12 +338,12 @@ void QtWebView::drop(bool stopPageInView) {
 void QtWebView::finish() {
     const Navigation was = std::exchange(now_, {});
     ++generation_;
-    // Once the window has drawn the page that came, the pages let go are destroyed and the next
-    // navigation, of this control or another, finds a page with its renderer started: work that
-    // would otherwise hold the main thread before that drawing.
+    // Once the window has drawn the page that came, the pages let go are destroyed (work that would
+    // otherwise hold the main thread before that drawing), and a page is made ready should another
+    // control have taken the one made as this navigation began.
     afterDrawing([this, leaving = std::exchange(leaving_, {})] {
         for (WebPage* page : leaving) page->deleteLater();
-        WebPage::prepareNext(this, pageHooks());
+        ReadyPages::prepare(this);
     });
     line_->end(shown_);
     if (was.phase == Phase::Own) {
@@ -364,6 +379,7 @@ void QtWebView::bringIntoView() {
     entries_.resize(now_.keep);
     entries_.append(now_.address);
     shown_ = page;
+    page->setInView(true);
     page->raise();
     line_->end(page);
     passFocus(old, page);
@@ -374,6 +390,7 @@ void QtWebView::bringIntoView() {
     if (forward && entries_.size() >= 2 && old->alive()) {
         release(before_);
         before_ = old;
+        before_->setInView(false);
     } else {
         release(old);
     }
@@ -382,6 +399,7 @@ void QtWebView::bringIntoView() {
 void QtWebView::showPageBefore() {
     WebPage* old = shown_;
     shown_ = std::exchange(before_, nullptr);
+    shown_->setInView(true);
     shown_->raise();
     entries_.removeLast();
     passFocus(old, shown_);
@@ -662,10 +680,7 @@ QWebEnginePage* QtWebView::page() const { return shown_ ? shown_->page() : nullp
 QWebEngineView* QtWebView::loadingView() const {
     return now_.phase == Phase::Loading || now_.phase == Phase::Loaded ? now_.page : nullptr;
 }
-int QtWebView::pageCount() const {
-    const QWebEngineView* held[] = {shown_, before_, loadingView()};
-    return int(std::count_if(std::begin(held), std::end(held), [](const QWebEngineView* p) { return p; }));
-}
+int QtWebView::pageCount() const { return int(findChildren<WebPage*>(Qt::FindDirectChildrenOnly).size()); }
 
 void QtWebView::showMenu(WebPage* page, const QPoint& at) {
     if (!page || page != shown_) return;

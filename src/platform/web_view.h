@@ -94,7 +94,8 @@ public:
     QWebEngineView* loadingView() const;
     // The line over the page in view while the next page loads.
     LoadingLine* loadingLine() const { return line_; }
-    // The number of engine pages the control holds.
+    // The number of engine pages alive in the control: the page in view, the page before, the page
+    // that loads, the pages let go and not yet destroyed, and the page kept ready when it lies here.
     int pageCount() const;
     // The menu of the page in view, in French, with the entries that work: the step back and the
     // reload go through the control.

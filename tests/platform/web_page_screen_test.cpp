@@ -155,9 +155,64 @@ void drawPages() {
     }
 }
 
+void drawPagesBackToBack() {
+    InstallTree tree;
+    OnScreen s;
+    ASSERT_TRUE(s.screen->error().empty()) << s.screen->error();
+    // The window's first page, as the program starts.
+    {
+        LoopbackServer server;
+        server.page("/bleu.htm", colouredPage(u"Bleu"_s, u"#0000a0"_s).toLatin1());
+        s.view.Navigate(server.address(u"/bleu.htm"_s));
+        ASSERT_NO_FATAL_FAILURE(s.waitForPage(u"#0000a0"_s));
+    }
+    // A page, then at once a page whose blue body a picture fills as it comes: the screen shows the
+    // first page, then the blue page (once its document is drawn, should the picture come later),
+    // then its picture, and never a white view between.
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A server of its own each time: the picture is not in the engine's cache.
+        LoopbackServer server;
+        server.page("/vert.htm", colouredPage(u"Vert"_s, u"#00a000"_s).toLatin1());
+        serveLatePicture(server, u"#0000c0"_s);
+        server.release();
+        s.view.Navigate(server.address(u"/vert.htm"_s));
+        ASSERT_NO_FATAL_FAILURE(s.waitForEnd());
+        ASSERT_TRUE(waitUntil([&] { return s.screen->last() == u"#00a000"_s; }, kPlatformWait));
+        const qsizetype mark = s.screen->mark();
+        s.view.Navigate(server.address(u"/image.htm"_s));
+        ASSERT_NO_FATAL_FAILURE(s.waitForPage(u"#c00000"_s));
+        const QStringList shown = s.screen->shownSince(mark);
+        QStringList pages = shown;
+        pages.removeAll(u"#0000c0"_s);
+        EXPECT_TRUE(pages == QStringList({u"#00a000"_s, u"#c00000"_s}) || pages == QStringList{u"#c00000"_s})
+            << shown.join(u" > "_s).toStdString();
+    }
+    // A second window, shown before its first navigation: its first page comes with no white view
+    // after it.
+    s.view.hide();
+    OnScreen second;
+    ASSERT_NO_FATAL_FAILURE(second.waitForScreen(u"#ffffff"_s));
+    LoopbackServer server;
+    server.page("/vert.htm", colouredPage(u"Vert"_s, u"#00a000"_s).toLatin1());
+    const qsizetype mark = second.screen->mark();
+    second.view.Navigate(server.address(u"/vert.htm"_s));
+    ASSERT_NO_FATAL_FAILURE(second.waitForPage(u"#00a000"_s));
+    second.expectSwap(mark, u"#ffffff"_s, u"#00a000"_s);
+}
+
 TEST(WebViewOnScreen, APageTakesTheViewWithItsOwnContentAsTheScreenShowsIt) {
     if (qEnvironmentVariableIsSet(kChild)) {
         drawPages();
+        return;
+    }
+    OwnXServer x(true);
+    ASSERT_NO_FATAL_FAILURE(runOnScreen(x, kChild));
+}
+
+TEST(WebViewOnScreen, PagesBackToBackAndASecondWindowsFirstPageShowNoWhiteView) {
+    if (qEnvironmentVariableIsSet(kChild)) {
+        drawPagesBackToBack();
         return;
     }
     OwnXServer x(true);

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QQuickWidget>
@@ -16,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -47,7 +50,8 @@ protected:
 QString pagePath(const QString& title) { return u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s; }
 
 // Waits until the view is idle with `ends` ends reported in all, then checks that it stays so, on
-// the page named `title`, its line gone, holding at most two pages.
+// the page named `title`, its line gone, with nothing of the control's left in its document, holding
+// at most three engine pages (the page in view, the page before and the page kept ready).
 void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
     ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
         << "busy: " << view.Busy() << ", ends: " << count.ends << " of " << ends;
@@ -56,7 +60,13 @@ void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, i
     EXPECT_FALSE(view.Busy());
     EXPECT_EQ(view.LocationName(), title);
     EXPECT_TRUE(lineOff(view));
-    EXPECT_LE(view.pageCount(), 2);
+    EXPECT_EQ(scriptValue(view,
+                          u"(function () { var r = document.documentElement;"
+                          u" return document.adoptedStyleSheets.length + ' '"
+                          u" + (r ? getComputedStyle(r, '::after').content : 'none'); })()"_s)
+                  .toString(),
+              u"0 none"_s);
+    EXPECT_LE(view.pageCount(), 3);
 }
 
 // Has the view go to the small page `title`, written or kept, and waits for it: the `ends`th end.
@@ -774,8 +784,9 @@ TEST_F(WebViewPages, AnAddressWithAnAnchorInAViewOfNoSizeEndsOnItsPage) {
 }
 
 // A document whose load has ended and that can paint nothing takes the view as it stands, and its
-// navigation ends once, written or kept: a root not displayed or hidden, an SVG file with nothing in
-// it, a root that the page's script hides at its load; and a blank document.
+// navigation ends once, written or kept, whatever way its root paints nothing: not displayed, hidden,
+// transparent, filtered, scaled or clipped to nothing, its content skipped; an SVG file with nothing
+// in it, a root that the page's script hides at its load; and a blank document.
 TEST_F(WebViewPages, APageThatCanPaintNothingEndsOnceAsItStands) {
     const auto html = [](const char* root, const char* head) {
         return ansi(u"<html%1><head><title>Rien</title>%2</head><body><p>Rien</p></body></html>"_s.arg(
@@ -794,6 +805,13 @@ TEST_F(WebViewPages, APageThatCanPaintNothingEndsOnceAsItStands) {
               "<script>addEventListener('load', function () {"
               " document.documentElement.style.display = 'none'; });</script>")},
         {"a blank document", "rien.htm", "<html><head><title>Rien</title></head><body></body></html>"},
+        {"a root all but transparent", "rien.htm", html(" style='opacity: 0.001'", "")},
+        {"a root filtered to nothing", "rien.htm", html(" style='filter: opacity(0)'", "")},
+        {"a root scaled to nothing", "rien.htm", html(" style='transform: scale(0)'", "")},
+        {"a root clipped to nothing", "rien.htm", html(" style='clip-path: inset(50%)'", "")},
+        {"a root whose content is skipped", "rien.htm", html(" style='content-visibility: hidden'", "")},
+        {"a white root whose content is skipped", "rien.htm",
+         html(" style='background: white; content-visibility: hidden'", "")},
     };
     for (const bool kept : {false, true}) {
         for (const auto& page : pages) {
@@ -949,6 +967,93 @@ TEST_F(WebViewPages, ANavigationFindsTheRendererOfItsPageRunning) {
     ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(first->view, third.view, first->count, u"Cinq"_s, 3));
 }
 
+// A navigation finds the renderer of its page running however the navigation before it ended: stopped,
+// stepped back from during its load, or overtaken by this one.
+TEST_F(WebViewPages, ANavigationAfterOneThatDidNotComeFindsItsRendererRunning) {
+    const struct {
+        const char* name;
+        std::function<void(QtWebView&)> end;
+        // The ends reported once the next page has come: the first page's, the slow one's, the step
+        // back's own, the next page's.
+        int ends;
+    } ends[] = {
+        {"stopped", [](QtWebView& view) { view.Stop(); }, 3},
+        {"stepped back from", [](QtWebView& view) { view.GoBack(); }, 4},
+        {"overtaken", [](QtWebView&) {}, 3},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        LoopbackServer server;
+        server.hold("/lente.htm");
+        server.page("/lente.htm", ansi(smallPage(u"Lente"_s)));
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Un"_s, 1));
+        ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/lente.htm", "/lente.htm"));
+        end.end(view);
+        ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(view, view, onScreen.count, u"Deux"_s, end.ends));
+        server.release();
+    }
+}
+
+// Only the page in view takes the keyboard and the mouse: Tab goes from the window's own boxes to
+// the page in view and on, never into a page out of sight (the page before it, the page kept ready);
+// and in a control that shows no page yet, a click, Ctrl+A and Ctrl+C copy nothing of a page.
+TEST_F(WebViewPages, OnlyThePageInViewTakesTheKeyboardAndTheMouse) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* above = new QLineEdit(&window);
+    auto* view = new InstallView;
+    auto* below = new QLineEdit(&window);
+    layout->addWidget(above);
+    layout->addWidget(view, 1);
+    layout->addWidget(below);
+    window.resize(400, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPlatformWait));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPlatformWait));
+    DownloadCount count(*view);
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(*view));
+    QWebEngineView* ready = pageKeptReady(*view);
+    ASSERT_NE(ready, nullptr);
+    ASSERT_NE(pageScriptValue(ready->page(), u"document.body && document.body.textContent"_s), QVariant());
+
+    QGuiApplication::clipboard()->setText(u"rien"_s);
+    QWidget* clicked = view->childAt(view->rect().center());
+    ASSERT_NE(clicked, nullptr);
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFrom(view, view->rect().center()));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_FALSE(focus && ready->isAncestorOf(focus));
+    if (focus) {
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    }
+    // What the ready page's renderer was given comes before its answer to this.
+    pageScriptValue(ready->page(), u"1"_s);
+    settle(*view);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"rien"_s);
+
+    ASSERT_NO_FATAL_FAILURE(showPage(*view, count, false, u"Un"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(showPage(*view, count, false, u"Deux"_s, 2));
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(*view));
+    above->setFocus();
+    QStringList stops;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        stops << (at == above                            ? u"above"_s
+                  : at == below                          ? u"below"_s
+                  : at && view->view()->isAncestorOf(at) ? u"page"_s
+                  : at == view->view()                   ? u"page"_s
+                                                         : u"elsewhere"_s);
+    }
+    // The page itself may keep the keys for its own links a while: the stops are the window's boxes and
+    // the page in view, in whatever order.
+    EXPECT_TRUE(stops.contains(u"page"_s)) << stops.join(u' ').toStdString();
+    EXPECT_FALSE(stops.contains(u"elsewhere"_s)) << stops.join(u' ').toStdString();
+}
+
 // What the control does once a page has taken the view, in the order it comes: the window's drawing
 // of that page, the making of the next page kept ready, and the end of each page let go.
 struct AfterTheSwap : QObject {
@@ -977,8 +1082,8 @@ struct AfterTheSwap : QObject {
 };
 
 // The window draws a page that has taken the view before the control's housekeeping, which would
-// hold the main thread that drawing waits for: the next page kept ready is made, and the pages let go
-// during the load are destroyed, only once it is drawn.
+// hold the main thread that drawing waits for: the pages let go during the load are destroyed only
+// once it is drawn, and no page is made then (the next page kept ready was made as the load began).
 TEST_F(WebViewPages, TheWindowDrawsAPageThatTookTheViewBeforeTheControlTidiesUp) {
     ShownView onScreen;
     QtWebView& view = onScreen.view;
@@ -991,10 +1096,10 @@ TEST_F(WebViewPages, TheWindowDrawsAPageThatTookTheViewBeforeTheControlTidiesUp)
     after.watchEnd(un);
     goToPage(view, false, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Trois"_s, 3));
-    ASSERT_TRUE(waitUntil([&] { return after.seen.size() >= 3; }, kPlatformWait))
+    ASSERT_TRUE(waitUntil([&] { return after.seen.size() >= 2; }, kPlatformWait))
         << after.seen.join(u' ').toStdString();
     EXPECT_EQ(after.seen.first(), u"drawn"_s) << after.seen.join(u' ').toStdString();
-    EXPECT_EQ(after.seen.count(u"made"_s), 1);
+    EXPECT_EQ(after.seen.count(u"made"_s), 0);
     EXPECT_EQ(after.seen.count(u"let go"_s), 1);
 }
 

@@ -324,9 +324,10 @@ TEST_F(WebViewTest, StopEndsALoadUnderWay) {
             EXPECT_FALSE(view.Busy());
             EXPECT_EQ(view.view(), shown);
             EXPECT_EQ(view.LocationName(), afterAPage ? u"Avant"_s : QString());
-            EXPECT_LE(view.pageCount(), 1);
-            // Nothing more comes of the stopped load.
+            // Nothing more comes of the stopped load, and its page goes: the last page asked for (a
+            // blank one), the page before it (after a page) and the page kept ready stay.
             EXPECT_EQ(allEnds(view, count), afterAPage ? 2 : 1);
+            EXPECT_TRUE(pagesAtMost(view, afterAPage ? 3 : 2)) << view.pageCount();
         }
     }
 }
@@ -612,7 +613,7 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
         EXPECT_TRUE(lineOff(view));
         EXPECT_TRUE(view.view()->isVisible());
         EXPECT_EQ(came, QStringList({u"Un"_s, u"Deux"_s}));
-        EXPECT_LE(view.pageCount(), 2);
+        EXPECT_LE(view.pageCount(), 3);
     }
     EXPECT_EQ(allEnds(view, count), 2 + 2 * int(std::size(cases)));
 }
@@ -629,7 +630,7 @@ TEST_F(WebViewTest, AStepBackAfterAPageHasComeShowsThePageBeforeAtOnce) {
     goToPage(view, true, u"\\modules\\TC\\deux.htm"_s, largePage(u"Deux"_s));
     ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
     ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Trois"_s, 3));
-    EXPECT_LE(view.pageCount(), 2);
+    EXPECT_TRUE(pagesAtMost(view, 3)) << view.pageCount();
     view.GoBack();
     EXPECT_FALSE(view.Busy());
     EXPECT_EQ(view.LocationName(), u"Deux"_s);
@@ -646,7 +647,7 @@ TEST_F(WebViewTest, AStepBackAfterAPageHasComeShowsThePageBeforeAtOnce) {
     view.GoBack();
     EXPECT_FALSE(view.Busy());
     EXPECT_EQ(allEnds(view, count), 6);
-    EXPECT_LE(view.pageCount(), 2);
+    EXPECT_LE(view.pageCount(), 3);
 }
 
 // A navigation stopped leaves the page in view as it was, and the control names it.

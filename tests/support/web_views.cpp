@@ -128,6 +128,10 @@ DownloadCount::DownloadCount(QtWebView& view) {
     };
 }
 
+bool pagesAtMost(QtWebView& view, int pages) {
+    return waitUntil([&] { return view.pageCount() <= pages; }, kPlatformWait);
+}
+
 int allEnds(QtWebView& view, DownloadCount& count) {
     count.blankEnded = false;
     view.Navigate(u"about:blank"_s);

@@ -82,6 +82,10 @@ struct DownloadCount {
     bool blankEnded = false;
 };
 
+// Waits until the engine pages alive in `view` are at most `pages` (the pages let go are destroyed at
+// a later turn); true if they come to that.
+bool pagesAtMost(QtWebView& view, int pages);
+
 // The ends reported for the navigations asked for so far: a last navigation goes (and overtakes
 // any still under way), and its own end comes after theirs. -1 when it did not end.
 int allEnds(QtWebView& view, DownloadCount& count);

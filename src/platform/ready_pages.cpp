@@ -1,0 +1,85 @@
+#include "platform/ready_pages.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWebEngineScript>
+#include <utility>
+
+#include "platform/page_drawing.h"
+
+namespace kestrin {
+namespace {
+
+// Has the renderer of the page kept ready lay out and paint some text, white on white, in the empty
+// document every engine page starts with: its first document then finds the fonts, the layout and the
+// drawing already under way. Nothing of it stays: the page's first load replaces that document.
+constexpr char16_t kWarmScript[] =
+    uR"((function () {
+    var body = document.body;
+    if (!body) return 0;
+    body.style.cssText = 'color: #fff; background: #fff';
+    body.textContent = 'Au commencement, Dieu créa les cieux et la terre. 0123456789';
+    return body.offsetHeight;
+})())";
+
+}  // namespace
+
+ReadyPages& ReadyPages::held() {
+    static ReadyPages* ready = [] {
+        // Before the web engine itself goes (routines added later run first).
+        qAddPostRoutine([] {
+            ReadyPages& r = held();
+            delete r.page_.data();
+            delete std::exchange(r.engine_, nullptr);
+        });
+        return new ReadyPages;
+    }();
+    return *ready;
+}
+
+void ReadyPages::dropDead() {
+    if (!engine_ || engine_->runs()) return;
+    delete page_.data();
+    delete std::exchange(engine_, nullptr);
+}
+
+QWebEnginePage* ReadyPages::engine() { return held().engine_; }
+
+WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks) {
+    ReadyPages& r = held();
+    r.dropDead();
+    EnginePage* engine = std::exchange(r.engine_, nullptr);
+    WebPage* page = r.page_.data();
+    r.page_ = nullptr;
+    if (page && page->parentWidget() == control) {
+        page->setHooks(std::move(hooks));
+        engine->setParent(page);
+        return page;
+    }
+    // The ready engine page lies in another control, or its control has gone: it comes to a view of
+    // this one (a view lets go of an engine page it did not make without destroying it).
+    delete page;
+    page = new WebPage(control, std::move(hooks), engine);
+    page->engine()->setParent(page);
+    return page;
+}
+
+void ReadyPages::prepare(QWidget* control) {
+    ReadyPages& r = held();
+    r.dropDead();
+    if (r.page_) return;
+    if (!r.engine_) r.engine_ = new EnginePage;
+    // Shown beneath the control's pages, out of view (the engine starts the page's renderer at the next
+    // turn), then warmed; a page taken meanwhile is not.
+    auto* page = new WebPage(control, {}, r.engine_);
+    r.page_ = page;
+    page->setGeometry(control->rect());
+    page->lower();
+    page->show();
+    QTimer::singleShot(0, page, [page] {
+        if (held().page_ == page)
+            page->page()->runJavaScript(QString::fromUtf16(kWarmScript), QWebEngineScript::ApplicationWorld);
+    });
+}
+
+}  // namespace kestrin
