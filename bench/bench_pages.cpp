@@ -22,6 +22,10 @@
 // of a new colour; from the navigation until its colour is on the widget. The run's time is the
 // control's; the counters give both medians and their ratio.
 //
+// Then pages one after the other ("backtoback/"): a written page of 1 KB of a new colour asked for
+// once the one before is on the control's widget and the control is no longer busy, 0, 50 or 200 ms
+// later (the events running meanwhile); from the navigation until its colour is on the widget.
+//
 // Then the engine alone ("engine/"): the first sight of a written page of 1 KB or 64 KB in an engine
 // page that held the page before ("reused": its renderer runs already) or in a page made for it
 // ("new": its renderer starts), the page before let go; what a page of its own costs a navigation.
@@ -377,6 +381,28 @@ void BM_AgainstEngine(benchmark::State& state, qsizetype bytes, bool kept) {
     state.counters["ratio"] = median(viaControl) / median(viaEngine);
 }
 
+// Written pages of 1 KB one after the other in the concordance window's view, each `pauseMs` after the
+// one before has come.
+void BM_BackToBack(benchmark::State& state, int pauseMs) {
+    WebView* control = frmConcord->ctlResultat;
+    const QString path = u"\\modules\\TC\\suite.htm"_s;
+    int round = 0;
+    for (auto _ : state) {
+        const QColor colour = QColor::fromHsv((++round * 53) % 360, 200, 200);
+        QElapsedTimer pause;
+        pause.start();
+        waitFor([&] { return pause.elapsed() >= pauseMs; });
+        QElapsedTimer clock;
+        clock.start();
+        control->GoToPage(path, colouredPage(1024, colour));
+        const double ms =
+            timeUntilShown(control, clock, [&] { return colourShown(control) == colour.rgb(); });
+        if (ms < 0) state.SkipWithError("the page was not seen within five minutes");
+        state.SetIterationTime(ms / 1e3);
+        waitFor([&] { return !control->Busy(); });
+    }
+}
+
 // True when the control's widget shows a word marked in red.
 bool redShown(QWidget* view) {
     const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -544,6 +570,12 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(8);
+    for (const int pause : {0, 50, 200})
+        benchmark::RegisterBenchmark(("backtoback/" + std::to_string(pause) + "ms").c_str(), BM_BackToBack,
+                                     pause)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(30);
     for (const auto& [label, bytes] : {std::pair{"1KB", 1024}, {"64KB", 64 * 1024}})
         for (const bool fresh : {false, true})
             benchmark::RegisterBenchmark(

@@ -996,6 +996,38 @@ TEST_F(WebViewPages, ANavigationAfterOneThatDidNotComeFindsItsRendererRunning) {
     }
 }
 
+// The pages let go during a navigation go however the control's window goes as that navigation ends:
+// hidden, or the control moved to another window; a page is ready for the next navigation.
+TEST_F(WebViewPages, ThePagesLetGoGoWhenTheWindowGoesAsTheirNavigationEnds) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the control moved to another window" : "the window hidden");
+        QWidget other;
+        other.resize(400, 300);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kPlatformWait));
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Un"_s, 1));
+        const QPointer<QWebEngineView> un = view.view();
+        ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Deux"_s, 2));
+        // Un, the page before Deux, is let go as the next navigation begins.
+        view.NavigateComplete = [&] {
+            if (moved) {
+                view.setParent(&other);
+                view.show();
+            } else {
+                view.hide();
+            }
+        };
+        goToPage(view, false, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
+        ASSERT_TRUE(waitUntil([&] { return !view.Busy() && onScreen.count.ends >= 3; }, kPlatformWait));
+        view.NavigateComplete = {};
+        EXPECT_TRUE(waitUntil([&] { return un.isNull(); }, kPlatformWait));
+        EXPECT_NE(pageKeptReady(view), nullptr);
+        if (moved) view.setParent(nullptr);
+    }
+}
+
 // Only the page in view takes the keyboard and the mouse: Tab goes from the window's own boxes to
 // the page in view and on, never into a page out of sight (the page before it, the page kept ready);
 // and in a control that shows no page yet, a click, Ctrl+A and Ctrl+C copy nothing of a page.
