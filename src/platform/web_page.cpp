@@ -20,11 +20,11 @@ QUrl engineForm(const QUrl& url) {
     return u;
 }
 
-bool rendererRuns(qint64 pid) {
+bool rendererRuns(qint64 pid, const QString& proc) {
     if (pid <= 0) return true;
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    // A process that is no longer listed has ended; a /proc that lists nothing says nothing.
-    if (!stat.open(QIODevice::ReadOnly)) return !QFile::exists(u"/proc/self/stat"_s);
+    QFile stat(u"%1/%2/stat"_s.arg(proc).arg(pid));
+    // A process that is no longer listed has ended; a process list that shows nothing says nothing.
+    if (!stat.open(QIODevice::ReadOnly)) return !QFile::exists(proc + u"/self/stat"_s);
     // The state follows the name, which ends at the line's last ')': Z (a zombie) and X are ended.
     const QByteArray line = stat.readAll();
     const qsizetype name = line.lastIndexOf(')');

@@ -16,8 +16,9 @@ QUrl engineForm(const QUrl& url);
 
 // True while the process of the renderer `pid` runs: false once it has ended (or is ended and not yet
 // reaped), as the engine learns only some time later. A renderer not started yet (`pid` 0) runs, and
-// so does one whose process cannot be read (no /proc): the engine's own report decides then.
-bool rendererRuns(qint64 pid);
+// so does one whose process cannot be read (no process list at `proc`): the engine's own report
+// decides then.
+bool rendererRuns(qint64 pid, const QString& proc = QStringLiteral("/proc"));
 
 class PageDrawing;
 

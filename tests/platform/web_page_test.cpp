@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
@@ -905,6 +907,42 @@ TEST_F(WebViewPages, APageScriptCannotSayThatItsPageIsDrawn) {
         EXPECT_EQ(raisedPage(view), view.view());
         EXPECT_TRUE(view.view()->isVisible());
         EXPECT_EQ(colourOnScreen(view), u"#0000c0"_s);
+    }
+}
+
+// A renderer's state is read from its process's line in the process list: ended once the process is
+// a zombie or gone; running while it runs, and where the list cannot be read at all (the engine's
+// own report decides there).
+TEST(RendererState, IsReadFromTheProcessListWhereItCanBeRead) {
+    const struct {
+        const char* name;
+        bool listed;
+        const char* line;
+        bool self;
+        bool runs;
+    } cases[] = {
+        {"running", true, "4242 (QtWebEngineProc) S 1 2 3", true, true},
+        {"a name with a parenthesis", true, "4242 (a) Z (b) R 1 2 3", true, true},
+        {"a zombie", true, "4242 (QtWebEngineProc) Z 1 2 3", true, false},
+        {"dead", true, "4242 (QtWebEngineProc) X 1 2 3", true, false},
+        {"gone from the list", false, "", true, false},
+        {"no list to read", false, "", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir proc;
+        ASSERT_TRUE(proc.isValid());
+        const auto put = [&](const QString& dir, const QByteArray& line) {
+            ASSERT_TRUE(QDir(proc.path()).mkpath(dir));
+            QFile f(proc.path() + u'/' + dir + u"/stat"_s);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(line);
+        };
+        if (c.self) ASSERT_NO_FATAL_FAILURE(put(u"self"_s, "1 (test) R 0"));
+        if (c.listed) ASSERT_NO_FATAL_FAILURE(put(u"4242"_s, c.line));
+        EXPECT_EQ(rendererRuns(4242, proc.path()), c.runs);
+        // Not started yet: runs.
+        EXPECT_TRUE(rendererRuns(0, proc.path()));
     }
 }
 
