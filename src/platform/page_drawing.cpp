@@ -1,6 +1,6 @@
 #include "platform/page_drawing.h"
 
-#include <QChildEvent>
+#include <QEvent>
 #include <QImage>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -8,7 +8,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
-#include <QtGlobal>
 #include <utility>
 
 using namespace Qt::StringLiterals;

@@ -46,14 +46,6 @@ public:
     // further.
     bool heard(const QString& message);
 
-    // Where the check's question to the engine stands.
-    enum class Asked {
-        No,        // nothing asked: the page is drawn at a frame with content
-        Waiting,   // the engine has been asked to draw the document as it stands
-        Answered,  // it has: the view's next frame is the page, whatever it holds
-    };
-    Asked asked() const { return asked_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -67,6 +59,13 @@ private:
     QWebEngineView* view_;
     QPointer<QWebEnginePage> engine_;
     std::function<bool()> drawnHook_;
+    // Where the check's question to the engine stands.
+    enum class Asked {
+        No,        // nothing asked: the page is drawn at a frame with content
+        Waiting,   // the engine has been asked to draw the document as it stands
+        Answered,  // it has: the view's next frame is the page, whatever it holds
+    };
+
     bool checking_ = false;
     bool drawn_ = false;
     Asked asked_ = Asked::No;

@@ -43,8 +43,6 @@ void ReadyPages::dropDead() {
     delete std::exchange(engine_, nullptr);
 }
 
-QWebEnginePage* ReadyPages::engine() { return held().engine_; }
-
 WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks) {
     ReadyPages& r = held();
     r.dropDead();

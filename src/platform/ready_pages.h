@@ -16,8 +16,6 @@ public:
     static WebPage* take(QWidget* control, WebPage::Hooks hooks);
     // Makes a page ready beneath the pages of `control`, unless one is ready (in whatever control).
     static void prepare(QWidget* control);
-    // The engine page kept ready, or null.
-    static QWebEnginePage* engine();
 
 private:
     static ReadyPages& held();

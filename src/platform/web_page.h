@@ -98,8 +98,6 @@ public:
     void bringIntoSight();
     // True once the page's document has been reported drawn.
     bool drawn() const;
-    // The check of the page's drawing.
-    const PageDrawing& drawing() const { return *drawing_; }
 
     // False once the page's renderer has ended, whether or not the engine has said so yet.
     bool alive() const;

@@ -170,9 +170,9 @@ void QtWebView::resizeEvent(QResizeEvent* e) {
 
 void QtWebView::showEvent(QShowEvent* e) {
     WebView::showEvent(e);
-    // A view shown before its first navigation has the page kept ready beneath it too, so that its
-    // first page, as every later one, comes in a view that has drawn already: a view made for a page
-    // drew that page's first frame, then, at times, one white frame before the next.
+    // A view shown before its first navigation has the page kept ready beneath it when none is ready
+    // elsewhere (its first navigation otherwise takes the one ready in another view), so that its
+    // first page finds a renderer running.
     if (!shown_ && now_.phase == Phase::Idle) ReadyPages::prepare(this);
 }
 
@@ -200,13 +200,11 @@ public:
         if (window_->windowHandle()) window_->windowHandle()->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (!work_) return false;
-        if (e->type() == QEvent::UpdateRequest) {
-            QTimer::singleShot(0, parent(), std::exchange(work_, {}));
-            deleteLater();
-        } else if ((e->type() == QEvent::Hide && (watched == control_ || watched == window_)) ||
-                   (e->type() == QEvent::ParentChange && watched == control_)) {
-            // Nothing more is drawn where it waited.
+        // Hidden, or gone from its window, the control draws nothing more where the work waited.
+        const bool drawnOrGone = e->type() == QEvent::UpdateRequest ||
+                                 (e->type() == QEvent::Hide && (watched == control_ || watched == window_)) ||
+                                 (e->type() == QEvent::ParentChange && watched == control_);
+        if (work_ && drawnOrGone) {
             QTimer::singleShot(0, parent(), std::exchange(work_, {}));
             deleteLater();
         }
