@@ -11,6 +11,8 @@
 // 1 KB, 64 KB and 8 MB; a large written page may show its first part long before it is whole. And
 // the first results of the LSG concordance of "et" (31,102 passages, three times in each, 8.9 MB):
 // from the click on "chercher !" until a word marked in red is on the control's widget ("first/").
+// And list pages of 64 KB, 1 MB, 6.4 MB and 8.9 MB, written or kept ("whole/"): from the navigation
+// until the whole page is in view and drawn, and (counter "first_ms") until its first results are.
 //
 // Then a view just made asked for a port where nothing listens ("closed/"), in a plain event loop
 // and in a busy one (10 ms of work on the main thread between turns): the time until the view is no
@@ -148,6 +150,32 @@ void openWindow(bool startPage) {
     waitFor([&] { return !w.ctlResultat->Busy(); });
 }
 
+// Sees a page come whole: once its navigation has ended (it has come and taken the view's place),
+// two animation frames more, asked for by the page and seen through its title.
+struct ComesWhole {
+    QtWebView& view;
+    const QString drawn;
+    bool loaded = false, framed = false;
+    QMetaObject::Connection title;
+    ComesWhole(QtWebView& v, int round) : view(v), drawn(u"drawn "_s + QString::number(round)) {
+        view.NavigateComplete = [this] {
+            loaded = true;
+            QWebEnginePage* page = view.view()->page();
+            title = QObject::connect(page, &QWebEnginePage::titleChanged,
+                                     [this](const QString& t) { framed = t == drawn; });
+            page->runJavaScript(
+                u"requestAnimationFrame(function() { requestAnimationFrame(function() { "
+                u"document.title = '"_s +
+                drawn + u"'; }); });"_s);
+        };
+    }
+    ~ComesWhole() {
+        QObject::disconnect(title);
+        view.NavigateComplete = nullptr;
+    }
+    bool whole() const { return loaded && framed; }
+};
+
 // One search as the user runs it: a pause of a second (not counted), the word typed, "chercher !",
 // then the page's load and a frame drawn after it (two animation frames asked for by the page, once
 // loaded, and seen through its title). `fresh`: in a window opened anew before each search, with no
@@ -172,29 +200,14 @@ void BM_Show(benchmark::State& state, const Word* word, bool kept, bool fresh, c
         QElapsedTimer clock;
         clock.start();
         file_cache::clear();
-        const QString drawn = u"drawn "_s + QString::number(++round);
-        bool loaded = false, framed = false;
-        QMetaObject::Connection title;
-        // The page has come and taken the view's place: two frames more, seen through its title.
-        view->NavigateComplete = [&] {
-            loaded = true;
-            QWebEnginePage* page = view->view()->page();
-            title = QObject::connect(page, &QWebEnginePage::titleChanged,
-                                     [&](const QString& t) { framed = t == drawn; });
-            page->runJavaScript(
-                u"requestAnimationFrame(function() { requestAnimationFrame(function() { "
-                u"document.title = '"_s +
-                drawn + u"'; }); });"_s);
-        };
+        ComesWhole page(*view, ++round);
         WriteFolder::simulateFailure(kept ? EROFS : 0);
         w.cboChoix->setText(u"LSG"_s);
         w.txtMots->setText(QString::fromLatin1(word->word));
         w.btnChercher_Click();
         WriteFolder::simulateFailure(0);
-        const bool shown = waitFor([&] { return loaded && framed; });
+        const bool shown = waitFor([&] { return page.whole(); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        QObject::disconnect(title);
-        view->NavigateComplete = nullptr;
         if (!shown) state.SkipWithError("the page was not shown within five minutes");
     }
     const QString shown = u"\\modules\\TC\\temp.htm"_s;
@@ -414,17 +427,22 @@ bool redShown(QWidget* view) {
     return false;
 }
 
+// Has `view` show a small blue page, then lets half a second go by, as a user's pause.
+void showBlueAndPause(WebView* view) {
+    view->GoToPage(u"\\modules\\TC\\accueil.htm"_s, colouredPage(1024, Qt::blue));
+    waitFor([&] { return !view->Busy(); });
+    QElapsedTimer idle;
+    idle.start();
+    waitFor([&] { return idle.elapsed() >= 500; });
+}
+
 // The concordance of "et" as the user asks for it, in the window kept open on a page of another
 // colour: from the click until its first results are on screen; the load then ends, not counted.
 void BM_FirstResults(benchmark::State& state, bool kept) {
     FrmConcord& w = *frmConcord;
     WebView* view = w.ctlResultat;
     for (auto _ : state) {
-        view->GoToPage(u"\\modules\\TC\\accueil.htm"_s, colouredPage(1024, Qt::blue));
-        waitFor([&] { return !view->Busy(); });
-        QElapsedTimer idle;
-        idle.start();
-        waitFor([&] { return idle.elapsed() >= 500; });
+        showBlueAndPause(view);
         QElapsedTimer clock;
         clock.start();
         file_cache::clear();
@@ -438,6 +456,49 @@ void BM_FirstResults(benchmark::State& state, bool kept) {
         if (ms < 0) state.SkipWithError("no result was seen within five minutes");
         waitFor([&] { return !view->Busy(); });
     }
+}
+
+// A list page of about `bytes` bytes as the word concordances write it: a header, then a passage a line,
+// each after a <br>, its word marked in red.
+QString listPage(qsizetype bytes) {
+    QString page =
+        u"<font face='Arial' size='2'><font face='Arial' size='2'>Résultats pour \"<i>et</i>\""
+        u" dans LSG : <b> 0 passages </b><hr>"_s;
+    for (int i = 0; page.size() < bytes; ++i)
+        page += u"<br>&#8226; Ge "_s + QString::number(i / 30 + 1) + u':' + QString::number(i % 30 + 1) +
+                u" Au commencement, Dieu créa les cieux <font color='red'><strong>et</strong></font> la"
+                u" terre. La terre était informe et vide..."_s;
+    return page + u"</font></font>"_s;
+}
+
+// A list page of `bytes`, written or kept, in the window kept open on a page of another colour: from
+// the navigation until the page is whole in view and the engine has drawn a frame of it (two animation
+// frames asked for once it has come); the counter "first_ms" gives the median time until its first
+// results (a word marked in red) are on the control's widget.
+void BM_WholeList(benchmark::State& state, qsizetype bytes, bool kept) {
+    auto* view = dynamic_cast<QtWebView*>(frmConcord->ctlResultat);
+    if (!view) {
+        state.SkipWithError("no real web view");
+        return;
+    }
+    const QString list = listPage(bytes);
+    std::vector<double> first;
+    int round = 0;
+    for (auto _ : state) {
+        showBlueAndPause(view);
+        ComesWhole page(*view, ++round);
+        QElapsedTimer clock;
+        clock.start();
+        WriteFolder::simulateFailure(kept ? EROFS : 0);
+        view->GoToPage(u"\\modules\\TC\\temp.htm"_s, list);
+        WriteFolder::simulateFailure(0);
+        first.push_back(timeUntilShown(view, clock, [&] { return redShown(view); }));
+        const bool whole = waitFor([&] { return page.whole(); });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!whole || first.back() < 0) state.SkipWithError("the page was not shown within five minutes");
+    }
+    state.counters["first_ms"] = median(first);
+    state.counters["MB"] = double(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes().size()) / 1e6;
 }
 
 // Counts the engine pages that a view gives a load from now on: those that report one (a page kept
@@ -556,6 +617,17 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);
+    for (const bool kept : {false, true})
+        for (const auto& [label, bytes] : {std::pair{"64KB", qsizetype(64) << 10},
+                                           {"1MB", qsizetype(1) << 20},
+                                           {"6.4MB", qsizetype(6400) << 10},
+                                           {"8.9MB", qsizetype(8900) << 10}})
+            benchmark::RegisterBenchmark(
+                (std::string("whole/") + (kept ? "kept/" : "written/") + label).c_str(), BM_WholeList, bytes,
+                kept)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(bytes > 1 << 20 ? 3 : 10);
     for (const bool busy : {false, true})
         benchmark::RegisterBenchmark((std::string("closed/") + (busy ? "busy" : "plain")).c_str(),
                                      BM_ClosedPort, busy)

@@ -26,6 +26,7 @@
     X(morphology)                /* Greek, Latin and WHM decoders */ \
     X(whm)                       /* the WHM module and window end to end */ \
     X(pages)                     /* generated pages keep their structure */ \
+    X(layoutblocks)              /* long runs of lines split into blocks */ \
     X(doubleclick)               /* a double-clicked word and the tool it reaches */ \
     X(reader_reference_lines)    /* the readers, one family each */ \
     X(reader_coded_records)      \

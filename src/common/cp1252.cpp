@@ -71,7 +71,13 @@ QString decode(QByteArrayView bytes) {
 
 QByteArray encode(const QString& text) {
     QByteArray out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = toByte(text[i]);
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
+    char* d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // Most characters are their own byte; the others are looked up.
+        const char16_t u = s[i];
+        d[i] = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? char(u) : toByte(QChar(u));
+    }
     return out;
 }
 

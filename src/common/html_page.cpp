@@ -1,6 +1,7 @@
 #include "common/html_page.h"
 
 #include "common/cp1252.h"
+#include "common/layout_blocks.h"
 #include "common/text_file.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +65,7 @@ QString withCodingDeclared(const QString& page) {
 }
 
 void writeScratchPage(const QString& path, const QString& page) {
-    writeScratchCreatingFolders(path, cp1252::encode(withCodingDeclared(page)));
+    writeScratchCreatingFolders(path, cp1252::encode(withCodingDeclared(inLayoutBlocks(page))));
 }
 
 }  // namespace kestrin::html

@@ -33,7 +33,8 @@ QString withCodingDeclared(const QString& page);
 // through. Creates the page's folder when it is missing (through folder descriptors, as every write
 // reaches its folder). A page the system refuses (a folder outside the install folder, a read-only
 // or full disk) is kept in memory in its place, where the readers and the web view find it.
-// The page goes out with its coding declared (withCodingDeclared).
+// The page goes out with its coding declared (withCodingDeclared), its long runs of lines in blocks
+// the web view lays out one by one (common/layout_blocks.h).
 void writeScratchPage(const QString& path, const QString& page);
 
 }  // namespace kestrin::html

@@ -109,10 +109,8 @@ void WebPage::begin() {
     current_ = h->currentItemIndex();
 }
 
-void WebPage::load(const QUrl& url, bool inSight) {
-    // A page kept out of sight is hidden from its load's start: the engine lays it out once, whole,
-    // when it is shown. Either lies beneath the page in view.
-    setVisible(inSight);
+void WebPage::load(const QUrl& url) {
+    show();
     lower();
     begin();
     QWebEngineView::load(url);
@@ -136,13 +134,7 @@ void WebPage::forget(bool stopEngine) {
     if (stopEngine) stop();
 }
 
-void WebPage::bringIntoSight() {
-    if (isHidden()) {
-        show();
-        lower();
-    }
-    drawing_->loadEnded();
-}
+void WebPage::loadEnded() { drawing_->loadEnded(); }
 
 bool WebPage::alive() const { return engine_->runs(); }
 

@@ -82,10 +82,9 @@ public:
     void setInView(bool inView);
     EnginePage* engine() const { return engine_; }
 
-    // The page's load: the page at `url`, drawn as it loads (`inSight`, beneath the page in view) or
-    // kept hidden until `bringIntoSight` (the engine then lays it out once, whole); or the error page
-    // `html` of `address`, under the address `base`, drawn as it loads.
-    void load(const QUrl& url, bool inSight);
+    // The page's load, drawn as it loads beneath the page in view: the page at `url`, or the error
+    // page `html` of `address`, under the address `base`.
+    void load(const QUrl& url);
     void loadErrorPage(const QUrl& address, const QString& html, const QUrl& base);
     // Follows a load that the engine begins in the page of its own accord, accepted by the control (a
     // form sent).
@@ -94,8 +93,8 @@ public:
     void forget(bool stopEngine = true);
     // True from the start of the page's load until its end is passed on, or it is forgotten.
     bool loading() const { return loading_; }
-    // Brings a page whose load has come into sight (if it loaded hidden), to be drawn as it stands.
-    void bringIntoSight();
+    // Has a page whose load has come drawn as it stands.
+    void loadEnded();
     // True once the page's document has been reported drawn.
     bool drawn() const;
 

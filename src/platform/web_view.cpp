@@ -37,7 +37,7 @@ WebViewFactory& factory() {
 
 bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Qt::CaseInsensitive); }
 
-// How long a written page may load before the line says it is coming (a kept page: at once).
+// How long a page may load before the line says it is coming.
 constexpr int kLineDelayMs = 300;
 
 // True when two addresses name one page, whatever their anchors.
@@ -155,8 +155,7 @@ WebPage::Hooks QtWebView::pageHooks() {
 WebPage* QtWebView::newPage() {
     WebPage* page = ReadyPages::take(this, pageHooks());
     page->setGeometry(rect());
-    // Beneath the page in view and the line; a page made now is hidden until its load says whether it
-    // is drawn as it loads, and the page kept ready stays as it is shown.
+    // Beneath the page in view and the line.
     page->lower();
     return page;
 }
@@ -260,8 +259,7 @@ void QtWebView::letGo() {
 void QtWebView::load(const QUrl& address, qsizetype keep) {
     ++generation_;
     now_ = {.phase = Phase::Loading, .address = address, .keep = keep};
-    // A kept page loads out of sight whole: the line says so at once.
-    line_->begin(isKeptFile(address) ? 0 : kLineDelayMs);
+    line_->begin(kLineDelayMs);
     // Only the page in view is needed while the page loads: a step back meanwhile stays on it.
     release(before_);
     start(newPage());
@@ -277,12 +275,10 @@ void QtWebView::start(WebPage* page) {
         fail(address, false);
         return;
     }
-    // A kept page reaches the engine in pieces of 64 KiB (its scheme's reply), and a page in sight is
-    // laid out whole again after nearly every piece: a generated page is one run of text, so its time
-    // grew with the square of its size. Out of sight it is laid out once, when whole.
-    const bool kept = isKeptFile(address);
-    const QUrl url = kept ? keptPageUrl(address) : address;
-    page->load(url, !kept);
+    // A kept page is drawn as it comes, as a written one: its long runs of lines are in blocks that the
+    // engine lays out one by one (common/layout_blocks.h).
+    const QUrl url = isKeptFile(address) ? keptPageUrl(address) : address;
+    page->load(url);
     // The engine takes an address at once, as the page it asks for (in its own form: a host's final
     // dot dropped), but one with an anchor in a view it has given no size yet, which it takes at its
     // next turn; it takes nothing for an address it holds invalid, and reports nothing of it.
@@ -497,9 +493,9 @@ void QtWebView::ended(WebPage* page, WebPage::End end, const QUrl& url) {
     switch (now_.phase) {
         case Phase::Loading:
             now_.phase = Phase::Loaded;
-            // A page not drawn yet (with nothing to draw so far, or kept hidden) is drawn as it stands;
-            // out of sight, where nothing is drawn, it takes the view's place as it is.
-            page->bringIntoSight();
+            // A page not drawn yet (with nothing to draw so far) is drawn as it stands; out of sight,
+            // where nothing is drawn, it takes the view's place as it is.
+            page->loadEnded();
             if (!canBeSeen()) {
                 bringIntoView();
                 finish();

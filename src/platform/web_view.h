@@ -66,8 +66,8 @@ void setWebViewFactory(WebViewFactory factory);
 // The real control: Chromium-based web pages that default to Windows-1252 when they name no coding,
 // and a media player for sound addresses. Each navigation loads in an engine page of its own, made for
 // it, out of sight, which takes the place of the page in view once its own frame with content is
-// drawn: a written or web page as soon as its first part is (it goes on loading in view), a kept page
-// once it has come whole and been drawn. Until then the page in view stays, under a loading line
+// drawn: as soon as its first part is, a page kept in memory as a written or web page (it goes on
+// loading in view). Until then the page in view stays, under a loading line
 // (platform/loading_line.h). A view that cannot be seen (hidden, minimised, of no size) draws
 // nothing: there the page takes the view's place once it has come. Besides the page in view the
 // control holds the page before it, until a later navigation begins. It keeps its own list of the
@@ -124,8 +124,7 @@ private:
     // Where the navigation under way stands.
     enum class Phase {
         Idle,
-        // Its page loads out of sight: beneath the page in view, drawn as it loads (a written or web
-        // page, or an error page), or hidden until whole (a kept page).
+        // Its page loads out of sight, beneath the page in view, drawn as it loads.
         Loading,
         // Its page has come (its load has ended) out of sight, and takes the view's place once drawn
         // (at once where the view cannot be seen).

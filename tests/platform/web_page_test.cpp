@@ -733,17 +733,54 @@ TEST_F(WebViewPages, APageShowsItsFirstPartWhileItLoads) {
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
 }
 
-// A kept page in a view that shows no page yet (a window just opened) loads hidden, as in one that
-// does: seen from the page, its first script finds it hidden.
-TEST_F(WebViewPages, AKeptPageLoadsHiddenInAViewThatShowsNoPageYet) {
-    ShownView onScreen;
-    QtWebView& view = onScreen.view;
-    DownloadCount& count = onScreen.count;
-    showKept(view,
-             u"<html><head><title>x</title><script>document.title = document.visibilityState;</script>"
-             u"</head><body><p>Gardée</p></body></html>"_s);
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"hidden"_s, 1));
-    EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
+// A long list, written or kept in memory in its place, takes the view's place with its first part,
+// while it still loads, and then grows to the whole list; a step back while it grows is at once.
+TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
+    constexpr int kPassages = 30000;
+    const QString list = listPage(u"Liste"_s, kPassages);
+    const QString marked = u"document.getElementsByTagName('strong').length"_s;
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept list" : "written list");
+        ShownView onScreen;
+        QtWebView& view = onScreen.view;
+        DownloadCount& count = onScreen.count;
+        ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
+        // Goes to the list; true once it has taken the view's place, its load not ended by then.
+        const auto listInViewWhileLoading = [&] {
+            QWebEngineView* before = view.view();
+            goToPage(view, kept, pagePath(u"Liste"_s), list);
+            if (!view.loadingView()) return false;
+            bool loaded = false;
+            QObject::connect(view.loadingView()->page(), &QWebEnginePage::loadFinished, &view,
+                             [&] { loaded = true; });
+            if (!waitUntil([&] { return view.view() != before; }, kPlatformWait)) return false;
+            EXPECT_FALSE(loaded);
+            return !loaded;
+        };
+        ASSERT_TRUE(listInViewWhileLoading());
+        EXPECT_TRUE(view.Busy());
+        EXPECT_EQ(view.LocationName(), u"Liste"_s);
+        view.GoBack();
+        EXPECT_FALSE(view.Busy());
+        EXPECT_EQ(view.LocationName(), u"Un"_s);
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
+
+        ASSERT_TRUE(listInViewWhileLoading());
+        const int first = scriptValue(view, marked).toInt();
+        EXPECT_GT(first, 0);
+        EXPECT_LT(first, kPassages);
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Liste"_s, 4));
+        EXPECT_EQ(scriptValue(view, marked).toInt(), kPassages);
+        // The whole list is laid out: its last line at the page's foot.
+        EXPECT_EQ(
+            scriptValue(
+                view,
+                u"(function () { var s = document.getElementsByTagName('strong');"
+                u" var last = s[s.length - 1].getBoundingClientRect();"
+                u" return document.documentElement.scrollHeight - (last.bottom + window.scrollY) < 40; })()"_s)
+                .toBool(),
+            true);
+    }
 }
 
 // Hosts the engine can reach are pages: an IPv6 address (here the loopback's, as IPv4 mapped in
@@ -886,9 +923,8 @@ TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
     }
 }
 
-// What a page's own script writes on the console says nothing to the control: a kept page loading
-// out of sight stays there until it has come and is drawn, and a large written page takes the view
-// with its own first part, whatever its first script writes.
+// What a page's own script writes on the console says nothing to the control: a small kept page and a
+// large written page take the view with their own first frame, whatever their first script writes.
 TEST_F(WebViewPages, APageScriptCannotSayThatItsPageIsDrawn) {
     const QString script = u"<script>console.log('kestrin: painted');</script>"_s;
     for (const bool kept : {false, true}) {

@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 #include <memory>
 
+#include "common/cp1252.h"
 #include "common/html_page.h"
 #include "common/install_folder.h"
 #include "common/text_file.h"
@@ -113,13 +114,11 @@ TEST_F(WebViewTest, APageKeptInMemoryShowsAtItsAddress) {
     EXPECT_FALSE(tree.exists(u"modules/TC/temp.htm"_s));
 }
 
-// A page loads out of sight while the page before stays in view. A large kept page loads hidden,
-// the line saying that it is coming over the page before, and comes into view whole; the same page
-// written is laid out as it loads. Seen from the page: its first script, at the start of the load,
-// finds it hidden (kept) or visible (written). Clicks and keys aimed at the view during the load act
-// on that line alone: not on the page shown before, nor on the page that loads; the focus goes to
-// the page once it is in view.
-TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
+// A page loads out of sight while the page before stays in view, a large page written or kept in
+// memory alike: laid out as it loads (its first script, at the start of the load, finds it visible)
+// and in view once drawn. Clicks and keys aimed at the view before then reach neither the page shown
+// before nor the page that loads; the focus goes to the page once it is in view.
+TEST_F(WebViewTest, APageLoadsOutOfViewBehindTheLineUntilItIsDrawn) {
     const QString script =
         u"<script>document.title = document.visibilityState; window.keys = 0; window.clicks = 0;"
         u"document.addEventListener('keydown', function() { ++window.keys; });"
@@ -142,7 +141,6 @@ TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
             waitUntil([&] { return completed == 1 && view.LocationName() == u"Avant"; }, kPlatformWait));
         view.view()->setFocus();
         QStringList titles, before;
-        bool lineWhileLoading = false;
         QObject::connect(view.page(), &QWebEnginePage::titleChanged, &view,
                          [&](const QString& t) { before << t; });
         QString page = largePage(u"Grande"_s);
@@ -155,7 +153,6 @@ TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
                              if (t != u"hidden" && t != u"visible") return;
                              // The page's first script has run: the page is loading. Click in the view and
                              // press End.
-                             lineWhileLoading = lineShown(view);
                              EXPECT_EQ(view.LocationName(), u"Avant"_s);
                              const QPoint middle(view.width() / 2, view.height() / 2);
                              QWidget* under = view.childAt(middle);
@@ -165,18 +162,15 @@ TEST_F(WebViewTest, AKeptPageLoadsOutOfViewBehindALineThatSaysItIsComing) {
                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
                          });
         ASSERT_TRUE(waitUntil([&] { return !view.Busy() && completed > 1; }, kPlatformWait));
-        EXPECT_EQ(titles.value(titles.indexOf(u"Grande"_s) + 1, titles.last()),
-                  kept ? u"hidden"_s : u"visible"_s)
+        EXPECT_EQ(titles.value(titles.indexOf(u"Grande"_s) + 1, titles.last()), u"visible"_s)
             << titles.join(u", "_s).toStdString();
-        // A kept page's wait is long: the line shows at once.
-        if (kept) EXPECT_TRUE(lineWhileLoading);
         EXPECT_FALSE(before.contains(u"Avant touche"_s) || before.contains(u"Avant clic"_s))
             << before.join(u", "_s).toStdString();
         // In view once loaded (and drawn), at its own address and title; the line gone.
         EXPECT_TRUE(lineOff(view));
         EXPECT_TRUE(view.view()->isVisible());
         EXPECT_EQ(scriptValue(view, u"document.visibilityState"_s).toString(), u"visible"_s);
-        EXPECT_EQ(view.LocationName(), kept ? u"hidden"_s : u"visible"_s);
+        EXPECT_EQ(view.LocationName(), u"visible"_s);
         EXPECT_TRUE(view.LocationURL().endsWith(u"/modules/TC/temp.htm"_s))
             << view.LocationURL().toStdString();
         EXPECT_EQ(completed, 2);
@@ -252,6 +246,63 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
                           u"document.getElementsByTagName('p').length"_s)
                   .toString(),
               u"Fin é 40001"_s);
+}
+
+// A page written with its long runs of lines in blocks shows as the page as it stands would: the same
+// text, the same height, the same pixels at its top, and each marked word at the same place down to
+// the list's end. Here a list whose header closes its bold out of order, and a list in a table's cell.
+TEST_F(WebViewTest, AListInBlocksShowsAsWritten) {
+    QString lines;
+    for (int i = 1; i <= 3000; ++i)
+        lines +=
+            u"<br>&#8226; Ge 1:"_s + QString::number(i) +
+            u" Au commencement, Dieu <font color='red'><strong>créa</strong></font> les cieux et la terre."_s;
+    const QString pages[] = {
+        u"<html><head><title>Liste</title></head><body><font face='Arial' size='2'><font face ='Arial'>"
+        u"Résultats pour créa dans la Vulgate : <b> 3000 passages </font></b><hr>"_s +
+            lines + u"</font></body></html>"_s,
+        u"<html><head><title>Liste</title></head><body><table border=1><tr><td>Gauche</td><td><i>"_s + lines +
+            u"</i></td></tr></table></body></html>"_s,
+    };
+    for (const QString& page : pages) {
+        html::writeScratchPage(u"\\modules\\TC\\blocs.htm"_s, page);
+        ASSERT_GT(tree.read(u"\\modules\\TC\\blocs.htm"_s).count("<div></div>"), 10);
+        tree.write(u"\\modules\\TC\\brut.htm"_s, cp1252::encode(html::withCodingDeclared(page)));
+        struct Shown {
+            QString text, marks;
+            int height = 0;
+            QImage top;
+        };
+        const auto show = [&](const QString& path) {
+            Shown shown;
+            InstallView view;
+            view.resize(500, 400);
+            view.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+            view.Navigate(installPath(path));
+            EXPECT_TRUE(
+                waitUntil([&] { return !view.Busy() && view.LocationName() == u"Liste"; }, kPlatformWait));
+            shown.text = scriptValue(view, u"document.body.innerText"_s).toString();
+            shown.height = scriptValue(view, u"document.documentElement.scrollHeight"_s).toInt();
+            shown.marks =
+                scriptValue(
+                    view,
+                    u"Array.from(document.getElementsByTagName('strong')).map(function (e) {"
+                    u" var r = e.getBoundingClientRect(); return r.left + ',' + r.top; }).join(' ')"_s)
+                    .toString();
+            waitForFrames(view.page(), 2);
+            shown.top = view.grab().toImage();
+            return shown;
+        };
+        const Shown split = show(u"\\modules\\TC\\blocs.htm"_s),
+                    asWritten = show(u"\\modules\\TC\\brut.htm"_s);
+        EXPECT_GT(asWritten.height, 3000 * 10);
+        EXPECT_EQ(split.height, asWritten.height);
+        EXPECT_TRUE(split.text == asWritten.text);
+        EXPECT_TRUE(split.top == asWritten.top);
+        EXPECT_EQ(asWritten.marks.count(u' '), 3000 - 1);
+        EXPECT_TRUE(split.marks == asWritten.marks);
+    }
 }
 
 // A page asked for while a large one loads overtakes its load (left alone, the engine would report
@@ -559,10 +610,9 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
              ASSERT_TRUE(committedAndLoading(view, u"quatre.htm"_s));
              view.GoBack();
          }},
-        {"a large kept page while its line shows",
+        {"a large kept page as the engine loads it",
          [&](QtWebView& view) {
              goToPage(view, true, quatre, largePage(u"Quatre"_s));
-             ASSERT_TRUE(lineShown(view));
              ASSERT_TRUE(waitUntilLoading(view, u"quatre.htm"_s));
              view.GoBack();
          }},
@@ -830,19 +880,18 @@ TEST_F(WebViewTest, EachNavigationEndsOnce) {
     }
 }
 
-// The line that stands for a kept page while it loads stays until the engine has begun drawing the
-// page: laying a large page out for the first time takes a while, and the view would be bare
-// meanwhile. Seen from the page: its first frame has begun (its script has named it) when the line
-// goes.
-TEST_F(WebViewTest, TheLoadingLineStaysUntilTheKeptPageIsDrawn) {
+// The line that stands for a page slow to come stays until the engine has begun drawing the page (here
+// a kept page whose first script holds it a second and a half, past the line's delay). Seen from the
+// page: its first frame has begun (its script has named it) when the line goes.
+TEST_F(WebViewTest, TheLoadingLineStaysUntilThePageIsDrawn) {
     InstallView view;
     view.resize(400, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
     QString page = largePage(u"Grande"_s);
-    page.replace(
-        u"<body>"_s,
-        u"<body><script>requestAnimationFrame(function () { document.title = 'Dessinée'; });</script>"_s);
+    page.replace(u"<body>"_s,
+                 u"<body><script>for (var t = Date.now(); Date.now() - t < 1500;) {}"
+                 u" requestAnimationFrame(function () { document.title = 'Dessinée'; });</script>"_s);
     LineGoes lineGoes(view);
     showKept(view, page);
     ASSERT_TRUE(waitUntil([&] { return !lineGoes.name.isEmpty(); }, kPlatformWait));

@@ -48,6 +48,19 @@ QString largePage(const QString& title) {
     return page + u"<p id='fin'>Fin é</p></body></html>"_s;
 }
 
+QString listPage(const QString& title, int passages) {
+    QString page =
+        u"<html><head><title>"_s + title +
+        u"</title></head><body><font face='Arial' size='2'>Résultats pour \"<i>et</i>\" dans LSG : <b> "_s +
+        QString::number(passages) + u" passages </b><hr>"_s;
+    for (int i = 1; i <= passages; ++i)
+        page +=
+            u"<br>&#8226; Ge "_s + QString::number(i / 30 + 1) + u':' + QString::number(i % 30 + 1) +
+            u" Au commencement, Dieu créa les cieux <font color='red'><strong>et</strong></font> la terre."
+            u" La terre était informe et vide..."_s;
+    return page + u"</font></body></html>"_s;
+}
+
 QString smallPage(const QString& title) {
     return u"<html><head><title>"_s + title + u"</title></head><body><p>"_s + title + u"</p></body></html>"_s;
 }
@@ -110,7 +123,6 @@ bool committedAndLoading(QtWebView& view, const QString& path) {
     return false;
 }
 
-bool lineShown(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Shown; }
 bool lineOff(QtWebView& view) { return view.loadingLine()->state() == LoadingLine::State::Off; }
 
 QVariant scriptValue(QtWebView& view, const QString& script) { return pageScriptValue(view.page(), script); }

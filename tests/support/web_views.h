@@ -33,6 +33,9 @@ void showKept(QtWebView& view, const QString& page);
 // A page of some megabytes (a word concordance of a frequent word): the engine takes a while over
 // it, so that a navigation asked for while it loads overtakes its load.
 QString largePage(const QString& title);
+// A list page as the word concordances write it: a header, then `passages` lines under one font, each
+// after a <br>, its word marked in red and bold (<strong>).
+QString listPage(const QString& title, int passages);
 // A page whose title and text are `title`.
 QString smallPage(const QString& title);
 
@@ -65,7 +68,6 @@ void navigateUntilAsked(QtWebView& view, LoopbackServer& server, const std::stri
 // entry), in view or out of sight, and still loads it.
 bool committedAndLoading(QtWebView& view, const QString& path);
 
-bool lineShown(QtWebView& view);
 bool lineOff(QtWebView& view);
 
 // The value of a script run in the page the view shows; an invalid value when none came in time.
