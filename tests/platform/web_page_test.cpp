@@ -751,11 +751,12 @@ TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
             goToPage(view, kept, pagePath(u"Liste"_s), list);
             if (!view.loadingView()) return false;
             bool loaded = false;
-            QObject::connect(view.loadingView()->page(), &QWebEnginePage::loadFinished, &view,
-                             [&] { loaded = true; });
-            if (!waitUntil([&] { return view.view() != before; }, kPlatformWait)) return false;
+            const QMetaObject::Connection finished = QObject::connect(
+                view.loadingView()->page(), &QWebEnginePage::loadFinished, &view, [&] { loaded = true; });
+            const bool inView = waitUntil([&] { return view.view() != before; }, kPlatformWait);
+            QObject::disconnect(finished);
             EXPECT_FALSE(loaded);
-            return !loaded;
+            return inView && !loaded;
         };
         ASSERT_TRUE(listInViewWhileLoading());
         EXPECT_TRUE(view.Busy());
