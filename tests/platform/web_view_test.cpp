@@ -565,6 +565,10 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
                             server.address(u"/attente.png"_s) + u"'></body></html>"_s;
     const QString quatre = u"\\modules\\TC\\quatre.htm"_s;
     server.page("/quatre.htm", ansi(endless));
+    // A large page that never ends its load either, whatever the machine's speed: a step back always
+    // comes while it loads.
+    QString largeEndless = largePage(u"Quatre"_s);
+    largeEndless.replace(u"</body>"_s, u"<img src='"_s + server.address(u"/attente.png"_s) + u"'></body>"_s);
     // Steps back once the engine reports the end (`status`) of a load of the page asked for, right
     // after the control has heard it.
     const auto onReport = [](QtWebView& view, QWebEngineLoadingInfo::LoadStatus status, bool& done) {
@@ -599,7 +603,7 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
          }},
         {"a large written page as the engine loads it",
          [&](QtWebView& view) {
-             goToPage(view, false, quatre, largePage(u"Quatre"_s));
+             goToPage(view, false, quatre, largeEndless);
              ASSERT_TRUE(waitUntilLoading(view, u"quatre.htm"_s));
              view.GoBack();
          }},
@@ -612,7 +616,7 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
          }},
         {"a large kept page as the engine loads it",
          [&](QtWebView& view) {
-             goToPage(view, true, quatre, largePage(u"Quatre"_s));
+             goToPage(view, true, quatre, largeEndless);
              ASSERT_TRUE(waitUntilLoading(view, u"quatre.htm"_s));
              view.GoBack();
          }},
