@@ -248,7 +248,7 @@ private:
             upper = upper || (page_[at] >= u'A' && page_[at] <= u'Z');
             ++at;
         }
-        const Kind kind = kindAt(nameOf(page_.sliced(nameStart, at - nameStart), upper));
+        const Kind kind = kindOf(nameOf(page_.sliced(nameStart, at - nameStart), upper));
         const qsizetype end = tagEnd(at);
         if (end < 0) return stop();  // the page ends inside the tag, which the engine drops
         if (!(kind.flags & Phrasing)) lineHasContent_ = false;
@@ -267,15 +267,6 @@ private:
         if (kind.flags & Plaintext) return stop();
         if (kind.flags & RawText) return rawTextEnd(kind.name, end);
         return end;
-    }
-
-    // The kind of `name`; a list page names the same few elements again and again.
-    Kind kindAt(QStringView name) {
-        for (const Kind& k : recent_)
-            if (k.name.size() == name.size() && !before(k.name, name) && !before(name, k.name)) return k;
-        const Kind k = kindOf(name);
-        if (k.flags & Known) recent_[recentNext_++ % std::size(recent_)] = k;
-        return k;
     }
 
     // A tag's name in lower case: a view of the page, or of a copy the pass holds.
@@ -455,8 +446,6 @@ private:
     QString out_;
     qsizetype copied_ = 0, lastSplit_ = 0;
     std::vector<Element> open_, lost_;
-    Kind recent_[4] = {};
-    unsigned recentNext_ = 0;
     // The names written with capitals, in lower case (a deque: views of them stay valid).
     std::deque<QString> names_;
     bool unsure_ = false;

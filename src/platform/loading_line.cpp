@@ -22,12 +22,12 @@ LoadingLine::LoadingLine(QWidget* view) : QWidget(view) {
 
 QString LoadingLine::text() { return u"Chargement de la page..."_s; }
 
-void LoadingLine::begin(int delayMs) {
+void LoadingLine::begin() {
     QWidget* view = parentWidget();
     const QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = focused && focused != this && view->isAncestorOf(focused);
-    show(delayMs <= 0 || state_ == State::Shown ? State::Shown : State::Waiting);
-    if (state_ == State::Waiting) delay_.start(delayMs);
+    show(state_ == State::Shown ? State::Shown : State::Waiting);
+    if (state_ == State::Waiting) delay_.start(kDelayMs);
     if (hadFocus) setFocus(Qt::OtherFocusReason);
 }
 

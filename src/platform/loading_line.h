@@ -19,9 +19,11 @@ public:
     explicit LoadingLine(QWidget* view);
 
     State state() const { return state_; }
-    // A load begins: the line takes the input at once and shows after `delayMs` (0: at once). The
-    // focus the view had comes to the line.
-    void begin(int delayMs);
+    // A load begins: the line takes the input at once and shows after kDelayMs. The focus the view
+    // had comes to the line.
+    void begin();
+    // How long a page may load before the line says it is coming.
+    static constexpr int kDelayMs = 300;
     // The load has ended, or its page has taken the view's place: the line goes, and gives the focus
     // it had to `next` (the view now in front).
     void end(QWidget* next);

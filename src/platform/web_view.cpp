@@ -37,9 +37,6 @@ WebViewFactory& factory() {
 
 bool isSoundAddress(const QString& address) { return address.endsWith(u".mp3", Qt::CaseInsensitive); }
 
-// How long a page may load before the line says it is coming.
-constexpr int kLineDelayMs = 300;
-
 // True when two addresses name one page, whatever their anchors.
 bool samePage(const QUrl& a, const QUrl& b) {
     return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
@@ -259,7 +256,7 @@ void QtWebView::letGo() {
 void QtWebView::load(const QUrl& address, qsizetype keep) {
     ++generation_;
     now_ = {.phase = Phase::Loading, .address = address, .keep = keep};
-    line_->begin(kLineDelayMs);
+    line_->begin();
     // Only the page in view is needed while the page loads: a step back meanwhile stays on it.
     release(before_);
     start(newPage());
