@@ -66,8 +66,8 @@ void setWebViewFactory(WebViewFactory factory);
 // The real control: Chromium-based web pages that default to Windows-1252 when they name no coding,
 // and a media player for sound addresses. Each navigation loads in an engine page of its own, made for
 // it, out of sight, which takes the place of the page in view once its own frame with content is
-// drawn: as soon as its first part is, a page kept in memory as a written or web page (it goes on
-// loading in view). Until then the page in view stays, under a loading line
+// drawn: as soon as its first part is, whether the page is written, kept in memory or from the web
+// (it goes on loading in view). Until then the page in view stays, under a loading line
 // (platform/loading_line.h). A view that cannot be seen (hidden, minimised, of no size) draws
 // nothing: there the page takes the view's place once it has come. Besides the page in view the
 // control holds the page before it, until a later navigation begins. It keeps its own list of the
