@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
-// Asks the engine for three frames of the document and, at the turn after the third one's callbacks,
-// says %1 on the console: by then the first of them, the document as it stood, is drawn.
+// Asks the renderer for three frames of the document and, at the turn after the third one's callbacks,
+// says %1 on the console: by then the first of them, the document as it stood, is drawn and handed to
+// the engine's compositor.
 constexpr char16_t kDrawnScript[] =
     uR"((function () {
     var left = 3;
@@ -51,7 +52,7 @@ PageDrawing::PageDrawing(QWebEngineView* view, QWebEnginePage* engine, std::func
 
 PageDrawing::~PageDrawing() {
     // The Qt Quick widgets may outlive this check (they go with the engine's page).
-    for (const QMetaObject::Connection& c : std::as_const(frames_)) disconnect(c);
+    for (const QMetaObject::Connection& c : std::as_const(connections_)) disconnect(c);
 }
 
 void PageDrawing::start() { checking_ = true; }
@@ -66,7 +67,7 @@ void PageDrawing::watchViews() {
         if (watched_.contains(view)) continue;
         watched_ << view;
         // Its window says when it has drawn a frame.
-        frames_ << connect(
+        connections_ << connect(
             view->quickWindow(), &QQuickWindow::afterRendering, this, [this] { frameDrawn(); },
             Qt::DirectConnection);
     }
@@ -74,7 +75,9 @@ void PageDrawing::watchViews() {
 
 void PageDrawing::frameDrawn() {
     // Checked at the next turn, out of the drawing; one check at a time, for the last frame drawn.
-    if (!checking_ || drawn_ || grabbing_ || checkQueued_) return;
+    if (!checking_ || drawn_ || grabbing_) return;
+    ++frames_;
+    if (checkQueued_) return;
     checkQueued_ = true;
     QMetaObject::invokeMethod(
         this, [this] { checkFrame(); }, Qt::QueuedConnection);
@@ -83,7 +86,8 @@ void PageDrawing::frameDrawn() {
 void PageDrawing::checkFrame() {
     checkQueued_ = false;
     if (drawn_ || !view_->isVisible()) return;
-    if (asked_ == Asked::Answered) {
+    const bool afterWord = frames_ > framesAtWord_;
+    if (asked_ == Asked::Answered && afterWord) {
         reportDrawn();
         return;
     }
@@ -95,7 +99,13 @@ void PageDrawing::checkFrame() {
     grabbing_ = true;
     const QImage frame = view->grab().toImage();
     grabbing_ = false;
-    if (holdsContent(frame)) reportDrawn();
+    if (holdsContent(frame)) {
+        reportDrawn();
+    } else if (asked_ == Asked::Taken && afterWord) {
+        // The compositor is free to draw the document: three frames more give it the time.
+        asked_ = Asked::Shown;
+        ask();
+    }
 }
 
 void PageDrawing::loadEnded() {
@@ -112,20 +122,31 @@ void PageDrawing::loadEnded() {
         reportDrawn();
         return;
     }
-    asked_ = Asked::Waiting;
+    asked_ = Asked::Drawn;
     word_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    engine_->runJavaScript(QString::fromUtf16(kDrawnScript).arg(word_), QWebEngineScript::ApplicationWorld);
+    ask();
+}
+
+void PageDrawing::ask() {
+    if (engine_)
+        engine_->runJavaScript(QString::fromUtf16(kDrawnScript).arg(word_),
+                               QWebEngineScript::ApplicationWorld);
 }
 
 bool PageDrawing::heard(const QString& message) {
-    if (word_.isEmpty() || message != word_) return false;
-    if (drawn_ || asked_ != Asked::Waiting) return true;
-    asked_ = Asked::Answered;
-    // The view may show the document's frame already, and draw nothing more: it draws anew what it
-    // holds, and that frame is the page.
+    // Only while a question waits is a message compared with the word.
+    if (asked_ != Asked::Drawn && asked_ != Asked::Shown) return false;
+    if (message != word_) return false;
+    if (drawn_) return true;
+    asked_ = asked_ == Asked::Drawn ? Asked::Taken : Asked::Answered;
+    framesAtWord_ = frames_;
+    drawAnew();
+    return true;
+}
+
+void PageDrawing::drawAnew() {
     for (QQuickWidget* view : std::as_const(watched_))
         if (view) view->quickWindow()->update();
-    return true;
 }
 
 void PageDrawing::reportDrawn() {

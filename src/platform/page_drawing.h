@@ -21,11 +21,14 @@ bool holdsContent(const QImage& frame);
 // with nothing of it drawn, at the view's first frame once the engine has drawn that document as it
 // stands, whatever the frame holds (a white page, or one that paints nothing by whatever route).
 //
-// The engine says so itself: the page's next frames are asked for from the application's own script
-// world, and the engine begins a frame only once the one before it is drawn, so the third frame's turn
-// comes after the frame of the document as it stood. Nothing is put in the document or changed in the
-// engine's page for it, and the word the engine then says is known to this check alone: the page's
-// own scripts can neither see it nor say it.
+// The engine says so itself, in two rounds. Its display compositor holds each frame it draws until
+// the view takes it, and draws no other meanwhile: a frame the view draws may take one the engine drew
+// before the document. So the check asks the renderer for three frames (it begins a frame only once
+// the one before it is done, so the third one's turn comes after the frame of the document as it
+// stood), has the view take what the compositor holds, then asks for three frames more: by their end
+// the compositor, free again, has drawn the document, and the view's next frame takes it. Nothing is
+// put in the document or changed in the engine's page for it, and the word the engine says is known
+// to this check alone: the page's own scripts can neither see it nor say it.
 class PageDrawing : public QObject {
 public:
     // Watches the frames of `view`, which draws `engine`. `drawn` is called as the page is drawn
@@ -59,23 +62,33 @@ private:
     QWebEngineView* view_;
     QPointer<QWebEnginePage> engine_;
     std::function<bool()> drawnHook_;
-    // Where the check's question to the engine stands.
+    // Where the check's questions to the engine stand.
     enum class Asked {
         No,        // nothing asked: the page is drawn at a frame with content
-        Waiting,   // the engine has been asked to draw the document as it stands
-        Answered,  // it has: the view's next frame is the page, whatever it holds
+        Drawn,     // the renderer is asked to draw the document as it stands
+        Taken,     // it has: the view takes what the engine's compositor holds
+        Shown,     // the renderer is asked for three frames more, the compositor's time to draw it
+        Answered,  // they are done: the view's next frame is the page, whatever it holds
     };
+    // Asks the renderer for three frames, then for its word.
+    void ask();
+    // Has the view draw anew, taking what the engine's compositor holds.
+    void drawAnew();
 
     bool checking_ = false;
     bool drawn_ = false;
     Asked asked_ = Asked::No;
     // What the engine says once it has drawn the document as it stands.
     QString word_;
+    // The frames the view has drawn, and how many it had drawn when the engine's word came: only a
+    // frame drawn after the word answers it.
+    quint64 frames_ = 0;
+    quint64 framesAtWord_ = 0;
     // A check of the last frame drawn is on its way, or under way (its own drawing is not a new frame).
     bool checkQueued_ = false;
     bool grabbing_ = false;
     QList<QPointer<QQuickWidget>> watched_;
-    QList<QMetaObject::Connection> frames_;
+    QList<QMetaObject::Connection> connections_;
 };
 
 }  // namespace kestrin
