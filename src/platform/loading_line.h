@@ -7,7 +7,8 @@ namespace kestrin {
 // What a web view shows over the page in view while the next page loads out of sight: nothing at
 // first, then, when the wait is long, the line "Chargement de la page..." across its top. From the
 // load's start to its end it lies over the whole view and takes the clicks and keys aimed at it, so
-// that neither the page in view nor the page that loads gets them.
+// that neither the page in view nor the page that loads gets them; the control takes the page in view
+// out of the focus chain meanwhile, so Tab from the line goes on to the window's next control.
 class LoadingLine : public QWidget {
 public:
     enum class State {

@@ -224,6 +224,17 @@ void QtWebView::afterDrawing(std::function<void()> work) {
     update();
 }
 
+void QtWebView::cover() {
+    line_->begin();
+    // Out of the focus chain too: Tab from the line passes over it.
+    if (shown_) shown_->setInView(false);
+}
+
+void QtWebView::uncover() {
+    if (shown_) shown_->setInView(true);
+    line_->end(shown_);
+}
+
 bool QtWebView::canBeSeen() const { return isVisible() && !window()->isMinimized() && !rect().isEmpty(); }
 
 void QtWebView::lostSight() {
@@ -256,7 +267,7 @@ void QtWebView::letGo() {
 void QtWebView::load(const QUrl& address, qsizetype keep) {
     ++generation_;
     now_ = {.phase = Phase::Loading, .address = address, .keep = keep};
-    line_->begin();
+    cover();
     // Only the page in view is needed while the page loads: a step back meanwhile stays on it.
     release(before_);
     start(newPage());
@@ -323,7 +334,7 @@ void QtWebView::drop(bool stopPageInView) {
         case Phase::Moving:
             break;
     }
-    line_->end(shown_);
+    uncover();
 }
 
 void QtWebView::finish() {
@@ -336,7 +347,7 @@ void QtWebView::finish() {
         for (WebPage* page : leaving) page->deleteLater();
         ReadyPages::prepare(this);
     });
-    line_->end(shown_);
+    uncover();
     if (was.phase == Phase::Own) {
         // The form's result is a page of the list, after the form's page, which is no longer held:
         // the page before the result is the form's page, asked for again by a step back.

@@ -175,6 +175,11 @@ private:
     void afterDrawing(std::function<void()> work);
     // The view can no longer be seen: a page that has come and waits to be drawn takes its place.
     void lostSight();
+    // A load begins: the line lies over the page in view, which takes no key, click or focus until the
+    // load ends or its page takes the view's place.
+    void cover();
+    // The line goes, and the page in view takes input again.
+    void uncover();
     // Ends the navigation under way, at the next turn of the event loop (its end is reported once).
     // A page in view that loads is stopped, unless `stopPageInView` is false.
     void drop(bool stopPageInView = true);

@@ -924,6 +924,136 @@ TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
     }
 }
 
+// A page decided by the engine's word (its load ends before a frame with its content has been drawn)
+// takes the view with the engine's frame of it, never with an older one that the engine's compositor
+// still held: a white page whose picture comes as its load ends shows its picture from the swap on,
+// however slowly the program takes the engine's frames.
+TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt) {
+    for (const int slowness : {0, 30}) {
+        std::optional<SlowDrawing> slow;
+        if (slowness > 0) slow.emplace(slowness);
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round) + (slowness ? ", drawn slowly" : ""));
+            LoopbackServer server;
+            serveLatePicture(server);
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
+            goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+            ColoursFromTheSwap swap(view);
+            ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
+            server.release();
+            EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+        }
+    }
+}
+
+// Holds back the frames that the Qt Quick widgets of `page` would draw (their drawing is run by a timer
+// of theirs), as a program too busy to draw does, until it is released: meanwhile the engine's
+// compositor keeps the last frame it drew for them, and draws no other.
+struct HeldFrames : QObject {
+    explicit HeldFrames(QWebEngineView* page) {
+        for (QQuickWidget* w : page->findChildren<QQuickWidget*>()) {
+            w->installEventFilter(this);
+            widgets << w;
+        }
+    }
+    ~HeldFrames() override { release(); }
+    bool eventFilter(QObject*, QEvent* e) override { return held && e->type() == QEvent::Timer; }
+    void release() {
+        held = false;
+        for (QQuickWidget* w : std::as_const(widgets))
+            if (w) w->quickWindow()->update();
+    }
+    bool held = true;
+    QList<QPointer<QQuickWidget>> widgets;
+};
+
+// The engine's word that its document is drawn can come while its compositor still holds a frame it
+// drew before (the program has not taken it yet): the page takes the view with the engine's frame of
+// the document, its picture, not with that older white frame.
+TEST_F(WebViewPages, APageTakesTheViewWithTheDocumentsFrameNotOneTheCompositorHeldBefore) {
+    LoopbackServer server;
+    serveLatePicture(server);
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
+    goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+    ColoursFromTheSwap swap(view);
+    ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
+    QWebEngineView* image = view.loadingView();
+    ASSERT_NE(image, nullptr);
+    // The document drawn white, its picture still to come; the program takes no frame from the moment
+    // its load ends, a while.
+    ASSERT_NO_FATAL_FAILURE(waitPastHeldFrames(image->page()));
+    std::optional<HeldFrames> held;
+    WhenReported ended(view, u"image.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
+                       [&] { held.emplace(image); });
+    server.release();
+    ASSERT_TRUE(waitUntil([&] { return held.has_value(); }, kPlatformWait));
+    QTest::qWait(300);
+    held->release();
+    EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+}
+
+// Many small pages of their own colours one after the other, written and kept in turn, each asked for
+// as soon as the one before has ended or after a pause, by a program that draws at once or slowly:
+// from the moment each takes the view, the view shows its colour and nothing else (never white, never
+// the page before).
+TEST_F(WebViewPages, ManyPagesOneAfterTheOtherEachTakeTheViewWithTheirOwnColour) {
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    DownloadCount& count = onScreen.count;
+    int ends = 0;
+    std::optional<SlowDrawing> slow;
+    for (const bool slowly : {false, true}) {
+        if (slowly) slow.emplace(30);
+        for (int n = 0; n < 28; ++n) {
+            const bool kept = n % 2 == 1;
+            const bool pause = n % 7 == 6;
+            SCOPED_TRACE("page " + std::to_string(n) + (kept ? ", kept" : ", written") +
+                         (pause ? ", after a pause" : "") + (slowly ? ", drawn slowly" : ""));
+            if (pause) QTest::qWait(300);
+            const QString colour = QColor::fromHsv((n * 47) % 360, 255, 200 + n % 3 * 20).name();
+            ColoursFromTheSwap swap(view);
+            goToPage(view, kept, pagePath(u"Page"_s), coloured(smallPage(u"Page"_s), colour));
+            EXPECT_EQ(swap.watch(), QStringList{colour});
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Page"_s, ++ends));
+        }
+    }
+}
+
+// A page that writes to its console without pause costs nothing outside its own view: while it writes
+// 200 lines every 10 ms in one window, the small pages of another window each come and end.
+TEST_F(WebViewPages, APageWritingToItsConsoleWithoutPauseStopsNoOtherView) {
+    const int lines = qEnvironmentVariableIntValue("KESTRIN_FLOOD_LINES") > 0
+                          ? qEnvironmentVariableIntValue("KESTRIN_FLOOD_LINES")
+                          : 200;
+    ShownView flooding;
+    goToPage(flooding.view, false, pagePath(u"Bavard"_s),
+             u"<html><head><title>Bavard</title><script>setInterval(function () {"
+             u" for (var i = 0; i < %1; ++i) console.log('ligne ' + i); }, 10);</script></head>"
+             u"<body><p>Bavard</p></body></html>"_s.arg(lines));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(flooding.view, flooding.count, u"Bavard"_s, 1));
+    ShownView other;
+    QElapsedTimer clock;
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE("page " + std::to_string(n));
+        clock.start();
+        const QString title = u"Page %1"_s.arg(n);
+        goToPage(other.view, false, pagePath(u"Page"_s), smallPage(title));
+        ASSERT_NO_FATAL_FAILURE(expectIdleOn(other.view, other.count, title, n));
+        if (qEnvironmentVariableIsSet("KESTRIN_FLOOD_LINES")) qInfo("page %d: %lld ms", n, clock.elapsed());
+    }
+    // The flooding page's own navigation away ends too.
+    goToPage(flooding.view, false, pagePath(u"Calme"_s), smallPage(u"Calme"_s));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(flooding.view, flooding.count, u"Calme"_s, 2));
+}
+
 // What a page's own script writes on the console says nothing to the control: a small kept page and a
 // large written page take the view with their own first frame, whatever their first script writes.
 TEST_F(WebViewPages, APageScriptCannotSayThatItsPageIsDrawn) {
@@ -1159,6 +1289,38 @@ TEST_F(WebViewPages, OnlyThePageInViewTakesTheKeyboardAndTheMouse) {
     // the page in view, in whatever order.
     EXPECT_TRUE(stops.contains(u"page"_s)) << stops.join(u' ').toStdString();
     EXPECT_FALSE(stops.contains(u"elsewhere"_s)) << stops.join(u' ').toStdString();
+
+    // During a load, nothing under the line takes the keys: Tab passes over the page in view and the
+    // page that loads, and what the keys would select and copy there is not copied.
+    LoopbackServer server;
+    server.hold("/lente.htm");
+    view->view()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(*view, server, "/lente.htm", "/lente.htm"));
+    ASSERT_TRUE(view->Busy());
+    QWebEngineView* covered = view->view();
+    stops.clear();
+    for (int i = 0; i < 6; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(at, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        stops << (at == above                                          ? u"above"_s
+                  : at == below                                        ? u"below"_s
+                  : at == view->loadingLine()                          ? u"line"_s
+                  : at && (covered->isAncestorOf(at) || at == covered) ? u"page in view"_s
+                                                                       : u"elsewhere"_s);
+    }
+    pageScriptValue(covered->page(), u"1"_s);
+    settle(*view);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"rien"_s);
+    EXPECT_FALSE(stops.contains(u"page in view"_s)) << stops.join(u' ').toStdString();
+    EXPECT_FALSE(stops.contains(u"elsewhere"_s)) << stops.join(u' ').toStdString();
+    server.release();
+    ASSERT_TRUE(waitUntil([&] { return !view->Busy(); }, kPlatformWait));
+    // Once the page has come, it takes the keys again.
+    EXPECT_TRUE(view->view()->isEnabled());
 }
 
 // What the control does once a page has taken the view, in the order it comes: the window's drawing
