@@ -1,7 +1,7 @@
 // Long runs of lines split into blocks, on any page. The input is the page (UTF-16). A block only ever
 // stands for a <br> between a line's text and the next, with the formatting open there closed and
 // opened again: the page's text, read outside its markup, stays the same, a page with no <br> stays
-// as it is, and so does a page shorter than a block.
+// as it is, and so does a page shorter than a block; no page grows past its bound.
 #include <cstring>
 
 #include "common/layout_blocks.h"
@@ -38,6 +38,8 @@ int fuzzOne(const uint8_t* data, size_t size) {
     const QString split = html::inLayoutBlocks(page, 8);
     if (html::inLayoutBlocks(page, page.size() + 1) != page)
         fail(kTarget, u"a page shorter than a block changed"_s);
+    if (split.size() > html::layoutBlocksMaxSize(page.size()))
+        fail(kTarget, u"the page grew past its bound"_s);
     if (!page.contains(u"<br"_s, Qt::CaseInsensitive) && split != page)
         fail(kTarget, u"a page with no line break changed"_s);
     // Quoted attribute values may hold '>', which the plain reading above does not follow: compare

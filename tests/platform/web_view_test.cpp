@@ -248,23 +248,57 @@ TEST_F(WebViewTest, AKeptPageOfAnySizeShowsWhole) {
               u"Fin é 40001"_s);
 }
 
-// A page written with its long runs of lines in blocks shows as the page as it stands would: the same
-// text, the same height, the same pixels at its top, and each marked word at the same place down to
-// the list's end. Here a list whose header closes its bold out of order, and a list in a table's cell.
-TEST_F(WebViewTest, AListInBlocksShowsAsWritten) {
+// `count` lines of a list, from `first` on, each after a <br> (or as `shape` puts it, "%1" standing for
+// the line), its word marked in bold red.
+QString listLines(int first, int count, const QString& shape = u"<br>%1"_s) {
     QString lines;
-    for (int i = 1; i <= 3000; ++i)
-        lines +=
-            u"<br>&#8226; Ge 1:"_s + QString::number(i) +
-            u" Au commencement, Dieu <font color='red'><strong>créa</strong></font> les cieux et la terre."_s;
-    const QString pages[] = {
-        u"<html><head><title>Liste</title></head><body><font face='Arial' size='2'><font face ='Arial'>"
-        u"Résultats pour créa dans la Vulgate : <b> 3000 passages </font></b><hr>"_s +
-            lines + u"</font></body></html>"_s,
-        u"<html><head><title>Liste</title></head><body><table border=1><tr><td>Gauche</td><td><i>"_s + lines +
-            u"</i></td></tr></table></body></html>"_s,
+    for (int i = first; i < first + count; ++i)
+        lines += QString(shape).replace(
+            u"%1"_s, u"&#8226; Ge 1:"_s + QString::number(i) +
+                         u" Au commencement, Dieu <font color='red'><strong>cr\u00e9a</strong></font> les "
+                         u"cieux et la terre."_s);
+    return lines;
+}
+
+// A page written with its long runs of lines in blocks shows as the page as it stands would: the same
+// text (as a script reads it, and copied), the same height, the same pixels at its top, and each
+// marked word at the same place down to the list's end. Each page ends in a plain list, in blocks.
+TEST_F(WebViewTest, AListInBlocksShowsAsWritten) {
+    const QString list = listLines(1, 3000);
+    struct Page {
+        const char* what;
+        QString body;
     };
-    for (const QString& page : pages) {
+    const Page pages[] = {
+        {"a list whose header closes its bold out of order",
+         u"<font face='Arial' size='2'><font face ='Arial'>R\u00e9sultats pour cr\u00e9a dans la Vulgate : "
+         u"<b> "
+         u"3000 passages </font></b><hr>"_s +
+             list + u"</font>"_s},
+        {"a list in a table's cell",
+         u"<table border=1><tr><td>Gauche</td><td><i>"_s + list + u"</i></td></tr></table>"_s},
+        // A table does not close a paragraph in quirks mode: the lines after it stay in the paragraph.
+        {"lines after a table in a paragraph",
+         u"<p>D\u00e9but<table><tr><td>Case</td></tr></table>"_s + listLines(5001, 1500) + u"</p>"_s + list},
+        {"a cell after bold closed before its table",
+         u"<div><b>gras</div><table><tr><td>"_s + list + u"</td></tr></table>"_s},
+        {"lines in a paragraph after a comment closed at once",
+         u"<!--><p>D\u00e9but<!-- -->"_s + listLines(5001, 1500) + u"</p>"_s + list},
+        {"lines in a paragraph after a comment of one dash",
+         u"<!---><p>D\u00e9but<!-- -->"_s + listLines(5001, 1500) + u"</p>"_s + list},
+        // Where a <br> stands before a block's start or end, the text keeps its empty line.
+        {"lines that each end in a division",
+         listLines(5001, 1500, u"<div>%1<br></div>"_s) + u"<br>"_s + list},
+        {"lines that each stand before a rule", listLines(5001, 1500, u"%1<br><hr>"_s) + u"<br>"_s + list},
+        {"lines that each end an item",
+         u"<ul>"_s + listLines(5001, 1500, u"<li>%1<br></li>"_s) + u"</ul>"_s + list},
+        {"lines in a font with an id and a border",
+         u"<font id='cadre' style='border: 1px solid blue'>"_s + listLines(5001, 1500) + u"</font>"_s + list},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.what);
+        const QString page =
+            u"<html><head><title>Liste</title></head><body>"_s + p.body + u"</body></html>"_s;
         html::writeScratchPage(u"\\modules\\TC\\blocs.htm"_s, page);
         ASSERT_GT(tree.read(u"\\modules\\TC\\blocs.htm"_s).count("<div></div>"), 10);
         tree.write(u"\\modules\\TC\\brut.htm"_s, cp1252::encode(html::withCodingDeclared(page)));
@@ -300,7 +334,7 @@ TEST_F(WebViewTest, AListInBlocksShowsAsWritten) {
         EXPECT_EQ(split.height, asWritten.height);
         EXPECT_TRUE(split.text == asWritten.text);
         EXPECT_TRUE(split.top == asWritten.top);
-        EXPECT_EQ(asWritten.marks.count(u' '), 3000 - 1);
+        EXPECT_EQ(asWritten.marks.count(u' ') + 1, page.count(u"<strong>"_s));
         EXPECT_TRUE(split.marks == asWritten.marks);
     }
 }
