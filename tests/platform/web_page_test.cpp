@@ -273,6 +273,33 @@ TEST_F(WebViewPages, EachNavigationEndsOnItsOwnPageWhateverThePagesBeforeDid) {
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Trois"_s, 3));
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Quatre"_s, 4));
          }},
+        {"a white page whose script never yields after its load, then a step back and a stop",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
+             const QString loop =
+                 u"<html><head><title>Boucle</title><script>addEventListener('load', function () {"
+                 u" setTimeout(function () { for (;;) {} }); });</script></head><body></body></html>"_s;
+             const auto loopUntilItsLoadHasEnded = [&] {
+                 goToPage(view, kept, pagePath(u"Boucle"_s), loop);
+                 return waitUntil(
+                     [&] {
+                         const QWebEngineView* v = view.loadingView();
+                         return v && v->url().path().endsWith(u"boucle.htm"_s) && !v->page()->isLoading();
+                     },
+                     kPlatformWait);
+             };
+             // The engine says nothing more of such a page: its navigation goes on, the page before
+             // in view, until a step back (the browser's "Précédent", Alt+Left) or a stop ends it at
+             // once.
+             ASSERT_TRUE(loopUntilItsLoadHasEnded());
+             EXPECT_TRUE(view.Busy());
+             view.GoBack();
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
+             ASSERT_TRUE(loopUntilItsLoadHasEnded());
+             EXPECT_TRUE(view.Busy());
+             view.Stop();
+             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 4));
+         }},
         {"a held page whose renderer is killed, then a step back",
          [](QtWebView& view, DownloadCount& count, bool kept) {
              ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
