@@ -951,32 +951,6 @@ TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
     }
 }
 
-// A page decided by the engine's word (its load ends before a frame with its content has been drawn)
-// takes the view with the engine's frame of it, never with an older one that the engine's compositor
-// still held: a white page whose picture comes as its load ends shows its picture from the swap on,
-// however slowly the program takes the engine's frames.
-TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt) {
-    for (const int slowness : {0, 30}) {
-        std::optional<SlowDrawing> slow;
-        if (slowness > 0) slow.emplace(slowness);
-        for (int round = 0; round < 6; ++round) {
-            SCOPED_TRACE("round " + std::to_string(round) + (slowness ? ", drawn slowly" : ""));
-            LoopbackServer server;
-            serveLatePicture(server);
-            ShownView onScreen;
-            QtWebView& view = onScreen.view;
-            DownloadCount& count = onScreen.count;
-            goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
-            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
-            ColoursFromTheSwap swap(view);
-            ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
-            server.release();
-            EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
-            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
-        }
-    }
-}
-
 // Holds back the frames that the Qt Quick widgets of `page` would draw (their drawing is run by a timer
 // of theirs), as a program too busy to draw does, until it is released: meanwhile the engine's
 // compositor keeps the last frame it drew for them, and draws no other.
@@ -998,33 +972,54 @@ struct HeldFrames : QObject {
     QList<QPointer<QQuickWidget>> widgets;
 };
 
-// The engine's word that its document is drawn can come while its compositor still holds a frame it
-// drew before (the program has not taken it yet): the page takes the view with the engine's frame of
-// the document, its picture, not with that older white frame.
-TEST_F(WebViewPages, APageTakesTheViewWithTheDocumentsFrameNotOneTheCompositorHeldBefore) {
-    LoopbackServer server;
-    serveLatePicture(server);
-    ShownView onScreen;
-    QtWebView& view = onScreen.view;
-    DownloadCount& count = onScreen.count;
-    goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
-    ColoursFromTheSwap swap(view);
-    ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
-    QWebEngineView* image = view.loadingView();
-    ASSERT_NE(image, nullptr);
-    // The document drawn white, its picture still to come; the program takes no frame from the moment
-    // its load ends, a while.
-    ASSERT_NO_FATAL_FAILURE(waitPastHeldFrames(image->page()));
-    std::optional<HeldFrames> held;
-    WhenReported ended(view, u"image.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
-                       [&] { held.emplace(image); });
-    server.release();
-    ASSERT_TRUE(waitUntil([&] { return held.has_value(); }, kPlatformWait));
-    QTest::qWait(300);
-    held->release();
-    EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+// A page decided by the engine's word (its load ends before a frame with its content has been drawn)
+// takes the view with the engine's frame of it, never with an older one that the engine's compositor
+// still held: a white page whose picture comes as its load ends shows its picture from the swap on,
+// whether the program takes the engine's frames at once, slowly, or none for a while from the load's
+// end (the engine's word may then come while its compositor holds a frame drawn before the picture).
+TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt) {
+    const struct {
+        const char* name;
+        int slowness;
+        bool heldAfterTheLoad;
+    } ways[] = {
+        {"frames taken at once", 0, false},
+        {"frames taken slowly", 30, false},
+        {"no frame taken a while from the load's end", 0, true},
+    };
+    for (const auto& way : ways) {
+        std::optional<SlowDrawing> slow;
+        if (way.slowness > 0) slow.emplace(way.slowness);
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(std::string(way.name) + ", round " + std::to_string(round));
+            LoopbackServer server;
+            serveLatePicture(server);
+            ShownView onScreen;
+            QtWebView& view = onScreen.view;
+            DownloadCount& count = onScreen.count;
+            goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+            ColoursFromTheSwap swap(view);
+            ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
+            if (way.heldAfterTheLoad) {
+                QWebEngineView* image = view.loadingView();
+                ASSERT_NE(image, nullptr);
+                // The document drawn white first, its picture still to come.
+                ASSERT_NO_FATAL_FAILURE(waitPastHeldFrames(image->page()));
+                std::optional<HeldFrames> held;
+                WhenReported ended(view, u"image.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
+                                   [&] { held.emplace(image); });
+                server.release();
+                ASSERT_TRUE(waitUntil([&] { return held.has_value(); }, kPlatformWait));
+                QTest::qWait(300);
+                held->release();
+            } else {
+                server.release();
+            }
+            EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
+        }
+    }
 }
 
 // Many small pages of their own colours one after the other, written and kept in turn, each asked for
