@@ -661,7 +661,18 @@ bool QtWebView::Busy() const { return now_.phase != Phase::Idle; }
 
 QString QtWebView::LocationName() const {
     if (!soundAddress_.isEmpty()) return soundAddress_;
-    const QString t = shown_ ? shown_->title() : QString();
+    if (!shown_) return LocationURL();
+    // The title the engine has from the document (its <title>, or one its script set): empty until the
+    // renderer has told it, which may be after the frame that brought the page into view, and for a
+    // page with none. title() falls back meanwhile on the engine's name for the address (a file's
+    // name, or the address).
+    const QString own = shown_->history()->currentItem().title();
+    if (!own.isEmpty()) return own;
+    // A page still loading has not said whether it has a title: named by its address, as a page with
+    // no title is, rather than by a name (its file's) that its own title may replace a moment later.
+    // The renderer tells its title before its load's end.
+    if (shown_->page()->isLoading()) return shown_->address().toString();
+    const QString t = shown_->title();
     if (t.isEmpty()) return LocationURL();
     // A kept page with no title of its own has the one the engine gives its address; written, it
     // would have the one the engine gives a file: the file's name.

@@ -43,7 +43,9 @@ public:
     // taken the view's place (or failed, or was stopped, or overtaken). A navigation asked for while a
     // page loads ends that load first.
     virtual bool Busy() const = 0;
-    // The title of the page shown (its address when it has none).
+    // The title of the page shown, as soon as the engine has it from the page. A page that loads with
+    // none known yet is named by its address; a page loaded with none by its file's name (a local
+    // page) or its address.
     virtual QString LocationName() const = 0;
     virtual QString LocationURL() const = 0;
 

@@ -787,7 +787,9 @@ TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
         };
         ASSERT_TRUE(listInViewWhileLoading());
         EXPECT_TRUE(view.Busy());
-        EXPECT_EQ(view.LocationName(), u"Liste"_s);
+        // Named by its title, or by its address until the engine has that title.
+        const QString name = view.LocationName();
+        EXPECT_TRUE(name == u"Liste" || name == view.LocationURL()) << name.toStdString();
         view.GoBack();
         EXPECT_FALSE(view.Busy());
         EXPECT_EQ(view.LocationName(), u"Un"_s);

@@ -1084,5 +1084,56 @@ TEST_F(WebViewTest, AKeptPageIsNamedAsItsFileWouldBe) {
     }
 }
 
+// A page that takes the view while it loads is named by its title as soon as the engine has it; until
+// then by its address, never by its file's name, whether its title stands in its head or comes late
+// (after its first part, which the engine draws first). A page with no title is named, once loaded, by
+// its file's name. The names are read as the page takes the view, at each title the engine reports
+// for it, and at the end.
+TEST_F(WebViewTest, APageInViewIsNamedByItsTitleOnceTheEngineHasIt) {
+    const QString first = listLines(1, 10000), rest = listLines(10001, 10000);
+    const struct {
+        const char* what;
+        QString page;
+        QString named;  // once loaded
+    } cases[] = {
+        {"its title in its head",
+         u"<html><head><title>Liste</title></head><body>"_s + first + rest + u"</body></html>"_s, u"Liste"_s},
+        {"its title after its first part",
+         u"<html><head></head><body>"_s + first + u"<title>Liste</title>"_s + rest + u"</body></html>"_s,
+         u"Liste"_s},
+        {"no title", u"<html><head></head><body>"_s + first + rest + u"</body></html>"_s, u"liste.htm"_s},
+    };
+    for (const bool kept : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (kept ? ", kept" : ", written"));
+            InstallView view;
+            view.resize(400, 300);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+            DownloadCount count(view);
+            ASSERT_NO_FATAL_FAILURE(showSmallPage(view, count, u"Un"_s, 1));
+            LineGoes swap(view);
+            goToPage(view, kept, u"\\modules\\TC\\liste.htm"_s, c.page);
+            QWebEngineView* list = view.loadingView();
+            ASSERT_NE(list, nullptr);
+            QStringList names;
+            QObject::connect(list->page(), &QWebEnginePage::titleChanged, &view, [&] {
+                if (view.view() == list) names << view.LocationName();
+            });
+            ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == 2; }, kPlatformWait));
+            ASSERT_EQ(view.view(), list);
+            ASSERT_FALSE(swap.name.isEmpty());
+            names.prepend(swap.name);
+            names << view.LocationName();
+            names.removeDuplicates();
+            const QString address = view.LocationURL();
+            EXPECT_TRUE(address.endsWith(u"/modules/TC/liste.htm"_s)) << address.toStdString();
+            EXPECT_EQ(names.last(), c.named);
+            for (const QString& name : names)
+                EXPECT_TRUE(name == address || name == c.named) << names.join(u" | "_s).toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrin::test
