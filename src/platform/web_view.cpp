@@ -271,8 +271,6 @@ void QtWebView::load(const QUrl& address, qsizetype keep) {
     // Only the page in view is needed while the page loads: a step back meanwhile stays on it.
     release(before_);
     start(newPage());
-    // The next navigation, of this control or another, finds a page ready however this one ends.
-    ReadyPages::prepare(this);
 }
 
 void QtWebView::start(WebPage* page) {
@@ -304,7 +302,6 @@ void QtWebView::fail(const QUrl& address, bool engineTookAddress) {
     // no page under an address it took nothing for: that page stands under a blank one's.
     const QUrl shown = fileUrlOf(address), base = engineTookAddress ? shown : QUrl(u"about:blank"_s);
     page->loadErrorPage(shown, errorPage(shown.toDisplayString()), base);
-    ReadyPages::prepare(this);
 }
 
 void QtWebView::reportEndsLater(int ends) {
@@ -341,8 +338,8 @@ void QtWebView::finish() {
     const Navigation was = std::exchange(now_, {});
     ++generation_;
     // Once the window has drawn the page that came, the pages let go are destroyed (work that would
-    // otherwise hold the main thread before that drawing), and a page is made ready should another
-    // control have taken the one made as this navigation began.
+    // otherwise hold the main thread before that drawing), and the next page is made ready: only now,
+    // with the page drawn and its load over, does a renderer starting compete with nothing of it.
     afterDrawing([this, leaving = std::exchange(leaving_, {})] {
         for (WebPage* page : leaving) page->deleteLater();
         ReadyPages::prepare(this);
@@ -412,9 +409,11 @@ void QtWebView::goToEntry(qsizetype index) {
     if (index == entries_.size() - 1 && shown_->alive() && sameAddress(shown_->address(), entries_[index])) {
         // The page asked for is in view: it stays.
         reportEndsLater(1);
+        ReadyPages::prepare(this);
     } else if (index == entries_.size() - 2 && before_ && before_->alive()) {
         showPageBefore();
         reportEndsLater(1);
+        ReadyPages::prepare(this);
     } else {
         load(entries_[index], index);
     }
@@ -655,6 +654,8 @@ void QtWebView::reload() {
 void QtWebView::Stop() {
     stopSound();
     drop();
+    // Nothing loads now: the next navigation finds a page ready.
+    ReadyPages::prepare(this);
 }
 
 bool QtWebView::Busy() const { return now_.phase != Phase::Idle; }

@@ -1197,7 +1197,8 @@ TEST_F(WebViewPages, ANavigationFindsTheRendererOfItsPageRunning) {
 }
 
 // A navigation finds the renderer of its page running however the navigation before it ended: stopped,
-// stepped back from during its load, or overtaken by this one.
+// or stepped back from during its load. (One that overtakes a load makes its page then: no page is
+// made ready while a page loads, where its renderer's start would compete with that load.)
 TEST_F(WebViewPages, ANavigationAfterOneThatDidNotComeFindsItsRendererRunning) {
     const struct {
         const char* name;
@@ -1208,7 +1209,6 @@ TEST_F(WebViewPages, ANavigationAfterOneThatDidNotComeFindsItsRendererRunning) {
     } ends[] = {
         {"stopped", [](QtWebView& view) { view.Stop(); }, 3},
         {"stepped back from", [](QtWebView& view) { view.GoBack(); }, 4},
-        {"overtaken", [](QtWebView&) {}, 3},
     };
     for (const auto& end : ends) {
         SCOPED_TRACE(end.name);
@@ -1375,8 +1375,8 @@ struct AfterTheSwap : QObject {
 };
 
 // The window draws a page that has taken the view before the control's housekeeping, which would
-// hold the main thread that drawing waits for: the pages let go during the load are destroyed only
-// once it is drawn, and no page is made then (the next page kept ready was made as the load began).
+// hold the main thread that drawing waits for: the pages let go during the load are destroyed, and the
+// next page kept ready is made, only once it is drawn.
 TEST_F(WebViewPages, TheWindowDrawsAPageThatTookTheViewBeforeTheControlTidiesUp) {
     ShownView onScreen;
     QtWebView& view = onScreen.view;
@@ -1389,10 +1389,10 @@ TEST_F(WebViewPages, TheWindowDrawsAPageThatTookTheViewBeforeTheControlTidiesUp)
     after.watchEnd(un);
     goToPage(view, false, pagePath(u"Trois"_s), smallPage(u"Trois"_s));
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Trois"_s, 3));
-    ASSERT_TRUE(waitUntil([&] { return after.seen.size() >= 2; }, kPlatformWait))
+    ASSERT_TRUE(waitUntil([&] { return after.seen.size() >= 3; }, kPlatformWait))
         << after.seen.join(u' ').toStdString();
     EXPECT_EQ(after.seen.first(), u"drawn"_s) << after.seen.join(u' ').toStdString();
-    EXPECT_EQ(after.seen.count(u"made"_s), 0);
+    EXPECT_EQ(after.seen.count(u"made"_s), 1) << after.seen.join(u' ').toStdString();
     EXPECT_EQ(after.seen.count(u"let go"_s), 1);
 }
 
