@@ -11,8 +11,9 @@
 // 1 KB, 64 KB and 8 MB; a large written page may show its first part long before it is whole. And
 // the first results of the LSG concordance of "et" (31,102 passages, three times in each, 8.9 MB):
 // from the click on "chercher !" until a word marked in red is on the control's widget ("first/").
-// And list pages of 64 KB, 1 MB, 6.4 MB and 8.9 MB, written or kept ("whole/"): from the navigation
-// until the whole page is in view and drawn, and (counter "first_ms") until its first results are.
+// And list pages of 64 KB, 1 MB, 6.4 MB and 8.9 MB, and pages of 5 MB of paragraphs and of a table,
+// written or kept ("whole/"): from the navigation until the whole page is in view and drawn, and
+// (counter "first_ms") until its first results are.
 //
 // Then a view just made asked for a port where nothing listens ("closed/"), in a plain event loop
 // and in a busy one (10 ms of work on the main thread between turns): the time until the view is no
@@ -471,17 +472,36 @@ QString listPage(qsizetype bytes) {
     return page + u"</font></font>"_s;
 }
 
-// A list page of `bytes`, written or kept, in the window kept open on a page of another colour: from
-// the navigation until the page is whole in view and the engine has drawn a frame of it (two animation
-// frames asked for once it has come); the counter "first_ms" gives the median time until its first
-// results (a word marked in red) are on the control's widget.
-void BM_WholeList(benchmark::State& state, qsizetype bytes, bool kept) {
+// The shapes of a long page: a list (lines after <br>, one run for the engine), paragraphs (a line a
+// paragraph, as the Hebrew lists are written) and a table (a line a row).
+enum class Shape { List, Paragraphs, Table };
+
+// A page of about `bytes` bytes of the same passages as listPage, a paragraph or a table row each.
+QString shapedPage(qsizetype bytes, Shape shape) {
+    if (shape == Shape::List) return listPage(bytes);
+    const bool table = shape == Shape::Table;
+    QString page = u"<html><head><title>et</title></head><body><font face='Arial' size='2'>"_s +
+                   (table ? u"<table>"_s : QString());
+    for (int i = 0; page.size() < bytes; ++i)
+        page += (table ? u"<tr><td>"_s : u"<p>"_s) + u"Ge "_s + QString::number(i / 30 + 1) + u':' +
+                QString::number(i % 30 + 1) +
+                u" Au commencement, Dieu créa les cieux <font color='red'><strong>et</strong></font> la"
+                u" terre. La terre était informe et vide..."_s +
+                (table ? u"</td></tr>"_s : u"</p>"_s);
+    return page + (table ? u"</table>"_s : QString()) + u"</font></body></html>"_s;
+}
+
+// A long page of `bytes` and `shape`, written or kept, in the window kept open on a page of another
+// colour: from the navigation until the page is whole in view and the engine has drawn a frame of it
+// (two animation frames asked for once it has come); the counter "first_ms" gives the median time until
+// its first results (a word marked in red) are on the control's widget.
+void BM_WholeList(benchmark::State& state, qsizetype bytes, bool kept, Shape shape) {
     auto* view = dynamic_cast<QtWebView*>(frmConcord->ctlResultat);
     if (!view) {
         state.SkipWithError("no real web view");
         return;
     }
-    const QString list = listPage(bytes);
+    const QString list = shapedPage(bytes, shape);
     std::vector<double> first;
     int round = 0;
     for (auto _ : state) {
@@ -624,10 +644,18 @@ int main(int argc, char** argv) {
                                            {"8.9MB", qsizetype(8900) << 10}})
             benchmark::RegisterBenchmark(
                 (std::string("whole/") + (kept ? "kept/" : "written/") + label).c_str(), BM_WholeList, bytes,
-                kept)
+                kept, Shape::List)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(bytes > 1 << 20 ? 3 : 10);
+    for (const auto& [label, shape] : {std::pair{"paragraphs", Shape::Paragraphs}, {"table", Shape::Table}})
+        for (const bool kept : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string("whole/") + (kept ? "kept/" : "written/") + label + "/5MB").c_str(),
+                BM_WholeList, qsizetype(5000) << 10, kept, shape)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(3);
     for (const bool busy : {false, true})
         benchmark::RegisterBenchmark((std::string("closed/") + (busy ? "busy" : "plain")).c_str(),
                                      BM_ClosedPort, busy)
