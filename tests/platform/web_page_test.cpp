@@ -522,6 +522,12 @@ QString coloured(QString page, const QString& colour) {
     return page.replace(u"<body>"_s, u"<body style='background: "_s + colour + u"'>"_s);
 }
 
+// Has the view show the small page Un in green, written, as its first page.
+void showGreenUn(QtWebView& view, DownloadCount& count) {
+    goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+}
+
 // The view raised over the others: the one on screen (where the view can be seen).
 QWebEngineView* raisedPage(QtWebView& view) {
     // The children are in their order of stacking, the highest last.
@@ -921,8 +927,7 @@ TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
         ShownView onScreen;
         QtWebView& view = onScreen.view;
         DownloadCount& count = onScreen.count;
-        goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
-        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+        ASSERT_NO_FATAL_FAILURE(showGreenUn(view, count));
         QWebEngineView* un = view.view();
         ColoursFromTheSwap swap(view);
         ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
@@ -999,8 +1004,7 @@ TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt)
             ShownView onScreen;
             QtWebView& view = onScreen.view;
             DownloadCount& count = onScreen.count;
-            goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
-            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+            ASSERT_NO_FATAL_FAILURE(showGreenUn(view, count));
             ColoursFromTheSwap swap(view);
             ASSERT_NO_FATAL_FAILURE(navigateUntilAsked(view, server, "/image.htm", "/image.png"));
             if (way.heldAfterTheLoad) {
@@ -1054,24 +1058,18 @@ TEST_F(WebViewPages, ManyPagesOneAfterTheOtherEachTakeTheViewWithTheirOwnColour)
 // A page that writes to its console without pause costs nothing outside its own view: while it writes
 // 200 lines every 10 ms in one window, the small pages of another window each come and end.
 TEST_F(WebViewPages, APageWritingToItsConsoleWithoutPauseStopsNoOtherView) {
-    const int lines = qEnvironmentVariableIntValue("KESTRIN_FLOOD_LINES") > 0
-                          ? qEnvironmentVariableIntValue("KESTRIN_FLOOD_LINES")
-                          : 200;
     ShownView flooding;
     goToPage(flooding.view, false, pagePath(u"Bavard"_s),
              u"<html><head><title>Bavard</title><script>setInterval(function () {"
-             u" for (var i = 0; i < %1; ++i) console.log('ligne ' + i); }, 10);</script></head>"
-             u"<body><p>Bavard</p></body></html>"_s.arg(lines));
+             u" for (var i = 0; i < 200; ++i) console.log('ligne ' + i); }, 10);</script></head>"
+             u"<body><p>Bavard</p></body></html>"_s);
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(flooding.view, flooding.count, u"Bavard"_s, 1));
     ShownView other;
-    QElapsedTimer clock;
     for (int n = 1; n <= 8; ++n) {
         SCOPED_TRACE("page " + std::to_string(n));
-        clock.start();
         const QString title = u"Page %1"_s.arg(n);
         goToPage(other.view, false, pagePath(u"Page"_s), smallPage(title));
         ASSERT_NO_FATAL_FAILURE(expectIdleOn(other.view, other.count, title, n));
-        if (qEnvironmentVariableIsSet("KESTRIN_FLOOD_LINES")) qInfo("page %d: %lld ms", n, clock.elapsed());
     }
     // The flooding page's own navigation away ends too.
     goToPage(flooding.view, false, pagePath(u"Calme"_s), smallPage(u"Calme"_s));
@@ -1087,8 +1085,7 @@ TEST_F(WebViewPages, APageScriptCannotSayThatItsPageIsDrawn) {
         ShownView onScreen;
         QtWebView& view = onScreen.view;
         DownloadCount& count = onScreen.count;
-        goToPage(view, false, pagePath(u"Un"_s), coloured(smallPage(u"Un"_s), u"#00c000"_s));
-        ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 1));
+        ASSERT_NO_FATAL_FAILURE(showGreenUn(view, count));
         ColoursFromTheSwap swap(view);
         QString page = coloured(kept ? smallPage(u"Deux"_s) : largePage(u"Deux"_s), u"#0000c0"_s);
         page.replace(u"</title>"_s, u"</title>"_s + script);
