@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMimeDatabase>
+#include <QMutex>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -17,6 +19,70 @@ namespace kestrin {
 namespace {
 
 constexpr char kKeptPageScheme[] = "kestrin-file";
+
+// The listeners to the engine's reads of the served pages. The engine reads on a thread of its own.
+struct Listener {
+    QObject* context;  // stops listening before it goes
+    QUrl url;
+    std::function<void(bool whole)> read;
+};
+
+struct Listeners {
+    QMutex mutex;
+    int lastKey = 0;
+    QMap<int, Listener> byKey;
+    // The pages being served that the engine has not read whole yet, by address.
+    QMap<QUrl, int> unread;
+};
+
+Listeners& listeners() {
+    static Listeners l;
+    return l;
+}
+
+// A page's bytes as the engine reads them, its listeners told of each step and of the end.
+class ServedBytes : public QBuffer {
+public:
+    ServedBytes(const QUrl& url, QObject* parent)
+        : QBuffer(parent), url_(url.adjusted(QUrl::RemoveFragment)) {
+        Listeners& l = listeners();
+        const QMutexLocker lock(&l.mutex);
+        ++l.unread[url_];
+    }
+    ~ServedBytes() override {
+        Listeners& l = listeners();
+        const QMutexLocker lock(&l.mutex);
+        if (!whole_) readWhole(l);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override {
+        // The device's position moves past what is read only after this call.
+        const qint64 from = pos();
+        const qint64 n = QBuffer::readData(data, size);
+        if (n <= 0) return n;
+        const bool whole = from + n >= this->size();
+        const bool step = from / kKeptPageReadStep < (from + n) / kKeptPageReadStep;
+        if (!whole && !step) return n;
+        Listeners& l = listeners();
+        const QMutexLocker lock(&l.mutex);
+        if (whole && !whole_) readWhole(l);
+        for (const Listener& listener : std::as_const(l.byKey))
+            if (listener.url == url_)
+                QMetaObject::invokeMethod(
+                    listener.context, [read = listener.read, whole] { read(whole); }, Qt::QueuedConnection);
+        return n;
+    }
+
+private:
+    void readWhole(Listeners& l) {
+        whole_ = true;
+        if (--l.unread[url_] <= 0) l.unread.remove(url_);
+    }
+
+    const QUrl url_;
+    bool whole_ = false;
+};
 
 // Serves the kept pages' scheme: a file below the install folder as the program reads it, so a
 // page kept in memory in place of its file comes from those bytes, and anything else from the disk.
@@ -36,7 +102,7 @@ public:
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        auto* body = new QBuffer(job);
+        auto* body = new ServedBytes(job->requestUrl(), job);
         body->setData(bytes);
         body->open(QIODevice::ReadOnly);
         // The type by the name alone; a page that names no coding reads as the view's default.
@@ -61,6 +127,20 @@ void serveKeptPages() {
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     handler = new KeptPageScheme(profile);
     profile->installUrlSchemeHandler(kKeptPageScheme, handler);
+}
+
+int onKeptPageReads(QObject* context, const QUrl& url, std::function<void(bool whole)> read) {
+    Listeners& l = listeners();
+    const QMutexLocker lock(&l.mutex);
+    if (!l.unread.contains(url.adjusted(QUrl::RemoveFragment))) return 0;
+    l.byKey.insert(++l.lastKey, {context, url.adjusted(QUrl::RemoveFragment), std::move(read)});
+    return l.lastKey;
+}
+
+void stopKeptPageReads(int key) {
+    Listeners& l = listeners();
+    const QMutexLocker lock(&l.mutex);
+    l.byKey.remove(key);
 }
 
 QUrl keptPageUrl(const QUrl& file) {

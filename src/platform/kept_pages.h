@@ -1,5 +1,8 @@
 #pragma once
 #include <QUrl>
+#include <functional>
+
+class QObject;
 
 namespace kestrin {
 
@@ -13,6 +16,15 @@ namespace kestrin {
 void registerKeptPageScheme();
 // Installs the scheme's server on the web views' profile (once; later calls do nothing).
 void serveKeptPages();
+
+// The engine reads a page served under the scheme in pieces of 64 KiB. Each time it has read a further
+// kKeptPageReadStep bytes of the page at `url` (its fragment aside), and once it has read the whole,
+// `read` is called in the thread of `context` (with `whole` true the last time). Returns the
+// listener's key for stopKeptPageReads, which must be called before `context` goes; 0 when no such
+// page is being read (the engine has read it whole already), and `read` is never called.
+constexpr qint64 kKeptPageReadStep = qint64(512) << 10;
+int onKeptPageReads(QObject* context, const QUrl& url, std::function<void(bool whole)> read);
+void stopKeptPageReads(int key);
 
 // The address under the kept pages' scheme of a local file's URL.
 QUrl keptPageUrl(const QUrl& file);

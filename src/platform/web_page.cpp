@@ -7,6 +7,7 @@
 #include <QWebEngineSettings>
 #include <utility>
 
+#include "platform/held_frames.h"
 #include "platform/kept_pages.h"
 #include "platform/page_drawing.h"
 
@@ -67,9 +68,11 @@ WebPage::WebPage(QWidget* parent, Hooks hooks, EnginePage* engine)
     drawing_ = new PageDrawing(this, engine_, [this] {
         // A frame drawn after the renderer ended is what was left of it, not the page.
         if (!alive()) return false;
+        if (loading_ && !keptLoad_.isEmpty()) held_->hold(keptLoad_);
         if (hooks_.drawn) hooks_.drawn(this);
         return true;
     });
+    held_ = new HeldFrames(this);
     connect(engine_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         // The control's answer may end the page.
         const QPointer<WebPage> self(this);
@@ -82,6 +85,7 @@ WebPage::WebPage(QWidget* parent, Hooks hooks, EnginePage* engine)
     // A renderer that ends leaves nothing to draw, and ends the load under way.
     connect(engine_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         loading_ = false;
+        held_->release();
         if (hooks_.gone) hooks_.gone(this);
     });
 }
@@ -103,6 +107,8 @@ bool WebPage::drawn() const { return drawing_->drawn(); }
 
 void WebPage::begin() {
     loading_ = true;
+    keptLoad_.clear();
+    held_->release();
     drawing_->start();
     const QWebEngineHistory* h = history();
     entries_ = h->count();
@@ -113,6 +119,7 @@ void WebPage::load(const QUrl& url) {
     show();
     lower();
     begin();
+    if (isKeptPageUrl(url)) keptLoad_ = url;
     QWebEngineView::load(url);
 }
 
@@ -131,6 +138,7 @@ void WebPage::followOwnLoad() {
 
 void WebPage::forget(bool stopEngine) {
     loading_ = false;
+    held_->release();
     if (stopEngine) stop();
 }
 
@@ -158,6 +166,7 @@ void WebPage::heard(const QWebEngineLoadingInfo& info) {
              h->currentItemIndex() == current_)
         end = End::NoDocument;
     loading_ = false;
+    held_->release();
     if (hooks_.ended) hooks_.ended(this, end, info.url());
 }
 

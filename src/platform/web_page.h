@@ -20,6 +20,7 @@ QUrl engineForm(const QUrl& url);
 // decides then.
 bool rendererRuns(qint64 pid, const QString& proc = QStringLiteral("/proc"));
 
+class HeldFrames;
 class PageDrawing;
 
 // The engine's page of a web page, asking its page before each navigation of the whole page. It
@@ -124,6 +125,10 @@ private:
     Hooks hooks_;
     EnginePage* engine_;
     PageDrawing* drawing_;
+    // A kept page's frames, held while it grows in view.
+    HeldFrames* held_;
+    // The kept page the load under way asks for (empty: none).
+    QUrl keptLoad_;
     bool loading_ = false;
     // The page's history when its load began: a load that commits a document adds an entry.
     int entries_ = 0;

@@ -819,6 +819,36 @@ TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
     }
 }
 
+// A kept page that grows in view is drawn each time the engine has read a further half mebibyte of it,
+// not after each piece of 64 KiB the engine reads (each frame's work grows with the page), and whole
+// at its end.
+TEST_F(WebViewPages, AKeptPageGrowingInViewIsDrawnOnlyNowAndThen) {
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, true, u"Un"_s, 1));
+    QWebEngineView* before = view.view();
+    goToPage(view, true, pagePath(u"Liste"_s), listPage(u"Liste"_s, 30000));
+    QWebEngineView* list = view.loadingView();
+    ASSERT_TRUE(list);
+    bool loaded = false;
+    int frames = 0;
+    QObject::connect(list->page(), &QWebEnginePage::loadFinished, &view, [&] { loaded = true; });
+    for (QQuickWidget* widget : list->findChildren<QQuickWidget*>())
+        QObject::connect(
+            widget->quickWindow(), &QQuickWindow::afterRendering, &view,
+            [&] {
+                if (view.view() == list && !loaded) ++frames;
+            },
+            Qt::DirectConnection);
+    ASSERT_TRUE(waitUntil([&] { return view.view() != before; }, kPlatformWait));
+    ASSERT_FALSE(loaded) << "the list came whole before it took the view";
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Liste"_s, 2));
+    const qint64 bytes = TextFile(pagePath(u"Liste"_s)).bytes().size();
+    ASSERT_GT(bytes, qint64(2) << 20);
+    // A frame at each step, and a few as the engine, the page read, lays out its last part.
+    EXPECT_LE(frames, bytes / (qint64(512) << 10) + 6);
+}
+
 // Hosts the engine can reach are pages: an IPv6 address (here the loopback's, as IPv4 mapped in
 // IPv6) and a host written with its final dot.
 TEST_F(WebViewPages, AnIPv6HostAndAHostWithItsFinalDotArePages) {
