@@ -1086,12 +1086,14 @@ TEST_F(WebViewPages, ManyPagesOneAfterTheOtherEachTakeTheViewWithTheirOwnColour)
 }
 
 // A page that writes to its console without pause costs nothing outside its own view: while it writes
-// 200 lines every 10 ms in one window, the small pages of another window each come and end.
+// 50 lines every 10 ms in one window, the small pages of another window each come and end. The engine
+// hands each line to the main thread, so there is a rate past which no window keeps up (README): 200
+// lines came near it in the sanitizer's build on a machine loaded past its cores.
 TEST_F(WebViewPages, APageWritingToItsConsoleWithoutPauseStopsNoOtherView) {
     ShownView flooding;
     goToPage(flooding.view, false, pagePath(u"Bavard"_s),
              u"<html><head><title>Bavard</title><script>setInterval(function () {"
-             u" for (var i = 0; i < 200; ++i) console.log('ligne ' + i); }, 10);</script></head>"
+             u" for (var i = 0; i < 50; ++i) console.log('ligne ' + i); }, 10);</script></head>"
              u"<body><p>Bavard</p></body></html>"_s);
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(flooding.view, flooding.count, u"Bavard"_s, 1));
     ShownView other;
