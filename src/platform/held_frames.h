@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QQuickWidget;
+class QUrl;
 class QWebEngineView;
 
 namespace kestrin {
@@ -27,7 +28,6 @@ public:
     void hold(const QUrl& url);
     // The view takes frames as they come again, the engine's last one at once.
     void release();
-    bool holding() const { return holding_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

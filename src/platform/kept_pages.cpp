@@ -131,9 +131,10 @@ void serveKeptPages() {
 
 int onKeptPageReads(QObject* context, const QUrl& url, std::function<void(bool whole)> read) {
     Listeners& l = listeners();
+    const QUrl page = url.adjusted(QUrl::RemoveFragment);
     const QMutexLocker lock(&l.mutex);
-    if (!l.unread.contains(url.adjusted(QUrl::RemoveFragment))) return 0;
-    l.byKey.insert(++l.lastKey, {context, url.adjusted(QUrl::RemoveFragment), std::move(read)});
+    if (!l.unread.contains(page)) return 0;
+    l.byKey.insert(++l.lastKey, {context, page, std::move(read)});
     return l.lastKey;
 }
 
