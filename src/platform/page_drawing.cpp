@@ -1,7 +1,10 @@
 #include "platform/page_drawing.h"
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QUuid>
@@ -15,17 +18,49 @@ using namespace Qt::StringLiterals;
 namespace kestrin {
 namespace {
 
+// The frame log: each frame the check sees, the colour of its corner, the engine's words and what
+// decided the page, with the milliseconds since the first entry (off unless turned on).
+Q_LOGGING_CATEGORY(lcFrames, "kestrin.webview.frames", QtWarningMsg)
+
+qint64 sinceStart() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
+// The colour of the frame's bottom left corner, where a page's background shows.
+QString corner(const QImage& frame) {
+    if (frame.isNull()) return u"none"_s;
+    return QColor(frame.pixel(3, frame.height() - 5)).name();
+}
+
+const char* stage(int asked) {
+    static const char* const names[] = {"no question", "drawn?", "taken", "shown?", "answered"};
+    return names[asked];
+}
+
 // Asks the renderer for three frames of the document and, at the turn after the third one's callbacks,
 // says %1 on the console: by then the first of them, the document as it stood, is drawn and handed to
-// the engine's compositor.
+// the engine's compositor. A frame is committed only once the one before it has been rastered and
+// has taken its place, but a frame that changes nothing is not committed and does not wait: while
+// the frame that shows a picture was still rastered (its picture decoded), three such frames went by.
+// So each frame asked has the engine decode a picture of one pixel that belongs to this script alone
+// (it lies in no document): a decoding asked for is handed to the compositor with the frame, which
+// is then committed. The picture is loaded (decoded once) before the first frame is asked.
 constexpr char16_t kDrawnScript[] =
     uR"((function () {
+    var probe = new Image();
+    probe.src = 'data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==';
     var left = 3;
     var next = function () {
+        probe.decode().catch(function () {});
         if (--left > 0) requestAnimationFrame(next);
         else setTimeout(function () { console.debug('%1'); });
     };
-    requestAnimationFrame(next);
+    probe.decode().catch(function () {}).then(function () { requestAnimationFrame(next); });
 })())";
 
 }  // namespace
@@ -77,6 +112,7 @@ void PageDrawing::frameDrawn() {
     // Checked at the next turn, out of the drawing; one check at a time, for the last frame drawn.
     if (!checking_ || drawn_ || grabbing_) return;
     ++frames_;
+    qCDebug(lcFrames) << sinceStart() << this << "frame" << frames_ << stage(int(asked_));
     if (checkQueued_) return;
     checkQueued_ = true;
     QMetaObject::invokeMethod(
@@ -88,17 +124,16 @@ void PageDrawing::checkFrame() {
     if (drawn_ || !view_->isVisible()) return;
     const bool afterWord = frames_ > framesAtWord_;
     if (asked_ == Asked::Answered && afterWord) {
+        if (lcFrames().isDebugEnabled())
+            qCDebug(lcFrames) << sinceStart() << this << "taken after the word, frame" << frames_ << "holds"
+                              << corner(shownFrame());
         reportDrawn();
         return;
     }
-    auto* view = qobject_cast<QQuickWidget*>(view_->focusProxy());
-    if (!view) return;
-    // The frame the view shows: the one the screen shows once the view is raised. A view drawn in
-    // software shows the image it last drew, which grab() paints; a view drawn through OpenGL reads
-    // back the texture it shows.
-    grabbing_ = true;
-    const QImage frame = view->grab().toImage();
-    grabbing_ = false;
+    if (!qobject_cast<QQuickWidget*>(view_->focusProxy())) return;
+    const QImage frame = shownFrame();
+    qCDebug(lcFrames) << sinceStart() << this << "frame" << frames_ << stage(int(asked_))
+                      << (afterWord ? "after the word" : "") << "holds" << corner(frame);
     if (holdsContent(frame)) {
         reportDrawn();
     } else if (asked_ == Asked::Taken && afterWord) {
@@ -106,6 +141,18 @@ void PageDrawing::checkFrame() {
         asked_ = Asked::Shown;
         ask();
     }
+}
+
+QImage PageDrawing::shownFrame() {
+    // The frame the view shows: the one the screen shows once the view is raised. A view drawn in
+    // software shows the image it last drew, which grab() paints; a view drawn through OpenGL reads
+    // back the texture it shows.
+    auto* view = qobject_cast<QQuickWidget*>(view_->focusProxy());
+    if (!view) return {};
+    grabbing_ = true;
+    const QImage frame = view->grab().toImage();
+    grabbing_ = false;
+    return frame;
 }
 
 void PageDrawing::loadEnded() {
@@ -122,6 +169,7 @@ void PageDrawing::loadEnded() {
         reportDrawn();
         return;
     }
+    qCDebug(lcFrames) << sinceStart() << this << "load ended, frame" << frames_;
     asked_ = Asked::Drawn;
     word_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     ask();
@@ -140,6 +188,8 @@ bool PageDrawing::heard(const QString& message) {
     if (drawn_) return true;
     asked_ = asked_ == Asked::Drawn ? Asked::Taken : Asked::Answered;
     framesAtWord_ = frames_;
+    qCDebug(lcFrames) << sinceStart() << this << "the engine's word, frame" << frames_ << "now"
+                      << stage(int(asked_));
     drawAnew();
     return true;
 }
@@ -151,6 +201,7 @@ void PageDrawing::drawAnew() {
 
 void PageDrawing::reportDrawn() {
     if (drawn_) return;
+    qCDebug(lcFrames) << sinceStart() << this << "drawn at frame" << frames_;
     drawn_ = true;
     if (drawnHook_ && !drawnHook_()) drawn_ = false;
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
 
-class QImage;
 class QQuickWidget;
 class QWebEnginePage;
 class QWebEngineView;
@@ -23,12 +23,13 @@ bool holdsContent(const QImage& frame);
 //
 // The engine says so itself, in two rounds. Its display compositor holds each frame it draws until
 // the view takes it, and draws no other meanwhile: a frame the view draws may take one the engine drew
-// before the document. So the check asks the renderer for three frames (it begins a frame only once
-// the one before it is done, so the third one's turn comes after the frame of the document as it
-// stood), has the view take what the compositor holds, then asks for three frames more: by their end
-// the compositor, free again, has drawn the document, and the view's next frame takes it. Nothing is
-// put in the document or changed in the engine's page for it, and the word the engine says is known
-// to this check alone: the page's own scripts can neither see it nor say it.
+// before the document. So the check asks the renderer for three frames, each of them committed (a
+// committed frame waits until the one before it has been rastered and has taken its place, so the
+// third one's turn comes after the frame of the document as it stood), has the view take what the
+// compositor holds, then asks for three frames more: by their end the compositor, free again, has
+// drawn the document, and the view's next frame takes it. Nothing is put in the document or changed
+// in the engine's page for it, and the word the engine says is known to this check alone: the page's
+// own scripts can neither see it nor say it.
 class PageDrawing : public QObject {
 public:
     // Watches the frames of `view`, which draws `engine`. `drawn` is called as the page is drawn
@@ -57,6 +58,8 @@ private:
     void watchViews();
     void frameDrawn();
     void checkFrame();
+    // The frame the view shows now (none for a view of no Qt Quick widget).
+    QImage shownFrame();
     void reportDrawn();
 
     QWebEngineView* view_;

@@ -33,6 +33,7 @@
 #include "common/install_folder.h"
 #include "common/text_file.h"
 #include "platform/loading_line.h"
+#include "platform/page_drawing.h"
 #include "platform/web_view.h"
 #include "support/loopback_server.h"
 #include "support/page_script.h"
@@ -545,6 +546,7 @@ struct ColoursFromTheSwap : QObject {
         if (e->type() == QEvent::Hide && atSwap.isEmpty()) {
             atSwap = colourOnScreen(view);
             swappedTo = view.view();
+            blankAtSwap = !holdsContent(swappedTo->grab().toImage());
         }
         return false;
     }
@@ -564,6 +566,8 @@ struct ColoursFromTheSwap : QObject {
     QtWebView& view;
     QString atSwap;
     QWebEngineView* swappedTo = nullptr;
+    // The page that took the view was white all over as it did.
+    bool blankAtSwap = false;
 };
 
 // From its making on, has each frame that a page of a view draws hold the main thread for `ms` after
@@ -1013,24 +1017,33 @@ struct HeldFrames : QObject {
 // takes the view with the engine's frame of it, never with an older one that the engine's compositor
 // still held: a white page whose picture comes as its load ends shows its picture from the swap on,
 // whether the program takes the engine's frames at once, slowly, or none for a while from the load's
-// end (the engine's word may then come while its compositor holds a frame drawn before the picture).
+// end (the engine's word may then come while its compositor holds a frame drawn before the picture);
+// and whether the picture is small, or large (its decoding, as the engine draws the frame that shows
+// it, takes long), as an image or as the page's background. A large picture on a busy machine may be
+// drawn a part at a time: the page then takes the view with its first part, never white all over.
 TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt) {
     const struct {
         const char* name;
+        QSize size;
+        PictureAs as;
         int slowness;
         bool heldAfterTheLoad;
+        int rounds;
+        bool mayComeInParts;
     } ways[] = {
-        {"frames taken at once", 0, false},
-        {"frames taken slowly", 30, false},
-        {"no frame taken a while from the load's end", 0, true},
+        {"frames taken at once", QSize(40, 30), PictureAs::Image, 0, false, 4, false},
+        {"frames taken slowly", QSize(40, 30), PictureAs::Image, 30, false, 4, false},
+        {"no frame taken a while from the load's end", QSize(40, 30), PictureAs::Image, 0, true, 4, false},
+        {"a large picture", QSize(3000, 2250), PictureAs::Image, 0, false, 3, true},
+        {"a large background", QSize(3000, 2250), PictureAs::Background, 0, false, 3, true},
     };
     for (const auto& way : ways) {
         std::optional<SlowDrawing> slow;
         if (way.slowness > 0) slow.emplace(way.slowness);
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < way.rounds; ++round) {
             SCOPED_TRACE(std::string(way.name) + ", round " + std::to_string(round));
             LoopbackServer server;
-            serveLatePicture(server);
+            serveLatePicture(server, {}, way.size, way.as);
             ShownView onScreen;
             QtWebView& view = onScreen.view;
             DownloadCount& count = onScreen.count;
@@ -1052,7 +1065,13 @@ TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt)
             } else {
                 server.release();
             }
-            EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+            if (!way.mayComeInParts) {
+                EXPECT_EQ(swap.watch(), QStringList{u"#c00000"_s});
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return swap.swappedTo; }, kPlatformWait));
+                EXPECT_FALSE(swap.blankAtSwap);
+                EXPECT_TRUE(waitUntil([&] { return colourOnScreen(view) == u"#c00000"_s; }, kPlatformWait));
+            }
             ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Image"_s, 2));
         }
     }

@@ -75,19 +75,24 @@ QByteArray picture(const QColor& colour, QSize size) {
     return bytes;
 }
 
-void serveLatePicture(LoopbackServer& server, const QString& background) {
+void serveLatePicture(LoopbackServer& server, const QString& background, QSize size, PictureAs as) {
     server.hold("/image.png");
-    server.page("/image.png", picture(QColor(u"#c00000"_s), QSize(40, 30)));
-    const QString colour = background.isEmpty() ? QString() : u"; background: "_s + background;
-    server.page("/image.htm",
-                ("<html style='height: 100%'><head><title>Image</title><script>"
-                 "window.seen = [];"
-                 "function note() { window.seen.push(document.adoptedStyleSheets.length + ' '"
-                 " + getComputedStyle(document.documentElement, '::after').content); }"
-                 "addEventListener('DOMContentLoaded', note); addEventListener('load', note);"
-                 "</script></head><body style='margin: 0; height: 100%" +
-                 colour.toLatin1() +
-                 "'><img src='/image.png' style='display: block; width: 100%; height: 100%'></body></html>"));
+    server.page("/image.png", picture(QColor(u"#c00000"_s), size));
+    QString style = u"margin: 0; height: 100%"_s;
+    if (!background.isEmpty()) style += u"; background-color: "_s + background;
+    if (as == PictureAs::Background)
+        style += u"; background-image: url(/image.png); background-size: 100% 100%"_s;
+    const QString image = as == PictureAs::Image
+                              ? u"<img src='/image.png' style='display: block; width: 100%; height: 100%'>"_s
+                              : QString();
+    server.page("/image.htm", ("<html style='height: 100%'><head><title>Image</title><script>"
+                               "window.seen = [];"
+                               "function note() { window.seen.push(document.adoptedStyleSheets.length + ' '"
+                               " + getComputedStyle(document.documentElement, '::after').content); }"
+                               "addEventListener('DOMContentLoaded', note); addEventListener('load', note);"
+                               "</script></head><body style='" +
+                               style + u"'>"_s + image + u"</body></html>"_s)
+                                  .toLatin1());
 }
 
 void waitForFrames(QWebEnginePage* page, int frames) {

@@ -41,12 +41,15 @@ QString smallPage(const QString& title);
 
 // A picture of one colour, `size`, as PNG bytes.
 QByteArray picture(const QColor& colour, QSize size);
-// Has `server` answer "/image.htm", a page that its picture "/image.png" (red) fills, on the
-// background `background` (none when empty), and hold the picture back until the server is released.
-// The page's own script notes in `window.seen`, at its DOMContentLoaded and its load, the style sheets
-// adopted by its document and what its root's `::after` holds ("0 none" for a document left as it was
-// written).
-void serveLatePicture(LoopbackServer& server, const QString& background = {});
+// How a page shows its picture: an image of its own, or its background.
+enum class PictureAs { Image, Background };
+// Has `server` answer "/image.htm", a page that its picture "/image.png" (red, `size`) fills, as an
+// image or as its background, on the background colour `background` (none when empty), and hold the
+// picture back until the server is released. The page's own script notes in `window.seen`, at its
+// DOMContentLoaded and its load, the style sheets adopted by its document and what its root's
+// `::after` holds ("0 none" for a document left as it was written).
+void serveLatePicture(LoopbackServer& server, const QString& background = {}, QSize size = QSize(40, 30),
+                      PictureAs as = PictureAs::Image);
 
 // Waits until the renderer of `page` has begun `frames` frames from now on, as its own animation
 // frames see them.
