@@ -43,9 +43,10 @@ void ReadyPages::dropDead() {
     delete std::exchange(engine_, nullptr);
 }
 
-WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks) {
+WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks, bool* ready) {
     ReadyPages& r = held();
     r.dropDead();
+    if (ready) *ready = r.engine_ && r.atRest_ && r.runs_;
     EnginePage* engine = std::exchange(r.engine_, nullptr);
     WebPage* page = r.page_.data();
     r.page_ = nullptr;
@@ -62,11 +63,16 @@ WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks) {
     return page;
 }
 
-void ReadyPages::prepare(QWidget* control) {
+void ReadyPages::prepare(QWidget* control, When when) {
     ReadyPages& r = held();
     r.dropDead();
-    if (r.page_) return;
+    if (r.page_) {
+        if (when == When::AtRest) r.atRest_ = true;
+        return;
+    }
     if (!r.engine_) r.engine_ = new EnginePage;
+    r.atRest_ = when == When::AtRest;
+    r.runs_ = false;
     // Shown beneath the control's pages, out of view (the engine starts the page's renderer at the next
     // turn), then warmed; a page taken meanwhile is not.
     auto* page = new WebPage(control, {}, r.engine_);
@@ -75,8 +81,12 @@ void ReadyPages::prepare(QWidget* control) {
     page->lower();
     page->show();
     QTimer::singleShot(0, page, [page] {
-        if (held().page_ == page)
-            page->page()->runJavaScript(QString::fromUtf16(kWarmScript), QWebEngineScript::ApplicationWorld);
+        if (held().page_ != page) return;
+        // Its answer says that its renderer runs.
+        page->page()->runJavaScript(QString::fromUtf16(kWarmScript), QWebEngineScript::ApplicationWorld,
+                                    [engine = QPointer<EnginePage>(held().engine_)](const QVariant&) {
+                                        if (engine && held().engine_ == engine) held().runs_ = true;
+                                    });
     });
 }
 

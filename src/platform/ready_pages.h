@@ -9,13 +9,24 @@ namespace kestrin {
 // shown beneath the pages of the control that asked for it last so that its renderer starts and draws,
 // then warmed (its fonts and layout under way). A navigation that takes it finds its renderer running.
 // One for the program, held here only, and let go before the web engine goes.
+//
+// The next page is made at rest (once a navigation has ended and its page is drawn, after a stop or a
+// step back, when a view is first shown), where its renderer's start competes with no page that loads.
+// Navigations that come faster than that (none ready, a ready page whose renderer has not yet answered
+// the warming script, or one made as the navigation before began and taken before the program came to
+// rest) have the next page made as they begin, beside their own load, as long as they come so.
 class ReadyPages {
 public:
+    // When a page is made ready.
+    enum class When { AtRest, AsANavigationBegins };
+
     // The page for a navigation of `control`: the ready page when it lies in `control`, else a page of
-    // `control` around the ready engine page (its renderer running), else a page made anew.
-    static WebPage* take(QWidget* control, WebPage::Hooks hooks);
-    // Makes a page ready beneath the pages of `control`, unless one is ready (in whatever control).
-    static void prepare(QWidget* control);
+    // `control` around the ready engine page (its renderer running), else a page made anew. `ready`
+    // says whether a page made at rest, its renderer running, was taken.
+    static WebPage* take(QWidget* control, WebPage::Hooks hooks, bool* ready = nullptr);
+    // Makes a page ready beneath the pages of `control`, unless one is ready (in whatever control); a
+    // page ready when the program comes to rest counts as made at rest.
+    static void prepare(QWidget* control, When when = When::AtRest);
 
 private:
     static ReadyPages& held();
@@ -25,6 +36,9 @@ private:
     EnginePage* engine_ = nullptr;
     // The view of it in a control (none once that control has gone).
     QPointer<WebPage> page_;
+    // Made, or found, at rest; its renderer has answered the warming script.
+    bool atRest_ = false;
+    bool runs_ = false;
 };
 
 }  // namespace kestrin

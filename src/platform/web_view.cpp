@@ -150,10 +150,14 @@ WebPage::Hooks QtWebView::pageHooks() {
 }
 
 WebPage* QtWebView::newPage() {
-    WebPage* page = ReadyPages::take(this, pageHooks());
+    bool ready = false;
+    WebPage* page = ReadyPages::take(this, pageHooks(), &ready);
     page->setGeometry(rect());
     // Beneath the page in view and the line.
     page->lower();
+    // Navigations come faster than renderers start: the next one finds a page ready however soon it
+    // comes.
+    if (!ready) ReadyPages::prepare(this, ReadyPages::When::AsANavigationBegins);
     return page;
 }
 

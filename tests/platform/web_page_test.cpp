@@ -1190,11 +1190,13 @@ bool rendererStarted(QWebEnginePage* page) {
     return page->renderProcessPid() > 0 && rendererRuns(page->renderProcessPid());
 }
 
-// The page a control keeps ready for the next navigation: one shown with no document; or null.
+// The page a control keeps ready for the next navigation: one shown with no document, other than a
+// page that loads; or null.
 QWebEngineView* pageKeptReady(QtWebView& view) {
     for (QObject* child : view.children())
         if (auto* page = dynamic_cast<QWebEngineView*>(child);
-            page && page != view.view() && !page->isHidden() && page->history()->count() == 0)
+            page && page != view.view() && page != view.loadingView() && !page->isHidden() &&
+            page->history()->count() == 0)
             return page;
     return nullptr;
 }
@@ -1208,6 +1210,8 @@ void pauseUntilReady(QtWebView& view) {
             return ready && rendererStarted(ready->page());
         },
         kPlatformWait));
+    // Its renderer answers a script (after the control's own, asked before).
+    pageScriptValue(pageKeptReady(view)->page(), u"1"_s);
 }
 
 // Has `view` go to the small page `title` after a user's pause and checks that the page it loads into
@@ -1271,6 +1275,41 @@ TEST_F(WebViewPages, ANavigationAfterOneThatDidNotComeFindsItsRendererRunning) {
         ASSERT_NO_FATAL_FAILURE(showWithRendererRunning(view, view, onScreen.count, u"Deux"_s, end.ends));
         server.release();
     }
+}
+
+// Pages asked for one right after the other, each as the control reports the end of the one before
+// (before its window has drawn it), find a page kept ready from the second on: the one made as the
+// navigation before began. After a pause, the next page takes the page made at rest and has none made
+// beside its own load.
+TEST_F(WebViewPages, PagesAskedForOneRightAfterTheOtherFindAPageReady) {
+    ShownView onScreen;
+    QtWebView& view = onScreen.view;
+    ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, false, u"Un"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(view));
+    const QStringList titles{u"Deux"_s, u"Trois"_s, u"Quatre"_s, u"Cinq"_s};
+    // For each page, whether it loads in the page kept ready as it was asked for.
+    QStringList found;
+    const auto next = [&] {
+        QWebEngineView* ready = pageKeptReady(view);
+        const QString& title = titles[found.size()];
+        goToPage(view, false, pagePath(title), smallPage(title));
+        found << (ready && view.loadingView() == ready ? u"ready"_s : u"made"_s);
+    };
+    view.DownloadComplete = [&] {
+        ++onScreen.count.ends;
+        if (found.size() < titles.size()) next();
+    };
+    next();
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Cinq"_s, 5));
+    // The first right after an end finds none: the program had not come to rest.
+    EXPECT_EQ(found, QStringList({u"ready"_s, u"made"_s, u"ready"_s, u"ready"_s}));
+    view.DownloadComplete = [&] { ++onScreen.count.ends; };
+    ASSERT_NO_FATAL_FAILURE(pauseUntilReady(view));
+    QWebEngineView* ready = pageKeptReady(view);
+    goToPage(view, false, pagePath(u"Six"_s), smallPage(u"Six"_s));
+    EXPECT_EQ(view.loadingView(), ready);
+    EXPECT_EQ(pageKeptReady(view), nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Six"_s, 6));
 }
 
 // The pages let go during a navigation go however the control's window goes as that navigation ends:
