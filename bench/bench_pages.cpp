@@ -33,6 +33,12 @@
 // page that held the page before ("reused": its renderer runs already) or in a page made for it
 // ("new": its renderer starts), the page before let go; what a page of its own costs a navigation.
 //
+// Then a page that writes to its console without pause ("flood/"): in one window, its script logs 10,
+// 50 or 200 lines every 10 ms (0: its timer runs and logs nothing); in a second window, written pages
+// of 1 KB of a new title one after the other; from the navigation until the control reports the end of
+// its download with that page in view. The counters give the median and the longest navigation, and the
+// flooding page's timer turns a second over the run (100 when it keeps its rate).
+//
 // The module is an hour old, as an installed one is; no file is kept from one search to the next.
 #include <benchmark/benchmark.h>
 
@@ -54,6 +60,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,13 +132,14 @@ void turn() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Runs the events until `done` holds; false when it does not within five minutes.
+// Runs the events until `done` holds; false when it does not within `limitMs` (five minutes unless
+// told).
 template <typename Done>
-bool waitFor(Done done) {
+bool waitFor(Done done, qint64 limitMs = 300000) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > 300000) return false;
+        if (clock.elapsed() > limitMs) return false;
         turn();
     }
     return true;
@@ -255,9 +264,9 @@ QRgb colourShown(QWidget* view) {
 }
 
 // A written page of about `bytes` bytes whose background is `colour`.
-QString colouredPage(qsizetype bytes, const QColor& colour) {
-    QString page =
-        u"<html><head><title>vue</title></head><body style='background: "_s + colour.name() + u"'>"_s;
+QString colouredPage(qsizetype bytes, const QColor& colour, const QString& title = u"vue"_s) {
+    QString page = u"<html><head><title>"_s + title + u"</title></head><body style='background: "_s +
+                   colour.name() + u"'>"_s;
     const QString line = u"<p>Genèse 1:1 Au commencement, Dieu créa les cieux et la terre.</p>"_s;
     while (page.size() < bytes) page += line;
     return page + u"</body></html>"_s;
@@ -415,6 +424,73 @@ void BM_BackToBack(benchmark::State& state, int pauseMs) {
         state.SetIterationTime(ms / 1e3);
         waitFor([&] { return !control->Busy(); });
     }
+}
+
+// The turns of the flooding page's timer so far and its clock (ms), as its own script reads them;
+// nothing when it does not answer within a minute.
+std::optional<std::pair<double, double>> timerTurns(QtWebView& view) {
+    auto read = std::make_shared<std::optional<std::pair<double, double>>>();
+    auto answered = std::make_shared<bool>(false);
+    view.view()->page()->runJavaScript(u"[turns, performance.now()]"_s, [read, answered](const QVariant& v) {
+        const QVariantList both = v.toList();
+        if (both.size() == 2) *read = std::pair{both[0].toDouble(), both[1].toDouble()};
+        *answered = true;
+    });
+    waitFor([&] { return *answered; }, 60000);
+    return *read;
+}
+
+// Small written pages one after the other in one window while a page in another writes `lines` lines
+// to its console every 10 ms. Each navigation may take a minute; past that the run fails.
+void BM_Flood(benchmark::State& state, int lines) {
+    const auto openView = [](QtWebView& view) {
+        view.resolveLocalPath = [](const QString& p) { return resolvePath(p); };
+        view.resize(frmConcord->ctlResultat->size());
+        view.show();
+    };
+    QtWebView flooding(nullptr), other(nullptr);
+    openView(flooding);
+    openView(other);
+    flooding.GoToPage(u"\\modules\\TC\\bavard.htm"_s,
+                      u"<html><head><title>Bavard</title><script>var turns = 0; setInterval(function () {"
+                      u" ++turns; for (var i = 0; i < %1; ++i) console.log('ligne ' + i); }, 10);</script>"
+                      u"</head><body><p>Bavard</p></body></html>"_s.arg(lines));
+    if (!waitFor([&] { return !flooding.Busy() && flooding.LocationName() == u"Bavard"_s; }, 60000)) {
+        state.SkipWithError("the flooding page was not shown within a minute");
+        return;
+    }
+    const auto turnsBefore = timerTurns(flooding);
+    const QString path = u"\\modules\\TC\\flot.htm"_s;
+    std::vector<double> times;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        const QString title = u"Page "_s + QString::number(round);
+        const QColor colour = QColor::fromHsv((round * 53) % 360, 200, 200);
+        double endedMs = -1;
+        QElapsedTimer clock;
+        other.DownloadComplete = [&] {
+            if (endedMs < 0) endedMs = double(clock.nsecsElapsed()) / 1e6;
+        };
+        clock.start();
+        other.GoToPage(path, colouredPage(1024, colour, title));
+        const bool ended = waitFor([&] { return endedMs >= 0; }, 60000);
+        times.push_back(ended ? endedMs : double(clock.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(times.back() / 1e3);
+        if (!ended)
+            state.SkipWithError("the navigation did not end within a minute");
+        else if (other.Busy() || other.LocationName() != title)
+            state.SkipWithError("the navigation ended with another page in view");
+    }
+    other.DownloadComplete = nullptr;
+    state.counters["median_ms"] = median(times);
+    state.counters["max_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    const auto turnsAfter = timerTurns(flooding);
+    if (turnsBefore && turnsAfter)
+        state.counters["turns_per_s"] =
+            (turnsAfter->first - turnsBefore->first) / ((turnsAfter->second - turnsBefore->second) / 1e3);
+    else
+        state.SkipWithError("the flooding page did not say how often its timer ran");
 }
 
 // True when the control's widget shows a word marked in red.
@@ -684,6 +760,11 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(20);
+    for (const int lines : {0, 10, 50, 200})
+        benchmark::RegisterBenchmark(("flood/" + std::to_string(lines)).c_str(), BM_Flood, lines)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(30);
     waitUntilModulesSettled();
     benchmark::Initialize(&argc, argv);
     PageRatios reporter;
