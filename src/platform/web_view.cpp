@@ -155,8 +155,9 @@ WebPage* QtWebView::newPage() {
     page->setGeometry(rect());
     // Beneath the page in view and the line.
     page->lower();
-    // Navigations come faster than renderers start: the next one finds a page ready however soon it
-    // comes.
+    // A navigation that found no page made at rest with its renderer running comes faster than
+    // renderers start: the next page is made now, beside this one's load, so that the navigation
+    // after it finds one however soon it comes.
     if (!ready) ReadyPages::prepare(this, ReadyPages::When::AsANavigationBegins);
     return page;
 }
