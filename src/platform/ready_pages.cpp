@@ -82,10 +82,11 @@ void ReadyPages::prepare(QWidget* control, When when) {
     page->show();
     QTimer::singleShot(0, page, [page] {
         if (held().page_ != page) return;
-        // Its answer says that its renderer runs.
+        // Its answer says that its renderer runs. An engine page that goes answers too, from its
+        // destructor: only the engine page's identity is compared then, as a QObject.
         page->page()->runJavaScript(QString::fromUtf16(kWarmScript), QWebEngineScript::ApplicationWorld,
-                                    [engine = QPointer<EnginePage>(held().engine_)](const QVariant&) {
-                                        if (engine && held().engine_ == engine) held().runs_ = true;
+                                    [engine = QPointer<QObject>(held().engine_)](const QVariant&) {
+                                        if (engine && engine.data() == held().engine_) held().runs_ = true;
                                     });
     });
 }
