@@ -17,8 +17,8 @@ namespace kestrin {
 // rest) have the next page made as they begin, beside their own load, as long as they come so.
 class ReadyPages {
 public:
-    // When a page is made ready.
-    enum class When { AtRest, AsANavigationBegins };
+    // When a page is made ready: with nothing loading, or beside a load.
+    enum class When { AtRest, WhileLoading };
 
     // The page for a navigation of `control`: the ready page when it lies in `control`, else a page of
     // `control` around the ready engine page (its renderer running), else a page made anew. `ready`

@@ -158,7 +158,7 @@ WebPage* QtWebView::newPage() {
     // A navigation that found no page made at rest with its renderer running comes faster than
     // renderers start: the next page is made now, beside this one's load, so that the navigation
     // after it finds one however soon it comes.
-    if (!ready) ReadyPages::prepare(this, ReadyPages::When::AsANavigationBegins);
+    if (!ready) ReadyPages::prepare(this, ReadyPages::When::WhileLoading);
     return page;
 }
 
@@ -347,7 +347,8 @@ void QtWebView::finish() {
     // with the page drawn and its load over, does a renderer starting compete with nothing of it.
     afterDrawing([this, leaving = std::exchange(leaving_, {})] {
         for (WebPage* page : leaving) page->deleteLater();
-        ReadyPages::prepare(this);
+        // A navigation asked for meanwhile still loads: the program is not at rest yet.
+        ReadyPages::prepare(this, Busy() ? ReadyPages::When::WhileLoading : ReadyPages::When::AtRest);
     });
     uncover();
     if (was.phase == Phase::Own) {

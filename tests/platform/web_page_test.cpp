@@ -1293,7 +1293,9 @@ TEST_F(WebViewPages, PagesAskedForOneRightAfterTheOtherFindAPageReady) {
         QWebEngineView* ready = pageKeptReady(view);
         const QString& title = titles[found.size()];
         goToPage(view, false, pagePath(title), smallPage(title));
-        found << (ready && view.loadingView() == ready ? u"ready"_s : u"made"_s);
+        // And whether the next page is made ready as it begins, beside its load.
+        found << (ready && view.loadingView() == ready ? u"ready"_s : u"made"_s) +
+                     (pageKeptReady(view) ? u", next made"_s : u""_s);
     };
     view.DownloadComplete = [&] {
         ++onScreen.count.ends;
@@ -1301,8 +1303,10 @@ TEST_F(WebViewPages, PagesAskedForOneRightAfterTheOtherFindAPageReady) {
     };
     next();
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Cinq"_s, 5));
-    // The first right after an end finds none: the program had not come to rest.
-    EXPECT_EQ(found, QStringList({u"ready"_s, u"made"_s, u"ready"_s, u"ready"_s}));
+    // The first right after an end finds none: the program had not come to rest. From then on each
+    // has the next page made as it begins.
+    EXPECT_EQ(found,
+              QStringList({u"ready"_s, u"made, next made"_s, u"ready, next made"_s, u"ready, next made"_s}));
     view.DownloadComplete = [&] { ++onScreen.count.ends; };
     ASSERT_NO_FATAL_FAILURE(pauseUntilReady(view));
     QWebEngineView* ready = pageKeptReady(view);
