@@ -466,6 +466,8 @@ bool QtWebView::accept(WebPage* page, const QUrl& url, QWebEnginePage::Navigatio
             drop(false);
             now_ = {.phase = Phase::Own, .page = page, .address = url, .keep = entries_.size()};
             ++generation_;
+            // Its wait is any navigation's: the line lies over the page, which takes no input meanwhile.
+            cover();
             page->followOwnLoad();
             return true;
         }

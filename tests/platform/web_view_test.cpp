@@ -1135,5 +1135,120 @@ TEST_F(WebViewTest, APageInViewIsNamedByItsTitleOnceTheEngineHasIt) {
     }
 }
 
+// A form of a web page sent by Enter in its field or by a click on its button, by GET or by POST, to
+// a server that holds its answer back: its wait is a navigation's, under the loading line, the form's
+// page taking no key or click; it ends once, as its answer comes, at a step back (which asks for the
+// form's page again) or at a stop.
+TEST_F(WebViewTest, AFormSentWaitsForItsAnswerUnderTheLine) {
+    const QByteArray form =
+        "<html><head><title>Formulaire</title></head><body style='margin: 0'>"
+        "<form id='f' action='/resultat' method='get'>"
+        "<input id='q' name='q' value='1' style='position: absolute; left: 0; top: 0; width: 200px'>"
+        "<input type='submit' value='Envoyer'"
+        " style='position: absolute; left: 0; top: 60px; width: 200px; height: 60px'></form><script>"
+        "window.keys = 0; window.clicks = 0;"
+        "document.addEventListener('keydown', function (e) { if (e.key.length == 1) ++window.keys; });"
+        "document.addEventListener('mousedown', function () { ++window.clicks; });"
+        // What the form's own sending took (its key, its click) is not counted.
+        "document.getElementById('f').addEventListener('submit', function () {"
+        " window.keys = 0; window.clicks = 0; });</script></body></html>";
+    enum class Then { Answer, StepBack, Stop };
+    for (const bool post : {false, true}) {
+        for (const bool byClick : {false, true}) {
+            for (const Then then : {Then::Answer, Then::StepBack, Then::Stop}) {
+                SCOPED_TRACE(std::string(post ? "POST" : "GET") +
+                             (byClick ? ", its button clicked" : ", Enter") +
+                             (then == Then::Answer     ? ", its answer"
+                              : then == Then::StepBack ? ", a step back"
+                                                       : ", a stop"));
+                LoopbackServer server;
+                const std::string held = post ? "/envoi" : "/resultat?q=1";
+                server.page("/formulaire.htm", post ? QByteArray(form)
+                                                          .replace("method='get'", "method='post'")
+                                                          .replace("action='/resultat'", "action='/envoi'")
+                                                    : form);
+                server.page(held, post ? "<html><head><title>POST</title></head><body>POST</body></html>"
+                                       : "<html><head><title>GET</title></head><body>GET</body></html>");
+                server.hold(held);
+                InstallView view;
+                view.resize(400, 300);
+                view.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+                DownloadCount count(view);
+                view.Navigate(server.address(u"/formulaire.htm"_s));
+                ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends == 1; }, kPlatformWait));
+                ASSERT_EQ(view.LocationName(), u"Formulaire"_s);
+                const QWebEnginePage* formPage = view.page();
+                view.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&view, kPlatformWait));
+                if (byClick) {
+                    QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(100, 90));
+                } else {
+                    ASSERT_EQ(scriptValue(
+                                  view, u"document.getElementById('q').focus(); document.activeElement.id"_s)
+                                  .toString(),
+                              u"q"_s);
+                    view.view()->setFocus();
+                    QTest::keyClick(view.view()->focusProxy(), Qt::Key_Return);
+                }
+                ASSERT_TRUE(waitUntil([&] { return server.asked(held); }, kPlatformWait));
+                // Covered from the moment the form was sent; the line shows once the wait is long.
+                EXPECT_TRUE(view.Busy());
+                ASSERT_NE(view.loadingLine()->state(), LoadingLine::State::Off);
+                ASSERT_TRUE(waitUntil(
+                    [&] { return view.loadingLine()->state() == LoadingLine::State::Shown; }, kPlatformWait));
+                EXPECT_EQ(count.ends, 1);
+                EXPECT_FALSE(view.view()->isEnabled());
+                // Letters typed and a click go to the line, not to the form's page beneath it.
+                QWidget* focused = QApplication::focusWidget();
+                EXPECT_EQ(focused, view.loadingLine());
+                if (focused) QTest::keyClicks(focused, u"abc"_s);
+                const QPoint middle(view.width() / 2, view.height() / 2);
+                QWidget* under = view.childAt(middle);
+                EXPECT_EQ(under, view.loadingLine());
+                if (under) QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&view, middle));
+                EXPECT_EQ(scriptValue(view,
+                                      u"window.keys + ' ' + window.clicks + ' ' +"
+                                      u" document.getElementById('q').value"_s)
+                              .toString(),
+                          u"0 0 1"_s);
+                EXPECT_TRUE(view.Busy());
+                int ends = 2;
+                QString title = u"Formulaire"_s;
+                switch (then) {
+                    case Then::Answer:
+                        server.release();
+                        title = post ? u"POST"_s : u"GET"_s;
+                        break;
+                    case Then::StepBack:
+                        view.GoBack();
+                        ends = 3;
+                        break;
+                    case Then::Stop:
+                        view.Stop();
+                        break;
+                }
+                ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
+                    << count.ends;
+                settle(view);
+                EXPECT_EQ(count.ends, ends);
+                EXPECT_EQ(view.LocationName(), title);
+                EXPECT_TRUE(lineOff(view));
+                EXPECT_TRUE(view.view()->isEnabled());
+                EXPECT_TRUE(view.view()->focusProxy()->hasFocus());
+                // A step back asks for the form's page again, in a page of its own; a stop leaves the
+                // form's page as it was.
+                if (then == Then::StepBack) EXPECT_NE(view.page(), formPage);
+                if (then == Then::Stop) EXPECT_EQ(view.page(), formPage);
+                if (then != Then::Answer)
+                    EXPECT_EQ(scriptValue(view, u"document.getElementById('q').value"_s).toString(), u"1"_s);
+                // An answer that comes after a step back or a stop ends nothing more.
+                server.release();
+                EXPECT_EQ(allEnds(view, count), ends);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrin::test
