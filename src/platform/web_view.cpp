@@ -14,6 +14,7 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -317,6 +318,8 @@ void QtWebView::reportEndsLater(int ends) {
 }
 
 void QtWebView::drop(bool stopPageInView) {
+    // A step back whose page has not answered yet ends as what comes after it begins.
+    if (std::exchange(back_, nullptr)) reportEndsLater(1);
     if (now_.phase == Phase::Idle) return;
     reportEndsLater(1 + std::exchange(stepsBack_, 0));
     ++generation_;
@@ -418,7 +421,20 @@ void QtWebView::goToEntry(qsizetype index) {
         ReadyPages::prepare(this);
     } else if (index == entries_.size() - 2 && before_ && before_->alive()) {
         showPageBefore();
-        reportEndsLater(1);
+        // Its renderer, running when read, may end in the next instant: the step back ends once that
+        // renderer has answered a question, asked after the page came back. Should the engine report
+        // it ended first, the page is loaded anew as this step back's navigation (gone()).
+        back_ = shown_;
+        ++generation_;
+        shown_->page()->runJavaScript(
+            u"1"_s, QWebEngineScript::ApplicationWorld,
+            [self = QPointer<QtWebView>(this), page = back_, n = generation_](const QVariant& answer) {
+                // The engine gives an empty answer for a page that goes or a renderer that ended.
+                if (!self || !answer.isValid() || !page || self->back_ != page || self->generation_ != n)
+                    return;
+                self->back_ = nullptr;
+                self->reportEndsLater(1);
+            });
         ReadyPages::prepare(this);
     } else {
         load(entries_[index], index);
@@ -539,6 +555,12 @@ void QtWebView::drawn(WebPage* page) {
 void QtWebView::gone(WebPage* page) {
     // A page whose renderer has ended is not shown again: a step back to it loads its entry anew.
     if (page == before_) release(page);
+    if (page == back_) {
+        // Brought back by a step back that has not ended: that step back loads it anew.
+        back_ = nullptr;
+        load(entries_.last(), entries_.size() - 1);
+        return;
+    }
     if (page != now_.page || now_.phase == Phase::Idle || now_.phase == Phase::Moving) return;
     // A navigation whose page can no longer be drawn ends on the French page of its address; should
     // that page lose its renderer too, the navigation ends there, with nothing more to show.

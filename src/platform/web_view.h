@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -225,6 +226,9 @@ private:
     // Steps back asked for while the navigation under way asked for a page with none before it:
     // they have nothing to go back to, and end with that navigation.
     int stepsBack_ = 0;
+    // The page a step back brought back, until its renderer has answered (the step back's end) or a
+    // navigation begins.
+    QPointer<WebPage> back_;
     // Counts the navigations begun, so that what a turn of the event loop was to do for an earlier
     // one is passed over.
     quint64 generation_ = 0;

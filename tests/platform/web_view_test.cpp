@@ -2,11 +2,14 @@
 // they run headless on the offscreen platform, as ctest sets it.
 #include "platform/web_view.h"
 
+#include <signal.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineHistory>
@@ -1135,6 +1138,16 @@ TEST_F(WebViewTest, APageInViewIsNamedByItsTitleOnceTheEngineHasIt) {
     }
 }
 
+// The state of process `pid` as the system reports it ('T' stopped, 'Z' ended), or 0 when it cannot
+// be read.
+char processState(qint64 pid) {
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    return name >= 0 && name + 2 < line.size() ? line.at(name + 2) : 0;
+}
+
 // A form of a web page sent by Enter in its field or by a click on its button, by GET or by POST, to
 // a server that holds its answer back: its wait is a navigation's, under the loading line, the form's
 // page taking no key or click; it ends once, as its answer comes, at a step back (which asks for the
@@ -1247,6 +1260,78 @@ TEST_F(WebViewTest, AFormSentWaitsForItsAnswerUnderTheLine) {
                 EXPECT_EQ(allEnds(view, count), ends);
             }
         }
+    }
+}
+
+// A step back to the page held before, in the instant its renderer ends (running when the control
+// reads it, ended right after), loads that page anew as the step back's navigation: it ends once, on
+// the page before, alive, written or kept alike. A page whose renderer ends in view after its step
+// back has ended stays as it is.
+TEST_F(WebViewTest, AStepBackAsTheHeldPageLosesItsRendererShowsThatPageAnew) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept pages" : "written pages");
+        InstallView view;
+        view.resize(400, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+        DownloadCount count(view);
+        int ends = 0;
+        const auto show = [&](const QString& title) {
+            goToPage(view, kept, u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s, smallPage(title));
+            ++ends;
+            return waitUntil(
+                [&] { return !view.Busy() && count.ends == ends && view.LocationName() == title; },
+                kPlatformWait);
+        };
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE("try " + std::to_string(i + 1));
+            ASSERT_TRUE(show(u"Un"_s));
+            const QPointer<QWebEnginePage> un = view.page();
+            ASSERT_TRUE(show(u"Deux"_s));
+            const qint64 pid = un->renderProcessPid();
+            ASSERT_GT(pid, 0);
+            ASSERT_NE(pid, view.page()->renderProcessPid());
+            bool reported = false;
+            QObject::connect(un, &QWebEnginePage::renderProcessTerminated, &view, [&] { reported = true; });
+            // Stopped, the renderer still runs as the control reads it, and answers nothing; it ends
+            // right after the step back.
+            ::kill(pid_t(pid), SIGSTOP);
+            ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'T'; }, kPlatformWait));
+            view.GoBack();
+            ::kill(pid_t(pid), SIGKILL);
+            EXPECT_EQ(view.LocationName(), u"Un"_s);
+            ASSERT_TRUE(waitUntil([&] { return reported; }, kPlatformWait));
+            ++ends;
+            ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
+                << count.ends << " of " << ends;
+            settle(view);
+            EXPECT_EQ(count.ends, ends);
+            EXPECT_EQ(view.LocationName(), u"Un"_s);
+            EXPECT_TRUE(lineOff(view));
+            ASSERT_NE(view.page(), un.data());
+            ASSERT_TRUE(rendererRuns(view.page()->renderProcessPid()));
+            EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), u"Un"_s);
+            EXPECT_TRUE(view.view()->isVisible());
+            EXPECT_LE(view.pageCount(), 3);
+        }
+        // A living page comes back at once; its renderer ending once that step back has ended leaves it
+        // in view as it is, loading nothing.
+        ASSERT_TRUE(show(u"Deux"_s));
+        view.GoBack();
+        EXPECT_FALSE(view.Busy());
+        EXPECT_EQ(view.LocationName(), u"Un"_s);
+        const QWebEnginePage* un = view.page();
+        ++ends;
+        ASSERT_TRUE(waitUntil([&] { return count.ends == ends; }, kPlatformWait));
+        bool reported = false;
+        QObject::connect(view.page(), &QWebEnginePage::renderProcessTerminated, &view,
+                         [&] { reported = true; });
+        ::kill(pid_t(view.page()->renderProcessPid()), SIGKILL);
+        ASSERT_TRUE(waitUntil([&] { return reported; }, kPlatformWait));
+        settle(view);
+        EXPECT_FALSE(view.Busy());
+        EXPECT_EQ(view.page(), un);
+        EXPECT_EQ(allEnds(view, count), ends);
     }
 }
 
