@@ -5,6 +5,7 @@
 #include "common/legacy_fonts.h"
 #include "platform/font_substitutes.h"
 #include "platform/kept_pages.h"
+#include "platform/page_drawing.h"
 
 namespace kestrin {
 
@@ -25,6 +26,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QSt
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     // Schemes of the web views are known to the engine before it starts.
     registerKeptPageScheme();
+    registerPageDrawingScheme();
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setQuitOnLastWindowClosed(false);
     installFontSubstitutes();

@@ -1,5 +1,6 @@
 #include "platform/page_drawing.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -9,9 +10,15 @@
 #include <QQuickWindow>
 #include <QUuid>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <utility>
+
+#include "platform/kept_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +49,37 @@ const char* stage(int asked) {
     return names[asked];
 }
 
+// The schemes of the check's picture: served by the program alone, and out of reach of a page's
+// Content-Security-Policy, so that a page's policy neither blocks the picture nor hears of it (no
+// violation event, no report to its site). A web page takes no picture of a local scheme, and a
+// local page (a file, a kept page) none of a scheme that is not local: each has its own.
+constexpr char kWebPixelScheme[] = "kestrin-drawn";
+constexpr char kLocalPixelScheme[] = "kestrin-drawn-local";
+
+// A GIF of one white pixel.
+constexpr char kPixel[] =
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00\x21\xf9\x04\x01\x00\x00\x00\x00"
+    "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b";
+
+// Answers every address of its schemes with the pixel.
+class PixelScheme : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        auto* body = new QBuffer(job);
+        body->setData(kPixel, sizeof kPixel - 1);
+        body->open(QIODevice::ReadOnly);
+        job->reply("image/gif", body);
+    }
+};
+
+void servePixel(QWebEngineProfile* profile) {
+    if (profile->urlSchemeHandler(kWebPixelScheme)) return;
+    auto* handler = new PixelScheme(profile);
+    profile->installUrlSchemeHandler(kWebPixelScheme, handler);
+    profile->installUrlSchemeHandler(kLocalPixelScheme, handler);
+}
+
 // Asks the renderer for three frames of the document and, at the turn after the third one's callbacks,
 // says %1 on the console: by then the first of them, the document as it stood, is drawn and handed to
 // the engine's compositor. A frame is committed only once the one before it has been rastered and
@@ -49,11 +87,12 @@ const char* stage(int asked) {
 // the frame that shows a picture was still rastered (its picture decoded), three such frames went by.
 // So each frame asked has the engine decode a picture of one pixel that belongs to this script alone
 // (it lies in no document): a decoding asked for is handed to the compositor with the frame, which
-// is then committed. The picture is loaded (decoded once) before the first frame is asked.
+// is then committed. The picture is loaded (decoded once) before the first frame is asked; it comes
+// from the program's own scheme %2, which no policy of the page reaches.
 constexpr char16_t kDrawnScript[] =
     uR"((function () {
     var probe = new Image();
-    probe.src = 'data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==';
+    probe.src = '%2:pixel.gif';
     var left = 3;
     var next = function () {
         probe.decode().catch(function () {});
@@ -64,6 +103,21 @@ constexpr char16_t kDrawnScript[] =
 })())";
 
 }  // namespace
+
+void registerPageDrawingScheme() {
+    // Secure, so that a secure page takes the picture as one of its own kind, and beyond the pages'
+    // policies.
+    const QWebEngineUrlScheme::Flags flags =
+        QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::ContentSecurityPolicyIgnored;
+    QWebEngineUrlScheme web(kWebPixelScheme);
+    web.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    web.setFlags(flags);
+    QWebEngineUrlScheme::registerScheme(web);
+    QWebEngineUrlScheme local(kLocalPixelScheme);
+    local.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    local.setFlags(flags | QWebEngineUrlScheme::LocalScheme);
+    QWebEngineUrlScheme::registerScheme(local);
+}
 
 bool holdsContent(const QImage& frame) {
     if (frame.isNull()) return false;
@@ -83,6 +137,7 @@ PageDrawing::PageDrawing(QWebEngineView* view, QWebEnginePage* engine, std::func
     // has (and moved with the engine's page from a view that let it go).
     view_->installEventFilter(this);
     watchViews();
+    if (engine_) servePixel(engine_->profile());
 }
 
 PageDrawing::~PageDrawing() {
@@ -172,12 +227,15 @@ void PageDrawing::loadEnded() {
     qCDebug(lcFrames) << sinceStart() << this << "load ended, frame" << frames_;
     asked_ = Asked::Drawn;
     word_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QUrl page = engine_->url();
+    pixelScheme_ =
+        QString::fromLatin1(page.isLocalFile() || isKeptPageUrl(page) ? kLocalPixelScheme : kWebPixelScheme);
     ask();
 }
 
 void PageDrawing::ask() {
     if (engine_)
-        engine_->runJavaScript(QString::fromUtf16(kDrawnScript).arg(word_),
+        engine_->runJavaScript(QString::fromUtf16(kDrawnScript).arg(word_, pixelScheme_),
                                QWebEngineScript::ApplicationWorld);
 }
 

@@ -12,6 +12,10 @@ class QWebEngineView;
 
 namespace kestrin {
 
+// Registers the schemes of the drawing check's own picture. Called once, before the application object
+// is made.
+void registerPageDrawingScheme();
+
 // True when a frame drawn by the view holds some content: not white all over, as the view is before
 // the engine's first frame of a document and while that document has painted nothing.
 bool holdsContent(const QImage& frame);
@@ -83,6 +87,8 @@ private:
     Asked asked_ = Asked::No;
     // What the engine says once it has drawn the document as it stands.
     QString word_;
+    // The scheme of the check's picture that the page takes: the local one for a local page.
+    QString pixelScheme_;
     // The frames the view has drawn, and how many it had drawn when the engine's word came: only a
     // frame drawn after the word answers it.
     quint64 frames_ = 0;

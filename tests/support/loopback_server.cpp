@@ -21,11 +21,13 @@ void sendAll(int connection, const QByteArray& bytes) {
     }
 }
 
-QByteArray response(const char* status, const std::string& path, const QByteArray& body) {
+QByteArray response(const char* status, const std::string& path, const QByteArray& body,
+                    const QByteArray& headers = {}) {
     const bool picture = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
     return QByteArray("HTTP/1.1 ") + status +
            "\r\nContent-Type: " + (picture ? "image/png" : "text/html; charset=windows-1252") +
-           "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+           "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers +
+           "\r\n" + body;
 }
 
 }  // namespace
@@ -83,6 +85,11 @@ void LoopbackServer::page(const std::string& path, const QByteArray& html) {
     pages_[path] = html;
 }
 
+void LoopbackServer::headers(const std::string& path, const QByteArray& lines) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    headers_[path] = lines;
+}
+
 void LoopbackServer::hang(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     hung_.insert(path);
@@ -96,6 +103,11 @@ void LoopbackServer::hold(const std::string& path) {
 bool LoopbackServer::asked(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     return asked_.count(path) > 0;
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::requests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
 }
 
 void LoopbackServer::release() {
@@ -129,23 +141,37 @@ void LoopbackServer::answer(int connection) {
         if (n <= 0) return;
         request.append(buffer, n);
     }
+    const qsizetype headEnd = request.indexOf("\r\n\r\n") + 4;
     const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
     const std::string path = words.value(1).toStdString();
+    // The body, as long as the headers say.
+    qsizetype length = 0;
+    for (const QByteArray& line : request.left(headEnd).split('\n'))
+        if (line.toLower().startsWith("content-length:")) length = line.mid(15).trimmed().toLongLong();
+    while (request.size() < headEnd + length) {
+        const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        request.append(buffer, n);
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     asked_.insert(path);
+    requests_.push_back({words.value(0).toStdString(), path, request.mid(headEnd, length)});
+    const auto extra = headers_.find(path);
+    const QByteArray lines = extra == headers_.end() ? QByteArray() : extra->second;
     if (hung_.count(path)) return;
     if (held_.count(path)) {
         released_.wait(lock, [this] { return isReleased_; });
         if (ending_) return;
         const auto page = pages_.find(path);
-        const QByteArray reply = response("200 OK", path, page == pages_.end() ? QByteArray() : page->second);
+        const QByteArray reply =
+            response("200 OK", path, page == pages_.end() ? QByteArray() : page->second, lines);
         lock.unlock();
         sendAll(connection, reply);
         return;
     }
     const auto page = pages_.find(path);
     const QByteArray reply = page == pages_.end() ? response("404 Not Found", path, QByteArray())
-                                                  : response("200 OK", path, page->second);
+                                                  : response("200 OK", path, page->second, lines);
     lock.unlock();
     sendAll(connection, reply);
     ::shutdown(connection, SHUT_WR);
