@@ -127,15 +127,18 @@ TEST_F(WebViewLeftPages, APageLetGoWhoseScriptNeverYieldsHasItsRendererEnded) {
     }
 }
 
-// A page in view whose script starts to loop without end, written or kept: held as the page before
-// while the next page is shown, it goes with the navigation after, and a step back from it lets it
-// go at once; either way its renderer ends, and the next navigation shows its page.
+// A page in view whose script starts to loop without end, written or kept: a step back from it lets it
+// go at once; held as the page before while the next page is shown, it goes with the navigation after,
+// and stops running as that navigation begins, even one that never ends. Either way its renderer ends,
+// and the next navigation shows its page.
 TEST_F(WebViewLeftPages, APageInViewWhoseScriptNeverYieldsHasItsRendererEndedOnceLetGo) {
     struct Case {
         const char* name;
         // Leaves the looping page in view (Boucle, the second page, two ends reported), and says how
-        // many ends there are by then.
+        // many ends come before the next navigation's own.
         std::function<int(QtWebView&, DownloadCount&, bool kept)> leave;
+        // The navigation that let it go still runs.
+        bool busy = false;
     };
     const Case cases[] = {
         {"a step back",
@@ -150,6 +153,17 @@ TEST_F(WebViewLeftPages, APageInViewWhoseScriptNeverYieldsHasItsRendererEndedOnc
              EXPECT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Quatre"_s, 4));
              return 4;
          }},
+        {"held as the page before, then let go by a navigation that never ends",
+         [](QtWebView& view, DownloadCount& count, bool kept) {
+             EXPECT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Deux"_s, 3));
+             goToPage(view, kept, pagePath(u"Cinq"_s), loopingPage(LoopFrom::AfterItsLoad));
+             EXPECT_TRUE(
+                 waitUntil([&] { return view.loadingView() && view.loadingView()->title() == u"Sans fin"_s; },
+                           kPlatformWait));
+             // Its end comes as the next navigation overtakes it.
+             return 4;
+         },
+         true},
     };
     for (const Case& c : cases) {
         for (const bool kept : {false, true}) {
@@ -167,8 +181,9 @@ TEST_F(WebViewLeftPages, APageInViewWhoseScriptNeverYieldsHasItsRendererEndedOnc
             const int ends = c.leave(view, shown.count, kept);
             EXPECT_TRUE(waitUntil([&] { return !rendererRuns(pid); }, kPlatformWait))
                 << "the renderer of the page let go still runs";
-            EXPECT_TRUE(waitUntil([&] { return !looping; }, kPlatformWait)) << "the page let go is kept";
+            EXPECT_EQ(view.Busy(), c.busy);
             ASSERT_NO_FATAL_FAILURE(showPage(view, shown.count, kept, u"Trois"_s, ends + 1));
+            EXPECT_TRUE(waitUntil([&] { return !looping; }, kPlatformWait)) << "the page let go is kept";
         }
     }
 }
