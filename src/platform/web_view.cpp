@@ -259,11 +259,15 @@ void QtWebView::release(WebPage* page) {
     page->setInView(false);
     page->hide();
     // Destroying an engine page holds the main thread some milliseconds, which a load under way would
-    // wait for: the pages let go during a load go once it has ended.
-    if (now_.phase == Phase::Loading || now_.phase == Phase::Loaded || now_.phase == Phase::InView)
+    // wait for: the pages let go during a load go once it has ended. Until then such a page's script
+    // would run on (one that never yields, for as long as that load lasts): its document is discarded
+    // now, which ends its renderer (the engine ends a renderer once no page uses it).
+    if (now_.phase == Phase::Loading || now_.phase == Phase::Loaded || now_.phase == Phase::InView) {
+        page->page()->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
         leaving_ << page;
-    else
+    } else {
         page->deleteLater();
+    }
 }
 
 void QtWebView::letGo() {
