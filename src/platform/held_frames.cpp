@@ -105,15 +105,13 @@ void HeldFrames::followInput() {
 
 void HeldFrames::ask() {
     inputsAsked_ = inputs_;
-    ++asked_;
-    view_->page()->runJavaScript(QString::fromUtf16(kRoundScript).arg(word_ + u' ' + QString::number(asked_)),
+    view_->page()->runJavaScript(QString::fromUtf16(kRoundScript).arg(word_),
                                  QWebEngineScript::ApplicationWorld);
 }
 
 bool HeldFrames::heard(const QString& message) {
-    if (word_.isEmpty() || !message.startsWith(word_)) return false;
-    // Words of questions overtaken, or of a hold that has ended, say nothing more.
-    if (!holding_ || !round_ || message != word_ + u' ' + QString::number(asked_)) return true;
+    // Only while a question waits is a message compared with the word: one question at a time.
+    if (!holding_ || !round_ || message != word_) return false;
     if (inputs_ != inputsAsked_) {
         round_ = 1;
         ask();

@@ -36,8 +36,7 @@ public:
     void hold(const QUrl& url);
     // The view takes frames as they come again, the engine's last one at once.
     void release();
-    // The engine's console has said `message`: true when it is a word of this check's, which goes no
-    // further.
+    // The engine's console has said `message`: true when it is this hold's word, which goes no further.
     bool heard(const QString& message);
 
 protected:
@@ -61,9 +60,8 @@ private:
     // Inputs so far, and how many there had been when the round under way was asked.
     quint64 inputs_ = 0;
     quint64 inputsAsked_ = 0;
-    // The hold's word, and the number of the question it ends with (only the last one answers).
+    // What the engine says at the end of each round of this hold.
     QString word_;
-    quint64 asked_ = 0;
     QList<QPointer<QQuickWidget>> watched_;
 };
 
