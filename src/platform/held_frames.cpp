@@ -4,7 +4,6 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QUuid>
-#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -37,13 +36,7 @@ constexpr char16_t kRoundScript[] =
 
 }  // namespace
 
-HeldFrames::HeldFrames(QWebEngineView* view) : QObject(view), view_(view) {
-    view_->installEventFilter(this);
-    // A find moves to and marks its match in the renderer before the engine answers it.
-    connect(view_->page(), &QWebEnginePage::findTextFinished, this, [this] {
-        if (holding_) followInput();
-    });
-}
+HeldFrames::HeldFrames(QWebEngineView* view) : QObject(view), view_(view) { view_->installEventFilter(this); }
 
 HeldFrames::~HeldFrames() {
     if (reads_) stopKeptPageReads(reads_);

@@ -25,7 +25,7 @@ namespace kestrin {
 // through from the input on, and asks the renderer, from a script world of its own, for frames that
 // follow the input, in two rounds of three, each round ended by a word on the console known to this
 // hold alone. Frames pass until the second round's word; a further input meanwhile starts the rounds
-// again. A find in the page counts as an input, from the engine's answer to it.
+// again.
 class HeldFrames : public QObject {
 public:
     // Holds frames of the Qt Quick widgets that `view` draws in (made anew for each renderer).
