@@ -15,6 +15,12 @@
 // written or kept ("whole/"): from the navigation until the whole page is in view and drawn, and
 // (counter "first_ms") until its first results are.
 //
+// Then a wheel turn on a long page while it grows in view ("input/"), written or kept: the list of 5 MB
+// of the "whole/" runs turned three times, 300, 700 and 1,100 ms after its first results are on the
+// control's widget; from each turn until the lines the widget shows (its scroll bar aside) have
+// changed. The run's time is each load's median turn; the counters give the median and the longest of
+// all turns.
+//
 // Then a view just made asked for a port where nothing listens ("closed/"), in a plain event loop
 // and in a busy one (10 ms of work on the main thread between turns): the time until the view is no
 // longer busy, and the engine pages it made.
@@ -53,6 +59,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -597,6 +604,57 @@ void BM_WholeList(benchmark::State& state, qsizetype bytes, bool kept, Shape sha
     state.counters["MB"] = double(TextFile(u"\\modules\\TC\\temp.htm"_s).bytes().size()) / 1e6;
 }
 
+// The lines the control's widget shows: all of it but its right edge, where the scroll bar of a
+// growing page changes as it grows.
+QImage linesShown(QWidget* view) {
+    return view->grab(QRect(0, 0, view->width() - 24, view->height())).toImage();
+}
+
+// A long list, written or kept, turned by the wheel three times as it grows in view (see above).
+void BM_HeldInput(benchmark::State& state, bool kept) {
+    auto* view = dynamic_cast<QtWebView*>(frmConcord->ctlResultat);
+    if (!view) {
+        state.SkipWithError("no real web view");
+        return;
+    }
+    const QString list = shapedPage(qsizetype(5000) << 10, Shape::List);
+    std::vector<double> turns;
+    for (auto _ : state) {
+        showBlueAndPause(view);
+        QElapsedTimer clock;
+        clock.start();
+        WriteFolder::simulateFailure(kept ? EROFS : 0);
+        view->GoToPage(u"\\modules\\TC\\temp.htm"_s, list);
+        WriteFolder::simulateFailure(0);
+        if (timeUntilShown(view, clock, [&] { return redShown(view); }) < 0) {
+            state.SkipWithError("the page was not shown within five minutes");
+            return;
+        }
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        std::vector<double> load;
+        for (const int at : {300, 700, 1100}) {
+            waitFor([&] { return sinceShown.elapsed() >= at; });
+            QWidget* page = view->view()->focusProxy();
+            const QImage before = linesShown(view);
+            const QPointF middle(page->width() / 2, page->height() / 2);
+            QWheelEvent turn(middle, page->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QElapsedTimer wheel;
+            wheel.start();
+            QCoreApplication::sendEvent(page, &turn);
+            const double ms = timeUntilShown(view, wheel, [&] { return linesShown(view) != before; });
+            if (ms < 0) state.SkipWithError("the wheel turn was not seen within five minutes");
+            load.push_back(ms);
+            turns.push_back(ms);
+        }
+        state.SetIterationTime(median(load) / 1e3);
+        waitFor([&] { return !view->Busy(); });
+    }
+    state.counters["median_ms"] = median(turns);
+    state.counters["longest_ms"] = turns.empty() ? 0 : *std::max_element(turns.begin(), turns.end());
+}
+
 // Counts the engine pages that a view gives a load from now on: those that report one (a page kept
 // ready for the next navigation is given none).
 struct PagesLoaded {
@@ -732,6 +790,12 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(3);
+    for (const bool kept : {false, true})
+        benchmark::RegisterBenchmark((std::string("input/") + (kept ? "kept" : "written") + "/5MB").c_str(),
+                                     BM_HeldInput, kept)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
     for (const bool busy : {false, true})
         benchmark::RegisterBenchmark((std::string("closed/") + (busy ? "busy" : "plain")).c_str(),
                                      BM_ClosedPort, busy)

@@ -54,8 +54,9 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 
 void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                           int line, const QString& source) {
-    // The drawing check's own word says that its document is painted; the pages' messages are logged.
-    if (page_ && page_->drawing_->heard(message)) return;
+    // The drawing check's own word says that its document is painted, the held frames' that what the
+    // user did is drawn; the pages' messages are logged.
+    if (page_ && (page_->drawing_->heard(message) || page_->held_->heard(message))) return;
     QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
 }
 
