@@ -53,8 +53,10 @@ protected:
 QString pagePath(const QString& title) { return u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s; }
 
 // Waits until the view is idle with `ends` ends reported in all, then checks that it stays so, on
-// the page named `title`, its line gone, with nothing of the control's left in its document, holding
-// at most three engine pages (the page in view, the page before and the page kept ready).
+// the page named `title`, its line gone, with nothing of the control's left in its document, and
+// that it comes to hold at most three engine pages (the page in view, the page before and the page
+// kept ready): the pages let go during the load go once the window has drawn the page that came,
+// which on a busy machine may be after the end is reported.
 void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
     ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
         << "busy: " << view.Busy() << ", ends: " << count.ends << " of " << ends;
@@ -69,7 +71,7 @@ void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, i
                           u" + (r ? getComputedStyle(r, '::after').content : 'none'); })()"_s)
                   .toString(),
               u"0 none"_s);
-    EXPECT_LE(view.pageCount(), 3);
+    EXPECT_TRUE(pagesAtMost(view, 3)) << view.pageCount();
 }
 
 // Has the view go to the small page `title`, written or kept, and waits for it: the `ends`th end.
@@ -770,22 +772,39 @@ TEST_F(WebViewPages, APageShowsItsFirstPartWhileItLoads) {
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
 }
 
+// The list page Liste of `passages` lines (listPage), halted after its first `before` lines by a
+// script that `server` holds back until it is released: meanwhile the engine draws the lines before
+// the script but parses none after it, and the list's load cannot end, however fast the machine.
+QString listHeldBack(LoopbackServer& server, int passages, int before) {
+    server.hold("/suite.js");
+    QString list = listPage(u"Liste"_s, passages);
+    qsizetype at = list.lastIndexOf(u"</font>"_s);
+    if (before < passages) {
+        // Each line starts with its <br>.
+        at = -1;
+        for (int line = 0; line <= before; ++line) at = list.indexOf(u"<br>"_s, at + 1);
+    }
+    return list.insert(at, u"<script src='"_s + server.address(u"/suite.js"_s) + u"'></script>"_s);
+}
+
 // A long list, written or kept in memory in its place, takes the view's place with its first part,
-// while it still loads, and then grows to the whole list; a step back while it grows is at once.
+// while it still loads, and then grows to the whole list; a step back while it grows is at once. The
+// list halts at its middle until the test lets it go on, so that it still loads when it takes the view.
 TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
     constexpr int kPassages = 30000;
-    const QString list = listPage(u"Liste"_s, kPassages);
     const QString marked = u"document.getElementsByTagName('strong').length"_s;
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept list" : "written list");
+        // The servers of the list's rest: for a step back while it loads, then to see it grow whole.
+        LoopbackServer stepBack, growing;
         ShownView onScreen;
         QtWebView& view = onScreen.view;
         DownloadCount& count = onScreen.count;
         ASSERT_NO_FATAL_FAILURE(showPage(view, count, kept, u"Un"_s, 1));
         // Goes to the list; true once it has taken the view's place, its load not ended by then.
-        const auto listInViewWhileLoading = [&] {
+        const auto listInViewWhileLoading = [&](LoopbackServer& rest) {
             QWebEngineView* before = view.view();
-            goToPage(view, kept, pagePath(u"Liste"_s), list);
+            goToPage(view, kept, pagePath(u"Liste"_s), listHeldBack(rest, kPassages, kPassages / 2));
             if (!view.loadingView()) return false;
             bool loaded = false;
             const QMetaObject::Connection finished = QObject::connect(
@@ -795,7 +814,7 @@ TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
             EXPECT_FALSE(loaded);
             return inView && !loaded;
         };
-        ASSERT_TRUE(listInViewWhileLoading());
+        ASSERT_TRUE(listInViewWhileLoading(stepBack));
         EXPECT_TRUE(view.Busy());
         // Named by its title, or by its address until the engine has that title.
         const QString name = view.LocationName();
@@ -805,10 +824,11 @@ TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
         EXPECT_EQ(view.LocationName(), u"Un"_s);
         ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
 
-        ASSERT_TRUE(listInViewWhileLoading());
+        ASSERT_TRUE(listInViewWhileLoading(growing));
         const int first = scriptValue(view, marked).toInt();
         EXPECT_GT(first, 0);
         EXPECT_LT(first, kPassages);
+        growing.release();
         ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Liste"_s, 4));
         EXPECT_EQ(scriptValue(view, marked).toInt(), kPassages);
         // The whole list is laid out: its last line at the page's foot.
@@ -825,13 +845,16 @@ TEST_F(WebViewPages, AListShowsItsFirstPartWhileItLoadsThenGrowsWhole) {
 
 // A kept page that grows in view is drawn each time the engine has read a further half mebibyte of it,
 // not after each piece of 64 KiB the engine reads (each frame's work grows with the page), and whole
-// at its end.
+// at its end. A script at the list's end, held back until the list is in view, keeps its load from
+// ending before then, however fast the machine.
 TEST_F(WebViewPages, AKeptPageGrowingInViewIsDrawnOnlyNowAndThen) {
+    constexpr int kPassages = 30000;
+    LoopbackServer rest;
     ShownView onScreen;
     QtWebView& view = onScreen.view;
     ASSERT_NO_FATAL_FAILURE(showPage(view, onScreen.count, true, u"Un"_s, 1));
     QWebEngineView* before = view.view();
-    goToPage(view, true, pagePath(u"Liste"_s), listPage(u"Liste"_s, 30000));
+    goToPage(view, true, pagePath(u"Liste"_s), listHeldBack(rest, kPassages, kPassages));
     QWebEngineView* list = view.loadingView();
     ASSERT_TRUE(list);
     bool loaded = false;
@@ -846,7 +869,9 @@ TEST_F(WebViewPages, AKeptPageGrowingInViewIsDrawnOnlyNowAndThen) {
             Qt::DirectConnection);
     ASSERT_TRUE(waitUntil([&] { return view.view() != before; }, kPlatformWait));
     ASSERT_FALSE(loaded) << "the list came whole before it took the view";
+    rest.release();
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, onScreen.count, u"Liste"_s, 2));
+    EXPECT_EQ(scriptValue(view, u"document.getElementsByTagName('strong').length"_s).toInt(), kPassages);
     const qint64 bytes = TextFile(pagePath(u"Liste"_s)).bytes().size();
     ASSERT_GT(bytes, qint64(2) << 20);
     // A frame at each step, and a few as the engine, the page read, lays out its last part.
@@ -995,14 +1020,14 @@ TEST_F(WebViewPages, APageWhoseContentComesAfterItsDocumentTakesTheViewWithIt) {
 // Holds back the frames that the Qt Quick widgets of `page` would draw (their drawing is run by a timer
 // of theirs), as a program too busy to draw does, until it is released: meanwhile the engine's
 // compositor keeps the last frame it drew for them, and draws no other.
-struct HeldFrames : QObject {
-    explicit HeldFrames(QWebEngineView* page) {
+struct DrawingHeldBack : QObject {
+    explicit DrawingHeldBack(QWebEngineView* page) {
         for (QQuickWidget* w : page->findChildren<QQuickWidget*>()) {
             w->installEventFilter(this);
             widgets << w;
         }
     }
-    ~HeldFrames() override { release(); }
+    ~DrawingHeldBack() override { release(); }
     bool eventFilter(QObject*, QEvent* e) override { return held && e->type() == QEvent::Timer; }
     void release() {
         held = false;
@@ -1055,7 +1080,7 @@ TEST_F(WebViewPages, AWhitePageWhosePictureComesAsItsLoadEndsTakesTheViewWithIt)
                 ASSERT_NE(image, nullptr);
                 // The document drawn white first, its picture still to come.
                 ASSERT_NO_FATAL_FAILURE(waitPastHeldFrames(image->page()));
-                std::optional<HeldFrames> held;
+                std::optional<DrawingHeldBack> held;
                 WhenReported ended(view, u"image.htm"_s, QWebEngineLoadingInfo::LoadSucceededStatus,
                                    [&] { held.emplace(image); });
                 server.release();

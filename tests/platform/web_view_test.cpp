@@ -664,9 +664,11 @@ TEST_F(WebViewTest, AStepBackDuringALoadGoesAtOnceToThePageBefore) {
                  waitUntil([&] { return committedAndLoading(view, u"quatre.htm"_s); }, kPlatformWait));
              view.GoBack();
          }},
+        // A page with content may take the view with its first content before the engine reports
+        // its load's end; a page that paints nothing takes it only after that report.
         {"a kept page whose load has ended, before it is drawn",
          [&](QtWebView& view) {
-             goToPage(view, true, quatre, smallPage(u"Quatre"_s));
+             goToPage(view, true, quatre, u"<html><head><title>Quatre</title></head><body></body></html>"_s);
              bool done = false;
              onReport(view, QWebEngineLoadingInfo::LoadSucceededStatus, done);
          }},
