@@ -5,36 +5,12 @@
 #include <QQuickWindow>
 #include <QUuid>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include "platform/kept_pages.h"
+#include "platform/page_drawing.h"
 
 namespace kestrin {
-namespace {
-
-// Asks the renderer for three frames and, at the turn after the third one's callbacks, says %1 on the
-// console. The engine's renderer (Chromium 102 in Qt 6.4) handles the input it has been handed before
-// the callbacks of the next animation frame (a key or a click as a task of its own, a wheel turn at the
-// start of that frame), so the first frame asked shows what the input did. Each frame asked has the
-// engine decode a picture of one pixel that belongs to this script alone (it lies in no document): a
-// decoding asked for is handed to the compositor with the frame, which is then committed, and a
-// committed frame waits until the one before it has been rastered and has taken its place. So at the
-// end of a second round the frames of the first have been drawn and the view has taken them.
-constexpr char16_t kRoundScript[] =
-    uR"((function () {
-    var probe = new Image();
-    probe.src = 'data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==';
-    var left = 3;
-    var next = function () {
-        probe.decode().catch(function () {});
-        if (--left > 0) requestAnimationFrame(next);
-        else setTimeout(function () { console.debug('%1'); });
-    };
-    probe.decode().catch(function () {}).then(function () { requestAnimationFrame(next); });
-})())";
-
-}  // namespace
 
 HeldFrames::HeldFrames(QWebEngineView* view) : QObject(view), view_(view) { view_->installEventFilter(this); }
 
@@ -96,10 +72,14 @@ void HeldFrames::followInput() {
         Qt::QueuedConnection);
 }
 
+// The engine's renderer (Chromium 102 in Qt 6.4) handles the input it has been handed before the
+// callbacks of the next animation frame (a key or a click as a task of its own, a wheel turn at the
+// start of that frame), so the first frame of a round shows what the input did; its frames are
+// committed, each waiting until the one before it has been rastered and has taken its place, so at
+// the end of a second round the frames of the first have been drawn and the view has taken them.
 void HeldFrames::ask() {
     inputsAsked_ = inputs_;
-    view_->page()->runJavaScript(QString::fromUtf16(kRoundScript).arg(word_),
-                                 QWebEngineScript::ApplicationWorld);
+    askForCommittedFrames(view_->page(), word_);
 }
 
 bool HeldFrames::heard(const QString& message) {

@@ -227,16 +227,18 @@ void PageDrawing::loadEnded() {
     qCDebug(lcFrames) << sinceStart() << this << "load ended, frame" << frames_;
     asked_ = Asked::Drawn;
     word_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QUrl page = engine_->url();
-    pixelScheme_ =
-        QString::fromLatin1(page.isLocalFile() || isKeptPageUrl(page) ? kLocalPixelScheme : kWebPixelScheme);
     ask();
 }
 
+void askForCommittedFrames(QWebEnginePage* engine, const QString& word) {
+    const QUrl page = engine->url();
+    const char* scheme = page.isLocalFile() || isKeptPageUrl(page) ? kLocalPixelScheme : kWebPixelScheme;
+    engine->runJavaScript(QString::fromUtf16(kDrawnScript).arg(word, QString::fromLatin1(scheme)),
+                          QWebEngineScript::ApplicationWorld);
+}
+
 void PageDrawing::ask() {
-    if (engine_)
-        engine_->runJavaScript(QString::fromUtf16(kDrawnScript).arg(word_, pixelScheme_),
-                               QWebEngineScript::ApplicationWorld);
+    if (engine_) askForCommittedFrames(engine_, word_);
 }
 
 bool PageDrawing::heard(const QString& message) {

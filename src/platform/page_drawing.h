@@ -16,6 +16,11 @@ namespace kestrin {
 // is made.
 void registerPageDrawingScheme();
 
+// Asks the renderer of `engine`, from the program's own script world, for three animation frames, each
+// of them committed (see PageDrawing), then has it say `word` on its console at the turn after the
+// third: by then the frames the renderer had been asked for before are drawn and handed on.
+void askForCommittedFrames(QWebEnginePage* engine, const QString& word);
+
 // True when a frame drawn by the view holds some content: not white all over, as the view is before
 // the engine's first frame of a document and while that document has painted nothing.
 bool holdsContent(const QImage& frame);
@@ -87,8 +92,6 @@ private:
     Asked asked_ = Asked::No;
     // What the engine says once it has drawn the document as it stands.
     QString word_;
-    // The scheme of the check's picture that the page takes: the local one for a local page.
-    QString pixelScheme_;
     // The frames the view has drawn, and how many it had drawn when the engine's word came: only a
     // frame drawn after the word answers it.
     quint64 frames_ = 0;

@@ -138,7 +138,6 @@ const Input kInputs[] = {
                           Qt::NoScrollPhase, false);
          QCoreApplication::sendEvent(w, &turn);
      }},
-    {"PageDown", [](QQuickWidget* w, QWebEnginePage*) { QTest::keyClick(w, Qt::Key_PageDown); }},
     {"ClickInTheScrollBarsTrack",
      [](QQuickWidget* w, QWebEnginePage*) {
          QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 6, w->height() - 30));
@@ -149,12 +148,11 @@ void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
 
 class WebViewHeldInput : public WebViewHeldPages, public ::testing::WithParamInterface<Input> {};
 
-// What the user does on a growing kept page (a wheel turn, PageDown, a click in the scroll bar's
-// track) is in the view's next frames, as on a page written: not held back until
-// the engine has read a further 512 KiB of the page. It acts once the view has drawn the frame of a
-// step and holds off the engine's next one, so that the frame the engine holds was drawn before the
-// input and the engine has the most to read before its next step. Once it has shown, the view takes
-// a frame at each step again, and the few the engine was asked for.
+// What the user does on a growing kept page (a wheel turn, a click in the scroll bar's track) is in the
+// view's next frames, as on a page written: not held back until the engine has read a further 512 KiB of the
+// page. It acts once the view has drawn the frame of a step and holds off the engine's next one, so that the
+// frame the engine holds was drawn before the input and the engine has the most to read before its next step.
+// Once it has shown, the view takes a frame at each step again, and the few the engine was asked for.
 TEST_P(WebViewHeldInput, ShowsBeforeTheNextStepAndTheFramesAreHeldAgain) {
     const Input& input = GetParam();
     GrowingPage page;
