@@ -214,7 +214,8 @@ private:
     // before it, still held (or null).
     WebPage* shown_ = nullptr;
     WebPage* before_ = nullptr;
-    // The pages let go while a load is under way, hidden and stopped, to be destroyed at its end.
+    // The pages let go while a load is under way, hidden and discarded (their renderers ended), to be
+    // destroyed at its end.
     QList<WebPage*> leaving_;
     // The addresses of the pages shown, the page in view last; the blank page of a new control is
     // not among them.
