@@ -2,17 +2,20 @@
 
 #include <QEvent>
 #include <QQuickWidget>
-#include <QQuickWindow>
 #include <QUuid>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "platform/engine_views.h"
 #include "platform/kept_pages.h"
 #include "platform/page_drawing.h"
 
 namespace kestrin {
 
-HeldFrames::HeldFrames(QWebEngineView* view) : QObject(view), view_(view) { view_->installEventFilter(this); }
+HeldFrames::HeldFrames(QWebEngineView* view)
+    : QObject(view), view_(view), views_(new EngineViews(this, view, [this](QQuickWidget* widget) {
+          widget->installEventFilter(this);
+      })) {}
 
 HeldFrames::~HeldFrames() {
     if (reads_) stopKeptPageReads(reads_);
@@ -35,7 +38,6 @@ void HeldFrames::hold(const QUrl& url) {
     pass_ = false;
     round_ = 0;
     word_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    watchViews();
 }
 
 void HeldFrames::release() {
@@ -44,16 +46,7 @@ void HeldFrames::release() {
     round_ = 0;
     if (!holding_) return;
     holding_ = false;
-    for (QQuickWidget* view : std::as_const(watched_))
-        if (view) view->quickWindow()->update();
-}
-
-void HeldFrames::watchViews() {
-    for (QQuickWidget* view : view_->findChildren<QQuickWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (watched_.contains(view)) continue;
-        watched_ << view;
-        view->installEventFilter(this);
-    }
+    views_->update();
 }
 
 void HeldFrames::followInput() {
@@ -97,11 +90,7 @@ bool HeldFrames::heard(const QString& message) {
     return true;
 }
 
-bool HeldFrames::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == view_) {
-        if (e->type() == QEvent::ChildPolished && holding_) watchViews();
-        return false;
-    }
+bool HeldFrames::eventFilter(QObject*, QEvent* e) {
     if (!holding_) return false;
     switch (e->type()) {
         case QEvent::Timer:

@@ -1,14 +1,13 @@
 #pragma once
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-class QQuickWidget;
 class QUrl;
 class QWebEngineView;
 
 namespace kestrin {
+
+class EngineViews;
 
 // While a kept page grows in view, its view takes the engine's frames only now and then: each time the
 // engine has read a further step of the page (platform/kept_pages.h), and after the user's input to the
@@ -43,7 +42,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void watchViews();
     // The user has acted on the page: frames pass until the engine has drawn what follows.
     void followInput();
     // Asks the renderer for a round of frames after what it has been handed, then for its word.
@@ -62,7 +60,8 @@ private:
     quint64 inputsAsked_ = 0;
     // What the engine says at the end of each round of this hold.
     QString word_;
-    QList<QPointer<QQuickWidget>> watched_;
+    // The Qt Quick widgets the view draws in, whose update timer and input the hold watches.
+    EngineViews* views_;
 };
 
 }  // namespace kestrin

@@ -18,6 +18,7 @@
 #include <QWebEngineView>
 #include <utility>
 
+#include "platform/engine_views.h"
 #include "platform/kept_pages.h"
 
 using namespace Qt::StringLiterals;
@@ -133,10 +134,12 @@ bool holdsContent(const QImage& frame) {
 
 PageDrawing::PageDrawing(QWebEngineView* view, QWebEnginePage* engine, std::function<bool()> drawn)
     : QObject(view), view_(view), engine_(engine), drawnHook_(std::move(drawn)) {
-    // Qt 6.4's engine view draws its page in a Qt Quick widget, made anew for each renderer the page
-    // has (and moved with the engine's page from a view that let it go).
-    view_->installEventFilter(this);
-    watchViews();
+    // Each Qt Quick widget the view draws in says when it has drawn a frame.
+    views_ = new EngineViews(this, view_, [this](QQuickWidget* widget) {
+        connections_ << connect(
+            widget->quickWindow(), &QQuickWindow::afterRendering, this, [this] { frameDrawn(); },
+            Qt::DirectConnection);
+    });
     if (engine_) servePixel(engine_->profile());
 }
 
@@ -146,22 +149,6 @@ PageDrawing::~PageDrawing() {
 }
 
 void PageDrawing::start() { checking_ = true; }
-
-bool PageDrawing::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == view_ && e->type() == QEvent::ChildPolished) watchViews();
-    return false;
-}
-
-void PageDrawing::watchViews() {
-    for (QQuickWidget* view : view_->findChildren<QQuickWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (watched_.contains(view)) continue;
-        watched_ << view;
-        // Its window says when it has drawn a frame.
-        connections_ << connect(
-            view->quickWindow(), &QQuickWindow::afterRendering, this, [this] { frameDrawn(); },
-            Qt::DirectConnection);
-    }
-}
 
 void PageDrawing::frameDrawn() {
     // Checked at the next turn, out of the drawing; one check at a time, for the last frame drawn.
@@ -185,7 +172,7 @@ void PageDrawing::checkFrame() {
         reportDrawn();
         return;
     }
-    if (!qobject_cast<QQuickWidget*>(view_->focusProxy())) return;
+    if (!views_->current()) return;
     const QImage frame = shownFrame();
     qCDebug(lcFrames) << sinceStart() << this << "frame" << frames_ << stage(int(asked_))
                       << (afterWord ? "after the word" : "") << "holds" << corner(frame);
@@ -202,7 +189,7 @@ QImage PageDrawing::shownFrame() {
     // The frame the view shows: the one the screen shows once the view is raised. A view drawn in
     // software shows the image it last drew, which grab() paints; a view drawn through OpenGL reads
     // back the texture it shows.
-    auto* view = qobject_cast<QQuickWidget*>(view_->focusProxy());
+    QQuickWidget* view = views_->current();
     if (!view) return {};
     grabbing_ = true;
     const QImage frame = view->grab().toImage();
@@ -212,8 +199,8 @@ QImage PageDrawing::shownFrame() {
 
 void PageDrawing::loadEnded() {
     if (drawn_ || !engine_ || asked_ != Asked::No) return;
-    watchViews();
-    if (watched_.isEmpty()) {
+    views_->look();
+    if (views_->all().isEmpty()) {
         static const bool logged = [] {
             qWarning(
                 "web view: the engine's view draws through no Qt Quick widget; pages are shown as "
@@ -250,13 +237,8 @@ bool PageDrawing::heard(const QString& message) {
     framesAtWord_ = frames_;
     qCDebug(lcFrames) << sinceStart() << this << "the engine's word, frame" << frames_ << "now"
                       << stage(int(asked_));
-    drawAnew();
+    views_->update();
     return true;
-}
-
-void PageDrawing::drawAnew() {
-    for (QQuickWidget* view : std::as_const(watched_))
-        if (view) view->quickWindow()->update();
 }
 
 void PageDrawing::reportDrawn() {

@@ -12,6 +12,8 @@ class QWebEngineView;
 
 namespace kestrin {
 
+class EngineViews;
+
 // Registers the schemes of the drawing check's own picture. Called once, before the application object
 // is made.
 void registerPageDrawingScheme();
@@ -59,12 +61,7 @@ public:
     // further.
     bool heard(const QString& message);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
-    // Watches the frames of each Qt Quick widget of the view not watched yet.
-    void watchViews();
     void frameDrawn();
     void checkFrame();
     // The frame the view shows now (none for a view of no Qt Quick widget).
@@ -84,8 +81,6 @@ private:
     };
     // Asks the renderer for three frames, then for its word.
     void ask();
-    // Has the view draw anew, taking what the engine's compositor holds.
-    void drawAnew();
 
     bool checking_ = false;
     bool drawn_ = false;
@@ -99,7 +94,8 @@ private:
     // A check of the last frame drawn is on its way, or under way (its own drawing is not a new frame).
     bool checkQueued_ = false;
     bool grabbing_ = false;
-    QList<QPointer<QQuickWidget>> watched_;
+    // The Qt Quick widgets the view draws in.
+    EngineViews* views_;
     QList<QMetaObject::Connection> connections_;
 };
 
