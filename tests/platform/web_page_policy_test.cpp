@@ -28,27 +28,6 @@ protected:
     InstallTree tree;
 };
 
-// A view of 400 × 300 pixels on screen, and the ends it reports.
-struct ShownView {
-    ShownView() : count(view) {
-        view.resize(400, 300);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    }
-    InstallView view;
-    DownloadCount count;
-};
-
-// Waits until the view is idle with `ends` ends reported in all, on the page named `title`.
-void waitIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
-    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
-        << "busy: " << view.Busy() << ", ends: " << count.ends << " of " << ends;
-    ASSERT_NO_FATAL_FAILURE(settle(view));
-    EXPECT_EQ(count.ends, ends);
-    EXPECT_EQ(view.LocationName(), title);
-    EXPECT_TRUE(lineOff(view));
-}
-
 // Where a page's policy stands.
 enum class PolicyIn { Meta, Header };
 

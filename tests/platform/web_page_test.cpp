@@ -58,13 +58,7 @@ QString pagePath(const QString& title) { return u"\\modules\\TC\\"_s + title.toL
 // kept ready): the pages let go during the load go once the window has drawn the page that came,
 // which on a busy machine may be after the end is reported.
 void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
-    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
-        << "busy: " << view.Busy() << ", ends: " << count.ends << " of " << ends;
-    ASSERT_NO_FATAL_FAILURE(settle(view));
-    EXPECT_EQ(count.ends, ends);
-    EXPECT_FALSE(view.Busy());
-    EXPECT_EQ(view.LocationName(), title);
-    EXPECT_TRUE(lineOff(view));
+    ASSERT_NO_FATAL_FAILURE(waitIdleOn(view, count, title, ends));
     EXPECT_EQ(scriptValue(view,
                           u"(function () { var r = document.documentElement;"
                           u" return document.adoptedStyleSheets.length + ' '"
@@ -79,17 +73,6 @@ void showPage(QtWebView& view, DownloadCount& count, bool kept, const QString& t
     goToPage(view, kept, pagePath(title), smallPage(title));
     ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, title, ends));
 }
-
-// A view of 400 × 300 pixels on screen, and the ends it reports.
-struct ShownView {
-    ShownView() : count(view) {
-        view.resize(400, 300);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    }
-    InstallView view;
-    DownloadCount count;
-};
 
 // Has the view show the pages Un then Deux, written or kept: two ends.
 void showUnThenDeux(QtWebView& view, DownloadCount& count, bool kept) {

@@ -25,31 +25,10 @@ protected:
 
 QString pagePath(const QString& title) { return u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s; }
 
-// A view of 400 × 300 pixels on screen, and the ends it reports.
-struct ShownView {
-    ShownView() : count(view) {
-        view.resize(400, 300);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
-    }
-    InstallView view;
-    DownloadCount count;
-};
-
-// Waits until the view is idle on the page named `title` with `ends` ends reported in all.
-void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
-    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
-        << "busy: " << view.Busy() << ", ends: " << count.ends << " of " << ends;
-    ASSERT_NO_FATAL_FAILURE(settle(view));
-    EXPECT_EQ(count.ends, ends);
-    EXPECT_EQ(view.LocationName(), title);
-    EXPECT_TRUE(lineOff(view));
-}
-
 // Has the view go to the small page `title`, written or kept, and waits for it: the `ends`th end.
 void showPage(QtWebView& view, DownloadCount& count, bool kept, const QString& title, int ends) {
     goToPage(view, kept, pagePath(title), smallPage(title));
-    ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, count, title, ends));
+    ASSERT_NO_FATAL_FAILURE(waitIdleOn(view, count, title, ends));
     EXPECT_EQ(scriptValue(view, u"document.body.innerText"_s).toString().trimmed(), title);
 }
 
@@ -111,7 +90,7 @@ TEST_F(WebViewLeftPages, APageLetGoWhoseScriptNeverYieldsHasItsRendererEnded) {
             EXPECT_TRUE(view.Busy());
 
             c.leave(view, kept);
-            ASSERT_NO_FATAL_FAILURE(expectIdleOn(view, shown.count, QString::fromUtf16(c.shown), c.ends));
+            ASSERT_NO_FATAL_FAILURE(waitIdleOn(view, shown.count, QString::fromUtf16(c.shown), c.ends));
             EXPECT_TRUE(waitUntil([&] { return !rendererRuns(pid); }, kPlatformWait))
                 << "the renderer of the page let go still runs";
             EXPECT_TRUE(waitUntil([&] { return !looping; }, kPlatformWait)) << "the page let go is kept";
@@ -144,7 +123,7 @@ TEST_F(WebViewLeftPages, APageInViewWhoseScriptNeverYieldsHasItsRendererEndedOnc
         {"a step back",
          [](QtWebView& view, DownloadCount& count, bool) {
              view.GoBack();
-             EXPECT_NO_FATAL_FAILURE(expectIdleOn(view, count, u"Un"_s, 3));
+             EXPECT_NO_FATAL_FAILURE(waitIdleOn(view, count, u"Un"_s, 3));
              return 3;
          }},
         {"held as the page before, then let go by the navigation after",

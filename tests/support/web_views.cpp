@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -143,6 +144,22 @@ DownloadCount::DownloadCount(QtWebView& view) {
         ++ends;
         blankEnded = blankEnded || (!view.Busy() && view.LocationURL() == u"about:blank");
     };
+}
+
+ShownView::ShownView() : count(view) {
+    view.resize(400, 300);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, kPlatformWait));
+}
+
+void waitIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends) {
+    ASSERT_TRUE(waitUntil([&] { return !view.Busy() && count.ends >= ends; }, kPlatformWait))
+        << "busy: " << view.Busy() << ", ends: " << count.ends << " of " << ends;
+    ASSERT_NO_FATAL_FAILURE(settle(view));
+    EXPECT_EQ(count.ends, ends);
+    EXPECT_FALSE(view.Busy());
+    EXPECT_EQ(view.LocationName(), title);
+    EXPECT_TRUE(lineOff(view));
 }
 
 bool pagesAtMost(QtWebView& view, int pages) {

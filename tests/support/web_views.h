@@ -87,6 +87,17 @@ struct DownloadCount {
     bool blankEnded = false;
 };
 
+// A view of 400 × 300 pixels on screen, and the ends it reports.
+struct ShownView {
+    ShownView();
+    InstallView view;
+    DownloadCount count;
+};
+
+// Waits until the view is idle with `ends` ends reported in all, then checks that it stays so, on the
+// page named `title`, its line gone.
+void waitIdleOn(QtWebView& view, DownloadCount& count, const QString& title, int ends);
+
 // Waits until the engine pages alive in `view` are at most `pages` (the pages let go are destroyed at
 // a later turn); true if they come to that.
 bool pagesAtMost(QtWebView& view, int pages);
