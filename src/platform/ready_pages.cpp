@@ -43,40 +43,42 @@ void ReadyPages::dropDead() {
     delete std::exchange(engine_, nullptr);
 }
 
-WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks, bool* ready) {
+WebPage* ReadyPages::take(QWidget* control, WebPage::Hooks hooks) {
     ReadyPages& r = held();
     r.dropDead();
-    if (ready) *ready = r.engine_ && r.atRest_ && r.runs_;
+    const bool ready = r.engine_ && r.atRest_ && r.runs_;
     EnginePage* engine = std::exchange(r.engine_, nullptr);
     WebPage* page = r.page_.data();
     r.page_ = nullptr;
     if (page && page->parentWidget() == control) {
         page->setHooks(std::move(hooks));
         engine->setParent(page);
-        return page;
+    } else {
+        // The ready engine page lies in another control, or its control has gone: it comes to a view
+        // of this one (a view lets go of an engine page it did not make without destroying it).
+        delete page;
+        page = new WebPage(control, std::move(hooks), engine);
+        page->engine()->setParent(page);
     }
-    // The ready engine page lies in another control, or its control has gone: it comes to a view of
-    // this one (a view lets go of an engine page it did not make without destroying it).
-    delete page;
-    page = new WebPage(control, std::move(hooks), engine);
-    page->engine()->setParent(page);
+    if (!ready) r.prepare(control, When::WhileLoading);
     return page;
 }
 
+void ReadyPages::atRest(QWidget* control) { held().prepare(control, When::AtRest); }
+
 void ReadyPages::prepare(QWidget* control, When when) {
-    ReadyPages& r = held();
-    r.dropDead();
-    if (r.page_) {
-        if (when == When::AtRest) r.atRest_ = true;
+    dropDead();
+    if (page_) {
+        if (when == When::AtRest) atRest_ = true;
         return;
     }
-    if (!r.engine_) r.engine_ = new EnginePage;
-    r.atRest_ = when == When::AtRest;
-    r.runs_ = false;
+    if (!engine_) engine_ = new EnginePage;
+    atRest_ = when == When::AtRest;
+    runs_ = false;
     // Shown beneath the control's pages, out of view (the engine starts the page's renderer at the next
     // turn), then warmed; a page taken meanwhile is not.
-    auto* page = new WebPage(control, {}, r.engine_);
-    r.page_ = page;
+    auto* page = new WebPage(control, {}, engine_);
+    page_ = page;
     page->setGeometry(control->rect());
     page->lower();
     page->show();

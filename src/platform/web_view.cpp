@@ -151,15 +151,10 @@ WebPage::Hooks QtWebView::pageHooks() {
 }
 
 WebPage* QtWebView::newPage() {
-    bool ready = false;
-    WebPage* page = ReadyPages::take(this, pageHooks(), &ready);
+    WebPage* page = ReadyPages::take(this, pageHooks());
     page->setGeometry(rect());
     // Beneath the page in view and the line.
     page->lower();
-    // A navigation that found no page made at rest with its renderer running comes faster than
-    // renderers start: the next page is made now, beside this one's load, so that the navigation
-    // after it finds one however soon it comes.
-    if (!ready) ReadyPages::prepare(this, ReadyPages::When::WhileLoading);
     return page;
 }
 
@@ -175,7 +170,7 @@ void QtWebView::showEvent(QShowEvent* e) {
     // A view shown before its first navigation has the page kept ready beneath it when none is ready
     // elsewhere (its first navigation otherwise takes the one ready in another view), so that its
     // first page finds a renderer running.
-    if (!shown_ && now_.phase == Phase::Idle) ReadyPages::prepare(this);
+    if (!shown_ && now_.phase == Phase::Idle) ReadyPages::atRest(this);
 }
 
 void QtWebView::hideEvent(QHideEvent* e) {
@@ -354,8 +349,9 @@ void QtWebView::finish() {
     // with the page drawn and its load over, does a renderer starting compete with nothing of it.
     afterDrawing([this, leaving = std::exchange(leaving_, {})] {
         for (WebPage* page : leaving) page->deleteLater();
-        // A navigation asked for meanwhile still loads: the program is not at rest yet.
-        ReadyPages::prepare(this, Busy() ? ReadyPages::When::WhileLoading : ReadyPages::When::AtRest);
+        // A navigation asked for meanwhile still loads: the program is not at rest yet (that
+        // navigation's own end comes to rest).
+        if (!Busy()) ReadyPages::atRest(this);
     });
     uncover();
     if (was.phase == Phase::Own) {
@@ -422,7 +418,7 @@ void QtWebView::goToEntry(qsizetype index) {
     if (index == entries_.size() - 1 && shown_->alive() && sameAddress(shown_->address(), entries_[index])) {
         // The page asked for is in view: it stays.
         reportEndsLater(1);
-        ReadyPages::prepare(this);
+        ReadyPages::atRest(this);
     } else if (index == entries_.size() - 2 && before_ && before_->alive()) {
         showPageBefore();
         // Its renderer, running when read, may end in the next instant: the step back ends once that
@@ -439,7 +435,7 @@ void QtWebView::goToEntry(qsizetype index) {
                 self->back_ = nullptr;
                 self->reportEndsLater(1);
             });
-        ReadyPages::prepare(this);
+        ReadyPages::atRest(this);
     } else {
         load(entries_[index], index);
     }
@@ -689,7 +685,7 @@ void QtWebView::Stop() {
     stopSound();
     drop();
     // Nothing loads now: the next navigation finds a page ready.
-    ReadyPages::prepare(this);
+    ReadyPages::atRest(this);
 }
 
 bool QtWebView::Busy() const { return now_.phase != Phase::Idle; }
