@@ -32,8 +32,10 @@
 // control's; the counters give both medians and their ratio.
 //
 // Then pages one after the other ("backtoback/"): a written page of 1 KB of a new colour asked for
-// once the one before is on the control's widget and the control is no longer busy, 0, 50 or 200 ms
-// later (the events running meanwhile); from the navigation until its colour is on the widget.
+// as soon as the one before is on the control's widget ("shown", as a user clicking the next link the
+// moment a page appears), or once the control is no longer busy and 0, 50, 200 or 1,000 ms more have
+// passed (the events running meanwhile); from the navigation until its colour is on the widget. The
+// counters give the median, the 90th percentile and the longest navigation.
 //
 // Then the engine alone ("engine/"): the first sight of a written page of 1 KB or 64 KB in an engine
 // page that held the page before ("reused": its renderer runs already) or in a page made for it
@@ -417,8 +419,12 @@ void BM_BackToBack(benchmark::State& state, int pauseMs) {
     WebView* control = frmConcord->ctlResultat;
     const QString path = u"\\modules\\TC\\suite.htm"_s;
     int round = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         const QColor colour = QColor::fromHsv((++round * 53) % 360, 200, 200);
+        // As soon as shown: the page before may still be ending its load, as when a user clicks the
+        // next link the moment a page appears.
+        if (pauseMs >= 0) waitFor([&] { return !control->Busy(); });
         QElapsedTimer pause;
         pause.start();
         waitFor([&] { return pause.elapsed() >= pauseMs; });
@@ -429,8 +435,13 @@ void BM_BackToBack(benchmark::State& state, int pauseMs) {
             timeUntilShown(control, clock, [&] { return colourShown(control) == colour.rgb(); });
         if (ms < 0) state.SkipWithError("the page was not seen within five minutes");
         state.SetIterationTime(ms / 1e3);
-        waitFor([&] { return !control->Busy(); });
+        times.push_back(ms);
     }
+    waitFor([&] { return !control->Busy(); });
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = median(times);
+    state.counters["p90_ms"] = times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 9 / 10)];
+    state.counters["max_ms"] = times.empty() ? 0 : times.back();
 }
 
 // The turns of the flooding page's timer so far and its clock (ms), as its own script reads them;
@@ -810,9 +821,10 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(8);
-    for (const int pause : {0, 50, 200})
-        benchmark::RegisterBenchmark(("backtoback/" + std::to_string(pause) + "ms").c_str(), BM_BackToBack,
-                                     pause)
+    for (const int pause : {-1, 0, 50, 200, 1000})
+        benchmark::RegisterBenchmark(
+            ("backtoback/" + (pause < 0 ? std::string("shown") : std::to_string(pause) + "ms")).c_str(),
+            BM_BackToBack, pause)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(30);
