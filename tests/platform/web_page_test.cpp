@@ -52,6 +52,23 @@ protected:
 
 QString pagePath(const QString& title) { return u"\\modules\\TC\\"_s + title.toLower() + u".htm"_s; }
 
+// The engine pages of `view`, each with its role, address and state, for a failure to name them.
+QString enginePagesOf(QtWebView& view) {
+    QStringList pages;
+    for (QObject* child : view.children()) {
+        auto* page = dynamic_cast<QWebEngineView*>(child);
+        if (!page) continue;
+        const QString role = page == view.view()             ? u"in view"_s
+                             : page == view.loadingView()    ? u"loading"_s
+                             : page->history()->count() == 0 ? u"no document (ready?)"_s
+                                                             : u"held or let go"_s;
+        pages << u"%1 %2 %3 lifecycle %4"_s
+                     .arg(role, page->url().toString(), page->isHidden() ? u"hidden"_s : u"shown"_s)
+                     .arg(int(page->page()->lifecycleState()));
+    }
+    return u"%1 pages: "_s.arg(pages.size()) + pages.join(u"; "_s);
+}
+
 // Waits until the view is idle with `ends` ends reported in all, then checks that it stays so, on
 // the page named `title`, its line gone, with nothing of the control's left in its document, and
 // that it comes to hold at most three engine pages (the page in view, the page before and the page
@@ -65,7 +82,7 @@ void expectIdleOn(QtWebView& view, DownloadCount& count, const QString& title, i
                           u" + (r ? getComputedStyle(r, '::after').content : 'none'); })()"_s)
                   .toString(),
               u"0 none"_s);
-    EXPECT_TRUE(pagesAtMost(view, 3)) << view.pageCount();
+    EXPECT_TRUE(pagesAtMost(view, 3)) << enginePagesOf(view).toStdString();
 }
 
 // Has the view go to the small page `title`, written or kept, and waits for it: the `ends`th end.
